@@ -1,10 +1,15 @@
 # Thin wrapper over CMake: `make run` builds and starts the main program,
-# `make test` builds everything with sanitizers and runs every test.
+# `make test` builds everything with sanitizers and runs every test,
+# `make fuzz` builds the fuzz targets with clang and runs each for
+# FUZZ_SECONDS (60 by default; FUZZ_TARGETS="entry reg_file" picks some).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 
-.PHONY: deps run build test bench clean
+.PHONY: deps run build test bench fuzz clean
 
 deps:
 	bash scripts/install-deps
@@ -27,5 +32,12 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
+fuzz: deps
+	bash scripts/install-deps fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZENDRA_TESTS=OFF -DZENDRA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run $(FUZZ_BUILD) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench $(FUZZ_BUILD)

@@ -199,11 +199,21 @@ void TDictionarySet::LoadReverseDictionary() {
 }
 
 void TDictionarySet::LoadUserDictionary(const std::string& Path) {
+  UnreadUserDictionary = Reload(UserDictionaryLines, Path) ? Path : std::string();
+  BindUserDictionary();
+}
+
+void TDictionarySet::LoadUserDictionaryData(std::string_view Contents) {
+  UnreadUserDictionary.clear();
+  UserDictionaryLines.Assign(SplitDictionaryFileLines(Contents));
+  BindUserDictionary();
+}
+
+void TDictionarySet::BindUserDictionary() {
   for (TTransSlownikGlowny* d : {&UserDictionary, &TransUserDictionary}) {
     d->SetSourceLanguage(SourceLang);
     d->SetTargetLanguage(TargetLang);
   }
-  UnreadUserDictionary = Reload(UserDictionaryLines, Path) ? Path : std::string();
   Bind(UserDictionary, UserDictionaryLines);
   Bind(TransUserDictionary, UserDictionaryLines);
   UserDictionary.LinkedDictionary = &MainDictionary;

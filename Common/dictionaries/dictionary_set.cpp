@@ -1,7 +1,13 @@
 #include "dictionaries/dictionary_set.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include "dictionaries/dictionary_preparation.h"
 #include "foundation/char_set.h"
+#include "foundation/foundation_error.h"
 #include "foundation/product_identity.h"
 #include "foundation/system_info.h"
 
@@ -67,6 +73,22 @@ void TDictionarySet::AddCommonWordsToAuxiliary() {
 
 TDictionarySet& Dictionaries() {
   static TDictionarySet set;
+  return set;
+}
+
+std::unique_ptr<TDictionarySet> MakeEmptyDictionarySet() {
+  // A folder made for the load and removed after it, so that no file of the
+  // set can be found.
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "zendra-empty-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    throw FoundationError("cannot create an empty folder for a dictionary set");
+  }
+  auto set = std::make_unique<TDictionarySet>();
+  set->ProgramFolder = folder + "/";
+  set->LoadDictionaries(false, {}, set->ProgramFolder, true);
+  std::error_code ignored;
+  fs::remove(folder, ignored);
   return set;
 }
 

@@ -27,6 +27,7 @@
 // its list is refilled sees either the old lines or the new ones.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ class TDictionarySet {
   void LoadReverseDictionary();
   // Loads a user dictionary file and binds it to both user objects.
   void LoadUserDictionary(const std::string& Path);
+  // The same with the contents of a user dictionary file read elsewhere (the
+  // lines as stored, scrambled); no file is read or marked unreadable.
+  void LoadUserDictionaryData(std::string_view Contents);
   // Writes the user dictionary to Path, outside modes 3, 4, 7 and 8: a
   // temporary file renamed over the old one; an empty dictionary deletes the
   // file. A failed write leaves the old file. A file whose load failed is
@@ -137,6 +141,8 @@ class TDictionarySet {
  private:
   TDictionarySet(TLangIndex S, TLangIndex T);
 
+  // Binds the user list, as it now stands, to both user objects.
+  void BindUserDictionary();
   // Binds a list to an object under the list's write lock.
   static void Bind(TTransSlownik& Object, TLineList& Lines);
   // Writes Lines to File (an empty list deletes it) unless File is
@@ -152,6 +158,12 @@ class TDictionarySet {
 
 // The program's one dictionary set, created on first use.
 TDictionarySet& Dictionaries();
+
+// A set of its own for the current product and working mode, loaded by
+// LoadDictionaries from an empty folder: every list is empty and every object
+// configured as in the program's set. Tests and fuzz targets read lines with
+// its objects, so that they use the program's own settings.
+std::unique_ptr<TDictionarySet> MakeEmptyDictionarySet();
 
 // The operations of the program's set.
 void LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,

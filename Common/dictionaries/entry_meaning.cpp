@@ -124,6 +124,14 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
   const TCharSet wordStops = TCharSet("+") | D.ClassMarkerChars | D.MeaningBracketChars2 |
                              D.MeaningBracketChars | TCharSet::Of(D.ValencyMarker);
   const TCharSet codeDrops = (D.SubrecordDropChars | TCharSet::Of(kCodeMark)) - D.ClassMarkerChars;
+  // A bracket opened inside a token and closed only in a later one was
+  // skipped whole when the sub-record was split into meanings; the token is
+  // read on its own here, and written back elsewhere in the meaning the
+  // bracket would take the rest of the sub-record. Such a text is damaged.
+  const TCharSet splitBrackets = D.MeaningBracketChars2 | D.MeaningBracketChars;
+  auto closed = [&](std::size_t from, std::size_t to) {
+    if (!entry_scan::ClosedWithin(t.substr(from, to - from), splitBrackets)) clean = false;
+  };
   std::size_t p = 0;
   while (true) {
     p = SkipBlanks(t, p);
@@ -136,6 +144,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     if (D.CodeMarkerChars.Contains(c)) {
       const std::size_t e = TokenEnd(t, p);
       const std::string_view token = t.substr(p, e - p);
+      closed(p, e);
       if (token == "+") {
         if (!A && !B) IsMain = true;
       } else {
@@ -146,6 +155,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     }
     if (D.ValencyMarker != '\0' && c == D.ValencyMarker) {
       const std::size_t e = TokenEnd(t, p);
+      closed(p, e);
       if (e > p + 1) Valency.Add(t.substr(p + 1, e - p - 1), D);
       p = e;
       continue;
@@ -161,6 +171,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     p = SkipBlanks(t, p);
     if (p < n && !wordStops.Contains(t[p])) {
       const std::size_t e = TokenEnd(t, p);
+      closed(p, e);
       std::string word(t.substr(p, e - p));
       if (!D.MeaningDropChars.Empty()) DeleteCharsInSet(word, D.MeaningDropChars);
       if (D.TargetLanguage == kLangGerman && !word.empty() && word.back() == '\xF7')
@@ -174,6 +185,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     p = SkipBlanks(t, p);
     if (p < n && D.ClassMarkerChars.Contains(t[p])) {
       const std::size_t e = TokenEnd(t, p);
+      closed(p, e);
       std::string code(t.substr(p, e - p));
       code[0] = '*';
       if (code.find(kCodeMark) != std::string::npos) CodeMarked = true;
@@ -185,6 +197,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     if (p < n && D.MeaningBracketChars.Contains(t[p])) {
       std::size_t e = BracketEnd(t, p, clean);
       e = TokenEnd(t, e);
+      closed(p, e);
       Extras[i] = t.substr(p, e - p);
       p = e;
     }

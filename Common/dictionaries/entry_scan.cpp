@@ -35,6 +35,18 @@ std::size_t BracketEnd(std::string_view s, std::size_t p, bool& Clean) {
   return e + 1;
 }
 
+bool ClosedWithin(std::string_view token, const TCharSet& openers) {
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (!openers.Contains(token[i])) continue;
+    const char closer = ClosingBracketOf(token[i]);
+    if (closer == ' ') continue;
+    const std::size_t e = token.find(closer, i + 1);
+    if (e == std::string_view::npos) return false;
+    i = e;
+  }
+  return true;
+}
+
 std::optional<int> ToInt(std::string_view s) {
   if (!s.empty() && s[0] == '+') s.remove_prefix(1);
   if (s.empty()) return std::nullopt;

@@ -24,6 +24,10 @@ std::size_t TokenEnd(std::string_view s, std::size_t p);
 // closing bracket runs to the next blank.
 std::size_t BracketEnd(std::string_view s, std::size_t p, bool& Clean);
 
+// Whether every opener of `openers` in the token has its closing bracket
+// after it inside the token (brackets do not nest).
+bool ClosedWithin(std::string_view token, const TCharSet& openers);
+
 // A decimal integer with an optional sign, the whole text; nullopt otherwise.
 std::optional<int> ToInt(std::string_view s);
 

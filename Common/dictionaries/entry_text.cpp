@@ -27,7 +27,10 @@ bool CodeFromUserInfo(const TTransSlownikZnaczenie& m, std::size_t i, const TTra
 // Everything of a meaning but its user information. Marks, qualifiers and
 // valency items go before the slots, so that a slot whose bracket was never
 // closed cannot take them in when read back.
-std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D) {
+// Without the default qualifier set {0}, which a meaning without qualifier
+// codes reads as anyway, when omitDefaultQualifier asks so.
+std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
+                        bool omitDefaultQualifier = false) {
   std::string out;
   auto put = [&out](std::string_view part) {
     if (part.empty()) return;
@@ -37,7 +40,10 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D)
   if (m.Hidden && entry_scan::UsesHiddenMark(AppId)) put("\x89");
   if (m.Slashed) put("///");
   if (m.IsMain) put("+");
-  if (!m.Qualifiers.Empty()) out += ByteSetToText(m.Qualifiers) + " ";
+  const bool defaultQualifier = m.Qualifiers == TCharSet::Of('\0');
+  if (!m.Qualifiers.Empty() && !(omitDefaultQualifier && defaultQualifier)) {
+    out += ByteSetToText(m.Qualifiers) + " ";
+  }
   if (D.ValencyMarker != '\0') {
     for (int v = 0; v < m.Valency.Count(); ++v) {
       put(std::string(1, D.ValencyMarker) + m.Valency.Item(v)->ToText(D));
@@ -60,11 +66,21 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D)
     if (!m.Extras[i].empty()) return afterEmpty && m.Extras[prev].empty();
     return false;
   };
+  // A slot of nothing but a comment after its word, or of nothing at all,
+  // had a word of MeaningDropChars only; such a word gives it back.
+  std::string droppedWord;
+  for (unsigned b = 1; b < 256 && droppedWord.empty(); ++b) {
+    if (D.MeaningDropChars.Contains(static_cast<unsigned char>(b))) {
+      droppedWord = std::string(1, static_cast<char>(b));
+    }
+  }
   bool codeMark = m.CodeMarked;
   for (std::size_t i = 0; i < m.Words.size(); ++i) {
     if (i > 0 && wouldJoin(i)) put(qualifier);
     put(m.CommentsBefore[i]);
-    put(m.Words[i]);
+    const bool emptied = m.Words[i].empty() && m.CommentsBefore[i].empty() && m.Codes[i].empty() &&
+                         m.Extras[i].empty();
+    put(emptied ? droppedWord : m.Words[i]);
     std::string code = m.Codes[i];
     if (!code.empty() && !CodeFromUserInfo(m, i, D) && D.ClassMarkerChars.Contains(code[0])) {
       if (codeMark) {
@@ -116,8 +132,10 @@ bool WriteWithAlternative(const TTransSlownikZnaczenie& m, const TTransSlownikZn
   TTransSlownikZnaczenie altAsWritten;
   altAsWritten.Assign(alt);
   altAsWritten.IsMain = m.IsMain;
-  const std::string mainBody = MeaningBody(m, D);
-  const std::string altBody = MeaningBody(altAsWritten, D);
+  // The qualifiers of the text outside the brackets are the alternative's
+  // too: only the main meaning's default set may stay unwritten.
+  const std::string mainBody = MeaningBody(m, D, true);
+  const std::string altBody = MeaningBody(altAsWritten, D, true);
   const std::vector<std::string_view> P = SplitWords(mainBody);
   const std::vector<std::string_view> Q = SplitWords(altBody);
   std::size_t k = 0;

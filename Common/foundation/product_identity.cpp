@@ -11,11 +11,14 @@
 namespace zendra {
 
 // Everything starts at zero: Polish on both sides until a mode is chosen.
+// The two strings cannot be constinit: libstdc++'s std::string is not
+// constant-initialised under clang. They are first written by SetAppId and
+// SetWorkingMode, which run from main, after static initialisation.
 TAppId AppId = 0;
 int AppVersionMajor = 0;
 int AppVersionMinor = 0;
 int AppVersionRelease = 0;
-constinit std::string AppVersionText;
+std::string AppVersionText;
 TLangIndex ForeignLang = 0;
 TLangIndex NativeLang = 0;
 TLangIndex FirstInterfaceLang = 0;
@@ -30,7 +33,7 @@ constinit std::atomic<TLangIndex> SourceLang{0};
 constinit std::atomic<TLangIndex> TargetLang{0};
 constinit std::atomic<TLangCode> SourceLangCode{0};
 constinit std::atomic<TLangCode> TargetLangCode{0};
-constinit std::string WindowTitle;
+std::string WindowTitle;
 
 namespace {
 

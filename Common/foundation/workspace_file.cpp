@@ -116,7 +116,7 @@ void TObszarRoboczy::CheckReferences() const {
   }
 }
 
-void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
+std::string TObszarRoboczy::SaveToData(const std::string& FileName) const {
   CheckReferences();
   std::ostringstream out;
   WriteStreamInt(out, AppId);
@@ -127,7 +127,11 @@ void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
   AppendBlock(out, TrackerBytes(*TargetTracker), FileName, 1);
   AppendBlock(out, SourcePane->SaveLines(), FileName, 2);
   AppendBlock(out, TargetPane->SaveLines(), FileName, 3);
-  const std::string bytes = out.str();
+  return out.str();
+}
+
+void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
+  const std::string bytes = SaveToData(FileName);
 
   const std::filesystem::path file(FileName);
   std::filesystem::path temp = file;
@@ -155,8 +159,12 @@ void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
 
 void TObszarRoboczy::LoadFromFile(const std::string& FileName) {
   CheckReferences();
-  const std::string data = ReadWholeFile(FileName);
-  const auto blocks = SplitBlocks(data, FileName);
+  LoadFromData(ReadWholeFile(FileName), FileName);
+}
+
+void TObszarRoboczy::LoadFromData(std::string_view Data, const std::string& FileName) {
+  CheckReferences();
+  const auto blocks = SplitBlocks(Data, FileName);
   TSledzOkno source = ReadTracker(blocks[0], FileName, 0);
   TSledzOkno target = ReadTracker(blocks[1], FileName, 1);
   // Everything is checked; from here nothing can fail. The panes go first:

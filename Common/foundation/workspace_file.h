@@ -69,6 +69,11 @@ class TObszarRoboczy {
   // that is not a whole tracker raises EWorkspaceError and changes nothing.
   void LoadFromFile(const std::string& FileName);
 
+  // The bytes that SaveToFile writes, and LoadFromFile over bytes read
+  // elsewhere; FileName only names the file in errors.
+  std::string SaveToData(const std::string& FileName) const;
+  void LoadFromData(std::string_view Data, const std::string& FileName);
+
   // The 16-byte header and nothing else. Raises EWorkspaceError for a file
   // that cannot be opened or is shorter than the header.
   static void ReadHeader(const std::string& FileName, int& ProductId, int& Mode, int& Major,

@@ -1,6 +1,6 @@
 #include "entry_dictionaries.h"
 
-#include "foundation/line_notation.h"
+#include "dictionaries/dictionary_set.h"
 #include "foundation/product_identity.h"
 
 namespace zendra::entrytest {
@@ -9,40 +9,39 @@ void UseThisProduct() { SetAppId(15, 3, 0, 6); }
 
 namespace {
 
-std::unique_ptr<TTransSlownik> Main(std::uint8_t kind, TLangIndex source, TLangIndex target) {
+// One set per direction, made once; the objects keep the configuration of
+// their mode whatever mode is set later.
+TDictionarySet& SetOf(TLangIndex source) {
+  static std::unique_ptr<TDictionarySet> sets[2];
   const bool english = source == kLangEnglish;
-  auto d = std::make_unique<TSetsOnly>(
-      kind, 1, source, target, '_', '#', ';', '\xD7', '$', "", english ? TCharSet("{") : TCharSet(),
-      TCharSet(), english ? TCharSet("{") : TCharSet(), english ? TCharSet("({") : TCharSet("([{"),
-      english ? TCharSet("[") : TCharSet());
-  d->NoteMarker = std::string(NoteMarkerOf(source));
-  d->CategoryBracketChars = TCharSet("{");
-  d->MeaningGroupChars = english ? TCharSet() : TCharSet(";");
-  d->ClassMarkerChars = TCharSet("*");
-  d->MeaningSeparatorChars = MeaningSeparatorSet;
-  d->MeaningDropChars = english ? TCharSet::Of('\xB5') : TCharSet();
-  d->CodeMarkerChars = TCharSet("+");
-  return d;
+  std::unique_ptr<TDictionarySet>& set = sets[english ? 0 : 1];
+  if (!set) {
+    UseThisProduct();
+    SetWorkingMode(english ? EngPol : PolEng);
+    set = MakeEmptyDictionarySet();
+  }
+  return *set;
+}
+
+std::shared_ptr<TTransSlownik> Borrowed(TTransSlownik& d) {
+  return std::shared_ptr<TTransSlownik>(std::shared_ptr<TTransSlownik>(), &d);
+}
+
+std::shared_ptr<TTransSlownik> Main(std::uint8_t kind, TLangIndex source) {
+  TDictionarySet& set = SetOf(source);
+  return Borrowed(kind == DictKindAuxiliary ? set.AuxiliaryDictionary : set.MainDictionary);
 }
 
 }  // namespace
 
-std::unique_ptr<TTransSlownik> EnglishMain(std::uint8_t kind) {
-  return Main(kind, kLangEnglish, kLangPolish);
-}
+std::shared_ptr<TTransSlownik> EnglishMain(std::uint8_t kind) { return Main(kind, kLangEnglish); }
 
-std::unique_ptr<TTransSlownik> PolishMain(std::uint8_t kind) {
-  return Main(kind, kLangPolish, kLangEnglish);
-}
+std::shared_ptr<TTransSlownik> PolishMain(std::uint8_t kind) { return Main(kind, kLangPolish); }
 
-std::unique_ptr<TTransSlownik> UserDictionary(TLangIndex source, TLangIndex target) {
-  auto d =
-      std::make_unique<TSetsOnly>(DictKindUser, 3, source, target, '_', '#', ';', '\xD7', '$', "",
-                                  TCharSet(), TCharSet(), TCharSet(), TCharSet("("), TCharSet());
-  // Set by the main-dictionary class for every object it makes.
-  d->MeaningSeparatorChars = TCharSet(",;");
-  d->CodeMarkerChars = TCharSet("+");
-  return d;
+std::shared_ptr<TTransSlownik> UserDictionary(TLangIndex source, TLangIndex target) {
+  TDictionarySet& set = SetOf(source);
+  (void)target;  // the target of a set is the other language of the product
+  return Borrowed(set.UserDictionary);
 }
 
 std::string Describe(const TTransSlownikZnaczenie& m) {

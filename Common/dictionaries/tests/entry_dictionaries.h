@@ -1,4 +1,4 @@
-// Shared by the entry tests: dictionary objects configured as this product's
+// Shared by the entry tests: the dictionary objects of this product as its
 // loader configures them (English-source and Polish-source main
 // dictionaries, user dictionaries), and a compact description of a meaning.
 #pragma once
@@ -12,22 +12,15 @@
 
 namespace zendra::entrytest {
 
-// A dictionary object without lines: only its kind, languages, separators
-// and character sets matter to the entry parser.
-class TSetsOnly : public TTransSlownik {
- public:
-  using TTransSlownik::TTransSlownik;
-  std::string GetHeadword(int) const override { return {}; }
-};
-
 // Sets this product's identity (the parsers read AppId).
 void UseThisProduct();
 
-// The main dictionary of English to Polish, and that of Polish to English.
-std::unique_ptr<TTransSlownik> EnglishMain(std::uint8_t kind = DictKindMain);
-std::unique_ptr<TTransSlownik> PolishMain(std::uint8_t kind = DictKindMain);
-// A user dictionary: the sets of its construction only.
-std::unique_ptr<TTransSlownik> UserDictionary(TLangIndex source, TLangIndex target);
+// The objects of an empty dictionary set of the working mode whose source is
+// the language, configured by the loader (MakeEmptyDictionarySet). Kind picks
+// the main dictionary (DictKindMain) or the auxiliary one (DictKindAuxiliary).
+std::shared_ptr<TTransSlownik> EnglishMain(std::uint8_t kind = DictKindMain);
+std::shared_ptr<TTransSlownik> PolishMain(std::uint8_t kind = DictKindMain);
+std::shared_ptr<TTransSlownik> UserDictionary(TLangIndex source, TLangIndex target);
 
 // "flags q:<qualifiers> [before|word|code|extra|after] ... $<valency> ..."
 // e.g. "main q:0 [|dom|*3||]"; flags are main, alt, marked, group, hidden,

@@ -18,9 +18,9 @@ class EntryModelTest : public ::testing::Test {
  protected:
   void SetUp() override { entrytest::UseThisProduct(); }
 
-  std::unique_ptr<TTransSlownik> en = entrytest::EnglishMain();
-  std::unique_ptr<TTransSlownik> pl = entrytest::PolishMain();
-  std::unique_ptr<TTransSlownik> user = entrytest::UserDictionary(kLangEnglish, kLangPolish);
+  std::shared_ptr<TTransSlownik> en = entrytest::EnglishMain();
+  std::shared_ptr<TTransSlownik> pl = entrytest::PolishMain();
+  std::shared_ptr<TTransSlownik> user = entrytest::UserDictionary(kLangEnglish, kLangPolish);
 };
 
 std::string S(std::string_view v) { return std::string(v); }
@@ -131,6 +131,10 @@ TEST_F(EntryModelTest, DamagedMeaningsParseAsFarAsTheyCan) {
       {en.get(), "dom <chata", "q:0 [|dom|||]"},
       {user.get(), "dom (ZNACZSUINFO cm:2", "q:0 [|dom|||]"},
       {user.get(), "dom (ZNACZSUINFO formy:tak )", "q:0 [|dom|||]"},
+      // Brackets opened inside a token and closed in a later one.
+      {en.get(), "b( $x)", "q:0 [|b(|||] $:x)"},
+      {en.get(), "dom *3{ x}", "q:0 [|dom|*3{||] [|x}|||]"},
+      {pl.get(), "a +o[ b]", "q:0 [|a|||] [|b]|||]"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);

@@ -16,11 +16,11 @@ class EntryParserTest : public ::testing::Test {
  protected:
   void SetUp() override { entrytest::UseThisProduct(); }
 
-  std::unique_ptr<TTransSlownik> en = entrytest::EnglishMain();
-  std::unique_ptr<TTransSlownik> pl = entrytest::PolishMain();
-  std::unique_ptr<TTransSlownik> enUser = entrytest::UserDictionary(kLangEnglish, kLangPolish);
-  std::unique_ptr<TTransSlownik> plUser = entrytest::UserDictionary(kLangPolish, kLangEnglish);
-  std::unique_ptr<TTransSlownik> aux = entrytest::EnglishMain(DictKindAuxiliary);
+  std::shared_ptr<TTransSlownik> en = entrytest::EnglishMain();
+  std::shared_ptr<TTransSlownik> pl = entrytest::PolishMain();
+  std::shared_ptr<TTransSlownik> enUser = entrytest::UserDictionary(kLangEnglish, kLangPolish);
+  std::shared_ptr<TTransSlownik> plUser = entrytest::UserDictionary(kLangPolish, kLangEnglish);
+  std::shared_ptr<TTransSlownik> aux = entrytest::EnglishMain(DictKindAuxiliary);
 };
 
 // "class[special][+att]:word word,word|..." over the sub-records.
@@ -259,6 +259,8 @@ TEST_F(EntryParserTest, DamagedLinesAreReportedAndReadAsFarAsPossible) {
       {enUser.get(), "x_#1 (PODSUINFO formy:x ) a", "1:a"},
       {enUser.get(), "x_#1 a (ZNACZSUINFO formy:? ), b", "1:a,b"},
       {en.get(), "x_#1 a, [b c", "1:a"},
+      // A bracket opened inside a word and closed in a later token.
+      {en.get(), "x_#1 b( +o)", "1:b("},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);

@@ -60,6 +60,15 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
                        "kwal:1 formy:0 kwalodm:3 ), +o (stary) budynek $na4 ; chata <szopa> #8 "
                        "(PODSUINFO cm:2 kwal:8 formy:0 kwalodm: ) mały"_cp1250)},
       {plUser.get(), "zamek_#102 (PODSUINFO cm:0 kwal:102 formy:0 kwalodm: ) castle #*t lock"},
+      // A note right before the sub-records; an English class of no digit
+      // with its attached mark; a word and a phrase translation "//" (made
+      // by deleting "/-/"); an alternative without words; a Polish class
+      // code that reads as a special code.
+      {pl.get(), "x_``uwaga #102 a"},
+      {en.get(), "x_#N\xEF a"},
+      {en.get(), "x_#1 a /-/// b \xD7go_6 /-///"},
+      {en.get(), "x_#1 a <+o>"},
+      {pl.get(), "x_#*t # a"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
