@@ -1,6 +1,7 @@
 #include "foundation/reg_file.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 
 #include "foundation/letter_case.h"
@@ -177,7 +178,15 @@ class RegFileParser {
     line = TrimBlanks(line);
     if (line.empty() || line.front() != '=') Fail("value without '='");
     line = TrimBlanks(line.substr(1));
-    key.SetValue(name, ParseData(line));
+    TRegData data = ParseData(line);
+    // The keys of this parse hold only the values it set, all in the index.
+    auto& index = valueIndex_[&key];
+    auto [at, added] = index.try_emplace(FoldName(name), key.Values.size());
+    if (added) {
+      key.Values.push_back({std::move(name), std::move(data)});
+    } else {
+      key.Values[at->second].Data = std::move(data);
+    }
   }
 
   TRegData ParseData(std::string_view data) {
@@ -232,6 +241,9 @@ class RegFileParser {
   }
 
   std::vector<std::string_view> lines_;
+  // Per key, the positions of its values by folded name: a key with many
+  // values is read in linear time.
+  std::unordered_map<const TRegKey*, std::unordered_map<std::string, std::size_t>> valueIndex_;
   std::size_t index_ = 0;
   std::string_view rootName_;
   std::string_view fileName_;
@@ -306,19 +318,26 @@ TRegKey* TRegTree::FindKey(std::string_view path) {
 }
 
 TRegKey& TRegTree::CreateKey(std::string_view path) {
-  TRegKey* key = &keys_.find(std::string())->second;
-  std::size_t start = 0;
-  while (start < path.size()) {
-    auto slash = path.find('\\', start);
-    std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-    std::string_view prefix = path.substr(0, end);
-    auto [it, added] = keys_.try_emplace(FoldName(prefix));
-    if (added) {
-      it->second.Path = key->Path.empty() ? std::string(prefix.substr(start))
-                                          : key->Path + "\\" + std::string(prefix.substr(start));
-    }
-    key = &it->second;
-    start = end + 1;
+  // Found from the deepest existing key up, so that a key whose parent
+  // exists (as in a file with a section for every key) costs one look-up
+  // more than the key itself, whatever its depth.
+  const std::string folded = FoldName(path);
+  std::size_t end = path.size();
+  auto it = keys_.find(folded);
+  while (it == keys_.end()) {
+    const std::size_t slash = end == 0 ? std::string::npos : folded.rfind('\\', end - 1);
+    end = slash == std::string::npos ? 0 : slash;
+    it = keys_.find(folded.substr(0, end));
+  }
+  TRegKey* key = &it->second;
+  while (end < path.size()) {
+    const std::size_t start = end == 0 ? 0 : end + 1;
+    const std::size_t slash = path.find('\\', start);
+    end = slash == std::string_view::npos ? path.size() : slash;
+    TRegKey& child = keys_[folded.substr(0, end)];
+    const std::string_view name = path.substr(start, end - start);
+    child.Path = key->Path.empty() ? std::string(name) : key->Path + "\\" + std::string(name);
+    key = &child;
   }
   return *key;
 }

@@ -50,6 +50,31 @@ TEST(RegFile, EveryByteAndTypeSurvivesASaveAndALoad) {
   EXPECT_EQ(back, tree);
 }
 
+// Deep keys each with its own section, a key with many values, a value set
+// twice in two spellings and a section that comes back.
+TEST(RegFile, DeepKeysAndManyValuesSurviveASaveAndALoad) {
+  TRegTree tree;
+  std::string path = "k";
+  for (int depth = 1; depth < 300; ++depth) {
+    tree.CreateKey(path).SetValue("d", std::int32_t{depth});
+    path += "\\k";
+  }
+  TRegKey& wide = tree.CreateKey("Wide");
+  for (int i = 0; i < 3000; ++i) wide.SetValue("v" + std::to_string(i), std::string("x"));
+  const std::string text = FormatRegFile(tree, kUser);
+  EXPECT_EQ(ParseRegFile(text, kUser, "user.reg"), tree);
+
+  const TRegTree read = ParseRegFile(
+      "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Name\"=\"1\"\n[HKEY_CURRENT_USER\\B]\n"
+      "[HKEY_CURRENT_USER\\a]\n\"NAME\"=\"2\"\n\"x\"=\"3\"\n",
+      kUser, "user.reg");
+  const TRegKey* a = read.FindKey("A");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->Values.size(), 2u);
+  EXPECT_EQ(a->Values[0].Name, "Name");
+  EXPECT_EQ(a->Values[0].Data, TRegData(std::string("2")));
+}
+
 TEST(RegFile, ReadsWhatOtherWritersProduce) {
   // CRLF line ends, comments, a wrapped binary value, upper-case digits and
   // the root named in another letter case.
