@@ -581,7 +581,9 @@ class Reader {
   }
 
   void AppendText(char16_t ch) {
-    if (ch == 0) return;
+    // Control characters other than the tab and embedded objects are no text
+    // of a pane, and the writer leaves them out.
+    if ((ch < 0x20 && ch != u'\t') || ch == 0x7F || ch == 0xFFFC) return;
     OpenPendingParagraph();
     const CharProps& props = Top().Char;
     if (!pending_.isEmpty() && !(props == pendingProps_)) FlushText();

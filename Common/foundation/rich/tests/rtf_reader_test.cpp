@@ -42,7 +42,7 @@ class RtfReaderTest : public ::testing::Test {
 
 TEST_F(RtfReaderTest, ReadsTextCharactersAndDestinations) {
   struct Case {
-    const char* rtf;
+    std::string_view rtf;
     std::u16string text;
   };
   const Case cases[] = {
@@ -75,6 +75,10 @@ TEST_F(RtfReaderTest, ReadsTextCharactersAndDestinations) {
       {R"({\rtf1 {\pict\wmetafile8 0a0b}{\*\objdata \bin3 }{}}x})", u"x"},
       {R"({\rtf1 \foo12 \bar a\baz-3 b})", u"ab"},
       {"{\\rtf1 a\r\nb}", u"ab"},
+      // Control characters, raw or written, are no text (the writer drops
+      // them); the tab stays.
+      {std::string_view("{\\rtf\0\x03}", 8), u""},
+      {"{\\rtf1 a\x01\x1f\x7f\tb\\'03\\u12?\\u65532?c}", u"a\tbc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rtf);
