@@ -3,7 +3,9 @@
 //
 // The modules keep the last entry's table inside themselves, so every request
 // through the facade is serialised by its lock: the translation thread and the
-// windows may ask at the same time.
+// windows may ask at the same time. The lock is recursive: the requests take
+// it themselves, and a caller that holds it (Serialize) around several
+// requests or its own use of a module may still call them.
 #pragma once
 
 #include <memory>
@@ -34,11 +36,13 @@ class TOdmianaPolski : public TBaseOdmiana {
   TOdmianaPolskiPrzymiotnik& Adjective() { return *AdjectiveModule; }
   TOdmianaPolskiInne& Other() { return *OtherModule; }
 
-  // Held around each request.
-  std::unique_lock<std::mutex> Serialize() { return std::unique_lock<std::mutex>(Mutex); }
+  // Held around each request and around every direct use of a module.
+  std::unique_lock<std::recursive_mutex> Serialize() {
+    return std::unique_lock<std::recursive_mutex>(Mutex);
+  }
 
  private:
-  std::mutex Mutex;
+  std::recursive_mutex Mutex;
   std::unique_ptr<TOdmianaPolskiRzeczownik> NounModule;
   std::unique_ptr<TOdmianaPolskiCzasownik> VerbModule;
   std::unique_ptr<TOdmianaPolskiPrzymiotnik> AdjectiveModule;
@@ -62,8 +66,7 @@ void InflectPolish(std::string_view entry, int grammaticalCase, int number, int 
 // Państwo; any other word unchanged.
 void DeclineAddressForm(std::string_view word, int grammaticalCase, std::string& res);
 // The Polish demonstrative for English "these" / "those"; any other word unchanged.
-void DeclineTheseThose(std::string_view word, int grammaticalCase, int nonVirile,
-                       std::string& res);
+void DeclineTheseThose(std::string_view word, int grammaticalCase, int nonVirile, std::string& res);
 // Person, tense or mood, number and case of a form code; false for codes
 // outside 1-64, 68-75, 77-170, 181-189.
 bool DecodeFormCode(std::string_view text, int code, int& person, int& tenseMood, int& spare,

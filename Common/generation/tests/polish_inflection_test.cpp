@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "foundation/text_literal.h"
@@ -32,7 +34,10 @@ TEST(InflectPolish, RoutesByCodeAndWord) {
   } rows[] = {
       {{.entry = "dom", .c = 2}, "dom"},
       {{.entry = " dom  *11 ", .c = 2}, "domu"},
-      {{.entry = "dom *11\x86" "5", .c = 2}, "domu"},  // a weight marker ends the code
+      {{.entry = "dom *11\x86"
+                 "5",
+        .c = 2},
+       "domu"},  // a weight marker ends the code
       {{.entry = "dom *11", .c = 0}, "dom"},
       {{.entry = "dom *11", .c = 9}, "dom"},
       {{.entry = "ta *96", .c = 2, .g = 3}, "tej"},
@@ -124,8 +129,8 @@ TEST(InflectPolish, ConcurrentRequestsAgree) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < 200; ++i) {
         const bool noun = (i + t) % 2 == 0;
-        const std::string got =
-            noun ? Inflect({.entry = "dom *11", .c = 2}) : Inflect({.entry = "robić *5"_cp1250, .verbForm = 1});
+        const std::string got = noun ? Inflect({.entry = "dom *11", .c = 2})
+                                     : Inflect({.entry = "robić *5"_cp1250, .verbForm = 1});
         if (got != (noun ? expected : std::string("robi"))) ++wrong;
       }
     });
@@ -134,18 +139,36 @@ TEST(InflectPolish, ConcurrentRequestsAgree) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
+// A caller that holds the facade's lock around its requests, as the
+// paradigm table does, is not blocked by the lock the requests take.
+TEST(InflectPolish, RequestsUnderTheCallersLock) {
+  std::promise<std::string> done;
+  std::future<std::string> result = done.get_future();
+  std::thread([&done] {
+    TOdmianaPolski& facade = PolishInflection();
+    auto lock = facade.Serialize();
+    facade.InflectEntry("dom", "11", "", 0);
+    done.set_value(Inflect({.entry = "dom *11", .c = 2}));
+  }).detach();
+  ASSERT_EQ(result.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+      << "the request waits for the lock its caller holds";
+  EXPECT_EQ(result.get(), "domu");
+}
+
 TEST(FormForCount, AgreesWithTheNumber) {
   const struct {
     TLangIndex lang;
     long long count;
     std::string_view expected;
   } rows[] = {
-      {kLangPolish, 1, "zdanie"},   {kLangPolish, 2, "zdania"},  {kLangPolish, 4, "zdania"},
-      {kLangPolish, 22, "zdania"},  {kLangPolish, 5, "zdań"_cp1250}, {kLangPolish, 12, "zdań"_cp1250},
-      {kLangPolish, 13, "zdań"_cp1250}, {kLangPolish, 25, "zdań"_cp1250}, {kLangPolish, 0, "zdań"_cp1250},
-      {kLangPolish, -3, "zdań"_cp1250}, {kLangPolish, 112, "zdań"_cp1250}, {kLangPolish, 102, "zdania"},
-      {kLangEnglish, 1, "sentence"}, {kLangEnglish, 2, "sentences"}, {kLangEnglish, 0, "sentences"},
-      {kLangFrench, 5, "zdanie"},
+      {kLangPolish, 1, "zdanie"},        {kLangPolish, 2, "zdania"},
+      {kLangPolish, 4, "zdania"},        {kLangPolish, 22, "zdania"},
+      {kLangPolish, 5, "zdań"_cp1250},   {kLangPolish, 12, "zdań"_cp1250},
+      {kLangPolish, 13, "zdań"_cp1250},  {kLangPolish, 25, "zdań"_cp1250},
+      {kLangPolish, 0, "zdań"_cp1250},   {kLangPolish, -3, "zdań"_cp1250},
+      {kLangPolish, 112, "zdań"_cp1250}, {kLangPolish, 102, "zdania"},
+      {kLangEnglish, 1, "sentence"},     {kLangEnglish, 2, "sentences"},
+      {kLangEnglish, 0, "sentences"},    {kLangFrench, 5, "zdanie"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.lang) + " " + std::to_string(r.count));
