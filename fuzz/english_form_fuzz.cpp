@@ -1,7 +1,8 @@
 // The English word-form request with any words, codes and features: it never
-// fails, and only an empty entry gives an empty result.
+// fails, and only an entry without text gives an empty result.
 // Input: bytes of part of speech, number, genders, person, verb form, tense,
 // case code, voice mark and four features, then the entry "words *code".
+#include <algorithm>
 #include <string>
 
 #include "fuzz_input.h"
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string res;
   InflectEnglish(entry, partOfSpeech, number, altGender, gender, person, sourceVerbForm, tense,
                  caseCode, voiceMark, features, groupFlags, res);
-  fuzz::Check(entry.empty() || !res.empty(), "an entry gives an empty form", std::string(entry));
+  // Blanks and control characters are trimmed off: such an entry is empty.
+  const bool blank = std::all_of(entry.begin(), entry.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) <= 32; });
+  fuzz::Check(blank || !res.empty(), "an entry gives an empty form", std::string(entry));
   return 0;
 }

@@ -50,8 +50,12 @@ class TFuzzInput {
 // Shows what differs and aborts, so the fuzzer records the input.
 inline void Check(bool ok, std::string_view what, std::string_view detail = {}) {
   if (ok) return;
-  std::fprintf(stderr, "FINDING: %.*s\n%.*s\n", static_cast<int>(what.size()), what.data(),
-               static_cast<int>(detail.size()), detail.data());
+  // Written as bytes: the texts may hold NUL.
+  std::fputs("FINDING: ", stderr);
+  std::fwrite(what.data(), 1, what.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fwrite(detail.data(), 1, detail.size(), stderr);
+  std::fputc('\n', stderr);
   std::abort();
 }
 

@@ -1,12 +1,14 @@
 // Writing an entry back as a line, in the form its dictionary's parser reads
 // back to the same entry. What the parser derives (group labels, Visible,
 // merges, the first code of a user meaning) is not written.
+#include <optional>
 #include <string>
 
 #include "dictionaries/entry_parser.h"
 #include "dictionaries/entry_scan.h"
 #include "dictionaries/trans_slownik.h"
 #include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
 
 namespace zendra {
 namespace {
@@ -15,30 +17,47 @@ constexpr char kAttachedMark = '\xEF';
 
 bool ReadsDefaultClassPieces(const TTransSlownik& D) { return D.SourceLanguage == kLangPolish; }
 
-// Whether a piece with this class token, read with the default class
-// `pending`, gives the sub-record's class fields back.
-bool TokenReadsBack(std::string_view token, const std::string& pending,
+// Where a sub-record's class code comes from when its piece is read: the
+// default class of the pieces before it, and, in a main dictionary, the class
+// of the sub-record before it, which the merges give a special code's
+// sub-record left without one.
+struct TClassSource {
+  std::string pending;
+  const TTransSlownikPodrekord* previous = nullptr;
+};
+
+// Whether a piece with this class token gives the sub-record's class fields
+// back.
+bool TokenReadsBack(std::string_view token, const TClassSource& source,
                     const TTransSlownikPodrekord& sub, const TTransSlownik& D) {
   TTransSlownikPodrekord read;
-  read.Parse(std::string(token) + " ", pending, D);
+  read.Parse(std::string(token) + " ", source.pending, D);
+  if (D.Kind == DictKindMain && D.SourceLanguage == kLangPolish && source.previous != nullptr &&
+      read.ClassCode.empty() && !read.SpecialCode.empty()) {
+    read.ClassCode = source.previous->ClassCode;
+    if (read.ClassCode.find('\xF8') != std::string::npos) read.Reflexive = true;
+  }
   return read.ClassCode == sub.ClassCode && read.SpecialCode == sub.SpecialCode &&
          read.Attached == sub.Attached && read.Reflexive == sub.Reflexive;
 }
 
+std::string WrittenCode(const TTransSlownikPodrekord& sub, const TTransSlownik& D) {
+  return ReadsDefaultClassPieces(D) && !sub.SpecialCode.empty() ? sub.SpecialCode : sub.ClassCode;
+}
+
 // The class token of a sub-record: its special code (a Polish special code
-// stands in place of the class code, which then comes from the default-class
-// piece before it) or its class code, with the attached mark. An empty token
-// gives the sub-record the default class. Where no token reads back, the
-// class code without the mark.
-std::string ClassToken(const TTransSlownikPodrekord& sub, const std::string& pending,
-                       const TTransSlownik& D) {
-  const std::string code =
-      ReadsDefaultClassPieces(D) && !sub.SpecialCode.empty() ? sub.SpecialCode : sub.ClassCode;
-  const std::string candidates[] = {code + kAttachedMark, code, std::string()};
-  for (const std::string& token : candidates) {
-    if (TokenReadsBack(token, pending, sub, D)) return token;
+// stands in place of the class code, which then comes from the default
+// class) or its class code, with the attached mark, or the empty token that
+// gives it the default class, alone or with the mark. Nullopt when none of
+// them reads back.
+std::optional<std::string> ClassToken(const TTransSlownikPodrekord& sub, const TClassSource& source,
+                                      const TTransSlownik& D) {
+  const std::string code = WrittenCode(sub, D);
+  for (std::string token :
+       {code + kAttachedMark, code, std::string(1, kAttachedMark), std::string()}) {
+    if (TokenReadsBack(token, source, sub, D)) return token;
   }
-  return code;
+  return std::nullopt;
 }
 
 // A meaning separator that closes no group, to keep a piece that has no
@@ -61,9 +80,13 @@ std::string SubrecordText(const TTransSlownikPodrekord& sub, const std::string& 
   if (D.Kind == DictKindUser) {
     out += " (PODSUINFO " + sub.UserInfo.ToText() + " )";
   } else if (sub.Meanings.Count() == 0) {
-    // Without a blank inside, a Polish piece would name a default class.
+    // Without a blank inside, a Polish piece would name a default class; two
+    // separators keep one inside even when the token trims away.
+    const char separator = PlainSeparator(D);
     out += ' ';
-    out += PlainSeparator(D);
+    out += separator;
+    out += ' ';
+    out += separator;
   }
   out += " " + sub.Meanings.ToText(D) + " ";
   return out;
@@ -72,26 +95,32 @@ std::string SubrecordText(const TTransSlownikPodrekord& sub, const std::string& 
 }  // namespace
 
 std::string TTransSlownikPodrekord::ToText(const TTransSlownik& Dictionary) const {
-  return SubrecordText(*this, ClassToken(*this, ClassCode, Dictionary), Dictionary);
+  return SubrecordText(
+      *this, ClassToken(*this, {ClassCode}, Dictionary).value_or(WrittenCode(*this, Dictionary)),
+      Dictionary);
 }
 
 std::string TTransSlownikPodrekordy::ToText(const TTransSlownik& Dictionary) const {
   const TTransSlownik& D = Dictionary;
   std::string out;
-  std::string pending;  // the default class the parser will have at this point
+  TClassSource source;  // as the parser will have it at this point
   for (int i = 0; i < Count(); ++i) {
     const TTransSlownikPodrekord& sub = *Item(i);
-    // A Polish class code that its own token cannot give (a special code's
-    // class, a code that reads as a special code or that the token reading
-    // would change) goes into a default-class piece first.
-    if (ReadsDefaultClassPieces(D) && !sub.ClassCode.empty() && sub.ClassCode != pending &&
+    source.previous = Item(i - 1);
+    // A Polish class code that no token gives back (a special code's class,
+    // a code that reads as a special code or that the token reading would
+    // change) goes into a default-class piece first. Where nothing reads
+    // back, the code is written as it is (the merges of a main dictionary
+    // may still give the class back).
+    std::optional<std::string> token = ClassToken(sub, source, D);
+    if (!token && ReadsDefaultClassPieces(D) && !sub.ClassCode.empty() &&
         entry_scan::Trim(sub.ClassCode) == sub.ClassCode &&
-        sub.ClassCode.find_first_of(" #") == std::string::npos &&
-        (!sub.SpecialCode.empty() || !TokenReadsBack(sub.ClassCode, pending, sub, D))) {
+        sub.ClassCode.find_first_of(" #") == std::string::npos) {
       out += "##" + sub.ClassCode;
-      pending = sub.ClassCode;
+      source.pending = sub.ClassCode;
+      token = ClassToken(sub, source, D);
     }
-    out += SubrecordText(sub, ClassToken(sub, pending, D), D);
+    out += SubrecordText(sub, token.value_or(WrittenCode(sub, D)), D);
   }
   return out;
 }
@@ -115,6 +144,24 @@ std::string ProtectFromFillers(const std::string& record) {
 
 }  // namespace
 
+namespace {
+
+bool ReadsLowPriorityMark(const TTransSlownik& D) {
+  return D.SourceLanguage == kLangPolish &&
+         (D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman);
+}
+
+// The reader takes the low-priority mark, then deletes the category groups:
+// text of the sub-records and phrases that holds the mark (made by a deleted
+// group when it was read) keeps an empty group inside, which the reader
+// deletes again.
+std::string ProtectFromMarks(std::string body, const TTransSlownik& D) {
+  if (!D.CategoryBracketChars.Contains('{') || !ReadsLowPriorityMark(D)) return body;
+  return ReplaceAll(body, "(\xA4)", "(\xA4{})");
+}
+
+}  // namespace
+
 std::string TTransSlownikSlowo::BuildLine(const TTransSlownik& Dictionary) const {
   const TTransSlownik& D = Dictionary;
   std::string line = Headword;
@@ -122,11 +169,19 @@ std::string TTransSlownikSlowo::BuildLine(const TTransSlownik& Dictionary) const
   if (!HeadTail.empty()) line += " " + HeadTail;
   line += ' ';
   line += D.HeadwordSeparator;
+
+  std::string body = Subrecords.ToText(D);
+  if (D.PhraseMarker != '\0') {
+    for (int i = 0; i < Phrases.Count(); ++i) body += Phrases.Item(i)->ToText(D);
+  }
+  body = ProtectFromMarks(std::move(body), D);
+
   std::string record;
-  if (NoPriority) {
-    record += " {NOPRIOR}";
-  } else if (LowPriority && D.SourceLanguage == kLangPolish &&
-             (D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman)) {
+  if (NoPriority) record += " {NOPRIOR}";
+  // The reader takes the first low-priority mark, which must not be one of
+  // the text's own.
+  if (LowPriority && ReadsLowPriorityMark(D) &&
+      (!NoPriority || body.find("(\xA4)") != std::string::npos)) {
     record += " (\xA4)";
   }
   if (D.CategoryBracketChars.Contains('{')) {
@@ -137,11 +192,7 @@ std::string TTransSlownikSlowo::BuildLine(const TTransSlownik& Dictionary) const
   // The note runs to the next blank.
   if (!D.NoteMarker.empty() && !MarkedNote.empty()) record += " " + D.NoteMarker + MarkedNote + " ";
   if (D.SourceLanguage == kLangPolish && !Notes.empty()) record += " {" + Notes + "}";
-  record += Subrecords.ToText(D);
-  if (D.PhraseMarker != '\0') {
-    for (int i = 0; i < Phrases.Count(); ++i) record += Phrases.Item(i)->ToText(D);
-  }
-  return line + ProtectFromFillers(record);
+  return line + ProtectFromFillers(record + body);
 }
 
 }  // namespace zendra

@@ -97,14 +97,45 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
   if (D.TargetLanguage == kLangEnglish && s.find("(of%)") != std::string::npos) {
     s = ReplaceAll(s, "(of%)", "of%");
   }
+  int alternativeIndex = -1;
   if (D.SourceLanguage != kLangPolish && D.SourceLanguage != kLangRussian &&
       s.find('<') != std::string::npos && AppId != 13) {
     const bool marked = s.find('\xB1') != std::string::npos;
     const std::string alternative = StripAngleMarkers(s);
     if (!alternative.empty() && Owner != nullptr) {
-      Owner->Add(alternative, !marked, marked, false, D, &clean);
+      alternativeIndex = Owner->Add(alternative, !marked, marked, false, D, &clean);
+    }
+    // An alternative takes the place of the text from the blank before it:
+    // when that holds more than a word (a comment, a mark, another
+    // alternative glued to it), the two meanings differ in more than the
+    // written form can say.
+    const TCharSet notInWord = D.MeaningBracketChars2 | D.MeaningBracketChars | D.CodeMarkerChars |
+                               TCharSet::Of(D.ValencyMarker, '<', '>');
+    for (std::size_t open = s.find('<'); open != std::string::npos; open = s.find('<', open + 1)) {
+      std::size_t end = open;
+      while (end > 0 && s[end - 1] == ' ') --end;
+      std::size_t begin = end;
+      while (begin > 0 && s[begin - 1] != ' ') --begin;
+      for (std::size_t k = begin; k < end; ++k) {
+        if (notInWord.Contains(s[k])) clean = false;
+      }
+    }
+    // An alternative glued to the word after it joins that word in the
+    // alternative meaning only, which no written form gives back.
+    for (std::size_t close = s.find('>'); close != std::string::npos;
+         close = s.find('>', close + 1)) {
+      if (close + 1 < s.size() && s[close + 1] != ' ') clean = false;
     }
     if (!entry_scan::DeleteBracketed(s, TCharSet("<"))) clean = false;
+    // A '>' left over closed no alternative, and a marked-alternative sign
+    // outside the brackets marks none: the alternative lost either.
+    if (s.find_first_of(">\xB1") != std::string::npos) clean = false;
+    // The hidden and slashed marks stand before the words when written, where
+    // the alternative shares them.
+    auto lost = [&](std::string_view mark) {
+      return s.find(mark) != std::string::npos && alternative.find(mark) == std::string::npos;
+    };
+    if (lost("///") || (entry_scan::UsesHiddenMark(AppId) && lost("\x89"))) clean = false;
   }
   if (entry_scan::UsesHiddenMark(AppId)) {
     const std::size_t p = s.find('\x89');
@@ -129,9 +160,28 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
   // read on its own here, and written back elsewhere in the meaning the
   // bracket would take the rest of the sub-record. Such a text is damaged.
   const TCharSet splitBrackets = D.MeaningBracketChars2 | D.MeaningBracketChars;
-  auto closed = [&](std::size_t from, std::size_t to) {
-    if (!entry_scan::ClosedWithin(t.substr(from, to - from), splitBrackets)) clean = false;
+  // A token with a control character at an end, as it stands or as its
+  // deletions leave it, would lose it to the trimming of the meaning text
+  // once written back at the end of one.
+  auto untrimmed = [&](std::string_view part) {
+    if (!part.empty() && (entry_scan::kTrimmed.Contains(part.front()) ||
+                          entry_scan::kTrimmed.Contains(part.back()))) {
+      clean = false;
+    }
   };
+  auto closed = [&](std::size_t from, std::size_t to) {
+    const std::string_view token = t.substr(from, to - from);
+    if (!entry_scan::ClosedWithin(token, splitBrackets)) clean = false;
+    untrimmed(token);
+  };
+  // A comment in other brackets whose inner ')' closes it early once it is
+  // kept in parentheses.
+  auto comment = [&](std::string_view text) {
+    std::string c = AsParentheses(text);
+    if (c.find(')') + 1 != c.size()) clean = false;
+    return c;
+  };
+
   std::size_t p = 0;
   while (true) {
     p = SkipBlanks(t, p);
@@ -165,7 +215,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     p = SkipBlanks(t, p);
     if (p < n && D.MeaningBracketChars2.Contains(t[p])) {
       const std::size_t e = BracketEnd(t, p, clean);
-      CommentsBefore[i] = AsParentheses(t.substr(p, e - p));
+      CommentsBefore[i] = comment(t.substr(p, e - p));
       p = e;
     }
     p = SkipBlanks(t, p);
@@ -176,6 +226,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
       if (!D.MeaningDropChars.Empty()) DeleteCharsInSet(word, D.MeaningDropChars);
       if (D.TargetLanguage == kLangGerman && !word.empty() && word.back() == '\xF7')
         word.back() = '-';
+      untrimmed(word);
       Words[i] = std::move(word);
       if (i == 0 && D.Kind == DictKindUser && !UserInfo.InflectionCode.empty()) {
         Codes[0] = "*" + UserInfo.InflectionCode;
@@ -190,6 +241,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
       code[0] = '*';
       if (code.find(kCodeMark) != std::string::npos) CodeMarked = true;
       DeleteCharsInSet(code, codeDrops);
+      untrimmed(code);
       Codes[i] = std::move(code);
       p = e;
     }
@@ -204,7 +256,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     p = SkipBlanks(t, p);
     if (p < n && D.MeaningBracketChars2.Contains(t[p])) {
       const std::size_t e = BracketEnd(t, p, clean);
-      CommentsAfter[i] = AsParentheses(t.substr(p, e - p));
+      CommentsAfter[i] = comment(t.substr(p, e - p));
       p = e;
     }
     if (p == start) {
@@ -216,6 +268,12 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     }
   }
   if (Qualifiers.Empty()) Qualifiers.Add('\0');
+  // The notation of alternatives says less than the two meanings may differ
+  // by; a pair that no written form gives back is damaged.
+  if (alternativeIndex >= 0 && clean &&
+      !entry_scan::WritesWithAlternative(*this, *Owner->Item(alternativeIndex), D)) {
+    clean = false;
+  }
   return clean;
 }
 

@@ -120,6 +120,10 @@ void TTransSlownikSlowo::MergeSubrecords(const TTransSlownik& Dictionary) {
       TTransSlownikPodrekord& sub = *Subrecords.Item(i);
       if (sub.ClassCode.empty() && !sub.SpecialCode.empty()) {
         sub.ClassCode = Subrecords.Item(i - 1)->ClassCode;
+        // As a class code read with the sub-record would make it.
+        if (source == kLangPolish && sub.ClassCode.find('\xF8') != std::string::npos) {
+          sub.Reflexive = true;
+        }
       }
     }
   }

@@ -110,7 +110,10 @@ class TTransSlownikZwroty : public TOwnedList<TTransSlownikZwrot, true> {
   // Appends the phrase read from Text (one phrase-marker stretch); gives its
   // index. ConvertLetters asks for display letters of French and Italian
   // dictionaries, which this product does not have: it changes nothing.
-  int Add(std::string_view Text, const TTransSlownik& Dictionary, bool ConvertLetters);
+  // Clean, when given, becomes false when the translation holds a second
+  // mark, which no written form gives back.
+  int Add(std::string_view Text, const TTransSlownik& Dictionary, bool ConvertLetters,
+          bool* Clean = nullptr);
   void Assign(const TTransSlownikZwroty& Other);
   bool operator==(const TTransSlownikZwroty& Other) const;
 };

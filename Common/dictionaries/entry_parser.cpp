@@ -330,6 +330,9 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
       r.erase(p, kLowPriority.size());
     }
   }
+  // A second "{NOPRIOR}", or one that the deletions made, would be read as
+  // the mark once written back.
+  if (r.find(kNoPriority) != std::string::npos) clean = false;
   if (!D.CategoryBracketChars.Empty()) r = TakeCategories(r, D, Categories, clean);
   Visible = (Categories & HiddenCategories).Empty();
   if (const std::string& marker = D.NoteMarker; !marker.empty()) {
@@ -340,6 +343,12 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
       MarkedNote = r.substr(p, e - p);
       r.erase(p, e - p);
     }
+    // A note cut out of a group left in place takes part of the group with
+    // it: written back, the group would be read before the note.
+    for (char c : MarkedNote) {
+      if (D.CategoryBracketChars.Contains(c)) clean = false;
+    }
+    if (!entry_scan::ClosedWithin(r, D.CategoryBracketChars)) clean = false;
   }
   if (D.PhraseMarker != '\0') {
     const std::size_t first = r.find(D.PhraseMarker);
@@ -349,14 +358,18 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
           const std::size_t next = r.find(D.PhraseMarker, p + 1);
           Phrases.Add(std::string_view(r).substr(
                           p, next == std::string::npos ? std::string::npos : next - p),
-                      D, ConvertLetters);
+                      D, ConvertLetters, &clean);
           p = next;
         }
       }
       r.resize(first);
     }
   }
-  if (D.SourceLanguage == kLangPolish) r = TakeNotes(r, Notes, clean);
+  if (D.SourceLanguage == kLangPolish) {
+    r = TakeNotes(r, Notes, clean);
+    // A note marker that the deleted notes made would be read as one.
+    if (!D.NoteMarker.empty() && r.find(D.NoteMarker) != std::string::npos) clean = false;
+  }
   if (D.SourceLanguage == kLangEnglish && r.find("|#") != std::string::npos) {
     r = ReplaceAll(r, "|#", "##");
   }
@@ -383,7 +396,21 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
     p = e;
   }
 
-  if (D.Kind == DictKindMain) MergeSubrecords(D);
+  if (D.Kind == DictKindMain) {
+    MergeSubrecords(D);
+    // The merges of special codes may leave sub-records that another pass
+    // would merge: written back, the line would read as another entry.
+    bool special = false;
+    for (int i = 0; i < Subrecords.Count(); ++i) {
+      special = special || !Subrecords.Item(i)->SpecialCode.empty();
+    }
+    if (special && D.SourceLanguage == kLangPolish) {
+      TTransSlownikSlowo again(Kind);
+      again.Subrecords.Assign(Subrecords);
+      again.MergeSubrecords(D);
+      if (!(again.Subrecords == Subrecords)) clean = false;
+    }
+  }
   NumberGroups();
 
   // Duplicate meanings of a sub-record are merged into the first of them.
@@ -402,6 +429,12 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
         const std::string& b = texts[static_cast<std::size_t>(i)];
         if (a == b || (verb && (IsPrefixedByTo(a, b) || IsPrefixedByTo(b, a)))) {
           const TTransSlownikZnaczenie& dup = *sub.Meanings.Item(i);
+          // The alternative of the meaning that goes would follow another.
+          const TTransSlownikZnaczenie* next = sub.Meanings.Item(i + 1);
+          if (next != nullptr && (next->IsAlternative || next->IsMarkedAlternative) &&
+              !dup.IsAlternative && !dup.IsMarkedAlternative) {
+            clean = false;
+          }
           kept.Qualifiers = kept.Qualifiers | dup.Qualifiers;
           if (dup.IsMain) kept.IsMain = true;
           sub.Meanings.Delete(i);

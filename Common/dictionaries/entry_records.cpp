@@ -32,7 +32,10 @@ bool TTransSlownikSUInfo::Parse(std::string_view Text) {
       continue;
     }
     const std::size_t v = k + 1;
-    const std::size_t e = entry_scan::TokenEnd(Text, v);
+    // The block ends at its first ')', so a value never holds one: a ')'
+    // right after a value closes the block.
+    std::size_t e = v;
+    while (e < n && Text[e] != ' ' && Text[e] != ')') ++e;
     const std::string_view value = Text.substr(v, e - v);
     p = e;
     if (key == "cm") {
@@ -161,7 +164,7 @@ constexpr std::string_view kMarkedItemSign = " \x89";
 }  // namespace
 
 int TTransSlownikZwroty::Add(std::string_view Text, const TTransSlownik& Dictionary,
-                             bool ConvertLetters) {
+                             bool ConvertLetters, bool* Clean) {
   (void)ConvertLetters;  // display letters concern French and Italian only
   TTransSlownikZwrot& z = Append(std::make_unique<TTransSlownikZwrot>());
   if (!Text.empty() && Text.front() == Dictionary.PhraseMarker) Text.remove_prefix(1);
@@ -189,6 +192,7 @@ int TTransSlownikZwroty::Add(std::string_view Text, const TTransSlownik& Diction
         z.MarkedLead = rest.substr(0, len);
         rest.erase(0, len);
       }
+      if (Clean != nullptr && rest.find(kMarkedItemSign) != std::string::npos) *Clean = false;
     }
   }
   z.Translation = std::move(rest);

@@ -109,6 +109,8 @@ std::string CutBlock(std::string& s, std::string_view opener, bool& Clean) {
   }
   std::string block = s.substr(p, e - p);
   s.erase(p, e - p);
+  // A second block would be read as the text it stands in.
+  if (s.find(opener) != std::string::npos) Clean = false;
   return block;
 }
 

@@ -8,6 +8,11 @@
 
 #include "foundation/char_set.h"
 
+namespace zendra {
+class TTransSlownik;
+class TTransSlownikZnaczenie;
+}  // namespace zendra
+
 namespace zendra::entry_scan {
 
 // What Trim removes: control characters and blanks.
@@ -40,9 +45,17 @@ bool DeleteBracketed(std::string& s, const TCharSet& openers);
 // marked-item sign of a phrase.
 bool UsesHiddenMark(int AppId);
 
+// Whether a meaning and its alternative have a written form that reads back
+// to the two (entry_text.cpp). True while such a form is being checked, so
+// that the parse of the form does not check again.
+bool WritesWithAlternative(const TTransSlownikZnaczenie& Meaning,
+                           const TTransSlownikZnaczenie& Alternative,
+                           const TTransSlownik& Dictionary);
+
 // Cuts the block that starts at opener and ends at the next ')' out of s and
 // returns it; without the ')' the block runs to the end and Clean becomes
-// false. Empty (s untouched) when s holds no opener.
+// false; a second opener left in s makes Clean false too. Empty (s untouched)
+// when s holds no opener.
 std::string CutBlock(std::string& s, std::string_view opener, bool& Clean);
 
 }  // namespace zendra::entry_scan

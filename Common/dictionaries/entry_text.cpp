@@ -1,5 +1,6 @@
 // Text forms of meanings and meaning lists: what the entry writer puts back
 // into a line, in the form the meaning parser of the same dictionary reads.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,28 @@ bool CodeFromUserInfo(const TTransSlownikZnaczenie& m, std::size_t i, const TTra
 // Everything of a meaning but its user information. Marks, qualifiers and
 // valency items go before the slots, so that a slot whose bracket was never
 // closed cannot take them in when read back.
+// A word that the deletion of MeaningDropChars made out of a longer token
+// may begin with a character that opens something else (a mark, a code, a
+// comment) or hold "///", which the meaning parser would take for the
+// slashed mark. A drop character in front of the word, and before every
+// third slash of a run, keeps it the word it was.
+std::string ProtectedWord(const std::string& word, const std::string& dropChar,
+                          const TCharSet& wordStops) {
+  if (dropChar.empty() || word.empty()) return word;
+  std::string out;
+  if (wordStops.Contains(word[0])) out += dropChar;
+  int run = 0;
+  for (char c : word) {
+    run = c == '/' ? run + 1 : 0;
+    if (run == 3) {
+      out += dropChar;
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
 // Without the default qualifier set {0}, which a meaning without qualifier
 // codes reads as anyway, when omitDefaultQualifier asks so.
 std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
@@ -49,23 +72,13 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
       put(std::string(1, D.ValencyMarker) + m.Valency.Item(v)->ToText(D));
     }
   }
-  // A slot that begins with a comment, a code or an extra item would be read
-  // as part of the slot before it when that one ends before such a part; a
-  // qualifier written again between them (adding it twice changes nothing)
-  // keeps them apart.
+  // A slot that would be read as part of the slot before it (wouldJoin) is
+  // kept apart by a qualifier written again between them (adding it twice
+  // changes nothing).
   std::string qualifier;
   for (unsigned b = 0; b < 256 && qualifier.empty(); ++b) {
     if (m.Qualifiers.Contains(static_cast<unsigned char>(b))) qualifier = "+" + std::to_string(b);
   }
-  auto wouldJoin = [&m](std::size_t i) {
-    const std::size_t prev = i - 1;
-    const bool afterEmpty = m.CommentsAfter[prev].empty();
-    if (!m.CommentsBefore[i].empty()) return afterEmpty;
-    if (!m.Words[i].empty()) return false;
-    if (!m.Codes[i].empty()) return afterEmpty && m.Extras[prev].empty() && m.Codes[prev].empty();
-    if (!m.Extras[i].empty()) return afterEmpty && m.Extras[prev].empty();
-    return false;
-  };
   // A slot of nothing but a comment after its word, or of nothing at all,
   // had a word of MeaningDropChars only; such a word gives it back.
   std::string droppedWord;
@@ -74,15 +87,58 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
       droppedWord = std::string(1, static_cast<char>(b));
     }
   }
+  // The parts of a slot that are written, by their place in the slot:
+  // 0 comment before, 1 word, 2 code, 3 extra item, 4 comment after.
+  auto emptied = [&m](std::size_t i) {
+    return m.Words[i].empty() && m.CommentsBefore[i].empty() && m.Codes[i].empty() &&
+           m.Extras[i].empty();
+  };
+  auto writesCode = [&](std::size_t i) {
+    const std::string& code = m.Codes[i];
+    return !code.empty() && !CodeFromUserInfo(m, i, D) && D.ClassMarkerChars.Contains(code[0]);
+  };
+  auto written = [&](std::size_t i) {
+    return std::array<bool, 5>{!m.CommentsBefore[i].empty(),
+                               !m.Words[i].empty() || (emptied(i) && !droppedWord.empty()),
+                               writesCode(i), !m.Extras[i].empty(), !m.CommentsAfter[i].empty()};
+  };
+  // Whether slot i would be read as part of the slot before it: its first
+  // written part is one that the parser still takes for the slot before,
+  // after that one's last written part.
+  auto wouldJoin = [&](std::size_t i) {
+    const std::array<bool, 5> prev = written(i - 1);
+    const std::array<bool, 5> cur = written(i);
+    int last = -1;
+    for (int s = 0; s < 5; ++s) {
+      if (prev[static_cast<std::size_t>(s)]) last = s;
+    }
+    int first = 0;
+    while (first < 5 && !cur[static_cast<std::size_t>(first)]) ++first;
+    switch (first) {
+      case 0:  // a comment, which the slot before takes as its comment after
+      case 4:
+        return last < 4;
+      case 1:
+        return last < 1;
+      case 2:
+        return last < 2;
+      case 3:  // an extra item, or a comment after when its bracket opens one
+        return last < 3 || (last < 4 && D.MeaningBracketChars2.Contains(m.Extras[i][0]));
+      default:
+        return false;
+    }
+  };
+  // What the parser reads as something other than a word at a token's start.
+  const TCharSet wordStops = TCharSet("+") | D.ClassMarkerChars | D.MeaningBracketChars2 |
+                             D.MeaningBracketChars | D.MeaningDropBracketChars | D.CodeMarkerChars |
+                             TCharSet::Of(D.ValencyMarker);
   bool codeMark = m.CodeMarked;
   for (std::size_t i = 0; i < m.Words.size(); ++i) {
     if (i > 0 && wouldJoin(i)) put(qualifier);
     put(m.CommentsBefore[i]);
-    const bool emptied = m.Words[i].empty() && m.CommentsBefore[i].empty() && m.Codes[i].empty() &&
-                         m.Extras[i].empty();
-    put(emptied ? droppedWord : m.Words[i]);
+    put(emptied(i) ? droppedWord : ProtectedWord(m.Words[i], droppedWord, wordStops));
     std::string code = m.Codes[i];
-    if (!code.empty() && !CodeFromUserInfo(m, i, D) && D.ClassMarkerChars.Contains(code[0])) {
+    if (writesCode(i)) {
       if (codeMark) {
         code += kCodeMark;
         codeMark = false;
@@ -120,12 +176,16 @@ bool ReadsBackAs(const TTransSlownikZnaczenie& read, const TTransSlownikZnaczeni
   return expected == read;
 }
 
+// Set while a written form of an alternative is read back.
+thread_local bool checkingAlternative = false;
+
 // A meaning and the alternative after it as one text: the words in which
 // they differ become "<...>" after the meaning's own words, which the
 // alternative's take the place of. The word before '<' is replaced, with the
 // one before it when it is a star code, so the differing stretch of the
-// meaning must be one word or a word and its code. The text is used only when
-// it reads back to the two meanings.
+// meaning must be one word or a word and its code; failing that, for two
+// meanings of as many words, each differing word gets its own brackets. A
+// text is used only when it reads back to the two meanings.
 bool WriteWithAlternative(const TTransSlownikZnaczenie& m, const TTransSlownikZnaczenie& alt,
                           const TTransSlownik& D, std::string& text) {
   // The main mark of the text is not read in the alternative.
@@ -138,45 +198,72 @@ bool WriteWithAlternative(const TTransSlownikZnaczenie& m, const TTransSlownikZn
   const std::string altBody = MeaningBody(altAsWritten, D, true);
   const std::vector<std::string_view> P = SplitWords(mainBody);
   const std::vector<std::string_view> Q = SplitWords(altBody);
+  auto isCode = [](std::string_view w) { return !w.empty() && w[0] == '*'; };
+  const std::string marked = alt.IsMarkedAlternative ? "\xB1" : "";
+  auto readsBack = [&](const std::string& candidate) {
+    TTransSlownikZnaczenia check;
+    bool clean = true;
+    checkingAlternative = true;
+    check.Add(candidate, false, false, false, D, &clean);
+    checkingAlternative = false;
+    return clean && check.Count() == 2 && ReadsBackAs(*check.Item(0), m, false) &&
+           ReadsBackAs(*check.Item(1), alt, true);
+  };
+
+  // One bracket for the one stretch in which the two differ.
   std::size_t k = 0;
   while (k < P.size() && k < Q.size() && P[k] == Q[k]) ++k;
   std::size_t s = 0;
   while (s < P.size() - k && s < Q.size() - k && P[P.size() - 1 - s] == Q[Q.size() - 1 - s]) ++s;
   const std::size_t pe = P.size() - s;
   const std::size_t qe = Q.size() - s;
-  auto isCode = [](std::string_view w) { return !w.empty() && w[0] == '*'; };
+  bool oneStretch = true;
   while (true) {
     const std::size_t len = pe - k;
     if (len == 0) {
       if (k == 0) break;  // '<' at the very start replaces nothing
       --k;
     } else if (len == 1) {
-      if (!isCode(P[k])) break;
-      if (k == 0) return false;
+      if (!isCode(P[k]) || k == 0) break;  // a code first replaces itself alone
       --k;
     } else if (len == 2 && isCode(P[k + 1])) {
       break;
     } else {
-      return false;
+      oneStretch = false;
+      break;
     }
   }
-  if (qe <= k) return false;  // empty brackets are no alternative
-  std::string body;
-  for (std::size_t i = 0; i < pe; ++i) body.append(P[i]).append(" ");
-  body += '<';
-  if (alt.IsMarkedAlternative) body += '\xB1';
-  for (std::size_t i = k; i < qe; ++i) body.append(i > k ? " " : "").append(Q[i]);
-  body += "> ";
-  for (std::size_t i = pe; i < P.size(); ++i) body.append(P[i]).append(" ");
-  std::string candidate = " " + body + UserInfoText(m, D);
-
-  TTransSlownikZnaczenia check;
-  check.Add(candidate, false, false, false, D);
-  if (check.Count() != 2 || !ReadsBackAs(*check.Item(0), m, false) ||
-      !ReadsBackAs(*check.Item(1), alt, true)) {
-    return false;
+  if (oneStretch) {
+    std::string body;
+    for (std::size_t i = 0; i < pe; ++i) body.append(P[i]).append(" ");
+    body += "<" + marked;
+    // Empty brackets are no alternative; a main mark, which an alternative
+    // does not read, fills them.
+    if (qe <= k) body += '+';
+    for (std::size_t i = k; i < qe; ++i) body.append(i > k ? " " : "").append(Q[i]);
+    body += "> ";
+    for (std::size_t i = pe; i < P.size(); ++i) body.append(P[i]).append(" ");
+    const std::string candidate = " " + body + UserInfoText(m, D);
+    if (readsBack(candidate)) {
+      text = candidate;
+      return true;
+    }
   }
-  text = std::move(candidate);
+  // A bracket after every word that differs, for two meanings of as many
+  // words.
+  if (P.size() != Q.size()) return false;
+  std::string body;
+  std::string sign = marked;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    body.append(P[i]).append(" ");
+    if (P[i] == Q[i]) continue;
+    if (isCode(P[i])) return false;
+    body += "<" + sign + std::string(Q[i]) + "> ";
+    sign.clear();
+  }
+  const std::string candidate = " " + body + UserInfoText(m, D);
+  if (!readsBack(candidate)) return false;
+  text = candidate;
   return true;
 }
 
@@ -196,6 +283,14 @@ char SeparatorFor(const TTransSlownik& D, bool endsGroup) {
 }
 
 }  // namespace
+
+bool entry_scan::WritesWithAlternative(const TTransSlownikZnaczenie& Meaning,
+                                       const TTransSlownikZnaczenie& Alternative,
+                                       const TTransSlownik& Dictionary) {
+  if (checkingAlternative) return true;
+  std::string text;
+  return WriteWithAlternative(Meaning, Alternative, Dictionary, text);
+}
 
 std::string TTransSlownikZnaczenie::ToText(const TTransSlownik& Dictionary) const {
   return " " + MeaningBody(*this, Dictionary) + UserInfoText(*this, Dictionary);

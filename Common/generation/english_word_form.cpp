@@ -37,22 +37,28 @@ struct TPersonForms {
       thirdPlural;
   std::string_view Of(int person, int gender) const {
     switch (person) {
-      case 1: return first;
-      case 2: return second;
-      case 4: return firstPlural;
-      case 5: return secondPlural;
-      case 6: return thirdPlural;
-      default: return gender == 0 ? third : gender == 3 ? thirdFeminine : thirdNeuter;
+      case 1:
+        return first;
+      case 2:
+        return second;
+      case 4:
+        return firstPlural;
+      case 5:
+        return secondPlural;
+      case 6:
+        return thirdPlural;
+      default:
+        return gender == 0 ? third : gender == 3 ? thirdFeminine : thirdNeuter;
     }
   }
 };
-constexpr TPersonForms kOneself = {"myself", "yourself", "himself", "herself",
+constexpr TPersonForms kOneself = {"myself", "yourself",  "himself",    "herself",
                                    "itself", "ourselves", "yourselves", "themselves"};
 constexpr TPersonForms kOnes = {"my", "your", "his", "her", "its", "our", "your", "their"};
-constexpr TPersonForms kOnesOwn = {"my own", "your own", "his own", "her own",
-                                   "its own", "our own", "your own", "their own"};
-constexpr TPersonForms kOnesNameIs = {"my name is",  "your name is", "his name is",
-                                      "her name is", "its name is",  "our name is",
+constexpr TPersonForms kOnesOwn = {"my own",  "your own", "his own",  "her own",
+                                   "its own", "our own",  "your own", "their own"};
+constexpr TPersonForms kOnesNameIs = {"my name is",   "your name is", "his name is",
+                                      "her name is",  "its name is",  "our name is",
                                       "your name is", "their name is"};
 
 const TCharSet kTrimChars = TCharSet::Range(0, 32);
@@ -121,7 +127,8 @@ void EnglishPronounForm(std::string_view word, std::string_view /*code*/, int nu
       res.assign(kOneself.Of(person, gender));
     } else if (word == "one's") {
       res.assign(kOnes.Of(person, gender));
-      if (independent && IsInTagList(res, kPossessiveDeterminers)) res.assign(IndependentPossessive(res));
+      if (independent && IsInTagList(res, kPossessiveDeterminers))
+        res.assign(IndependentPossessive(res));
     } else if (word == "one's own") {
       res.assign(kOnesOwn.Of(person, gender));
     } else {
@@ -133,8 +140,8 @@ void EnglishPronounForm(std::string_view word, std::string_view /*code*/, int nu
 }
 
 void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int number, int altGender,
-                    int gender, int person, int sourceVerbForm, int tense, std::string_view caseCode,
-                    char voiceMark, const TWordFeatureSet& features,
+                    int gender, int person, int sourceVerbForm, int tense,
+                    std::string_view caseCode, char voiceMark, const TWordFeatureSet& features,
                     const TGroupFlagSet& groupFlags, std::string& res) {
   if (person < 1 || person > 6) person = 3;
   if (gender > 4) gender = altGender >= 0 && altGender <= 4 ? altGender : 0;
@@ -162,6 +169,10 @@ void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int numb
       break;
     }
   }
+  if (e.empty()) {  // a mark alone is no word to inflect
+    res = std::string(mark);
+    return;
+  }
   number = number == 2 ? 2 : 1;
 
   if (IsInTagList(e, kPronounEntries)) {
@@ -184,7 +195,8 @@ void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int numb
     result = ByRules(result, kAdverbRules);
   }
   if (features.Contains(kFeatureNess)) {
-    result = result.find(' ') != std::string::npos ? "being " + result : ByRules(result, kNessRules);
+    result =
+        result.find(' ') != std::string::npos ? "being " + result : ByRules(result, kNessRules);
   }
   if (!result.empty()) result.append(mark);
   res = std::move(result);

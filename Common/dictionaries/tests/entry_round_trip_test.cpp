@@ -20,6 +20,7 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
   const auto pl = entrytest::PolishMain();
   const auto enUser = entrytest::UserDictionary(kLangEnglish, kLangPolish);
   const auto plUser = entrytest::UserDictionary(kLangPolish, kLangEnglish);
+  const auto plAux = entrytest::PolishMain(DictKindAuxiliary);
   struct Row {
     const TTransSlownik* dict;
     std::string line;
@@ -69,6 +70,24 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {en.get(), "x_#1 a /-/// b \xD7go_6 /-///"},
       {en.get(), "x_#1 a <+o>"},
       {pl.get(), "x_#*t # a"},
+      // Words that drop characters empty or change: a slot of nothing, one
+      // of a comment after its word, a word "///", a word "+".
+      {en.get(), "x_#1 \xB5, a \xB5 (b), /\xB5//, \xB5+"},
+      // Alternatives: a code first, of nothing but a mark, two in a meaning.
+      {en.get(), "x_#1 *<1>, 1<+>, m<c> s<c>"},
+      // A slot of a comment only before a word of its own.
+      {plUser.get(), "x_#1 ()+ )"},
+      // A value right before the closing bracket of its information.
+      {enUser.get(), "x_# (PODSUINFO kwal:8) a"},
+      // Polish class codes: attached, alone with the mark, reflexive by a
+      // merge, given by a merge, of a control character without meanings.
+      {plUser.get(), "x_#\xB4\xEF c# f"},
+      {plAux.get(), "x_#\xEFQ#\xEF a"},
+      {pl.get(), "x_#\xF8 d#*x 5"},
+      {pl.get(), "x_#i b#*R j# t"},
+      {pl.get(), "x_#\x02 , ,"},
+      // A low-priority mark made by a deleted category group.
+      {pl.get(), "x_#(\xA4{}) c"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -82,6 +101,57 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
                                  << entrytest::Describe(first) << "\nread back:\n"
                                  << entrytest::Describe(second);
     EXPECT_EQ(second.BuildLine(*row.dict), built);
+  }
+}
+
+// Lines whose entry no written line gives back read as damaged: the round
+// trip above holds for every line that is not.
+TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
+  entrytest::UseThisProduct();
+  const auto en = entrytest::EnglishMain();
+  const auto pl = entrytest::PolishMain();
+  const auto enUser = entrytest::UserDictionary(kLangEnglish, kLangPolish);
+  const auto plUser = entrytest::UserDictionary(kLangPolish, kLangEnglish);
+  struct Row {
+    const TTransSlownik* dict;
+    std::string line;
+  };
+  const Row rows[] = {
+      // A token that ends in a control character once its drop characters
+      // go, or as it stands.
+      {en.get(), "x_#1 s\x01\xB5"},
+      {en.get(), "x_#1 $\x01///"},
+      // Alternatives: a stray '>', one glued to the next word, one taking a
+      // comment with its word, a sign of a marked alternative outside the
+      // brackets, a slashed mark the alternative does not share, one left
+      // to another meaning by the removal of a duplicate.
+      {enUser.get(), "x_#1 b <o>>"},
+      {enUser.get(), "x_#1 a <3>b"},
+      {enUser.get(), "x_#1 ()z<o>"},
+      {en.get(), "x_#1 \xB1 3<a>"},
+      {en.get(), "x_#1 c///<o>"},
+      {en.get(), "x_#1 *>,<d>"},
+      // A comment whose inner closer ends it early in parentheses.
+      {plUser.get(), "x_#1 (])"},
+      // A second information block.
+      {enUser.get(), "x_#1 o (ZNACZSUINFO)(ZNACZSUINFO)"},
+      // A phrase translation with a second marked item.
+      {en.get(), "x_#1 a \xD7 , \x89, \x89l"},
+      // Special codes that the merges leave to be merged again.
+      {pl.get(), "x_ b#\xCA#*x E#*x b#*t \xF8"},
+      // Two alternatives, one at the start, of meanings of other lengths.
+      {en.get(), "x_#1 <z> / \x91<c>"},
+      // Marks made by deletions: "{NOPRIOR}" by the low-priority mark's, a
+      // note marker by a note's; a note that takes part of a group.
+      {plUser.get(), "x_{(\xA4)NOPRIOR}"},
+      {pl.get(), "x_#1 `{Tx}`d"},
+      {pl.get(), "x_\xD7{T``}"},
+      {pl.get(), "x_``{T {}"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    TTransSlownikSlowo e(row.dict->Kind);
+    EXPECT_FALSE(e.Parse(row.line, row.dict->Kind != DictKindUser, false, *row.dict));
   }
 }
 
