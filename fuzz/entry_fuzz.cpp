@@ -5,36 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "dictionaries/dictionary_set.h"
 #include "dictionaries/entry_parser.h"
-#include "foundation/product_identity.h"
+#include "fuzz_dictionaries.h"
 #include "fuzz_input.h"
 
 namespace {
 
 using namespace zendra;
 
-struct TSets {
-  std::unique_ptr<TDictionarySet> english;
-  std::unique_ptr<TDictionarySet> polish;
-};
-
-const TSets& Sets() {
-  static const TSets sets = [] {
-    SetAppId(15, 3, 0, 6);
-    TSets s;
-    SetWorkingMode(EngPol);
-    s.english = MakeEmptyDictionarySet();
-    SetWorkingMode(PolEng);
-    s.polish = MakeEmptyDictionarySet();
-    return s;
-  }();
-  return sets;
-}
-
 // The objects whose lines are entries: main, auxiliary, supplement, user.
 const TTransSlownikGlowny& Dictionary(std::uint8_t choice) {
-  TDictionarySet& set = choice & 1 ? *Sets().polish : *Sets().english;
+  TDictionarySet& set = fuzz::EmptySetOf(choice & 1 ? PolEng : EngPol);
   switch ((choice >> 1) % 4) {
     case 0:
       return set.MainDictionary;

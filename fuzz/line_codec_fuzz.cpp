@@ -5,29 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "dictionaries/dictionary_set.h"
 #include "dictionaries/line_codec.h"
-#include "foundation/product_identity.h"
+#include "fuzz_dictionaries.h"
 #include "fuzz_input.h"
-
-namespace {
 
 using namespace zendra;
 
-TDictionarySet& Set() {
-  static const std::unique_ptr<TDictionarySet> set = [] {
-    SetAppId(15, 3, 0, 6);
-    SetWorkingMode(EngPol);
-    return MakeEmptyDictionarySet();
-  }();
-  return *set;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
-  TDictionarySet& set = Set();
+  TDictionarySet& set = fuzz::EmptySetOf(EngPol);
   // Key variants 1 to 4 and the separators '_', '\', '=' and '\x14'.
   const TTransSlownik* objects[] = {&set.MainDictionary, &set.ReferenceDictionary,
                                     &set.UserDictionary, &set.CategoryDictionary,

@@ -5,23 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "dictionaries/dictionary_set.h"
 #include "dictionaries/sentence_record.h"
-#include "foundation/product_identity.h"
+#include "fuzz_dictionaries.h"
 #include "fuzz_input.h"
 
 namespace {
 
 using namespace zendra;
-
-const TTransSlownik& Archive() {
-  static const std::unique_ptr<TDictionarySet> set = [] {
-    SetAppId(15, 3, 0, 6);
-    SetWorkingMode(EngPol);
-    return MakeEmptyDictionarySet();
-  }();
-  return set->SentenceDictionary;
-}
 
 // The texts as stored, one per line: the sentence, then its translations.
 std::string Texts(const TTransSlownikZdanZdanie& z) {
@@ -34,7 +24,7 @@ std::string Texts(const TTransSlownikZdanZdanie& z) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
-  const TTransSlownik& d = Archive();
+  const TTransSlownik& d = fuzz::EmptySetOf(EngPol).SentenceDictionary;
   TTransSlownikZdanZdanie first;
   first.Parse(line, d);
   for (int level : {100, 90, 80, 70}) first.GetTextAtLevel(level);

@@ -7,33 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "dictionaries/dictionary_set.h"
-#include "foundation/product_identity.h"
+#include "fuzz_dictionaries.h"
 #include "fuzz_input.h"
-
-namespace {
 
 using namespace zendra;
 
-TDictionarySet& Set(bool polish) {
-  static std::unique_ptr<TDictionarySet> sets[2];
-  static const bool made = [] {
-    SetAppId(15, 3, 0, 6);
-    SetWorkingMode(EngPol);
-    sets[0] = MakeEmptyDictionarySet();
-    SetWorkingMode(PolEng);
-    sets[1] = MakeEmptyDictionarySet();
-    return true;
-  }();
-  (void)made;
-  return *sets[polish ? 1 : 0];
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::TFuzzInput in(data, size);
-  TDictionarySet& set = Set(in.Bool());
+  TDictionarySet& set = fuzz::EmptySetOf(in.Bool() ? PolEng : EngPol);
   set.LoadUserDictionaryData(in.Rest());
   TTransSlownikGlowny& d = set.UserDictionary;
   const int count = std::min(d.Count(), 64);

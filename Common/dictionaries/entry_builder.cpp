@@ -152,7 +152,7 @@ bool ReadsLowPriorityMark(const TTransSlownik& D) {
 }
 
 // The reader takes the low-priority mark, then deletes the category groups:
-// text of the sub-records and phrases that holds the mark (made by a deleted
+// text of the note, the sub-records and the phrases that holds the mark (made by a deleted
 // group when it was read) keeps an empty group inside, which the reader
 // deletes again.
 std::string ProtectFromMarks(std::string body, const TTransSlownik& D) {
@@ -190,7 +190,9 @@ std::string TTransSlownikSlowo::BuildLine(const TTransSlownik& Dictionary) const
     }
   }
   // The note runs to the next blank.
-  if (!D.NoteMarker.empty() && !MarkedNote.empty()) record += " " + D.NoteMarker + MarkedNote + " ";
+  if (!D.NoteMarker.empty() && !MarkedNote.empty()) {
+    record += " " + D.NoteMarker + ProtectFromMarks(MarkedNote, D) + " ";
+  }
   if (D.SourceLanguage == kLangPolish && !Notes.empty()) record += " {" + Notes + "}";
   return line + ProtectFromFillers(record + body);
 }

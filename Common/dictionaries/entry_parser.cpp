@@ -72,7 +72,8 @@ std::string TakeCategories(std::string_view r, const TTransSlownik& D, TWordFeat
 
 // Brace groups left in a Polish-source record are notes; a group without its
 // closer ends the search.
-std::string TakeNotes(std::string_view r, std::string& notes, bool& clean) {
+std::string TakeNotes(std::string_view r, std::string& notes, bool& clean,
+                      std::string_view lowPriorityMark) {
   std::string out;
   std::size_t from = 0;
   while (true) {
@@ -83,7 +84,12 @@ std::string TakeNotes(std::string_view r, std::string& notes, bool& clean) {
       clean = false;
       break;
     }
-    notes.append(r.substr(open + 1, close - open - 1));
+    const std::string_view inner = r.substr(open + 1, close - open - 1);
+    // Written back, the mark in a note would be read before the note.
+    if (!lowPriorityMark.empty() && inner.find(lowPriorityMark) != std::string_view::npos) {
+      clean = false;
+    }
+    notes.append(inner);
     out.append(r.substr(from, open - from));
     from = close + 1;
   }
@@ -366,7 +372,9 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
     }
   }
   if (D.SourceLanguage == kLangPolish) {
-    r = TakeNotes(r, Notes, clean);
+    const bool readsLowPriority =
+        D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman;
+    r = TakeNotes(r, Notes, clean, readsLowPriority ? kLowPriority : std::string_view());
     // A note marker that the deleted notes made would be read as one.
     if (!D.NoteMarker.empty() && r.find(D.NoteMarker) != std::string::npos) clean = false;
   }

@@ -86,8 +86,10 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {pl.get(), "x_#\xF8 d#*x 5"},
       {pl.get(), "x_#i b#*R j# t"},
       {pl.get(), "x_#\x02 , ,"},
-      // A low-priority mark made by a deleted category group.
+      // A low-priority mark made by a deleted category group, and one left
+      // in a note.
       {pl.get(), "x_#(\xA4{}) c"},
+      {pl.get(), "x_(\xA4)``(\xA4){NOPRIOR}"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -147,6 +149,8 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       {pl.get(), "x_#1 `{Tx}`d"},
       {pl.get(), "x_\xD7{T``}"},
       {pl.get(), "x_``{T {}"},
+      // A second low-priority mark in a note group.
+      {pl.get(), "x_(\xA4) #1 a {Tx(\xA4)y}"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
