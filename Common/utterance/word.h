@@ -1,0 +1,246 @@
+// TCustomWypSlowo: one word (token) of an utterance, the base of the English
+// and the Polish word. It holds the token and where it stood, the readings the
+// dictionaries gave it, the grammatical values the rule passes read and write,
+// the feature bits through which the passes mark it, its senses and
+// translation candidates, and what is written around its translation.
+//
+// The rule passes read and write the fields directly. The virtual operations
+// keep one fixed order (SetClass first, BuildTranslations last); those without
+// a base behaviour do nothing here and are always called through the base.
+//
+// A word, its meanings and candidates belong to the one translation thread
+// that runs its utterance.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionaries/entry_model.h"
+#include "dictionaries/search_options.h"
+#include "foundation/char_set.h"
+#include "foundation/grammar_features.h"
+#include "foundation/lang_types.h"
+#include "foundation/word_classes.h"
+#include "utterance/meanings.h"
+#include "utterance/translations.h"
+
+namespace zendra {
+
+class TCustomWypSlowa;
+class TCustomWypGrupa;
+
+// What a word reads of the run it belongs to, handed down by the word list
+// that creates it: the languages of the utterance list (a nested list shares
+// its parent's). Words never read the live settings or the global working
+// mode; whatever of the run's settings a word operation needs is carried here.
+struct TWordContext {
+  TLangIndex SourceLang = kLangEnglish;
+  TLangIndex TargetLang = kLangPolish;
+};
+
+// The inflection parameters last used to build a word's target form.
+struct TInflectionRecord {
+  int Number = 0;
+  int Case = 0;
+  int Gender = 0;
+  int Tense = 0;
+  int Person = 0;
+  int VerbForm = 0;
+  int SubjectGender = 0;
+  int SubjectNumber = 0;
+  // The part of speech handed to the generator, then a character.
+  char PartOfSpeechMark[2] = {0, 0};
+};
+
+// Senses collected for a word; they belong to its meanings' entries.
+using TSenseList = std::vector<TTransSlownikZnaczenie*>;
+
+class TCustomWypSlowo {
+ public:
+  // OnChange (word, its index): fired after a translation has been selected.
+  using TChangeEvent = std::function<void(TCustomWypSlowo&, int)>;
+
+  TCustomWypSlowo(TCustomWypSlowa* List, const TWordContext& Context);
+  TCustomWypSlowo(const TCustomWypSlowo&) = delete;
+  TCustomWypSlowo& operator=(const TCustomWypSlowo&) = delete;
+  virtual ~TCustomWypSlowo();
+
+  const TWordContext Context;
+
+  // --- Identity and token ---
+  TCustomWypSlowa* WordList;  // not owned
+  std::string Form;
+  std::u16string SourceTextW;  // the token as the source text had it
+  int SourceStart = 0;         // first character in the source text
+  int SourceEnd = 0;           // the position after the token
+  std::string Lemma;
+  std::uint8_t CapitalFlag = 0;  // stands where the sentence-initial capital belongs
+  // The dictionary form was found only after capitalising, title-casing or
+  // upper-casing the token.
+  std::uint8_t FoundCapitalized = 0;
+  std::uint8_t FoundTitleCase = 0;
+  std::uint8_t FoundUpperCase = 0;
+
+  // --- Classification ---
+  int ClassCode = -1;  // -1 undetermined, 0 a word without output
+  int SecondaryClass = 255;
+  TPartOfSpeech PartOfSpeech = kPosNone;
+  TPartOfSpeech ForcedPartOfSpeech = kPosNone;  // used by the sub-record choice
+  TPartOfSpeechSet PartOfSpeechSet = 0;
+  int SavedClass = 0;
+  int InitialClass = 0;
+  std::uint8_t Guessed = 0;
+  TWordFeatureSet Features;
+  std::uint8_t MeaningApplied = 0;
+
+  // --- Grammatical data ---
+  int Gender = -1;
+  TCharSet GenderSet;
+  int Number = -1;
+  std::string CaseCodes;
+  int PersonNumber = 0;  // traced "pn"
+  int Tense = 0;         // "vt"
+  int Aspect = 0;        // "va"
+  int Voice = 0;         // "vox"
+  int Negation = 0;      // "N"
+  int Infinitive = 0;    // "inf"
+  int Degree = 0;        // degree of comparison of the translation; 0 none
+  TCharSet PersonSet;
+  TCharSet TenseSet;
+  TRodzajCasus GenderCase;
+  // Imposed on the translation; -1 (person 0) none.
+  int TargetGender = -1;
+  int TargetNumber = -1;
+  int TargetCase = -1;
+  int TargetPerson = 0;
+  int TargetVerbForm = -1;
+  int VerbDetail = 0;
+  // Imposed on a predicate word by its subject; -1 none.
+  int SubjectNumber = -1;
+  int SubjectGender = -1;
+  int SubjectPerson = -1;
+  int QuantityAgreement = 0;
+  double NumericValue = 0;
+  std::uint8_t EdMark = 0;   // 1 adjectival "#A", 2 verbal "#V"
+  std::uint8_t IngMark = 0;  // 1 adjectival "@A", 2 nominal "@S", 3 adverbial "@D"
+
+  // --- Readings and translations ---
+  TZnaczenia Meanings;
+  TSenseList Senses;
+  std::string SenseFilter;  // tag list of sense texts that CollectSenses prefers
+  TTlumaczenia Translations;
+  int ChosenTranslation = 0;  // -1 none
+  std::uint8_t ChosenTranslationFlags = 0;
+  std::string ChosenArticle;
+  std::uint8_t TranslationsBuilt = 0;
+  std::string FixedText;  // number, Roman numeral, initial
+  std::uint8_t SearchResultFlags = 0;
+  std::string SearchFoundKey;
+  std::vector<std::string> SearchLines1;
+  std::vector<std::string> SearchLines2;
+  // The word's digit while the sentence variants are enumerated.
+  int VariantCounter = 0;
+
+  // --- Output ---
+  std::uint8_t Output = 1;     // 0 suppresses the translation
+  std::uint8_t Translate = 1;  // 0 copies Form
+  std::string OutputText;
+  TLangIndex OutputLanguage;
+  std::string TextBefore;  // around the whole word output
+  std::string TextAfter;
+  std::string AddedBefore;  // between TextBefore and the translation, and after it
+  std::string AddedAfter;
+  std::string PrefixText;  // joined to the translation with a blank
+  std::string SuffixText;
+  std::string PreWords;
+  std::string TargetPreWord;   // right before the translation
+  std::string TargetPostWord;  // right after it
+  std::string SurroundBefore;
+  std::string SurroundAfter;
+  int LinkedWord = -1;    // its chosen translation is appended in parentheses
+  std::string RuleTrace;  // " [TAG1] [TAG2] "
+  TInflectionRecord InflectionRecord;
+
+  TChangeEvent OnChange;
+
+  // --- Virtual operations, in slot order ---
+  // Guessed := 0 and ClassCode := Code; a positive code sets PartOfSpeech
+  // (4 with feature 50, 8 with 51, else that of the class), 0 switches the
+  // output off, -1 on a token beginning with a letter or digit guesses class
+  // 1, a noun.
+  virtual void SetClass(int Code);
+  virtual void SetSecondaryClass(int Code);
+  // Analyses the token after its form was set.
+  virtual void AnalyseWord();
+  // Looks a form up and adds meanings; whether any were found.
+  virtual bool LookUpForm(const std::string& Form, bool SecondPass, bool NoPrepare);
+  virtual void PrepareMeanings() = 0;
+  virtual void DeriveMeaningFeatures() = 0;
+  // The sub-record of a meaning that fits the word; -1 none.
+  virtual int ChooseSubrecord(int MeaningIndex, bool Option1, bool Option2);
+  // Fills Senses from one sub-record; whether any were collected.
+  virtual bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several,
+                             bool AllSenses) = 0;
+  // The word's group; the list's empty group when it is in none.
+  virtual TCustomWypGrupa& GetGroup() = 0;
+  virtual void SetGroup(TCustomWypGrupa* Group) = 0;
+  // The token becomes plain text: no meanings, Form and Lemma Text, the class
+  // guessed again, of the features only 74..76, 222 and 223 kept (74 set),
+  // the found-case flags, genders, numbers, cases and role marks reset.
+  virtual void ResetToText(const std::string& Text);
+  virtual void AddFeature(int Bit);
+  virtual void FilterMeanings();
+  virtual void BuildTranslations();
+
+  // --- Features; bits outside 0..231 are ignored and read as absent ---
+  void RemoveFeature(int Bit) { Features.Remove(Bit); }
+  bool HasFeature(int Bit) const { return Features.Contains(Bit); }
+  void AddFeatures(const TWordFeatureSet& Set) { Features |= Set; }
+  void RemoveFeatures(const TWordFeatureSet& Set) { Features -= Set; }
+  bool HasAllFeatures(const TWordFeatureSet& Set) const { return (Features & Set) == Set; }
+  bool HasAnyFeature(const TWordFeatureSet& Set) const { return !(Features & Set).Empty(); }
+  // Web or e-mail address, file name (feature 75).
+  bool IsAddress() const;
+  // Features 155..159 as parts of speech, with PartOfSpeech itself.
+  TPartOfSpeechSet GetPartOfSpeechMask() const;
+
+  // --- Form tests (tag lists) ---
+  bool FormInList(std::string_view TagList, bool IgnoreCase = false,
+                  bool StripDigits = false) const;
+  bool FormEquals(std::string_view Word, bool IgnoreCase = false, bool StripDigits = false) const;
+  // Some blank-separated part of Form is in the tag list.
+  bool FormHasTagWord(std::string_view TagList, bool IgnoreCase = false,
+                      bool StripDigits = false) const;
+
+  // --- Texts ---
+  // Replaces Form without any analysis.
+  void SetFormText(const std::string& Text) { Form = Text; }
+  // Text trimmed, then a blank, appended to TextBefore; nothing for "".
+  void AddTextBefore(std::string_view Text);
+  // A blank, then Text trimmed, appended to TextAfter; nothing for "".
+  void AddTextAfter(std::string_view Text);
+  // Appends Tag, trimmed and followed by a blank, unless RuleTrace already
+  // holds it; an empty trace gets a blank first.
+  void AddRuleTag(std::string_view Tag);
+  bool HasAlternativeTranslations() const;
+
+  // --- Analysis entry points ---
+  // A new, non-empty form without soft hyphens: the meanings go, features 74
+  // and 76 are cleared, and the word is analysed again. The same or an empty
+  // form changes nothing.
+  void SetForm(const std::string& NewForm);
+  // Looks Form up (a second pass when the first finds nothing) and takes the
+  // first meaning over; whether it was found. False for an empty form.
+  bool LookUp();
+  // Lemma, and unless KeepClass the class values, of the first meaning, once;
+  // without meanings the word becomes plain text.
+  void ApplyFirstMeaning(bool KeepClass);
+  // Takes over what a rule-based search of the form found: nothing when its
+  // result flags are empty.
+  void ApplySearchResult(const TZnajdzOpcje& SearchRecord);
+};
+
+}  // namespace zendra
