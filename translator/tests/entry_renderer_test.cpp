@@ -103,6 +103,8 @@ TEST_F(EntryRendererTest, EnglishEntries) {
       {"hound",
        "{0e hound}\n\n{5ps (dialekt szkocki) = }{5es dog}\n{5ps 1. }{7ps rzecz. }"
        "{5ps pies}\n\n|0,0|\n"},
+      // A damaged line: what its parse kept.
+      {"wreck", "{0e wreck}\n{7p rzecz. }\n\n{5p 1. }{5p wrak}{5p , }{5p (stary}\n\n|0,0|\n"},
       // A phrase, indented, with the search text cut out of its meaning.
       {"kick",
        "{0e kick}\n{7p czas. }\n\n{5p 1. }{5p kopa\u0107}\n\n|10,5|{4e kick the bucket }"
