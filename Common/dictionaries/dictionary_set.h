@@ -150,6 +150,12 @@ class TDictionarySet {
   std::string UnreadNoTranslate;
 };
 
+// The character sets and note marker that a main-dictionary object of the
+// product gets for the direction of a working mode, from the tables that
+// ConfigureDictionaryCharSets applies. The object's source language must be
+// set first (it chooses the note marker).
+void ApplyDirectionCharSets(TTransSlownik& Dictionary, TAppId App, TWorkingMode Mode);
+
 // The program's one dictionary set, created on first use.
 TDictionarySet& Dictionaries();
 

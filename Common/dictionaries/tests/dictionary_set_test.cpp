@@ -188,6 +188,21 @@ TEST_F(DictionarySetTest, BothDirectionsFillsTheReverseDictionaryAtOnce) {
   EXPECT_EQ(one->ReverseMainDictionary.Count(), 0);
   one->LoadReverseDictionary();
   EXPECT_EQ(one->ReverseMainDictionary.GetHeadword(0), "dom");
+  EXPECT_EQ(one->NativeMainLines.Count(), 2);
+
+  // With the native language as source, the foreign main dictionary is read.
+  auto polish = NewSet(PolEng);
+  Load(*polish, PolEng, false);
+  EXPECT_EQ(polish->ReverseMainDictionary.Count(), 0);
+  polish->LoadReverseDictionary();
+  EXPECT_EQ(polish->ForeignMainLines.Count(), 5);
+  EXPECT_EQ(polish->NativeMainLines.Count(), 2);
+  EXPECT_EQ(polish->ReverseMainDictionary.Count(), 5);
+  EXPECT_EQ(polish->ReverseMainDictionary.GetHeadword(0), "a");
+  // A list once read is not read again.
+  Rewrite(Program() + "engpol3.sg", 1, 1);
+  polish->LoadReverseDictionary();
+  EXPECT_EQ(polish->ReverseMainDictionary.Count(), 5);
 }
 
 TEST_F(DictionarySetTest, CollocationLinesAreSplitFactoredAndTheirCategoriesWrittenOut) {

@@ -1,6 +1,6 @@
 #include "entry_dictionaries.h"
 
-#include "foundation/line_notation.h"
+#include "dictionaries/dictionary_set.h"
 #include "foundation/product_identity.h"
 
 namespace zendra::entrytest {
@@ -9,19 +9,13 @@ void UseThisProduct() { SetAppId(15, 3, 0, 6); }
 
 namespace {
 
+// The separators and construction sets of the loader's main-dictionary
+// objects; the direction's sets come from the loader's own table.
 std::unique_ptr<TTransSlownik> Main(std::uint8_t kind, TLangIndex source, TLangIndex target) {
-  const bool english = source == kLangEnglish;
-  auto d = std::make_unique<TSetsOnly>(
-      kind, 1, source, target, '_', '#', ';', '\xD7', '$', "", english ? TCharSet("{") : TCharSet(),
-      TCharSet(), english ? TCharSet("{") : TCharSet(), english ? TCharSet("({") : TCharSet("([{"),
-      english ? TCharSet("[") : TCharSet());
-  d->NoteMarker = std::string(NoteMarkerOf(source));
-  d->CategoryBracketChars = TCharSet("{");
-  d->MeaningGroupChars = english ? TCharSet() : TCharSet(";");
-  d->ClassMarkerChars = TCharSet("*");
-  d->MeaningSeparatorChars = MeaningSeparatorSet;
-  d->MeaningDropChars = english ? TCharSet::Of('\xB5') : TCharSet();
-  d->CodeMarkerChars = TCharSet("+");
+  auto d = std::make_unique<TSetsOnly>(kind, 1, source, target, '_', '#', ';', '\xD7', '$', "",
+                                       TCharSet(), TCharSet(), TCharSet(), TCharSet("([{"),
+                                       TCharSet("["));
+  ApplyDirectionCharSets(*d, 15, source == kLangEnglish ? EngPol : PolEng);
   return d;
 }
 

@@ -31,7 +31,9 @@ TEST_F(NounTest, NormalizesDictionaryCodes) {
     const char* expected;
   } rows[] = {{"0", "0"},     {"1x", "1"},   {"10", "2"},   {"101", "21"}, {"2", "3"},
               {"3", "4"},     {"32", "47"},  {"33", "48"},  {"47", "57"},  {"4885", "685"},
-              {"48", "58"},   {"107", "27"}, {"", ""}};
+              {"48", "58"},   {"49", "59"},  {"107", "27"}, {"", ""},
+              // neuter codes stay neuter: only plural-only codes map to 5 and 6
+              {"37", "47"},   {"38", "48"},  {"39", "49"},  {"3941", "4941"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.code);
     EXPECT_EQ(TOdmianaPolskiRzeczownik::NormalizeCode(r.code), r.expected);
