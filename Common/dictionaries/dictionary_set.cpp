@@ -70,14 +70,16 @@ TDictionarySet& Dictionaries() {
   return set;
 }
 
-void LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
-                      const std::string& DataFolder, bool ClearAll) {
-  Dictionaries().LoadDictionaries(BothDirections, UserDictionaryPath, DataFolder, ClearAll);
+TLoadProblems LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
+                               const std::string& DataFolder, bool ClearAll) {
+  return Dictionaries().LoadDictionaries(BothDirections, UserDictionaryPath, DataFolder, ClearAll);
 }
 
-void LoadReverseDictionary() { Dictionaries().LoadReverseDictionary(); }
+TLoadProblems LoadReverseDictionary() { return Dictionaries().LoadReverseDictionary(); }
 
-void LoadUserDictionary(const std::string& Path) { Dictionaries().LoadUserDictionary(Path); }
+TLoadProblems LoadUserDictionary(const std::string& Path) {
+  return Dictionaries().LoadUserDictionary(Path);
+}
 
 TSaveProblems SaveUserDictionary(const std::string& Path) {
   return Dictionaries().SaveUserDictionary(Path);

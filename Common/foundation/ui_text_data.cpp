@@ -198,6 +198,18 @@ constexpr TUiTextCell kCells[] = {
     {711, 0, " Tryb t\263umaczenia  "sv},  //  Tryb tłumaczenia  
     {712, 0, "U\277ywaj autokorekty"sv},  // Używaj autokorekty
     {713, 0, "&kontekstowy - automatyczny"sv},
+    {714, 0, "&analiza kolejnych zda\361"sv},  // &analiza kolejnych zdań
+    {715, 0, "&bie\277\271ca korekta"sv},  // &bieżąca korekta
+    {716, 0, "k&ontekstowy - r\352czny"sv},  // k&ontekstowy - ręczny
+    {717, 0, "kontekstowy - r\352czny &uproszczony"sv},  // kontekstowy - ręczny &uproszczony
+    {718, 0, "&niekontekstowy - automatyczny"sv},
+    {719, 0, "n&iekontekstowy - r\352czny"sv},  // n&iekontekstowy - ręczny
+    {720, 0, "niekontekstowy - r\352czny u&proszczony"sv},  // niekontekstowy - ręczny u&proszczony
+    {721, 0, "podaj wszystkie mo\277liwe semantyczne interpretacje zdania"sv},  // podaj wszystkie możliwe semantyczne interpretacje zdania
+    {722, 0, "podaj najprawdopodobniejsze semantyczne interpretacje zdania"sv},
+    {723, 0, "podaj najprawdopodobniejsze semantyczne interpretacje zdania - uproszczone"sv},
+    {724, 0, "podaj wszystkie gramatyczne i semantyczne interpretacje zdania"sv},
+    {725, 0, "podaj najprawdopodobniejsze gramatyczne i semantyczne interpretacje zdania - uproszczone"sv},
     {731, 0, " J\352zyk interfejsu u\277ytkownika  "sv},  //  Język interfejsu użytkownika  
     {732, 0, "&Polski"sv},
     {733, 1, "&English"sv},
@@ -332,6 +344,78 @@ constexpr TUiTextCell kCells[] = {
     {1703, 0, "(? - dowolny znak; * - dowolny ci\271g znak\363w)"sv},  // (? - dowolny znak; * - dowolny ciąg znaków)
     {1704, 0, "Uwzgl\352dnij &wielko\234\346 liter"sv},  // Uwzględnij &wielkość liter
     {1705, 0, "Tylko &ca\263e s\263owa"sv},  // Tylko &całe słowa
+    {1751, 0, "zwyk\263y"sv},  // zwykły
+    {1752, 0, "archeologia"sv},
+    {1753, 0, "astronomia"sv},
+    {1754, 0, "biologia"sv},
+    {1755, 0, "botanika"sv},
+    {1756, 0, "budownictwo"sv},
+    {1757, 0, "chemia"sv},
+    {1758, 0, "drukarstwo"sv},
+    {1759, 0, "ekonomia"sv},
+    {1760, 0, "elektronika"sv},
+    {1761, 0, "filozofia"sv},
+    {1762, 0, "fizyka"sv},
+    {1763, 0, "fotografia"sv},
+    {1764, 0, "geografia"sv},
+    {1765, 0, "geologia"sv},
+    {1766, 0, "g\363rnictwo"sv},  // górnictwo
+    {1767, 0, "gramatyka"sv},
+    {1768, 0, "handel"sv},
+    {1769, 0, "historia"sv},
+    {1770, 0, "informatyka"sv},
+    {1771, 0, "komunikacja"sv},
+    {1772, 0, "le\234nictwo"sv},  // leśnictwo
+    {1773, 0, "lotnictwo"sv},
+    {1774, 0, "malarstwo"sv},
+    {1775, 0, "matematyka"sv},
+    {1776, 0, "medycyna"sv},
+    {1777, 0, "mineralogia"sv},
+    {1778, 0, "muzyka"sv},
+    {1779, 0, "my\234listwo"sv},  // myślistwo
+    {1780, 0, "polityka"sv},
+    {1781, 0, "prawo"sv},
+    {1782, 0, "religia"sv},
+    {1783, 0, "rolnictwo"sv},
+    {1784, 0, "rzemios\263o"sv},  // rzemiosło
+    {1785, 0, "samochody"sv},
+    {1786, 0, "sport"sv},
+    {1787, 0, "szko\263a"sv},  // szkoła
+    {1788, 0, "sztuka kucharska"sv},
+    {1789, 0, "teatr"sv},
+    {1790, 0, "technika"sv},
+    {1791, 0, "telefonia"sv},
+    {1792, 0, "transport kolejowy"sv},
+    {1793, 0, "weterynaria"sv},
+    {1794, 0, "wojsko"sv},
+    {1795, 0, "zoologia"sv},
+    {1796, 0, "\277eglarstwo"sv},  // żeglarstwo
+    {1797, 0, "radio"sv},
+    {1798, 0, "mechanika"sv},
+    {1799, 0, "anatomia"sv},
+    {1800, 0, "geometria"sv},
+    {1801, 0, "ornitologia"sv},
+    {1802, 0, "literatura"sv},
+    {1803, 0, "finanse"sv},
+    {1804, 0, "ksi\352gowo\234\346"sv},  // księgowość
+    {1805, 0, "lingwistyka"sv},
+    {1806, 0, "sztuka"sv},
+    {1807, 0, "\277egluga"sv},  // żegluga
+    {1808, 0, "wulgarny"sv},
+    {1809, 0, "architektura"sv},
+    {1810, 0, "administracja"sv},
+    {1811, 0, "farmakologia"sv},
+    {1812, 0, "socjologia"sv},
+    {1813, 0, "telewizja"sv},
+    {1814, 0, "ubezpieczenia"sv},
+    {1815, 0, "reklama"sv},
+    {1816, 0, "mitologia"sv},
+    {1817, 0, "turystyka"sv},
+    {1818, 0, "psychologia"sv},
+    {1819, 0, "pedagogika"sv},
+    {1820, 0, "ekologia"sv},
+    {1821, 0, "zarzadzanie"sv},
+    {1822, 0, "logika"sv},
     {1851, 0, "Archiwum zda\361"sv},  // Archiwum zdań
     {1852, 0, "Zdania:"sv},
     {1853, 0, "T\263umaczenia:"sv},  // Tłumaczenia:
@@ -415,7 +499,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 396);
+static_assert(std::size(kCells) == 480);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -18,6 +18,8 @@ Forms read (N a text number 11..2051):
     text N formatted with ... ("x")
     text N, whose Polish form is "x"
     Russian text N is "x" beside the Polish "y" and the English "z"
+    ... named by interface texts N to M:   then table rows | code | "x" |
+    ... named by interface texts N + code ...; the Polish names: 0 x, 1 y, ... .
 The documents' own text table of the setup tools is left out.
 Quoted numbers that are not interface texts (trace tags, case strings, file
 names, tense and form numbers) are told apart by their shape and the words in
@@ -303,6 +305,43 @@ def scan_language_sentences(table, doc, lineno, line):
             table.add(doc, lineno, number, LANG_COLUMN[lang], text, "beside the L y")
 
 
+def scan_numbered_tables(table, doc, lines):
+    """A sentence "... named by interface texts N to M" followed by a table
+    whose rows are | code | "text" |: text N + code, Polish."""
+    base = None
+    in_table = False
+    for lineno, line in lines:
+        m = re.search(r"named by interface texts (\d+) to (\d+)", line)
+        if m:
+            base, last = int(m.group(1)), int(m.group(2))
+            in_table = False
+            continue
+        if base is None:
+            continue
+        if line.startswith("|"):
+            in_table = True
+            row = re.fullmatch(r"\| (\d+) \| \"([^\"]*)\" \|", line.strip())
+            if row and base + int(row.group(1)) <= last:
+                table.add(doc, lineno, base + int(row.group(1)), 0, row.group(2),
+                          "table of texts N + code")
+        elif in_table or line.strip():
+            base = None
+
+
+def scan_code_named_lists(table, doc, lineno, line):
+    """... named by interface texts N + code ...; the Polish names: 0 x, 1 y,
+    ..., 71 z. (the list ends at its full stop)."""
+    m = re.search(r"named by interface texts (\d+) \+ code.*?the Polish names: ([^.]*)\.", line)
+    if not m:
+        return
+    base = int(m.group(1))
+    for item in m.group(2).split(", "):
+        m2 = re.fullmatch(r"(\d+) (.+)", item)
+        if not m2:
+            fail("%s:%d: list item %r has no code" % (doc, lineno, item))
+        table.add(doc, lineno, base + int(m2.group(1)), 0, m2.group(2), "list of texts N + code")
+
+
 def encode(text, codec):
     try:
         return text.encode(codec)
@@ -397,11 +436,14 @@ def main(argv):
     for doc in docs:
         with open(doc, encoding="utf-8") as f:
             texts.append(f.read())
-        for lineno, line in interface_lines(texts[-1]):
+        lines = list(interface_lines(texts[-1]))
+        for lineno, line in lines:
             scan_line(table, doc, lineno, line)
             scan_lists(table, doc, lineno, line)
             scan_language_sentences(table, doc, lineno, line)
             scan_labelled(table, doc, lineno, line)
+            scan_code_named_lists(table, doc, lineno, line)
+        scan_numbered_tables(table, doc, lines)
     for number, column, text in READ_BY_HAND:
         if not any('"%s"' % text in t for t in texts):
             fail("%r is no longer quoted" % text)

@@ -1,0 +1,219 @@
+// TTransUstawienia: the one settings object of the process, with every
+// preference of the translator and the dictionary window, the interface texts
+// in the current interface language, the two open documents, the keyboard-map
+// lines, the offered translation modes, the text profiles, the file formats,
+// the user-dictionary list, and the events and handler lists through which
+// windows hear of changes.
+//
+// Threads: the object belongs to the interface thread, which alone reads and
+// writes it. A translation thread reads a snapshot taken when it starts
+// (translation_snapshot.h), never the object.
+//
+// Life: Settings() makes the object on first use, before any window exists,
+// in the state of its constructor (every option at its row default); the
+// program's start-up then calls InitDefaults once, and the load of the
+// working mode's settings overwrites the options with the stored values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuration/file_formats.h"
+#include "configuration/interface_texts.h"
+#include "configuration/setting_values.h"
+#include "configuration/text_profiles.h"
+#include "configuration/translation_modes.h"
+#include "dictionaries/user_dictionaries.h"
+#include "foundation/keyboard_modifiers.h"
+#include "foundation/lang_types.h"
+
+namespace zendra {
+
+class TTransUstawienia;
+
+// One open document: 0 the source pane, 1 the target pane.
+struct TOkno {
+  bool Modified = false;  // changed since last saved
+  bool HasFile = false;   // loaded from or saved to a file of the user's
+  std::string FileName;   // without folder
+  TLangIndex Lang = 0;    // the pane's language
+  int Format = 2;         // the file-format kind; 2 rich text
+};
+
+// Suffixes of target-document names by TLangIndex.
+inline constexpr std::array<std::string_view, 8> DefaultNameSuffixes = {
+    "_pl", "_en", "_fr", "_de", "_it", "_es", "_ru", "_hu",
+};
+
+// A method without arguments bound to a window; called in registration order.
+using TObjProc = std::function<void()>;
+using TObjProcArray = std::vector<TObjProc>;
+// A change event, with the settings object as sender; unassigned is skipped.
+using TSettingsEvent = std::function<void(TTransUstawienia& Sender)>;
+
+// What the settings ask of the windows. The window layer fills these in at
+// start-up; unset, each does the harmless thing said beside it, which is
+// what a library without windows (the add-ins) wants.
+struct TSettingsWindowHooks {
+  // The application's title (engine text) and the icon resource of the
+  // working mode (ModeIconNames). Unset: nothing.
+  std::function<void(const std::string& Title, std::string_view IconName)> SetTitleAndIcon;
+  // Whether the face has the named character set ("RUSSIAN_CHARSET"). Unset:
+  // false, so the default faces stay.
+  std::function<bool(std::string_view Face, std::string_view CharsetName)> FontSupportsCharset;
+  // The interface font for the hints, icon captions and menus of the screen.
+  // Unset: nothing.
+  std::function<void(const TFont& Font)> SetScreenFonts;
+  // The question dialog: the text, the kind (0 OK, 1 yes/no, 2 yes/no/cancel,
+  // 3 a wait notice, 4 a notice with an abort button) and the alignment (0
+  // left, 1 right, 2 centred); the button pressed (6 yes/OK, 7 no, 2 cancel;
+  // 0 for kinds 3 and 4). Unset: the text goes to the log, and the answer is
+  // 6 for kind 0, 0 for kinds 3 and 4, 2 otherwise.
+  std::function<int(std::u16string_view Text, int Kind, int Alignment)> Ask;
+};
+
+class TTransUstawienia : public TSettingValues {
+ public:
+  TTransUstawienia();
+  TTransUstawienia(const TTransUstawienia&) = delete;
+  TTransUstawienia& operator=(const TTransUstawienia&) = delete;
+
+  // --- Start-up ---
+  // The start-up set-up, once, before the first load of the working mode's
+  // settings. Arguments are the program's command-line arguments without
+  // the program's name ("/m" as the first or second starts a dictionary
+  // mode hidden).
+  void InitDefaults(const std::vector<std::string>& Arguments);
+  // Resets document 0 or 1; any other value resets both, 0 first.
+  void NewDocument(int Side);
+
+  // A stored interface language as it is taken: one that is neither the
+  // source nor the target language (or outside 0..7) gives
+  // FirstInterfaceLang.
+  static std::uint8_t ValidInterfaceLanguage(std::int32_t Stored);
+  // "JezykInterfejsu" of the product key, under the current user, else under
+  // the local machine; none when neither holds it (a value of another type
+  // counts as none, with a log line).
+  static std::optional<std::int32_t> ReadProductInterfaceLanguage();
+
+  // --- Interface language ---
+  // Texts and TextsW in JezykInterfejsu.
+  void LoadInterfaceTexts();
+  // Adds the product's missing default profiles, then names every profile of
+  // a code 0..71 by its interface text, without the hot-key marks.
+  void NameProfiles();
+  // Descriptions of the open and save formats by kind in JezykInterfejsu.
+  void NameFileFormats();
+  // Names of the offered translation modes in JezykInterfejsu.
+  void NameTranslationModes();
+
+  // --- Profiles and formats ---
+  // After each load of the profiles: the first profiles take the product's
+  // default codes (containing their own code), and every profile of a linked
+  // domain takes the link's codes.
+  void ApplyProfileDomainLinks();
+  // OpenFormats and SaveFormats of the product's kinds, not yet named.
+  void BuildFileFormats();
+
+  // --- Option setters ---
+  // Sets TrybPracy and fires OnTranslationModeChange only for a mode the
+  // product offers.
+  void SetTranslationMode(std::uint8_t Mode);
+  void SetToolbarVisible(bool Value);
+  // This product has no icon panel: IkonyGraficzne stays as it is.
+  void SetIconPanelVisible(bool Value);
+  void SetLetterBarVisible(bool Value);
+  void SetHorizontalView(bool Value);
+  void SetDictionaryPane(std::uint8_t Value);
+  void SetStayOnTop(bool Value);
+  void SetAutosave(bool Value);
+  void SetAutosaveMinutes(int Minutes);
+  // FormatTekstuIn counts only for a Russian source: 0 here.
+  std::uint8_t GetInputTextFormat() const;
+  void SetInputTextFormat(std::uint8_t Value);
+  bool IsTargetLanguage(TLangIndex Lang) const;
+  // TargetLang for side 1, SourceLang for any other.
+  TLangIndex LanguageOfSide(int Side) const;
+
+  // --- Handlers ---
+  void AddLoadedHandler(TObjProc Handler) { LoadedHandlers.push_back(std::move(Handler)); }
+  void AddSavingHandler(TObjProc Handler) { SavingHandlers.push_back(std::move(Handler)); }
+  void AddInterfaceHandler(TObjProc Handler) { InterfaceHandlers.push_back(std::move(Handler)); }
+  void AddUserDictClosingHandler(TObjProc Handler) {
+    UserDictClosingHandlers.push_back(std::move(Handler));
+  }
+  void AddUserDictOpenedHandler(TObjProc Handler) {
+    UserDictOpenedHandlers.push_back(std::move(Handler));
+  }
+  // Calls the handlers in order; one that throws stops the rest, and the
+  // exception goes to the caller.
+  static void CallHandlers(const TObjProcArray& Handlers);
+  // Fires an event when it is assigned.
+  void Fire(const TSettingsEvent& Event) {
+    if (Event) Event(*this);
+  }
+
+  // --- Windows ---
+  // Asks through the question dialog hook (or its default).
+  int Ask(std::u16string_view Text, int Kind, int Alignment);
+
+  // --- State of the running program, never stored ---
+  bool StartupReached = false;  // set just before the working mode's settings are loaded
+  bool DirectionChangePending = false;
+  bool InterfaceLanguageChangePending = false;
+  // The dictionaries of both directions are in memory; never false again.
+  bool BothDirectionsLoaded = false;
+  // The next user-dictionary message is this process's own broadcast.
+  bool OwnBroadcastPending = false;
+  // A mapped letter was just typed; the next key press is swallowed.
+  bool MappedLetterTyped = false;
+  bool InsertingMappedLetter = false;
+  bool TypingThroughLayout = false;
+
+  // --- Lists ---
+  std::vector<std::string> RecentFiles;  // newest first, at most 4
+  TProfileTekstu Profiles;
+  TSlownikiUzytkownika UserDictionaries;
+  TFormatyPlikow OpenFormats;
+  TFormatyPlikow SaveFormats;
+  TTeksty Texts;
+  TTekstyW TextsW;
+  std::array<TOkno, 2> Documents;
+  // [language][list 0 or 1]: the key combination of each map entry, by line;
+  // the second list serves the alternative Russian map only.
+  std::array<std::array<std::vector<std::string>, 2>, 8> KeyMapLines;
+  std::array<bool, 8> KeyMapEnabled{};
+  std::array<int, 8> KeyMapChoice{};          // 1 or 2
+  std::vector<TTrybRecord> TranslationModes;  // in code order
+  THKL SavedKeyboardLayout = 0;
+
+  // --- Events ---
+  TSettingsEvent OnTranslationModeChange;
+  TSettingsEvent OnToolbarChange;
+  TSettingsEvent OnIconPanelChange;
+  TSettingsEvent OnLayoutChange;
+  TSettingsEvent OnRecentFilesChange;
+  TSettingsEvent OnAutosaveChange;
+  TSettingsEvent OnUserDictReloaded;
+  TSettingsEvent OnLetterBarChange;
+  TSettingsEvent OnStayOnTopChange;
+
+  // --- Handler lists ---
+  TObjProcArray LoadedHandlers;
+  TObjProcArray SavingHandlers;
+  TObjProcArray InterfaceHandlers;
+  TObjProcArray UserDictClosingHandlers;
+  TObjProcArray UserDictOpenedHandlers;
+
+  TSettingsWindowHooks WindowHooks;
+};
+
+// The process's settings object, made on first use.
+TTransUstawienia& Settings();
+
+}  // namespace zendra
