@@ -514,7 +514,7 @@ int CompareByLangCode(std::string_view a, std::string_view b, TLangCode code,
 std::uint64_t HeadwordSortKey(std::string_view s, TLangCode code) {
   // Above every packed key: the empty string sorts after everything.
   constexpr std::uint64_t kEmptyKey = kNoHeadwordSortKey - 1;
-  if (code != 0 && code != 1 && code != 4) return kNoHeadwordSortKey;
+  if (!HasHeadwordSortKey(code)) return kNoHeadwordSortKey;
   // The preparation of CompareByLangCode for these codes and flags: soft
   // hyphens deleted, quotes made plain (they never count, so only the
   // emptiness test needs the first).

@@ -58,6 +58,8 @@ int CompareByLangCode(std::string_view a, std::string_view b, TLangCode code,
 // search with them compares every headword it reaches.
 inline constexpr std::uint64_t kNoHeadwordSortKey = ~std::uint64_t{0};
 std::uint64_t HeadwordSortKey(std::string_view s, TLangCode code);
+// Whether HeadwordSortKey gives keys for the code.
+constexpr bool HasHeadwordSortKey(TLangCode code) { return code == 0 || code == 1 || code == 4; }
 
 // Language index 0..7 mapped to its code (4, 1, 2, 3, 7, 6, 9, 10); 0 for any
 // other index.
