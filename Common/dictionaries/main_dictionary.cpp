@@ -59,7 +59,8 @@ std::string TTransSlownikGlowny::CleanHead(std::string Head) const {
 
 std::string TTransSlownikGlowny::GetHeadword(int Index) const { return HeadwordAt(Index); }
 
-std::optional<std::string> TTransSlownikGlowny::HeadwordOfStoredLine(std::string_view Stored) const {
+std::optional<std::string> TTransSlownikGlowny::HeadwordOfStoredLine(
+    std::string_view Stored) const {
   return CleanHead(GetEntryHead(DecodeDictLineHead(Stored, *this), *this));
 }
 

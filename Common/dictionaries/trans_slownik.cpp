@@ -94,9 +94,8 @@ std::string TTransSlownik::HeadwordAt(int Index) const {
   std::string head;
   Lines_->Read([&](const std::vector<std::string>& lines) {
     if (Index >= 0 && static_cast<std::size_t>(Index) < lines.size()) {
-      if (std::optional<std::string> h = HeadwordOfStoredLine(lines[static_cast<std::size_t>(Index)])) {
-        head = std::move(*h);
-      }
+      const std::string& stored = lines[static_cast<std::size_t>(Index)];
+      if (std::optional<std::string> h = HeadwordOfStoredLine(stored)) head = std::move(*h);
     }
   });
   return head;

@@ -213,7 +213,9 @@ TEST(HeadwordSortKey, LeavesCloseWordsAndOtherCodesUndecided) {
     SCOPED_TRACE(r.a + " / " + r.b);
     EXPECT_EQ(HeadwordSortKey(r.a, r.code), HeadwordSortKey(r.b, r.code));
   }
-  for (TLangCode code : {2, 3, 6, 9, 10}) EXPECT_EQ(HeadwordSortKey("abc", code), kNoHeadwordSortKey);
+  for (TLangCode code : {2, 3, 6, 9, 10}) {
+    EXPECT_EQ(HeadwordSortKey("abc", code), kNoHeadwordSortKey);
+  }
 }
 
 }  // namespace
