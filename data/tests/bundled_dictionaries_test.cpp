@@ -75,12 +75,12 @@ TEST_P(BundledDictionaries, CommonWordsHaveTheirTranslationsAndCodes) {
       {EngPol, "house", "1", "dom", "dom *11"},
       {EngPol, "cat", "1", "kot", "kot *10"},
       {EngPol, "dog", "1", "pies", "pies *107"},
-      {EngPol, "read", "8", "czytać", "czytać *5"_cp1250},
+      {EngPol, "read", "8", std::string("czytać"_cp1250), std::string("czytać *5"_cp1250)},
       {PolEng, "dom", "11", "house", "house"},
       {PolEng, "kot", "10", "cat", "cat"},
       // A verb's code carries its aspect: 5 imperfective, 6 perfective.
-      {PolEng, "robić"_cp1250, "5", "do", "do"},
-      {PolEng, "zrobić"_cp1250, "6", "do", "do"},
+      {PolEng, std::string("czytać"_cp1250), "5", "read", "read"},
+      {PolEng, std::string("przeczytać"_cp1250), "6", "read", "read"},
   };
   for (const Row& r : rows) {
     if (r.mode != GetParam()) continue;
@@ -101,8 +101,8 @@ TEST_P(BundledDictionaries, IrregularAndRegularFormsReachTheirBaseForms) {
       {EngPol, "took", "take", 52},        {EngPol, "stopped", "stop", 51},
       {EngPol, "houses", "house", 17},     {EngPol, "better", "good", 28},
       {PolEng, "domu", "dom", 0},          {PolEng, "kotami", "kot", 0},
-      {PolEng, "zrobił"_cp1250, "zrobić"_cp1250, 0},
-      {PolEng, "czytają"_cp1250, "czytać"_cp1250, 0},
+      {PolEng, std::string("zrobił"_cp1250), std::string("zrobić"_cp1250), 0},
+      {PolEng, std::string("czytają"_cp1250), std::string("czytać"_cp1250), 0},
   };
   for (const Row& r : rows) {
     if (r.mode != GetParam()) continue;
