@@ -123,5 +123,27 @@ TEST(DictionaryCompiler, ScramblesWithTheKeyVariantOfTheKind) {
   }
 }
 
+TEST(DictionaryCompiler, MergesSourcesByHeadword) {
+  const DictionarySourceOptions o = EnglishPolish();
+  const std::vector<std::vector<std::string>> sources = {
+      {"dog_#1 pies", "cat_#1 kot"},        // hand-written
+      {"dog_#1 psisko", "house_#1 dom"},    // first import
+      {"house_#1 budynek", "dog_#8 tropić"}, // second import
+  };
+  struct Row {
+    bool firstWins, join;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      {true, true, {"dog_#1 pies", "cat_#1 kot", "house_#1 dom #1 budynek"}},
+      {true, false, {"dog_#1 pies", "cat_#1 kot", "house_#1 dom", "house_#1 budynek"}},
+      {false, true, {"dog_#1 pies #1 psisko #8 tropić", "cat_#1 kot", "house_#1 dom #1 budynek"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.firstWins) + std::to_string(r.join));
+    EXPECT_EQ(MergeSources(sources, r.firstWins, r.join, o), r.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zendra
