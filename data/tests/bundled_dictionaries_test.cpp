@@ -4,32 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dictionaries/dictionary_set.h"
 #include "entry_check.h"
+#include "foundation/letter_case.h"
 #include "foundation/product_identity.h"
 #include "foundation/text_literal.h"
 
 namespace zendra {
 namespace {
 
+// The dictionary set of a mode over the installation's dictionary folder,
+// with no user data.
+std::unique_ptr<TDictionarySet> Load(TWorkingMode mode) {
+  SetAppId(15, 3, 0, 6);
+  SetWorkingMode(mode);
+  auto s = std::make_unique<TDictionarySet>();
+  s->ProgramFolder = std::string(ZENDRA_DICTIONARY_DIR) + "/";
+  const std::string nowhere = ::testing::TempDir() + "/no-data/";
+  s->LoadDictionaries(false, nowhere + "none.su", nowhere, true);
+  return s;
+}
+
+std::unique_ptr<TDictionarySet> BundledDictionariesForCoverage() { return Load(EngPol); }
+
 class BundledDictionaries : public ::testing::TestWithParam<TWorkingMode> {
  protected:
   void SetUp() override { set = Load(GetParam()); }
   void TearDown() override { SetWorkingMode(EngPol); }
-
-  static std::unique_ptr<TDictionarySet> Load(TWorkingMode mode) {
-    SetAppId(15, 3, 0, 6);
-    SetWorkingMode(mode);
-    auto s = std::make_unique<TDictionarySet>();
-    s->ProgramFolder = std::string(ZENDRA_DICTIONARY_DIR) + "/";
-    const std::string nowhere = ::testing::TempDir() + "/no-data/";
-    s->LoadDictionaries(false, nowhere + "none.su", nowhere, true);
-    return s;
-  }
 
   std::unique_ptr<TDictionarySet> set;
 };
@@ -117,6 +124,44 @@ TEST_P(BundledDictionaries, IrregularAndRegularFormsReachTheirBaseForms) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+}  // namespace
+}  // namespace zendra
+
+namespace zendra {
+namespace {
+
+// The 1,000 most frequent English words (data/codes/en_top1000.txt): a word
+// counts when it, or its small-letter spelling as at the start of a
+// sentence, is a headword or a form that leads to one.
+TEST(BundledDictionaryCoverage, MostFrequentEnglishWordsHaveEntries) {
+  auto set = BundledDictionariesForCoverage();
+  std::ifstream in(ZENDRA_TOP_ENGLISH_WORDS);
+  ASSERT_TRUE(in);
+  int words = 0, covered = 0;
+  std::string missing;
+  for (std::string word; std::getline(in, word);) {
+    if (word.empty()) continue;
+    ++words;
+    bool found = false;
+    for (const std::string& spelling : {word, LowerFirstChar(word)}) {
+      int index = -1;
+      found = found || set->MainDictionary.FindHeadword(spelling, index);
+      TTransSlownikOdwolan& forms = set->TransReferenceDictionary;
+      if (!found && forms.LookUpForm(spelling, index)) {
+        for (int i = 0; i < forms.References.Count() && !found; ++i) {
+          found = set->MainDictionary.FindHeadword(forms.References.At(i)->Target, index);
+        }
+      }
+    }
+    covered += found;
+    if (!found) missing += " " + word;
+  }
+  EXPECT_EQ(words, 1000);
+  EXPECT_GE(covered, 900) << "without an entry:" << missing;
+  RecordProperty("covered", covered);
+  std::printf("%d of %d frequent English words have an entry\n", covered, words);
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
       add(w.Lemma, 31);
       TEnglishVerbForms v;
       ConjugateEnglishVerb(w.Lemma, v, w.Code);
+      add(v[kVerbPres1], 31);  // "am", "are" of "be"; the lemma elsewhere
+      add(v[kVerbPres2456], 31);
       add(v[kVerbPres3], 32);
       add(v[kVerbCont], 41);
       add(v[kVerbContf2], 41);
