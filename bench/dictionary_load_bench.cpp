@@ -1,8 +1,10 @@
 // Loading the bundled dictionaries of a translator mode: the time of one load
 // from the installation's dictionary folder, and the memory the loaded lists
-// hold (resident set growth, counter "MB").
+// hold (the largest growth of the resident set over one load, counter "MB";
+// the first load of a process shows it whole).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ void LoadMode(benchmark::State& state) {
     auto set = std::make_unique<TDictionarySet>();
     set->ProgramFolder = folder;
     set->LoadDictionaries(false, nowhere + "none.su", nowhere, true);
-    megabytes = ResidentMegabytes() - before;
+    megabytes = std::max(megabytes, ResidentMegabytes() - before);
     benchmark::DoNotOptimize(set->MainDictionary.Count());
     state.PauseTiming();
     set.reset();

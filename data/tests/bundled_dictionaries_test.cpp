@@ -103,11 +103,16 @@ TEST_P(BundledDictionaries, IrregularAndRegularFormsReachTheirBaseForms) {
     int type;
   };
   const Row rows[] = {
-      {EngPol, "went", "go", 52},          {EngPol, "gone", "go", 53},
-      {EngPol, "children", "child", 15},   {EngPol, "mice", "mouse", 15},
-      {EngPol, "took", "take", 52},        {EngPol, "stopped", "stop", 51},
-      {EngPol, "houses", "house", 17},     {EngPol, "better", "good", 28},
-      {PolEng, "domu", "dom", 0},          {PolEng, "kotami", "kot", 0},
+      {EngPol, "went", "go", 52},
+      {EngPol, "gone", "go", 53},
+      {EngPol, "children", "child", 15},
+      {EngPol, "mice", "mouse", 15},
+      {EngPol, "took", "take", 52},
+      {EngPol, "stopped", "stop", 51},
+      {EngPol, "houses", "house", 17},
+      {EngPol, "better", "good", 28},
+      {PolEng, "domu", "dom", 0},
+      {PolEng, "kotami", "kot", 0},
       {PolEng, std::string("zrobił"_cp1250), std::string("zrobić"_cp1250), 0},
       {PolEng, std::string("czytają"_cp1250), std::string("czytać"_cp1250), 0},
   };

@@ -97,9 +97,8 @@ std::vector<std::string> SortDictionaryLines(std::vector<std::string> lines,
   return sorted;
 }
 
-std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sources,
-                                      bool firstWins, bool join,
-                                      const DictionarySourceOptions& options) {
+std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sources, bool firstWins,
+                                      bool join, const DictionarySourceOptions& options) {
   std::set<std::string> hidden;
   std::map<std::string, std::size_t> joined;  // head -> its line in merged
   std::vector<std::string> merged;

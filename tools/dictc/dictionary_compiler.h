@@ -59,9 +59,8 @@ std::vector<std::string> SortDictionaryLines(std::vector<std::string> lines,
 // sources (hand-written lines win over imported ones). With join a line of a
 // later source whose headword is already there has its record appended to
 // the record of that line (one entry per headword from several sources).
-std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sources,
-                                      bool firstWins, bool join,
-                                      const DictionarySourceOptions& options);
+std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sources, bool firstWins,
+                                      bool join, const DictionarySourceOptions& options);
 
 // Each line scrambled with the options' product and key variant.
 std::vector<std::string> ScrambleDictionaryLines(const std::vector<std::string>& lines,

@@ -17,9 +17,9 @@ namespace zendra {
 
 struct TEnglishWord {
   std::string Lemma;
-  std::string PartOfSpeech;    // noun, verb, adj, adv
-  std::string Transitivity;    // verbs: "t", "i", "ti" or empty
-  std::set<std::string> Forms; // irregular forms listed by the source
+  std::string PartOfSpeech;     // noun, verb, adj, adv
+  std::string Transitivity;     // verbs: "t", "i", "ti" or empty
+  std::set<std::string> Forms;  // irregular forms listed by the source
 };
 
 struct TEnglishCoding {

@@ -77,7 +77,8 @@ int Run(std::span<char*> args) {
 
 int main(int argc, char** argv) {
   try {
-    return zendra::Run(std::span<char*>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
+    return zendra::Run(
+        std::span<char*>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lexcode: %s\n", e.what());
     return 1;

@@ -7,9 +7,12 @@ namespace {
 
 TBaseModulOdmiany& ModuleOf(TPolishModule module) {
   switch (module) {
-    case TPolishModule::Verb: return PolishInflection().Verb();
-    case TPolishModule::Adjective: return PolishInflection().Adjective();
-    case TPolishModule::Noun: break;
+    case TPolishModule::Verb:
+      return PolishInflection().Verb();
+    case TPolishModule::Adjective:
+      return PolishInflection().Adjective();
+    case TPolishModule::Noun:
+      break;
   }
   return PolishInflection().Noun();
 }
@@ -116,18 +119,25 @@ TPolishCoding CodePolishWord(const TPolishWord& word) {
 }
 
 bool ParsePolishModule(std::string_view name, TPolishModule& module) {
-  if (name == "noun") module = TPolishModule::Noun;
-  else if (name == "verb") module = TPolishModule::Verb;
-  else if (name == "adj") module = TPolishModule::Adjective;
-  else return false;
+  if (name == "noun")
+    module = TPolishModule::Noun;
+  else if (name == "verb")
+    module = TPolishModule::Verb;
+  else if (name == "adj")
+    module = TPolishModule::Adjective;
+  else
+    return false;
   return true;
 }
 
 std::string_view PolishModuleName(TPolishModule module) {
   switch (module) {
-    case TPolishModule::Verb: return "verb";
-    case TPolishModule::Adjective: return "adj";
-    case TPolishModule::Noun: break;
+    case TPolishModule::Verb:
+      return "verb";
+    case TPolishModule::Adjective:
+      return "adj";
+    case TPolishModule::Noun:
+      break;
   }
   return "noun";
 }
@@ -238,7 +248,8 @@ int CheckPolishSample(const std::string& sample, bool write) {
         }
       }
       for (const auto& [slot, forms] : expected) {
-        if (!now.count(slot)) Complain(sample, r.Line, r.Fields[0] + " *" + code + " " + slot + " lost");
+        if (!now.count(slot))
+          Complain(sample, r.Line, r.Fields[0] + " *" + code + " " + slot + " lost");
       }
     }
   }

@@ -22,9 +22,12 @@ constexpr char kSeparator = '\\';
 // for 9, 10 and 13 keep a line free of tabs and line breaks).
 char EnglishTypeByte(int type) {
   switch (type) {
-    case 9: return static_cast<char>(209);
-    case 10: return static_cast<char>(210);
-    case 13: return static_cast<char>(213);
+    case 9:
+      return static_cast<char>(209);
+    case 10:
+      return static_cast<char>(210);
+    case 13:
+      return static_cast<char>(213);
   }
   return static_cast<char>(type);
 }

@@ -126,9 +126,9 @@ TEST(DictionaryCompiler, ScramblesWithTheKeyVariantOfTheKind) {
 TEST(DictionaryCompiler, MergesSourcesByHeadword) {
   const DictionarySourceOptions o = EnglishPolish();
   const std::vector<std::vector<std::string>> sources = {
-      {"dog_#1 pies", "cat_#1 kot"},        // hand-written
-      {"dog_#1 psisko", "house_#1 dom"},    // first import
-      {"house_#1 budynek", "dog_#8 tropić"}, // second import
+      {"dog_#1 pies", "cat_#1 kot"},          // hand-written
+      {"dog_#1 psisko", "house_#1 dom"},      // first import
+      {"house_#1 budynek", "dog_#8 tropić"},  // second import
   };
   struct Row {
     bool firstWins, join;

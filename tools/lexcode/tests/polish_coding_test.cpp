@@ -15,10 +15,10 @@ TPolishWord Dom() {
   w.Lemma = "dom";
   w.Module = TPolishModule::Noun;
   w.Bases = {"1"};
-  w.Forms = {{"nom", {"dom"}},     {"gen", {"domu"}},    {"dat", {"domowi"}},
-             {"acc", {"dom"}},     {"ins", {"domem"}},   {"loc", {"domu"}},
-             {"voc", {"domu"}},    {"pnom", {"domy"}},   {"pgen", {Pl("domów"_cp1250)}},
-             {"pdat", {"domom"}},  {"pacc", {"domy"}},   {"pins", {"domami"}},
+  w.Forms = {{"nom", {"dom"}},    {"gen", {"domu"}},  {"dat", {"domowi"}},
+             {"acc", {"dom"}},    {"ins", {"domem"}}, {"loc", {"domu"}},
+             {"voc", {"domu"}},   {"pnom", {"domy"}}, {"pgen", {Pl("domów"_cp1250)}},
+             {"pdat", {"domom"}}, {"pacc", {"domy"}}, {"pins", {"domami"}},
              {"ploc", {"domach"}}};
   return w;
 }

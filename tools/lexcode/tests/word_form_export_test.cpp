@@ -32,11 +32,17 @@ TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
     std::string target;
   };
   const Row rows[] = {
-      {go, "go", 1, "go"},        {go, "go", 31, "go"},         {go, "went", 52, "go"},
-      {go, "gone", 53, "go"},     {go, "goes", 17, "go"},       {go, "going", 41, "go"},
+      {go, "go", 1, "go"},
+      {go, "go", 31, "go"},
+      {go, "went", 52, "go"},
+      {go, "gone", 53, "go"},
+      {go, "goes", 17, "go"},
+      {go, "going", 41, "go"},
       {house, "housed", 51, "house"},  // past and participle at once
       {house, "houses", 17, "house"},  // plural and third person at once
-      {good, "good", 21, "good"}, {good, "better", 28, "good"}, {good, "best", 29, "good"},
+      {good, "good", 21, "good"},
+      {good, "better", 28, "good"},
+      {good, "best", 29, "good"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form + " " + std::to_string(r.type));
