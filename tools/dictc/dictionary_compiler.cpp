@@ -41,6 +41,20 @@ void AppendConverted(std::string& out, std::string_view utf8, TLangIndex lang,
   }
 }
 
+// Appends a record to a line: its sub-records before the line's phrases
+// (which run to the end of a line), its own phrases after them.
+void JoinRecord(std::string& line, std::string_view record) {
+  const std::size_t phrases = record.find(PhraseMarkerChar);
+  const std::string_view subrecords = record.substr(0, phrases);
+  const std::size_t at = line.find(PhraseMarkerChar);
+  if (at == std::string::npos) {
+    line += " " + std::string(subrecords);
+  } else {
+    line.insert(at, std::string(subrecords) + " ");
+  }
+  if (phrases != std::string_view::npos) line += " " + std::string(record.substr(phrases));
+}
+
 }  // namespace
 
 std::string ConvertSourceLine(std::string_view utf8, const DictionarySourceOptions& options,
@@ -111,7 +125,7 @@ std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sour
       const auto at = join && !(firstWins && s == 0) ? joined.find(head) : joined.end();
       const std::size_t sep = line.find(options.separator);
       if (at != joined.end() && sep != std::string::npos) {
-        merged[at->second] += " " + line.substr(sep + 1);
+        JoinRecord(merged[at->second], std::string_view(line).substr(sep + 1));
         continue;
       }
       if (join) joined.emplace(std::move(head), merged.size());
