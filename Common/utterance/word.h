@@ -115,7 +115,7 @@ struct TWordValues {
 
   // --- Readings and translations (the meanings and candidates are the word's) ---
   TSenseList Senses;
-  std::string SenseFilter;  // tag list of sense texts that CollectSenses prefers
+  std::string SenseFilter;    // tag list of sense texts that CollectSenses prefers
   int ChosenTranslation = 0;  // -1 none
   std::uint8_t ChosenTranslationFlags = 0;
   std::string ChosenArticle;
@@ -133,7 +133,7 @@ struct TWordValues {
   std::uint8_t Translate = 1;  // 0 copies Form
   std::string OutputText;
   TLangIndex OutputLanguage = kLangPolish;  // the run's target language unless a rule says
-  std::string TextBefore;  // around the whole word output
+  std::string TextBefore;                   // around the whole word output
   std::string TextAfter;
   std::string AddedBefore;  // between TextBefore and the translation, and after it
   std::string AddedAfter;

@@ -33,14 +33,14 @@ struct TGroupValues {
   int TargetTense = 0;   // tense of the translation, "vtdoc"
   int Person = 0;        // used for agreement
   int Negation = 0;
-  int Gender = -1;         // "rdz"
-  int Number = 0;          // "lba"
-  int Case = 0;            // of an English-source group, "casus"
-  std::string CaseCodes;   // of a Polish-source group, "casus"
-  int TargetGender = -1;   // of the translation, "genus"
+  int Gender = -1;              // "rdz"
+  int Number = 0;               // "lba"
+  int Case = 0;                 // of an English-source group, "casus"
+  std::string CaseCodes;        // of a Polish-source group, "casus"
+  int TargetGender = -1;        // of the translation, "genus"
   int ForcedTargetGender = -1;  // imposed by a rule; taken before TargetGender
-  int TargetNumber = 0;    // "num"
-  int TargetCase = 0;      // "cas"
+  int TargetNumber = 0;         // "num"
+  int TargetCase = 0;           // "cas"
   std::string TargetCaseCodes;
   // Gender and number of the chosen translation of the head word when that is
   // a single word; -1 and 0 undetermined.

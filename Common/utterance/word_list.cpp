@@ -87,7 +87,8 @@ int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* Group) const {
 }
 
 TPrzedPo& TCustomWypSlowa::GetSurroundings(int Index) {
-  if (Index >= 0 && Index < WordCount()) return *Words_[static_cast<std::size_t>(Index)].Surroundings;
+  if (Index >= 0 && Index < WordCount())
+    return *Words_[static_cast<std::size_t>(Index)].Surroundings;
   EmptySurroundings_.Reset();
   return EmptySurroundings_;
 }
@@ -211,9 +212,8 @@ int TCustomWypSlowa::AddGroup(int WordIndex, std::uint8_t GroupType) {
   TCustomWypGrupa& group = *owned;
   group.WordList = this;
   group.OnChange = [this](TCustomWypGrupa& changed) { GroupChanged(changed); };
-  const auto at = std::find_if(Groups_.begin(), Groups_.end(), [&](const auto& g) {
-    return g->FirstWord >= WordIndex;
-  });
+  const auto at = std::find_if(Groups_.begin(), Groups_.end(),
+                               [&](const auto& g) { return g->FirstWord >= WordIndex; });
   const int index = static_cast<int>(at - Groups_.begin());
   Groups_.insert(at, std::move(owned));
   group.FirstWord = group.LastWord = WordIndex;

@@ -51,9 +51,9 @@ class TCustomWypSlowa {
   virtual ~TCustomWypSlowa();
 
   TCustomWypowiedzenie* const Utterance;  // the creating utterance, not owned
-  const TRunContext Context;  // handed to every word the list creates
-  std::string LeadingText;   // before the first word
-  std::string TrailingText;  // after the last word
+  const TRunContext Context;              // handed to every word the list creates
+  std::string LeadingText;                // before the first word
+  std::string TrailingText;               // after the last word
   TZdania Variants;
   TGroupChangeEvent OnGroupChange;
   // Given to every word the list creates, as its OnChange.
@@ -113,8 +113,7 @@ class TCustomWypSlowa {
   // from its neighbours; at 0 it takes the sentence capital. It joins a group
   // it falls inside; at a group's first word with JoinGroupAtStart, after
   // its last word with JoinGroupAtEnd.
-  bool InsertWord(int Index, const std::string& Text, bool JoinGroupAtStart,
-                  bool JoinGroupAtEnd);
+  bool InsertWord(int Index, const std::string& Text, bool JoinGroupAtStart, bool JoinGroupAtEnd);
   // The word at From, with its surroundings, before the word that was at To
   // (WordCount: at the end). The clause start (40) and the capital stay in
   // their places; a word alone in its group moves with the group; a word

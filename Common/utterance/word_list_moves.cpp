@@ -199,8 +199,8 @@ void TCustomWypSlowa::MoveGroup(int WordIndex, int To) {
   if (keepBefore) GetSurroundings(0).Before = savedBefore;
   if (keepAfter) GetSurroundings(count - 1).After = savedAfter;
 
-  const auto self = std::find_if(Groups_.begin(), Groups_.end(),
-                                 [&](const auto& g) { return g.get() == group; });
+  const auto self =
+      std::find_if(Groups_.begin(), Groups_.end(), [&](const auto& g) { return g.get() == group; });
   std::unique_ptr<TCustomWypGrupa> moved = std::move(*self);
   Groups_.erase(self);
   const auto place = std::find_if(Groups_.begin(), Groups_.end(),

@@ -40,9 +40,8 @@ bool IsNumberChar(char c) {
 bool TCustomWypSlowo::DetectAddress() {
   const bool mailLike =
       Form.find('@', 1) != std::string::npos && Form.find('.', 1) != std::string::npos;
-  const bool marked = std::any_of(kAddressMarks.begin(), kAddressMarks.end(), [&](auto mark) {
-    return Form.find(mark) != std::string::npos;
-  });
+  const bool marked = std::any_of(kAddressMarks.begin(), kAddressMarks.end(),
+                                  [&](auto mark) { return Form.find(mark) != std::string::npos; });
   if (!mailLike && !marked) return false;
   AddFeature(kFeatKeepAsWritten);
   CapitalFlag = 0;
@@ -56,10 +55,9 @@ bool TCustomWypSlowo::DetectNumber() {
   const int numeralClass = ClassOfPartOfSpeech(kPosNumeral, Context.SourceLang, false);
   const int nounClass = ClassOfPartOfSpeech(kPosNoun, Context.SourceLang, false);
   const std::string_view view = token;
-  const bool ordinalEnding =
-      Context.SourceLang == kLangEnglish && token.size() > 2 &&
-      std::any_of(kOrdinalEndings.begin(), kOrdinalEndings.end(),
-                  [&](auto ending) { return view.ends_with(ending); });
+  const bool ordinalEnding = Context.SourceLang == kLangEnglish && token.size() > 2 &&
+                             std::any_of(kOrdinalEndings.begin(), kOrdinalEndings.end(),
+                                         [&](auto ending) { return view.ends_with(ending); });
   if (ordinalEnding) {
     const std::string_view digits = view.substr(0, view.size() - 2);
     if (!AllDigits(digits)) return false;

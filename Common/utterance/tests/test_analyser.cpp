@@ -35,8 +35,8 @@ void TTestWypSlowa::AddWords(std::string_view Text) {
     if (end == std::string_view::npos) end = Text.size();
     if (end > start) {
       const std::string token(Text.substr(start, end - start));
-      AddWord(token, "", " ", {}, WordCount() == 0 ? 1 : 0, static_cast<int>(start),
-              static_cast<int>(end), {});
+      AddWord(token, start == 0 ? "" : " ", "", {}, WordCount() == 0 ? 1 : 0,
+              static_cast<int>(start), static_cast<int>(end), {});
     }
     start = end + 1;
   }

@@ -93,8 +93,9 @@ class TTestWypSlowa : public TCustomWypSlowa {
     return std::make_unique<TTestWypGrupa>(this);
   }
 
-  // Adds the blank-separated words of Text, each followed by a blank, the
-  // first with the capital.
+  // Adds the blank-separated words of Text as the paragraph splitter does,
+  // with the blank before each word in its Before text, the first word with
+  // the capital.
   void AddWords(std::string_view Text);
   // The forms of the words, joined by blanks.
   std::string Forms();
