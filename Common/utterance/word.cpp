@@ -32,6 +32,11 @@ void TCustomWypSlowo::ResetToDefaults() {
   AttachedWords.reset();
 }
 
+TCustomWypGrupa& TCustomWypSlowo::GroupOrEmpty(TCustomWypGrupa* Group) {
+  if (WordList && (!Group || Group == &WordList->EmptyGroup())) return WordList->GetGroup(-1);
+  return *Group;
+}
+
 int TCustomWypSlowo::GetIndex() const { return WordList ? WordList->IndexOfWord(this) : -1; }
 
 void TCustomWypSlowo::SetClass(int Code) {

@@ -188,7 +188,7 @@ class TCustomWypSlowo : public TWordValues {
   // Fills Senses from one sub-record; whether any were collected.
   virtual bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several,
                              bool AllSenses) = 0;
-  // The word's group; the list's empty group when it is in none.
+  // The word's group; the list's empty group, reset, when it is in none.
   virtual TCustomWypGrupa& GetGroup() = 0;
   virtual void SetGroup(TCustomWypGrupa* Group) = 0;
   // The token becomes plain text: no meanings, Form and Lemma Text, the class
@@ -279,6 +279,13 @@ class TCustomWypSlowo : public TWordValues {
   // the word list gives its empty word a clean state with it. A word class
   // with values of its own resets them too and calls this.
   virtual void ResetToDefaults();
+
+ protected:
+  // For the GetGroup of the languages: Group, or the list's empty group reset
+  // to its defaults when Group is that group (or none), so that a rule
+  // writing through the group of a word in no group never changes what a
+  // later read sees.
+  TCustomWypGrupa& GroupOrEmpty(TCustomWypGrupa* Group);
 };
 
 }  // namespace zendra

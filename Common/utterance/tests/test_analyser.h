@@ -55,8 +55,8 @@ class TTestWypSlowo : public TCustomWypSlowo {
   void PrepareMeanings() override {}
   void DeriveMeaningFeatures() override {}
   bool CollectSenses(int, int, bool, bool) override { return false; }
-  // Only a group set by SetGroup.
-  TCustomWypGrupa& GetGroup() override { return *Group; }
+  // A word in no list has only a group set by SetGroup.
+  TCustomWypGrupa& GetGroup() override { return GroupOrEmpty(Group); }
   void SetGroup(TCustomWypGrupa* NewGroup) override { Group = NewGroup; }
 
   // Optional: what AnalyseWord runs after counting (a language's analysis,

@@ -149,6 +149,12 @@ TEST_F(WordList, EmptyObjectsAreResetWhenHandedOut) {
   EXPECT_EQ(list.GetGroup(-1).GroupType, kGroupTypeNone);
   EXPECT_TRUE(list.GetGroup(-1).TextsBefore.empty());
 
+  // Through the group of a word in no group, or of the empty word.
+  list.GetWord(0).GetGroup().Kind = 6;
+  list.GetWord(-1).GetGroup().Number = 2;
+  EXPECT_EQ(list.GetWord(1).GetGroup().Kind, 0);
+  EXPECT_EQ(list.GetWord(1).GetGroup().Number, 0);
+
   list.GetSurroundings(5).After = "x";
   EXPECT_EQ(list.GetSurroundings(-1).After, "");
 }

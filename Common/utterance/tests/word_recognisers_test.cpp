@@ -69,7 +69,9 @@ TEST_F(Recognisers, DetectNumber) {
     EXPECT_EQ(w.FixedText, row.fixedText);
     EXPECT_EQ(w.TranslationsBuilt, row.found ? 1 : 0);
     EXPECT_EQ(w.Form, row.token);
-    if (row.found && row.value >= 0) EXPECT_DOUBLE_EQ(w.NumericValue, row.value);
+    if (row.found && row.value >= 0) {
+      EXPECT_DOUBLE_EQ(w.NumericValue, row.value);
+    }
   }
 }
 
