@@ -3,6 +3,7 @@
 #include "foundation/dictionary_file.h"
 #include "foundation/letter_case.h"
 #include "utterance/feature_catalogue.h"
+#include "utterance/word_list.h"
 
 namespace zendra {
 
@@ -16,13 +17,27 @@ constexpr TWordFeatureSet kKeptAsText = {kFeatPlainText, kFeatKeepAsWritten, kFe
 
 }  // namespace
 
-TCustomWypSlowo::TCustomWypSlowo(TCustomWypSlowa* List, const TWordContext& Context)
-    : Context(Context),
-      WordList(List),
-      Meanings(Context.SourceLang),
-      OutputLanguage(Context.TargetLang) {}
+TCustomWypSlowo::TCustomWypSlowo(TCustomWypSlowa* List, const TRunContext& Context)
+    : Context(Context), WordList(List), Meanings(Context.SourceLang) {
+  OutputLanguage = Context.TargetLang;
+}
 
 TCustomWypSlowo::~TCustomWypSlowo() = default;
+
+void TCustomWypSlowo::ResetToDefaults() {
+  static_cast<TWordValues&>(*this) = TWordValues();
+  OutputLanguage = Context.TargetLang;
+  Meanings.Clear();
+  Translations.Clear();
+  AttachedWords.reset();
+}
+
+TCustomWypGrupa& TCustomWypSlowo::GroupOrEmpty(TCustomWypGrupa* Group) {
+  if (WordList && (!Group || Group == &WordList->EmptyGroup())) return WordList->GetGroup(-1);
+  return *Group;
+}
+
+int TCustomWypSlowo::GetIndex() const { return WordList ? WordList->IndexOfWord(this) : -1; }
 
 void TCustomWypSlowo::SetClass(int Code) {
   Guessed = 0;

@@ -9,11 +9,13 @@
 // a base behaviour do nothing here and are always called through the base.
 //
 // A word, its meanings and candidates belong to the one translation thread
-// that runs its utterance.
+// that runs its utterance; the options it reads are those of its run
+// (Context.Settings()), never the live settings.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,21 +27,13 @@
 #include "foundation/lang_types.h"
 #include "foundation/word_classes.h"
 #include "utterance/meanings.h"
+#include "utterance/run_context.h"
 #include "utterance/translations.h"
 
 namespace zendra {
 
 class TCustomWypSlowa;
 class TCustomWypGrupa;
-
-// What a word reads of the run it belongs to, handed down by the word list
-// that creates it: the languages of the utterance list (a nested list shares
-// its parent's). Words never read the live settings or the global working
-// mode; whatever of the run's settings a word operation needs is carried here.
-struct TWordContext {
-  TLangIndex SourceLang = kLangEnglish;
-  TLangIndex TargetLang = kLangPolish;
-};
 
 // The inflection parameters last used to build a word's target form.
 struct TInflectionRecord {
@@ -58,20 +52,12 @@ struct TInflectionRecord {
 // Senses collected for a word; they belong to its meanings' entries.
 using TSenseList = std::vector<TTransSlownikZnaczenie*>;
 
-class TCustomWypSlowo {
- public:
-  // OnChange (word, its index): fired after a translation has been selected.
-  using TChangeEvent = std::function<void(TCustomWypSlowo&, int)>;
-
-  TCustomWypSlowo(TCustomWypSlowa* List, const TWordContext& Context);
-  TCustomWypSlowo(const TCustomWypSlowo&) = delete;
-  TCustomWypSlowo& operator=(const TCustomWypSlowo&) = delete;
-  virtual ~TCustomWypSlowo();
-
-  const TWordContext Context;
-
-  // --- Identity and token ---
-  TCustomWypSlowa* WordList;  // not owned
+// The values of a word that the rule passes read and write, apart from its
+// meanings and candidates: one copyable record, so that a word can be given
+// its defaults in one assignment (the word list's empty word is, each time it
+// is handed out).
+struct TWordValues {
+  // --- Token ---
   std::string Form;
   std::u16string SourceTextW;  // the token as the source text had it
   int SourceStart = 0;         // first character in the source text
@@ -127,11 +113,9 @@ class TCustomWypSlowo {
   std::uint8_t EdMark = 0;   // 1 adjectival "#A", 2 verbal "#V"
   std::uint8_t IngMark = 0;  // 1 adjectival "@A", 2 nominal "@S", 3 adverbial "@D"
 
-  // --- Readings and translations ---
-  TZnaczenia Meanings;
+  // --- Readings and translations (the meanings and candidates are the word's) ---
   TSenseList Senses;
-  std::string SenseFilter;  // tag list of sense texts that CollectSenses prefers
-  TTlumaczenia Translations;
+  std::string SenseFilter;    // tag list of sense texts that CollectSenses prefers
   int ChosenTranslation = 0;  // -1 none
   std::uint8_t ChosenTranslationFlags = 0;
   std::string ChosenArticle;
@@ -148,8 +132,8 @@ class TCustomWypSlowo {
   std::uint8_t Output = 1;     // 0 suppresses the translation
   std::uint8_t Translate = 1;  // 0 copies Form
   std::string OutputText;
-  TLangIndex OutputLanguage;
-  std::string TextBefore;  // around the whole word output
+  TLangIndex OutputLanguage = kLangPolish;  // the run's target language unless a rule says
+  std::string TextBefore;                   // around the whole word output
   std::string TextAfter;
   std::string AddedBefore;  // between TextBefore and the translation, and after it
   std::string AddedAfter;
@@ -163,6 +147,26 @@ class TCustomWypSlowo {
   int LinkedWord = -1;    // its chosen translation is appended in parentheses
   std::string RuleTrace;  // " [TAG1] [TAG2] "
   TInflectionRecord InflectionRecord;
+};
+
+class TCustomWypSlowo : public TWordValues {
+ public:
+  // OnChange (word, its index): fired after a translation has been selected.
+  using TChangeEvent = std::function<void(TCustomWypSlowo&, int)>;
+
+  // List: the word list that creates the word (none for a word on its own);
+  // Context: the run's, which the list hands down.
+  TCustomWypSlowo(TCustomWypSlowa* List, const TRunContext& Context);
+  TCustomWypSlowo(const TCustomWypSlowo&) = delete;
+  TCustomWypSlowo& operator=(const TCustomWypSlowo&) = delete;
+  virtual ~TCustomWypSlowo();
+
+  const TRunContext Context;
+  TCustomWypSlowa* WordList;  // not owned
+  TZnaczenia Meanings;
+  TTlumaczenia Translations;
+  // A word list that the Polish-source analysis attaches to the word; owned.
+  std::unique_ptr<TCustomWypSlowa> AttachedWords;
 
   TChangeEvent OnChange;
 
@@ -184,7 +188,7 @@ class TCustomWypSlowo {
   // Fills Senses from one sub-record; whether any were collected.
   virtual bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several,
                              bool AllSenses) = 0;
-  // The word's group; the list's empty group when it is in none.
+  // The word's group; the list's empty group, reset, when it is in none.
   virtual TCustomWypGrupa& GetGroup() = 0;
   virtual void SetGroup(TCustomWypGrupa* Group) = 0;
   // The token becomes plain text: no meanings, Form and Lemma Text, the class
@@ -241,6 +245,47 @@ class TCustomWypSlowo {
   // Takes over what a rule-based search of the form found: nothing when its
   // result flags are empty.
   void ApplySearchResult(const TZnajdzOpcje& SearchRecord);
+
+  // The word's index in its word list; -1 when it stands in none.
+  int GetIndex() const;
+
+  // --- Recognisers of tokens the dictionaries do not hold (word_recognisers.cpp) ---
+  // Each says whether it recognised (or split) the token; a token it does not
+  // recognise is left as it was. The analysis of each source language calls
+  // them in its own order, right after the word got its form.
+  //
+  // Web or e-mail address, file name: feature 75, no capital, class 15
+  // (Polish source) or 1.
+  bool DetectAddress();
+  // Cardinal and ordinal numbers, years, ranges, dates, times of day: a fixed
+  // text, the numeral or noun class, feature 18, its value.
+  bool DetectNumber();
+  // Letters c, d, i, l, m, v, x in one letter case (upper case only with
+  // UpperCaseOnly); the numeral is not checked for being well formed.
+  bool DetectRomanNumeral(bool UpperCaseOnly);
+  // A capital and a dot ("J."): feature 189, and after a given name or a
+  // capitalised word 179 and 188 too.
+  bool DetectInitial();
+  // "and/or": the word keeps "and" with the slash as its After text, "or" is
+  // appended to the list; both get feature 160. A leading slash goes to the
+  // Before text. Needs the word's list.
+  bool SplitAtSlash();
+  // "a..b": the word keeps "a", ".." becomes its After text, "b" is appended
+  // to the list; both get feature 160. Needs the word's list.
+  bool SplitAtDoubleDot();
+
+  // Every value its default, the meanings, candidates and attached words
+  // gone; the list, the context and the change event stay. Not for the rules:
+  // the word list gives its empty word a clean state with it. A word class
+  // with values of its own resets them too and calls this.
+  virtual void ResetToDefaults();
+
+ protected:
+  // For the GetGroup of the languages: Group, or the list's empty group reset
+  // to its defaults when Group is that group (or none), so that a rule
+  // writing through the group of a word in no group never changes what a
+  // later read sees.
+  TCustomWypGrupa& GroupOrEmpty(TCustomWypGrupa* Group);
 };
 
 }  // namespace zendra

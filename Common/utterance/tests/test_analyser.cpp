@@ -17,7 +17,46 @@ bool ParseEntry(TTransSlownikSlowo& Entry, std::string_view Line, TWorkingMode M
   return Entry.Parse(Line, false, false, set.TransMainDictionary);
 }
 
-TTestWypSlowo::TTestWypSlowo(const TWordContext& Context) : TCustomWypSlowo(nullptr, Context) {}
+TTestWypSlowo::TTestWypSlowo(const TRunContext& Context) : TCustomWypSlowo(nullptr, Context) {}
+
+TTestWypSlowo::TTestWypSlowo(TCustomWypSlowa* List, const TRunContext& Context)
+    : TCustomWypSlowo(List, Context) {}
+
+std::unique_ptr<TCustomWypSlowo> TTestWypSlowa::CreateWord() {
+  auto word = std::make_unique<TTestWypSlowo>(this, Context);
+  word->Analysis = WordAnalysis;
+  return word;
+}
+
+void TTestWypSlowa::AddWords(std::string_view Text) {
+  std::size_t start = 0;
+  while (start < Text.size()) {
+    std::size_t end = Text.find(' ', start);
+    if (end == std::string_view::npos) end = Text.size();
+    if (end > start) {
+      const std::string token(Text.substr(start, end - start));
+      AddWord(token, start == 0 ? "" : " ", "", {}, WordCount() == 0 ? 1 : 0,
+              static_cast<int>(start), static_cast<int>(end), {});
+    }
+    start = end + 1;
+  }
+}
+
+std::string TTestWypSlowa::Forms() {
+  std::string s;
+  for (int i = 0; i < WordCount(); ++i) {
+    if (i > 0) s += ' ';
+    s += GetWord(i).Form;
+  }
+  return s;
+}
+
+std::string TTestWypSlowa::Text() {
+  std::string s = LeadingText;
+  for (int i = 0; i < WordCount(); ++i)
+    s += GetSurroundings(i).Before + GetWord(i).Form + GetSurroundings(i).After;
+  return s + TrailingText;
+}
 
 bool TTestWypSlowo::LookUpForm(const std::string&, bool Second, bool) {
   LookUpPasses.push_back(Second);

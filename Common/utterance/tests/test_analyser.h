@@ -1,9 +1,10 @@
 // Shared by the utterance tests: a concrete word of the utterance model whose
 // analysis steps are recorded and whose look-up answers from readings given
-// by the test, and dictionary entries read by the main dictionary of a
-// working mode as this product sets it up.
+// by the test, its group and word list, and dictionary entries read by the
+// main dictionary of a working mode as this product sets it up.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "foundation/lang_types.h"
 #include "foundation/word_classes.h"
 #include "utterance/word.h"
+#include "utterance/word_group.h"
+#include "utterance/word_list.h"
 
 namespace zendra::utttest {
 
@@ -32,7 +35,9 @@ struct TTestReading {
 
 class TTestWypSlowo : public TCustomWypSlowo {
  public:
-  explicit TTestWypSlowo(const TWordContext& Context = {});
+  // A word on its own, in no list.
+  explicit TTestWypSlowo(const TRunContext& Context = {});
+  TTestWypSlowo(TCustomWypSlowa* List, const TRunContext& Context);
 
   // The readings that the first and the second look-up pass add.
   std::vector<TTestReading> FirstPass;
@@ -42,17 +47,61 @@ class TTestWypSlowo : public TCustomWypSlowo {
   int AnalyseCount = 0;
   std::vector<bool> LookUpPasses;  // SecondPass of each LookUpForm
 
-  void AnalyseWord() override { ++AnalyseCount; }
+  void AnalyseWord() override {
+    ++AnalyseCount;
+    if (Analysis) Analysis(*this);
+  }
   bool LookUpForm(const std::string& Form, bool SecondPass, bool NoPrepare) override;
   void PrepareMeanings() override {}
   void DeriveMeaningFeatures() override {}
   bool CollectSenses(int, int, bool, bool) override { return false; }
-  // Only a group set by SetGroup.
-  TCustomWypGrupa& GetGroup() override { return *Group; }
+  // A word in no list has only a group set by SetGroup.
+  TCustomWypGrupa& GetGroup() override { return GroupOrEmpty(Group); }
   void SetGroup(TCustomWypGrupa* NewGroup) override { Group = NewGroup; }
+
+  // Optional: what AnalyseWord runs after counting (a language's analysis,
+  // such as its recognisers).
+  std::function<void(TTestWypSlowo&)> Analysis;
 
  private:
   TCustomWypGrupa* Group = nullptr;
+};
+
+// Prepositional as the kind-4 group, the subject as the kind-6 group.
+class TTestWypGrupa : public TCustomWypGrupa {
+ public:
+  using TCustomWypGrupa::TCustomWypGrupa;
+  bool IsPrepositional() override { return Kind == 4; }
+  bool IsSubject() override { return Kind == 6; }
+};
+
+class TTestWypSlowa : public TCustomWypSlowa {
+ public:
+  explicit TTestWypSlowa(const TRunContext& Context = {}) : TCustomWypSlowa(nullptr, Context) {}
+
+  // Given to every word the list creates, before it is analysed.
+  std::function<void(TTestWypSlowo&)> WordAnalysis;
+
+  TTestWypSlowo& GetWord(int Index) override {
+    return static_cast<TTestWypSlowo&>(WordOrEmpty(Index));
+  }
+  TTestWypGrupa& GetGroup(int Index) override {
+    return static_cast<TTestWypGrupa&>(GroupOrEmpty(Index));
+  }
+  std::unique_ptr<TCustomWypSlowo> CreateWord() override;
+  std::unique_ptr<TCustomWypGrupa> CreateGroup() override {
+    return std::make_unique<TTestWypGrupa>(this);
+  }
+
+  // Adds the blank-separated words of Text as the paragraph splitter does,
+  // with the blank before each word in its Before text, the first word with
+  // the capital.
+  void AddWords(std::string_view Text);
+  // The forms of the words, joined by blanks.
+  std::string Forms();
+  // The whole text: LeadingText, per word Before, Form and After, then
+  // TrailingText.
+  std::string Text();
 };
 
 // A meaning appended to the list: lemma, class, weight and dictionary kind.
