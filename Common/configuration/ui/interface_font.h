@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "configuration/font.h"

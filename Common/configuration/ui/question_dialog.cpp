@@ -172,8 +172,8 @@ void TfrmPytanie::RefreshTexts() {
   chbNiePokazuj->setText(Wide(s.TextsW.Text(142)));
 }
 
-int TfrmPytanie::Ask(QWidget* Owner, const QString& Text, int Kind, int Alignment,
-                     bool ShowDontAsk, bool ShowProgress) {
+int TfrmPytanie::Ask(QWidget* Owner, const QString& Text, int Kind, int Alignment, bool ShowDontAsk,
+                     bool ShowProgress) {
   RefreshTexts();
   QRect rect;
   if (Owner != nullptr) {
@@ -199,8 +199,9 @@ int TfrmPytanie::AskInRect(const QRect& Rect, const QString& Text, int Kind, int
 
   // The window manager's frame is known once the form has been shown.
   const QSize frame = frameGeometry().size() - size();
-  const TBox at = CentreIn({Rect.left(), Rect.top(), Rect.width(), Rect.height()},
-                           layout.ClientWidth + frame.width(), layout.ClientHeight + frame.height());
+  const TBox at =
+      CentreIn({Rect.left(), Rect.top(), Rect.width(), Rect.height()},
+               layout.ClientWidth + frame.width(), layout.ClientHeight + frame.height());
   const bool onTop = !layout.Modal;
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);

@@ -43,8 +43,9 @@ TQuestionLayout LayoutQuestion(const TQuestionLayoutInput& In) {
   if (kind == 1) out.EscapeButton = TQuestionButton::Nie;
   if (kind == 2) out.EscapeButton = TQuestionButton::Anuluj;
   out.TakAborts = kind == 4;
-  out.TakCaption = kind == 0 ? TTakCaption::Ok : kind == 4 ? TTakCaption::Abort
-                                                           : TTakCaption::Unchanged;
+  out.TakCaption = kind == 0   ? TTakCaption::Ok
+                   : kind == 4 ? TTakCaption::Abort
+                               : TTakCaption::Unchanged;
   out.FocusTak = kind != 3;
   out.Modal = kind != 3 && kind != 4;
 

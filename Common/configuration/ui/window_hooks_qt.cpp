@@ -44,10 +44,10 @@ void InstallSettingsWindowHooks() {
   };
   hooks.SetScreenFonts = SetScreenFonts;
   hooks.Ask = [](std::u16string_view Text, int Kind, int Alignment) {
-    return frmPytanie().Ask(questionOwner.data(),
-                            QString(reinterpret_cast<const QChar*>(Text.data()),
-                                    static_cast<qsizetype>(Text.size())),
-                            Kind, Alignment);
+    return frmPytanie().Ask(
+        questionOwner.data(),
+        QString(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size())),
+        Kind, Alignment);
   };
 }
 

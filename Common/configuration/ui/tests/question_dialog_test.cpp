@@ -213,8 +213,8 @@ TEST_F(QuestionDialogTest, AlignmentOfTheText) {
     int alignment;
     Qt::Alignment horizontal;
   };
-  for (const Case& c : {Case{0, Qt::AlignLeft}, Case{1, Qt::AlignRight},
-                        Case{2, Qt::AlignHCenter}}) {
+  for (const Case& c :
+       {Case{0, Qt::AlignLeft}, Case{1, Qt::AlignRight}, Case{2, Qt::AlignHCenter}}) {
     SCOPED_TRACE(c.alignment);
     Qt::Alignment got;
     AskThen(

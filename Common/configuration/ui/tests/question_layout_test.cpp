@@ -15,8 +15,8 @@ std::string Shown(const TQuestionLayout& l) {
 
 TEST(QuestionLayoutTest, Table) {
   constexpr int line = 15;  // one line of text
-  constexpr auto T = TQuestionButton::Tak, N = TQuestionButton::Nie,
-                 A = TQuestionButton::Anuluj, X = TQuestionButton::None;
+  constexpr auto T = TQuestionButton::Tak, N = TQuestionButton::Nie, A = TQuestionButton::Anuluj,
+                 X = TQuestionButton::None;
   struct Case {
     const char* what;
     TQuestionLayoutInput in;
@@ -28,24 +28,19 @@ TEST(QuestionLayoutTest, Table) {
   };
   const Case cases[] = {
       // 2 x 16 + 15 + 23 + 8 = 78; buttons 6 above the bottom edge.
-      {"one word, OK centred", {40, line, 0}, 300, 332, 78, 117, 222, 327, 49, "T--", T, true},
-      {"long text wraps at 400", {900, 3 * line, 0}, 400, 432, 108, 167, 272, 377, 79, "T--", T,
-       true},
-      {"text between 300 and 400 keeps its width", {350, line, 0}, 350, 382, 78, 142, 247, 352, 49,
-       "T--", T, true},
+      {"one word", {40, line, 0}, 300, 332, 78, 117, 222, 327, 49, "T--", T, true},
+      {"wraps at 400", {900, 3 * line, 0}, 400, 432, 108, 167, 272, 377, 79, "T--", T, true},
+      {"300 to 400 kept", {350, line, 0}, 350, 382, 78, 142, 247, 352, 49, "T--", T, true},
       {"empty text", {0, line, 0}, 300, 332, 78, 117, 222, 327, 49, "T--", T, true},
       {"yes/no", {40, line, 1}, 300, 332, 78, 65, 170, 275, 49, "TN-", N, true},
-      {"three buttons widen a short text", {40, line, 2}, 307, 339, 78, 16, 121, 226, 49, "TNA",
-       A, true},
+      {"three buttons", {40, line, 2}, 307, 339, 78, 16, 121, 226, 49, "TNA", A, true},
       {"wait notice", {40, line, 3}, 300, 332, 78, 16, 121, 226, 49, "---", X, false},
       {"abort notice", {40, line, 4}, 300, 332, 78, 117, 222, 327, 49, "T--", T, false},
-      {"unknown kind answers as kind 2", {40, line, 9}, 307, 339, 78, 16, 121, 226, 49, "TNA", A,
-       true},
-      {"negative kind too", {40, line, -1}, 307, 339, 78, 16, 121, 226, 49, "TNA", A, true},
+      {"unknown kind", {40, line, 9}, 307, 339, 78, 16, 121, 226, 49, "TNA", A, true},
+      {"negative kind", {40, line, -1}, 307, 339, 78, 16, 121, 226, 49, "TNA", A, true},
       // Check box at 2 x 16 + 15 = 47; 47 + 17 + 16 + 23 + 8 = 111.
       {"check box", {40, line, 0, true}, 300, 332, 111, 117, 222, 327, 82, "T--", T, true},
-      {"progress bar", {40, line, 4, false, true}, 300, 332, 111, 117, 222, 327, 82, "T--", T,
-       false},
+      {"progress", {40, line, 4, false, true}, 300, 332, 111, 117, 222, 327, 82, "T--", T, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
