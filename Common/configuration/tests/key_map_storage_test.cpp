@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "configuration/settings.h"
+#include "configuration/tests/product_start.h"
 #include "foundation/key_maps.h"
 #include "foundation/message_hook.h"
 #include "foundation/product_identity.h"
 #include "foundation/registry.h"
-#include "foundation/registry_store.h"
 #include "foundation/tests/temp_folder.h"
 
 namespace zendra {
@@ -29,10 +28,7 @@ std::vector<std::string> PolishDefaults() {
 class KeyMapStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseInMemoryRegistry();
-    SetAppId(15, 3, 0, 6);
-    SetWorkingMode(EngPol);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    testing::StartProduct(EngPol, home);
     ASSERT_TRUE(reg.OpenKey(kKey, true));
   }
   void TearDown() override { SetLogHook({}); }

@@ -32,7 +32,7 @@ TEST(LanguageFontsTest, CopyTakesTheMaskedPartsAndTheLanguagesCharacterSet) {
       {42, false, kFontCharset, {"Arial", 8, kDefaultCharset, 0, clBlack}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.lang) << " parts " << c.parts);
+    SCOPED_TRACE(::testing::Message() << int(c.lang) << " parts " << c.parts);
     Settings().LiteryPodobne = c.similar;
     TFont font = dest;
     CopyFontSettings(font, source, c.lang, c.parts);
@@ -55,7 +55,7 @@ TEST(LanguageFontsTest, CodePageRules) {
   };
   TTransUstawienia s;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.lang) << " in " << c.codePage);
+    SCOPED_TRACE(::testing::Message() << int(c.lang) << " in " << c.codePage);
     s.AnsiCodePage = c.codePage;
     EXPECT_EQ(s.IsSystemCodePageFor(c.lang), c.system);
     // Only a system of the newer font handling, without similar letters,
