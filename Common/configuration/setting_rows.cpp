@@ -67,6 +67,7 @@ void ApplyAutosave(TTransUstawienia& s, std::int32_t v) { s.SetAutosave(v != 0);
 void ApplyAutosaveMinutes(TTransUstawienia& s, std::int32_t v) { s.SetAutosaveMinutes(v); }
 void ApplyLetterBar(TTransUstawienia& s, std::int32_t v) { s.SetLetterBarVisible(v != 0); }
 void ApplyStayOnTop(TTransUstawienia& s, std::int32_t v) { s.SetStayOnTop(v != 0); }
+void ApplyHotKeyEnabled(TTransUstawienia& s, std::int32_t v) { s.EnableHotKey(v != 0); }
 
 constexpr int kFaceAndSize = kFontFace | kFontSize;
 constexpr int kStyleAndColour = kFontStyle | kFontColour;
@@ -86,7 +87,7 @@ constexpr TSettingRow kRows[] = {
     Int("HotKeyModifier", &V::HotKeyModifier, 2),  // Ctrl
     Unstored(Int("HotKeyId", &V::HotKeyId, 1)),
     Unstored(Int("TestHotKeyId", &V::TestHotKeyId, 2)),
-    Bool("HotKeyWlaczony", &V::HotKeyWlaczony, false),
+    Bool("HotKeyWlaczony", &V::HotKeyWlaczony, false, ApplyHotKeyEnabled),
     Bool("HotKeyAktywujOkno", &V::HotKeyAktywujOkno, true),
     Bool("HotKeySlownik", &V::HotKeySlownik, true),
     Bool("HotKeyTlumacz", &V::HotKeyTlumacz, false),

@@ -49,7 +49,9 @@ bool FileExists(const std::string& name) {
 
 }  // namespace
 
-TTransUstawienia::TTransUstawienia() { DataFolder = ProgramDirectory(); }
+TTransUstawienia::TTransUstawienia() : StartupEntries(std::make_shared<TXdgAutostart>()) {
+  DataFolder = ProgramDirectory();
+}
 
 TTransUstawienia& Settings() {
   static TTransUstawienia settings;

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@
 #include "configuration/text_profiles.h"
 #include "configuration/translation_modes.h"
 #include "dictionaries/user_dictionaries.h"
+#include "foundation/autostart.h"
+#include "foundation/hot_keys.h"
 #include "foundation/keyboard_modifiers.h"
 #include "foundation/lang_types.h"
 
@@ -81,6 +84,8 @@ struct TSettingsWindowHooks {
 class TTransUstawienia : public TSettingValues {
  public:
   TTransUstawienia();
+  // Switches the hot key off.
+  ~TTransUstawienia();
   TTransUstawienia(const TTransUstawienia&) = delete;
   TTransUstawienia& operator=(const TTransUstawienia&) = delete;
 
@@ -134,12 +139,42 @@ class TTransUstawienia : public TSettingValues {
   void SetStayOnTop(bool Value);
   void SetAutosave(bool Value);
   void SetAutosaveMinutes(int Minutes);
+  // On: SavedKeyboardLayout takes the current layout.
+  void SetLockKeyboardLayout(bool Value);
   // FormatTekstuIn counts only for a Russian source: 0 here.
   std::uint8_t GetInputTextFormat() const;
   void SetInputTextFormat(std::uint8_t Value);
   bool IsTargetLanguage(TLangIndex Lang) const;
   // TargetLang for side 1, SourceLang for any other.
   TLangIndex LanguageOfSide(int Side) const;
+
+  // --- Recent files (UTF-8 paths; names differing only in case are one) ---
+  // Puts the name on top, keeps at most 4, fires OnRecentFilesChange.
+  void AddRecentFile(const std::string& FileName);
+  // Fires OnRecentFilesChange also when the name was not listed.
+  void RemoveRecentFile(const std::string& FileName);
+
+  // --- Global hot key (HotKey, HotKeyModifier under HotKeyId) ---
+  // Nothing when Value equals HotKeyWlaczony. Otherwise registers (on) or
+  // unregisters (off) the hot key and stores Value in HotKeyWlaczony even when
+  // the registration failed, so the preference survives a combination taken
+  // for the moment; the result and HotKeyRegistered tell whether the hot key
+  // works.
+  bool EnableHotKey(bool Value);
+  // Whether Key (its low 16 bits) with the shift state Shift could be the hot
+  // key: true at once for the registered hot key itself, else a trial
+  // registration under TestHotKeyId, undone at once.
+  bool IsHotKeyFree(std::uint32_t Key, std::uint8_t Shift);
+  // Makes the combination the hot key, registered again when it was on;
+  // false, with nothing changed, when it is not free.
+  bool SetHotKey(std::uint32_t Key, std::uint8_t Shift);
+
+  // --- Start-up entry of the dictionary window ---
+  // UruchomPrzyStarcie := Value in the dictionary modes, false in the others;
+  // then the start-up entry "SlZew" + AppId is written (the quoted program
+  // path, the dictionary switch of the source language and "/m") or removed.
+  // A failed write or removal is logged and false; the option keeps its value.
+  bool SetRunAtStartup(bool Value);
 
   // --- Code pages and keyboard maps ---
   // AnsiCodePage is the code page the language's text needs (German takes
@@ -183,6 +218,8 @@ class TTransUstawienia : public TSettingValues {
   bool InterfaceLanguageChangePending = false;
   // The dictionaries of both directions are in memory; never false again.
   bool BothDirectionsLoaded = false;
+  // The hot key is registered with the system now.
+  bool HotKeyRegistered = false;
   // The next user-dictionary message is this process's own broadcast.
   bool OwnBroadcastPending = false;
   // A mapped letter was just typed; the next key press is swallowed.
@@ -226,6 +263,12 @@ class TTransUstawienia : public TSettingValues {
   TObjProcArray UserDictOpenedHandlers;
 
   TSettingsWindowHooks WindowHooks;
+
+  // --- The desktop ---
+  // Unset: no global hot key can be had (registrations fail).
+  std::shared_ptr<THotKeys> HotKeys;
+  // The XDG autostart folder unless replaced.
+  std::shared_ptr<TStartupEntries> StartupEntries;
 };
 
 // The process's settings object, made on first use.

@@ -58,7 +58,7 @@ TDictionarySet::TDictionarySet(TLangIndex S, TLangIndex T)
 void TDictionarySet::Bind(TTransSlownik& Object, TLineList& Lines) {
   // Binding touches only the object; under the write lock no reader of the
   // list is between two reads while its object changes lists.
-  Lines.Edit([&](std::vector<std::string>&) { Object.SetLines(&Lines); });
+  Lines.Edit([&](TLineList::TEditor&) { Object.SetLines(&Lines); });
 }
 
 void TDictionarySet::AddCommonWordsToAuxiliary() {
