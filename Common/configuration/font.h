@@ -21,7 +21,14 @@ inline constexpr int clPurple = 0x800080;
 inline constexpr int clTeal = 0x808000;
 inline constexpr int clWhite = 0xFFFFFF;
 
-inline constexpr int kDefaultCharset = 1;  // DEFAULT_CHARSET: whatever the face offers
+inline constexpr int kDefaultCharset = 1;
+
+// Parts of a font, as a mask: which parts a copy or a stored font value covers.
+inline constexpr int kFontFace = 1;
+inline constexpr int kFontSize = 2;
+inline constexpr int kFontCharset = 4;
+inline constexpr int kFontStyle = 8;
+inline constexpr int kFontColour = 16;  // DEFAULT_CHARSET: whatever the face offers
 
 struct TFont {
   std::string Name;  // the face

@@ -69,8 +69,8 @@ void ApplyLetterBar(TTransUstawienia& s, std::int32_t v) { s.SetLetterBarVisible
 void ApplyStayOnTop(TTransUstawienia& s, std::int32_t v) { s.SetStayOnTop(v != 0); }
 void ApplyHotKeyEnabled(TTransUstawienia& s, std::int32_t v) { s.EnableHotKey(v != 0); }
 
-constexpr int kFaceAndSize = 3;
-constexpr int kStyleAndColour = 24;
+constexpr int kFaceAndSize = kFontFace | kFontSize;
+constexpr int kStyleAndColour = kFontStyle | kFontColour;
 
 constexpr TSettingRow kRows[] = {
     Bool("PytajCzyNadpisac", &V::PytajCzyNadpisac, true),

@@ -37,6 +37,7 @@
 
 namespace zendra {
 
+class TRegistry;
 class TTransUstawienia;
 
 // One open document: 0 the source pane, 1 the target pane.
@@ -174,6 +175,20 @@ class TTransUstawienia : public TSettingValues {
   // path, the dictionary switch of the source language and "/m") or removed.
   // A failed write or removal is logged and false; the option keeps its value.
   bool SetRunAtStartup(bool Value);
+
+  // --- Code pages and keyboard maps ---
+  // AnsiCodePage is the code page the language's text needs (German takes
+  // 1250 or 1252; English any).
+  bool IsSystemCodePageFor(TLangIndex Lang) const;
+  // 8-bit text of the language would be garbled in an 8-bit control: (NT5OrLater
+  // or CzcionkaW2K), LiteryPodobne off, and not IsSystemCodePageFor.
+  bool NeedsCodePageWorkaround(TLangIndex Lang) const;
+  // The keyboard-map values of the open key: per language with a map the
+  // switch under its map name ("PL") and one line per entry ("PL1" ...), and
+  // per language the choice ("PL_TabNr", "EN_TabNr" ...). A missing value
+  // keeps the default; one of the wrong type too, with a log line.
+  void ReadKeyMaps(TRegistry& Registry);
+  void WriteKeyMaps(TRegistry& Registry) const;
 
   // --- Handlers ---
   void AddLoadedHandler(TObjProc Handler) { LoadedHandlers.push_back(std::move(Handler)); }

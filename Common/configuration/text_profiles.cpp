@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "configuration/registry_reads.h"
 #include "foundation/code_pages.h"
 #include "foundation/message_hook.h"
 #include "foundation/registry.h"
@@ -54,20 +55,6 @@ std::string ProfileKey(std::string_view key, int index) {
 }
 
 std::string ContainsName(int n) { return "Zawiera" + std::to_string(n); }
-
-// Reads one value of the open key when it exists; a value of another type is
-// logged and gives nothing.
-template <typename T, typename ReadFn>
-std::optional<T> ReadIfPresent(TRegistry& reg, std::string_view name, ReadFn read) {
-  if (!reg.ValueExists(name)) return std::nullopt;
-  try {
-    return read(name);
-  } catch (const ERegistryException& e) {
-    LogLine("text profile " + reg.CurrentPath() + ", value " + std::string(name) +
-            " passed over: " + e.what());
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -134,14 +121,11 @@ void TProfileTekstu::LoadFromRegistry(std::string_view Key) {
     for (int i = 0; reg.OpenKey(ProfileKey(Key, i), false); ++i) {
       while (Count() < i + 1) AddProfile("", i);
       TProfilTekstu& p = *Item(i);
-      auto readBool = [&](std::string_view n) { return reg.ReadBool(n); };
-      auto readInt = [&](std::string_view n) { return reg.ReadInteger(n); };
-      auto readString = [&](std::string_view n) { return reg.ReadString(n); };
-      if (auto v = ReadIfPresent<bool>(reg, "Wybrany", readBool)) p.Selected = *v;
-      if (auto v = ReadIfPresent<std::string>(reg, "Nazwa", readString)) p.Name = std::move(*v);
-      if (auto v = ReadIfPresent<int>(reg, "Kod", readInt)) p.Code = *v;
+      if (auto v = ReadBoolIfPresent(reg, "Wybrany")) p.Selected = *v;
+      if (auto v = ReadStringIfPresent(reg, "Nazwa")) p.Name = std::move(*v);
+      if (auto v = ReadIntegerIfPresent(reg, "Kod")) p.Code = *v;
       for (int n = 0; reg.ValueExists(ContainsName(n)); ++n) {
-        const auto code = ReadIfPresent<int>(reg, ContainsName(n), readInt);
+        const auto code = ReadIntegerIfPresent(reg, ContainsName(n));
         if (code && *code >= 0 && *code <= 255) p.Contains.Add(static_cast<unsigned char>(*code));
       }
       reg.CloseKey();
