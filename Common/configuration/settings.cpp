@@ -78,10 +78,7 @@ void TTransUstawienia::InitDefaults(const std::vector<std::string>& Arguments) {
   OwnBroadcastPending = false;
 
   const TWorkingMode mode = WorkingMode;
-  if (WindowHooks.SetTitleAndIcon) {
-    WindowHooks.SetTitleAndIcon(std::string(ModeCaptions(AppId, mode)) + AppVersionText,
-                                ModeIconNames(AppId, mode));
-  }
+  ShowModeTitleAndIcon();
 
   const auto defaultCodes = DefaultProfileDomains(AppId);
   while (Profiles.Count() < static_cast<int>(defaultCodes.size())) {

@@ -29,6 +29,7 @@
 #include "configuration/setting_values.h"
 #include "configuration/text_profiles.h"
 #include "configuration/translation_modes.h"
+#include "dictionaries/dictionary_set.h"
 #include "dictionaries/user_dictionaries.h"
 #include "foundation/autostart.h"
 #include "foundation/hot_keys.h"
@@ -317,7 +318,7 @@ class TTransUstawienia : public TSettingValues {
   // current user dictionary is loaded again and OnUserDictReloaded fires;
   // the one message after this process's own broadcast only clears
   // OwnBroadcastPending.
-  void HandleUserDictChanged(int Product, std::uint8_t Mode, int Data);
+  void HandleUserDictChanged(int Product, int Mode, int Data);
   // The sending side, after a word was added to (MsgTransDodajDoSU) or
   // removed from (MsgTransUsunZSU) the current user dictionary: sets
   // OwnBroadcastPending, saves the dictionary and posts the message through
@@ -389,7 +390,28 @@ class TTransUstawienia : public TSettingValues {
   std::shared_ptr<THotKeys> HotKeys;
   // The XDG autostart folder unless replaced.
   std::shared_ptr<TStartupEntries> StartupEntries;
+
+ private:
+  // The mode's caption and icon through the window hook.
+  void ShowModeTitleAndIcon();
+  // Runs a dictionary load; a problem is logged and the user told once
+  // (text 128 out of memory, 129 anything else). Whether all went well.
+  bool ReportLoadProblems(const std::function<TLoadProblems()>& Load);
+  // Logs each problem; whether there was none.
+  static bool ReportSaveProblems(const TSaveProblems& Problems);
+  void LoadCurrentUserDictionary();
+  // Saves the user dictionary's lines to the file they were loaded from;
+  // true when nothing is loaded yet.
+  bool SaveCurrentUserDictionary();
+  void LoadModeDictionaries();
+  void LoadProfiles();
 };
+
+// Interface texts the settings show or use.
+inline constexpr int kOutOfMemoryTextId = 128;
+inline constexpr int kUnknownErrorTextId = 129;
+inline constexpr int kPleaseWaitTextId = 134;
+inline constexpr int kDefaultUserDictTextId = 1926;
 
 // The process's settings object, made on first use.
 TTransUstawienia& Settings();
