@@ -22,15 +22,18 @@ auto ReadIfPresent(TRegistry& reg, std::string_view name, std::string_view wante
 }  // namespace
 
 std::optional<bool> ReadBoolIfPresent(TRegistry& Reg, std::string_view Name) {
-  return ReadIfPresent(Reg, Name, "an integer", [&](std::string_view n) { return Reg.ReadBool(n); });
+  return ReadIfPresent(Reg, Name, "an integer",
+                       [&](std::string_view n) { return Reg.ReadBool(n); });
 }
 
 std::optional<std::int32_t> ReadIntegerIfPresent(TRegistry& Reg, std::string_view Name) {
-  return ReadIfPresent(Reg, Name, "an integer", [&](std::string_view n) { return Reg.ReadInteger(n); });
+  return ReadIfPresent(Reg, Name, "an integer",
+                       [&](std::string_view n) { return Reg.ReadInteger(n); });
 }
 
 std::optional<std::string> ReadStringIfPresent(TRegistry& Reg, std::string_view Name) {
-  return ReadIfPresent(Reg, Name, "a string", [&](std::string_view n) { return Reg.ReadString(n); });
+  return ReadIfPresent(Reg, Name, "a string",
+                       [&](std::string_view n) { return Reg.ReadString(n); });
 }
 
 }  // namespace zendra

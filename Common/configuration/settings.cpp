@@ -307,8 +307,8 @@ void TObjProcArray::Call() const {
   ids.reserve(entries_.size());
   for (const auto& e : entries_) ids.push_back(e.first);
   for (TId id : ids) {
-    const auto it =
-        std::find_if(entries_.begin(), entries_.end(), [id](const auto& e) { return e.first == id; });
+    const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                 [id](const auto& e) { return e.first == id; });
     if (it == entries_.end() || !it->second) continue;
     const TObjProc handler = it->second;  // the entry may go while it runs
     handler();

@@ -399,6 +399,7 @@ class TTransUstawienia : public TSettingValues {
   bool ReportLoadProblems(const std::function<TLoadProblems()>& Load);
   // Logs each problem; whether there was none.
   static bool ReportSaveProblems(const TSaveProblems& Problems);
+  void LoadUserDictionaryList();
   void LoadCurrentUserDictionary();
   // Saves the user dictionary's lines to the file they were loaded from;
   // true when nothing is loaded yet.

@@ -7,8 +7,8 @@
 // stands for a group of values that is read as a whole.
 #include <array>
 #include <new>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "configuration/registry_reads.h"
@@ -27,15 +27,15 @@ namespace zendra {
 namespace {
 
 enum class TItemKind : std::uint8_t {
-  Value,               // the row's value, by its type and read rule
-  InterfaceLanguage,   // missing: the product key's value; then validated
-  TranslationMode,     // a stored mode the product does not offer, or none, gives 0
-  W2KIfInternal,       // read only for a foreign language with internal letters
-  InputFormat,         // written as GetInputTextFormat
-  SetterWhenMissing,   // missing: the row's setter with the current value
+  Value,                 // the row's value, by its type and read rule
+  InterfaceLanguage,     // missing: the product key's value; then validated
+  TranslationMode,       // a stored mode the product does not offer, or none, gives 0
+  W2KIfInternal,         // read only for a foreign language with internal letters
+  InputFormat,           // written as GetInputTextFormat
+  SetterWhenMissing,     // missing: the row's setter with the current value
   TranslatorDictionary,  // read through SetTranslatorDictionary
-  Bounds,              // Name + "Left", "Top", "Width", "Height", read only all four
-  KeyMaps,             // ReadKeyMaps / WriteKeyMaps
+  Bounds,                // Name + "Left", "Top", "Width", "Height", read only all four
+  KeyMaps,               // ReadKeyMaps / WriteKeyMaps
 };
 
 struct TItem {
@@ -56,18 +56,9 @@ constexpr int kRecentFileValues = 4;
 
 // Translator set: written only when ZapamietujPolozenieOkna.
 constexpr TItem kTranslatorLayout[] = {
-    kMainBounds,
-    V("OknoZdaniaLeftWidth"),
-    V("WidokPoziomy"),
-    V("MainRatio"),
-    V("OknoWidthRatio"),
-    V("OknoMiddleRatio"),
-    V("OknoBottomRatio"),
-    V("OknoZdaniaRatio"),
-    V("SlownikWOknie"),
-    V("TransSlownikRatio"),
-    kDictionaryBounds,
-    V("SlListaSlowWidth"),
+    kMainBounds,         V("OknoZdaniaLeftWidth"), V("WidokPoziomy"),    V("MainRatio"),
+    V("OknoWidthRatio"), V("OknoMiddleRatio"),     V("OknoBottomRatio"), V("OknoZdaniaRatio"),
+    V("SlownikWOknie"),  V("TransSlownikRatio"),   kDictionaryBounds,    V("SlListaSlowWidth"),
 };
 
 // Translator set: after the recent files and AutozapisPreferencji, written
@@ -725,7 +716,9 @@ void TTransUstawienia::LoadTranslatorSettings(bool Full) {
   NewDocument(-1);
   ShowModeTitleAndIcon();
   ReadTranslatorRegistry(Full);
-  LoadUserDictionaries();
+  // The current user dictionary comes with the mode's dictionaries, so a
+  // file that cannot be read is reported once.
+  LoadUserDictionaryList();
   LoadModeDictionaries();
   LoadProfiles();
   CallHandlers(LoadedHandlers);
@@ -758,13 +751,16 @@ bool TTransUstawienia::SaveDictionaryWindowSettings() {
 }
 
 void TTransUstawienia::LoadUserDictionaries() {
-  const TWorkingMode mode = WorkingMode;
-  if (HasUserDictionaryList(mode)) {
-    UserDictionaries.LoadFromRegistry(DictWindowRegistryKeys(AppId, mode),
-                                      DataFolder + std::string(UserDictFiles(AppId, mode)),
-                                      GetUiText(JezykInterfejsu, kDefaultUserDictTextId));
-  }
+  LoadUserDictionaryList();
   LoadCurrentUserDictionary();
+}
+
+void TTransUstawienia::LoadUserDictionaryList() {
+  const TWorkingMode mode = WorkingMode;
+  if (!HasUserDictionaryList(mode)) return;
+  UserDictionaries.LoadFromRegistry(DictWindowRegistryKeys(AppId, mode),
+                                    DataFolder + std::string(UserDictFiles(AppId, mode)),
+                                    GetUiText(JezykInterfejsu, kDefaultUserDictTextId));
 }
 
 bool TTransUstawienia::SaveUserDictionaries() {
