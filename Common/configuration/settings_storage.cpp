@@ -36,11 +36,14 @@ enum class TItemKind : std::uint8_t {
   TranslatorDictionary,  // read through SetTranslatorDictionary
   Bounds,                // Name + "Left", "Top", "Width", "Height", read only all four
   KeyMaps,               // ReadKeyMaps / WriteKeyMaps
+  Group,                 // the items of Group, in order
 };
 
 struct TItem {
   TItemKind Kind;
   std::string_view Name;
+  const TItem* Group = nullptr;
+  std::size_t GroupSize = 0;
 };
 
 constexpr TItem V(std::string_view name) { return {TItemKind::Value, name}; }
@@ -53,6 +56,62 @@ constexpr TItem kInputFormat{TItemKind::InputFormat, "FormatTekstuIn"};
 
 constexpr std::array<std::string_view, 4> kBoundsNames = {"Left", "Top", "Width", "Height"};
 constexpr int kRecentFileValues = 4;
+
+// The options of the family's other languages, in one order in both the
+// writing and the reading of the translator set.
+constexpr TItem kOtherLanguageValues[] = {
+    V("DeuZaimekSie"),
+    V("DeuPodmiotMeski"),
+    V("DeuSS"),
+    V("DeuZapisDwiemaLiterami"),
+    V("DeuWariantyArchaiczne"),
+    V("DeuZapisSkroconyE"),
+    V("DeuWylaczZlozenia3"),
+    V("DeuWylaczZlozenia"),
+    V("DeuZlozeniaWszystkie"),
+    V("DeuTyWyZWielkiej"),
+    V("DeuPomijajZaimkiOsobowe"),
+    V("DeuZmieniajSzyk"),
+    V("DeuWerdenDokonane"),
+    V("FrZaimekVous"),
+    V("FrPodmiotMeski"),
+    V("FrZaimekTuMeski"),
+    V("FrTyWyZWielkiej"),
+    V("FrPomijajZaimkiOsobowe"),
+    V("FrZmieniajSzykPrzydawkiPrzym"),
+    V("FrWlaczRozroznianieA"),
+    V("FrTlumaczOnJakoMy"),
+    V("ItZaimekLei"),
+    V("ItZaimekLoro"),
+    V("ItPodmiotMeski"),
+    V("ItZaimekTuMeski"),
+    V("ItTyWyZWielkiej"),
+    V("ItApostrofJakoAkcent"),
+    V("EsZaimekUsted"),
+    V("EsZaimekUstedes"),
+    V("EsPodmiotMeski"),
+    V("EsZaimekTuMeski"),
+    V("EsTyWyZWielkiej"),
+};
+constexpr TItem kOtherLanguages{TItemKind::Group, "", kOtherLanguageValues,
+                                std::size(kOtherLanguageValues)};
+
+// The eight hot-key values of the translator set.
+constexpr TItem kHotKeysValues[] = {
+    V("HotKey"),        V("HotKeyModifier"), V("HotKeyWlaczony"),       V("HotKeyAktywujOkno"),
+    V("HotKeySlownik"), V("HotKeyTlumacz"),  V("HotKeyTlumaczWyczysc"), V("HotKeyTlumaczOdRazu"),
+};
+constexpr TItem kHotKeys{TItemKind::Group, "", kHotKeysValues, std::size(kHotKeysValues)};
+
+// The fonts of the translator set with the marking of unknown, untranslated
+// and ambiguous words.
+constexpr TItem kFontsValues[] = {
+    V("CzcionkaInterfejsu"),   V("CzcionkaSlownika"), V("CzcionkaListySlow"),
+    V("CzcionkaEdycji"),       V("ZaznaczNieznane"),  V("ZaznaczNieprzetlumaczone"),
+    V("ZaznaczWieloznaczne"),  V("NieznaneCzcionka"), V("NieprzetlumaczoneCzcionka"),
+    V("WieloznaczneCzcionka"),
+};
+constexpr TItem kFonts{TItemKind::Group, "", kFontsValues, std::size(kFontsValues)};
 
 // Translator set: written only when ZapamietujPolozenieOkna.
 constexpr TItem kTranslatorLayout[] = {
@@ -106,38 +165,7 @@ constexpr TItem kTranslatorPreferences[] = {
     V("SzybkieTlumaczenie"),
     kInputFormat,
     V("TekstWyjsciowy"),
-    V("DeuZaimekSie"),
-    V("DeuPodmiotMeski"),
-    V("DeuSS"),
-    V("DeuZapisDwiemaLiterami"),
-    V("DeuWariantyArchaiczne"),
-    V("DeuZapisSkroconyE"),
-    V("DeuWylaczZlozenia3"),
-    V("DeuWylaczZlozenia"),
-    V("DeuZlozeniaWszystkie"),
-    V("DeuTyWyZWielkiej"),
-    V("DeuPomijajZaimkiOsobowe"),
-    V("DeuZmieniajSzyk"),
-    V("DeuWerdenDokonane"),
-    V("FrZaimekVous"),
-    V("FrPodmiotMeski"),
-    V("FrZaimekTuMeski"),
-    V("FrTyWyZWielkiej"),
-    V("FrPomijajZaimkiOsobowe"),
-    V("FrZmieniajSzykPrzydawkiPrzym"),
-    V("FrWlaczRozroznianieA"),
-    V("FrTlumaczOnJakoMy"),
-    V("ItZaimekLei"),
-    V("ItZaimekLoro"),
-    V("ItPodmiotMeski"),
-    V("ItZaimekTuMeski"),
-    V("ItTyWyZWielkiej"),
-    V("ItApostrofJakoAkcent"),
-    V("EsZaimekUsted"),
-    V("EsZaimekUstedes"),
-    V("EsPodmiotMeski"),
-    V("EsZaimekTuMeski"),
-    V("EsTyWyZWielkiej"),
+    kOtherLanguages,
     V("RuZaimekVy"),
     V("RuPomijajZaimki"),
     V("RuKonwersjaNieznanych"),
@@ -168,16 +196,7 @@ constexpr TItem kTranslatorPreferences[] = {
     V("PytajCzyZapisac"),
     V("ZapisujPlikiTymczasowe"),
     V("DomyslneRozszerzenie"),
-    V("CzcionkaInterfejsu"),
-    V("CzcionkaSlownika"),
-    V("CzcionkaListySlow"),
-    V("CzcionkaEdycji"),
-    V("ZaznaczNieznane"),
-    V("ZaznaczNieprzetlumaczone"),
-    V("ZaznaczWieloznaczne"),
-    V("NieznaneCzcionka"),
-    V("NieprzetlumaczoneCzcionka"),
-    V("WieloznaczneCzcionka"),
+    kFonts,
     kKeyMaps,
     V("DrukujHaslo"),
     V("DrukujNotatki"),
@@ -189,14 +208,7 @@ constexpr TItem kTranslatorPreferences[] = {
     V("ProponujZSG"),
     V("ProponujZSO"),
     V("ProponujZSU"),
-    V("HotKey"),
-    V("HotKeyModifier"),
-    V("HotKeyWlaczony"),
-    V("HotKeyAktywujOkno"),
-    V("HotKeySlownik"),
-    V("HotKeyTlumacz"),
-    V("HotKeyTlumaczWyczysc"),
-    V("HotKeyTlumaczOdRazu"),
+    kHotKeys,
     V("AutozapisTimeMin"),
     V("AutozapisTylkoTlum"),
     V("Autozapis"),
@@ -255,38 +267,7 @@ constexpr TItem kTranslatorFullRead[] = {
     V("PrzyszloscDokonane"),
     V("ModalDokonane"),
     V("InfDokonane"),
-    V("DeuZaimekSie"),
-    V("DeuPodmiotMeski"),
-    V("DeuSS"),
-    V("DeuZapisDwiemaLiterami"),
-    V("DeuWariantyArchaiczne"),
-    V("DeuZapisSkroconyE"),
-    V("DeuWylaczZlozenia3"),
-    V("DeuWylaczZlozenia"),
-    V("DeuZlozeniaWszystkie"),
-    V("DeuTyWyZWielkiej"),
-    V("DeuPomijajZaimkiOsobowe"),
-    V("DeuZmieniajSzyk"),
-    V("DeuWerdenDokonane"),
-    V("FrZaimekVous"),
-    V("FrPodmiotMeski"),
-    V("FrZaimekTuMeski"),
-    V("FrTyWyZWielkiej"),
-    V("FrPomijajZaimkiOsobowe"),
-    V("FrZmieniajSzykPrzydawkiPrzym"),
-    V("FrWlaczRozroznianieA"),
-    V("FrTlumaczOnJakoMy"),
-    V("ItZaimekLei"),
-    V("ItZaimekLoro"),
-    V("ItPodmiotMeski"),
-    V("ItZaimekTuMeski"),
-    V("ItTyWyZWielkiej"),
-    V("ItApostrofJakoAkcent"),
-    V("EsZaimekUsted"),
-    V("EsZaimekUstedes"),
-    V("EsPodmiotMeski"),
-    V("EsZaimekTuMeski"),
-    V("EsTyWyZWielkiej"),
+    kOtherLanguages,
     V("RuZaimekVy"),
     V("RusGramZaimekMy"),
     V("RusGramZaimekOni"),
@@ -321,30 +302,14 @@ constexpr TItem kTranslatorFullRead[] = {
     V("PytajCzyZapisac"),
     V("ZapisujPlikiTymczasowe"),
     V("UzywajAutokorekty"),
-    V("CzcionkaInterfejsu"),
-    V("CzcionkaSlownika"),
-    V("CzcionkaListySlow"),
-    V("CzcionkaEdycji"),
-    V("ZaznaczNieznane"),
-    V("ZaznaczNieprzetlumaczone"),
-    V("ZaznaczWieloznaczne"),
-    V("NieznaneCzcionka"),
-    V("NieprzetlumaczoneCzcionka"),
-    V("WieloznaczneCzcionka"),
+    kFonts,
     V("IgnorujWielkimi"),
     V("IgnorujZCyframi"),
     V("IgnorujPowtorzone"),
     V("ProponujZSG"),
     V("ProponujZSO"),
     V("ProponujZSU"),
-    V("HotKey"),
-    V("HotKeyModifier"),
-    V("HotKeyWlaczony"),
-    V("HotKeyAktywujOkno"),
-    V("HotKeySlownik"),
-    V("HotKeyTlumacz"),
-    V("HotKeyTlumaczWyczysc"),
-    V("HotKeyTlumaczOdRazu"),
+    kHotKeys,
     V("AutozapisTimeMin"),
     V("AutozapisTylkoTlum"),
     V("Autozapis"),
@@ -366,8 +331,9 @@ constexpr TItem kTranslatorFullRead[] = {
     V("UsuwajPrzetlumaczone"),
 };
 
-// Dictionary-window set, in writing order; always written whole.
-constexpr TItem kDictionaryWindowSet[] = {
+// The dictionary window's options, in one order in the writing and the
+// reading of its set.
+constexpr TItem kDictionaryWindowOptionValues[] = {
     kInterfaceLanguage,
     V("ObaSlowniki"),
     V("MinimalizujDoTraya"),
@@ -390,6 +356,13 @@ constexpr TItem kDictionaryWindowSet[] = {
     V("KolorGramInne"),
     V("KolorOdpowiednik"),
     V("KolorTlo"),
+};
+constexpr TItem kDictionaryWindowOptions{TItemKind::Group, "", kDictionaryWindowOptionValues,
+                                         std::size(kDictionaryWindowOptionValues)};
+
+// Dictionary-window set, in writing order; always written whole.
+constexpr TItem kDictionaryWindowSet[] = {
+    kDictionaryWindowOptions,
     {TItemKind::TranslatorDictionary, "SlownikTranslatora"},
     kInputFormat,
     V("HotKey"),
@@ -407,28 +380,7 @@ constexpr TItem kDictionaryWindowSet[] = {
 // Dictionary-window set, the full read after FormatTekstuIn.
 constexpr TItem kDictionaryWindowFullRead[] = {
     kKeyMaps,
-    kInterfaceLanguage,
-    V("ObaSlowniki"),
-    V("MinimalizujDoTraya"),
-    V("UruchomPrzyStarcie"),
-    {TItemKind::SetterWhenMissing, "PasekNarzedziowy"},
-    {TItemKind::SetterWhenMissing, "PasekLitery"},
-    {TItemKind::SetterWhenMissing, "NaWierzchu"},
-    V("SzybkieSzukanie"),
-    V("WyswietlajZwroty"),
-    V("DrukujHaslo"),
-    V("DrukujNotatki"),
-    V("MatchCase"),
-    V("WholeWord"),
-    V("CzcionkaW2K"),
-    V("WyswietlajWymowe"),
-    V("RusWyswietlajPodHaslem"),
-    V("KolorHaslo"),
-    V("KolorGramCzescMowy"),
-    V("KolorGramRodzaj"),
-    V("KolorGramInne"),
-    V("KolorOdpowiednik"),
-    V("KolorTlo"),
+    kDictionaryWindowOptions,
     V("CzcionkaInterfejsu"),
     V("CzcionkaSlownika"),
     V("CzcionkaListySlow"),
@@ -472,6 +424,9 @@ class TItemReader {
 
   void Read(const TItem& item) {
     switch (item.Kind) {
+      case TItemKind::Group:
+        Read(std::span(item.Group, item.GroupSize));
+        return;
       case TItemKind::KeyMaps:
         s_.ReadKeyMaps(reg_);
         return;
@@ -551,6 +506,9 @@ class TItemReader {
 void WriteItems(const TTransUstawienia& s, TRegistry& reg, std::span<const TItem> items) {
   for (const TItem& item : items) {
     switch (item.Kind) {
+      case TItemKind::Group:
+        WriteItems(s, reg, std::span(item.Group, item.GroupSize));
+        continue;
       case TItemKind::KeyMaps:
         s.WriteKeyMaps(reg);
         continue;
