@@ -14,10 +14,10 @@
 #include "dictionaries/line_list.h"
 #include "foundation/lang_types.h"
 #include "foundation/word_classes.h"
-#include "utterance/word.h"
-#include "utterance/word_group.h"
 #include "utterance/utterance.h"
 #include "utterance/utterance_list.h"
+#include "utterance/word.h"
+#include "utterance/word_group.h"
 #include "utterance/word_list.h"
 
 namespace zendra::utttest {
@@ -138,8 +138,7 @@ class TTestWypowiedzenie : public TCustomWypowiedzenie {
 // utterances that write to Log.
 class TTestUtteranceRegistration {
  public:
-  explicit TTestUtteranceRegistration(TLangIndex Language,
-                                      std::vector<std::string>* Log = nullptr);
+  explicit TTestUtteranceRegistration(TLangIndex Language, std::vector<std::string>* Log = nullptr);
   ~TTestUtteranceRegistration();
   TTestUtteranceRegistration(const TTestUtteranceRegistration&) = delete;
   TTestUtteranceRegistration& operator=(const TTestUtteranceRegistration&) = delete;

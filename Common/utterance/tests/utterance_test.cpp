@@ -1,5 +1,7 @@
 // The utterance list with its factory and memories, the utterance base, and
 // the sentence variants of a word list, driven through the test analyser.
+#include "utterance/utterance.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "configuration/translation_snapshot.h"
 #include "foundation/base_thread.h"
 #include "test_analyser.h"
-#include "utterance/utterance.h"
 #include "utterance/utterance_list.h"
 
 namespace zendra {
@@ -260,7 +261,7 @@ TEST_F(Utterances, VocalizePrepositions) {
     std::vector<std::string> expected;
   } rows[] = {
       {{"przez", "mnie"}, {"przeze", "mnie"}},
-      {{"Przez", "mnie"}, {"przeze", "mnie"}},  // the case found, not the output's
+      {{"Przez", "mnie"}, {"przeze", "mnie"}},       // the case found, not the output's
       {{"w", "-", "wtorek"}, {"we", "", "wtorek"}},  // the next word with output decides
       {{"w", "domu"}, {"w", "domu"}},
       {{"dom", "w"}, {"dom", "w"}},
@@ -364,8 +365,8 @@ TEST_F(Utterances, SentenceVariantsFirstWordFastest) {
   AddCandidates(u.WordList.GetWord(2), {"C0", "C1", "C2"});
   u.WordList.TrailingText = ".";
   EXPECT_EQ(u.WordList.BuildSentenceVariants(), 6);
-  EXPECT_EQ(Choices(u.WordList), (std::vector<std::string>{"0,0,0", "1,0,0", "0,0,1", "1,0,1",
-                                                           "0,0,2", "1,0,2"}));
+  EXPECT_EQ(Choices(u.WordList),
+            (std::vector<std::string>{"0,0,0", "1,0,0", "0,0,1", "1,0,1", "0,0,2", "1,0,2"}));
   std::string text = "?";
   u.WordList.SentenceVariantText(3, text);
   EXPECT_EQ(text, "A1 B0 C1.");
