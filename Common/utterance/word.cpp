@@ -3,6 +3,7 @@
 #include "foundation/dictionary_file.h"
 #include "foundation/letter_case.h"
 #include "utterance/feature_catalogue.h"
+#include "utterance/utterance_list.h"
 #include "utterance/word_list.h"
 
 namespace zendra {
@@ -30,6 +31,17 @@ void TCustomWypSlowo::ResetToDefaults() {
   Meanings.Clear();
   Translations.Clear();
   AttachedWords.reset();
+  NestedUtterances.reset();
+}
+
+TWypowiedzenia& TCustomWypSlowo::CreateNestedUtterances() {
+  if (!NestedUtterances) {
+    const TWypowiedzenia* parent =
+        WordList && WordList->Utterance ? WordList->Utterance->Owner : nullptr;
+    NestedUtterances = parent ? std::make_unique<TWypowiedzenia>(parent->Thread, parent->Context)
+                              : std::make_unique<TWypowiedzenia>(nullptr, Context);
+  }
+  return *NestedUtterances;
 }
 
 TCustomWypGrupa& TCustomWypSlowo::GroupOrEmpty(TCustomWypGrupa* Group) {

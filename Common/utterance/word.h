@@ -35,6 +35,7 @@ namespace zendra {
 
 class TCustomWypSlowa;
 class TCustomWypGrupa;
+class TWypowiedzenia;
 
 // The inflection parameters last used to build a word's target form.
 struct TInflectionRecord {
@@ -168,6 +169,9 @@ class TCustomWypSlowo : public TWordValues {
   TTlumaczenia Translations;
   // A word list that the Polish-source analysis attaches to the word; owned.
   std::unique_ptr<TCustomWypSlowa> AttachedWords;
+  // The utterances of the bracketed text after the word; owned, none for
+  // most words.
+  std::unique_ptr<TWypowiedzenia> NestedUtterances;
 
   TChangeEvent OnChange;
 
@@ -252,6 +256,11 @@ class TCustomWypSlowo : public TWordValues {
   // Takes over what a rule-based search of the form found: nothing when its
   // result flags are empty.
   void ApplySearchResult(const TZnajdzOpcje& SearchRecord);
+
+  // NestedUtterances, created on first call with the thread and the context
+  // of the list that owns the word's utterance (the word's own context and
+  // no thread when it stands in none).
+  TWypowiedzenia& CreateNestedUtterances();
 
   // The word's index in its word list; -1 when it stands in none.
   int GetIndex() const;
@@ -360,8 +369,8 @@ class TCustomWypSlowo : public TWordValues {
   // to the list; both get feature 160. Needs the word's list.
   bool SplitAtDoubleDot();
 
-  // Every value its default, the meanings, candidates and attached words
-  // gone; the list, the context and the change event stay. Not for the rules:
+  // Every value its default, the meanings, candidates, attached words and
+  // nested utterances gone; the list, the context and the change event stay. Not for the rules:
   // the word list gives its empty word a clean state with it. A word class
   // with values of its own resets them too and calls this.
   virtual void ResetToDefaults();

@@ -23,6 +23,7 @@
 // run; they read the run's options from Context, never the live settings.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ class TCustomWypSlowa {
   std::string LeadingText;                // before the first word
   std::string TrailingText;               // after the last word
   TZdania Variants;
+  // The list's digit while the word list of its parent utterance enumerates
+  // variants: a variant index of this list.
+  int VariantCounter = 0;
   TGroupChangeEvent OnGroupChange;
   // Given to every word the list creates, as its OnChange.
   TCustomWypSlowo::TChangeEvent OnWordChange;
@@ -144,6 +148,21 @@ class TCustomWypSlowa {
   // Empty for a word in no group, and for a word without output in a group
   // of several words.
   void GetGroupTexts(int Index, std::string& Before, std::string& After);
+
+  // --- Sentence variants (word_list_variants.cpp) ---
+  // A word list records at most this many variants.
+  static constexpr int kMaxVariants = 1000;
+  // Fills Variants (and those of every nested word list) with combinations
+  // of the words' candidates, word 0 changing fastest and the variants of a
+  // word's nested lists faster than the word; gives the number of
+  // combinations, 2147483647 when it leaves the 64-bit range.
+  std::int64_t BuildSentenceVariants();
+  // The output of variant N; empty when N is no variant.
+  void SentenceVariantText(int N, std::string& Text);
+  // Every word with candidates selects its candidate of variant N, every
+  // nested list its variant. Choosing moves a candidate to the front, so the
+  // variants are used up: Variants is emptied. Nothing for N no variant.
+  void ApplySentenceVariant(int N);
 
   // --- Output preparation ---
   // When the first word has the capital, the first word with output or a

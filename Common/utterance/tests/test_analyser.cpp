@@ -72,6 +72,38 @@ bool TTestWypSlowo::LookUpForm(const std::string&, bool Second, bool) {
   return !(Second ? SecondPass : FirstPass).empty();
 }
 
+TTestWypowiedzenie::TTestWypowiedzenie(TWypowiedzenia* Owner)
+    : TCustomWypowiedzenie(Owner), WordList(this, Owner ? Owner->Context : TRunContext()) {}
+
+void TTestWypowiedzenie::Analyse(int Mode) {
+  if (Log) Log->push_back(SourceText + " analyse " + std::to_string(Mode));
+  TCustomWypowiedzenie::Analyse(Mode);
+}
+
+void TTestWypowiedzenie::Generate() {
+  if (Log) Log->push_back(SourceText + " generate");
+  TCustomWypowiedzenie::Generate();
+}
+
+void TTestWypowiedzenie::RecordAnalysis() {
+  if (Log) Log->push_back(SourceText + " record");
+  TCustomWypowiedzenie::RecordAnalysis();
+}
+
+TTestUtteranceRegistration::TTestUtteranceRegistration(TLangIndex Language,
+                                                       std::vector<std::string>* Log)
+    : Language(Language) {
+  RegisterUtteranceCreator(Language, [Log](TWypowiedzenia& List) {
+    auto utterance = std::make_unique<TTestWypowiedzenie>(&List);
+    utterance->Log = Log;
+    return utterance;
+  });
+}
+
+TTestUtteranceRegistration::~TTestUtteranceRegistration() {
+  RegisterUtteranceCreator(Language, nullptr);
+}
+
 TMainDictionaryFixture::TMainDictionaryFixture(TWorkingMode Mode, const char* File) {
   UseWorkingMode(Mode);
   Dictionaries().ConfigureDictionaryCharSets();

@@ -14,6 +14,8 @@
 #include "dictionaries/line_list.h"
 #include "foundation/lang_types.h"
 #include "foundation/word_classes.h"
+#include "utterance/utterance.h"
+#include "utterance/utterance_list.h"
 #include "utterance/word.h"
 #include "utterance/word_group.h"
 #include "utterance/word_list.h"
@@ -84,6 +86,8 @@ class TTestWypGrupa : public TCustomWypGrupa {
 class TTestWypSlowa : public TCustomWypSlowa {
  public:
   explicit TTestWypSlowa(const TRunContext& Context = {}) : TCustomWypSlowa(nullptr, Context) {}
+  TTestWypSlowa(TCustomWypowiedzenie* Utterance, const TRunContext& Context)
+      : TCustomWypSlowa(Utterance, Context) {}
 
   // Given to every word the list creates, before it is analysed.
   std::function<void(TTestWypSlowo&)> WordAnalysis;
@@ -108,6 +112,39 @@ class TTestWypSlowa : public TCustomWypSlowa {
   // The whole text: LeadingText, per word Before, Form and After, then
   // TrailingText.
   std::string Text();
+};
+
+// An utterance of the test analyser: its word list, and the driving
+// operations written to Log as "<SourceText> <operation> [<mode>]" before
+// the base runs them on the nested utterances.
+class TTestWypowiedzenie : public TCustomWypowiedzenie {
+ public:
+  explicit TTestWypowiedzenie(TWypowiedzenia* Owner);
+
+  TTestWypSlowa WordList;
+  std::vector<std::string>* Log = nullptr;
+
+  TTestWypSlowa& Words() override { return WordList; }
+  int FindInfinitive(int) override { return -1; }
+  bool IsVerbWord(int) override { return false; }
+  bool IsAdjectivalGroup(int) override { return false; }
+  int FindSubject(int, bool) override { return -1; }
+  void Analyse(int Mode) override;
+  void Generate() override;
+  void RecordAnalysis() override;
+};
+
+// While it lives, the utterance lists of Language create TTestWypowiedzenie
+// utterances that write to Log.
+class TTestUtteranceRegistration {
+ public:
+  explicit TTestUtteranceRegistration(TLangIndex Language, std::vector<std::string>* Log = nullptr);
+  ~TTestUtteranceRegistration();
+  TTestUtteranceRegistration(const TTestUtteranceRegistration&) = delete;
+  TTestUtteranceRegistration& operator=(const TTestUtteranceRegistration&) = delete;
+
+ private:
+  TLangIndex Language;
 };
 
 // Binds the translators' main dictionary (the program's dictionary set) to a
