@@ -415,10 +415,10 @@ constexpr TUiTextCell kCells[] = {
     {566, 0, "Plik tekstowy Unicode"sv},
     {567, 0, "Dokument Word"sv},
     {568, 0, "Dowolny plik"sv},
-    {571, 0, "T\263umacz &zawsze"sv},  // Tłumacz &zawsze
-    {571, 1, "&Always translate"sv},
-    {572, 0, "T\263umacz wed\263ug &profilu"sv},  // Tłumacz według &profilu
-    {572, 1, "Translate by &profile"sv},
+    {571, 0, "T\263umacz zawsze jako"sv},  // Tłumacz zawsze jako
+    {571, 1, "Always translate as"sv},
+    {572, 0, "T\263umacz w wybranym profilu jako"sv},  // Tłumacz w wybranym profilu jako
+    {572, 1, "Translate in the chosen profile as"sv},
     {573, 0, "Zmie\361"sv},  // Zmień
     {573, 1, "Change"sv},
     {602, 0, "&Szukaj"sv},
