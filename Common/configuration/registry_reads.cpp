@@ -7,14 +7,14 @@ namespace zendra {
 namespace {
 
 template <typename Read>
-auto ReadIfPresent(TRegistry& reg, std::string_view name, Read read)
+auto ReadIfPresent(TRegistry& reg, std::string_view name, std::string_view wanted, Read read)
     -> std::optional<decltype(read(name))> {
   if (!reg.ValueExists(name)) return std::nullopt;
   try {
     return read(name);
   } catch (const ERegistryException& e) {
-    LogLine("registry value " + reg.CurrentPath() + "\\" + std::string(name) +
-            " passed over: " + e.what());
+    LogLine("registry value " + reg.CurrentPath() + "\\" + std::string(name) + " passed over (" +
+            std::string(wanted) + " expected): " + e.what());
     return std::nullopt;
   }
 }
@@ -22,15 +22,18 @@ auto ReadIfPresent(TRegistry& reg, std::string_view name, Read read)
 }  // namespace
 
 std::optional<bool> ReadBoolIfPresent(TRegistry& Reg, std::string_view Name) {
-  return ReadIfPresent(Reg, Name, [&](std::string_view n) { return Reg.ReadBool(n); });
+  return ReadIfPresent(Reg, Name, "an integer",
+                       [&](std::string_view n) { return Reg.ReadBool(n); });
 }
 
 std::optional<std::int32_t> ReadIntegerIfPresent(TRegistry& Reg, std::string_view Name) {
-  return ReadIfPresent(Reg, Name, [&](std::string_view n) { return Reg.ReadInteger(n); });
+  return ReadIfPresent(Reg, Name, "an integer",
+                       [&](std::string_view n) { return Reg.ReadInteger(n); });
 }
 
 std::optional<std::string> ReadStringIfPresent(TRegistry& Reg, std::string_view Name) {
-  return ReadIfPresent(Reg, Name, [&](std::string_view n) { return Reg.ReadString(n); });
+  return ReadIfPresent(Reg, Name, "a string",
+                       [&](std::string_view n) { return Reg.ReadString(n); });
 }
 
 }  // namespace zendra

@@ -1,7 +1,7 @@
 // Reading single values of an open registry key where a stored value may be
 // missing or of the wrong type: missing gives none, a value of another type
-// gives none and one log line naming the key and the value, so the caller
-// keeps its default and goes on with the other values.
+// gives none and one log line naming the key, the value and the type wanted,
+// so the caller keeps its default and goes on with the other values.
 #pragma once
 
 #include <cstdint>

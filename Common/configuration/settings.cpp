@@ -78,10 +78,7 @@ void TTransUstawienia::InitDefaults(const std::vector<std::string>& Arguments) {
   OwnBroadcastPending = false;
 
   const TWorkingMode mode = WorkingMode;
-  if (WindowHooks.SetTitleAndIcon) {
-    WindowHooks.SetTitleAndIcon(std::string(ModeCaptions(AppId, mode)) + AppVersionText,
-                                ModeIconNames(AppId, mode));
-  }
+  ShowModeTitleAndIcon();
 
   const auto defaultCodes = DefaultProfileDomains(AppId);
   while (Profiles.Count() < static_cast<int>(defaultCodes.size())) {
@@ -295,9 +292,26 @@ TLangIndex TTransUstawienia::LanguageOfSide(int Side) const {
   return Side == 1 ? TargetLang.load() : SourceLang.load();
 }
 
-void TTransUstawienia::CallHandlers(const TObjProcArray& Handlers) {
-  for (const TObjProc& handler : Handlers) {
-    if (handler) handler();
+TObjProcArray::TId TObjProcArray::Add(TObjProc Handler) {
+  entries_.emplace_back(next_, std::move(Handler));
+  return next_++;
+}
+
+bool TObjProcArray::Remove(TId Id) {
+  return std::erase_if(entries_, [Id](const auto& e) { return e.first == Id; }) > 0;
+}
+
+void TObjProcArray::Call() const {
+  // By id, so that a handler may remove itself or others while the list runs.
+  std::vector<TId> ids;
+  ids.reserve(entries_.size());
+  for (const auto& e : entries_) ids.push_back(e.first);
+  for (TId id : ids) {
+    const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                 [id](const auto& e) { return e.first == id; });
+    if (it == entries_.end() || !it->second) continue;
+    const TObjProc handler = it->second;  // the entry may go while it runs
+    handler();
   }
 }
 

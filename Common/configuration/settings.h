@@ -29,6 +29,7 @@
 #include "configuration/setting_values.h"
 #include "configuration/text_profiles.h"
 #include "configuration/translation_modes.h"
+#include "dictionaries/dictionary_set.h"
 #include "dictionaries/user_dictionaries.h"
 #include "foundation/autostart.h"
 #include "foundation/hot_keys.h"
@@ -39,6 +40,7 @@ namespace zendra {
 
 class TRegistry;
 class TTransUstawienia;
+class TWindowBroadcast;
 
 // One open document: 0 the source pane, 1 the target pane.
 struct TOkno {
@@ -56,7 +58,27 @@ inline constexpr std::array<std::string_view, 8> DefaultNameSuffixes = {
 
 // A method without arguments bound to a window; called in registration order.
 using TObjProc = std::function<void()>;
-using TObjProcArray = std::vector<TObjProc>;
+
+// A handler list. Add appends (no test for duplicates) and gives the id by
+// which a window that goes away removes its handler again. Call runs the
+// handlers in order of registration; one that throws stops the rest, and the
+// exception goes to the caller. A handler removed while the list is called is
+// not called any more; one added meanwhile waits for the next call.
+class TObjProcArray {
+ public:
+  using TId = std::uint64_t;
+
+  TId Add(TObjProc Handler);
+  // False for an id that is not (or no longer) in the list.
+  bool Remove(TId Id);
+  void Call() const;
+  std::size_t Size() const { return entries_.size(); }
+
+ private:
+  std::vector<std::pair<TId, TObjProc>> entries_;
+  TId next_ = 1;
+};
+using THandlerId = TObjProcArray::TId;
 // A change event, with the settings object as sender; unassigned is skipped.
 using TSettingsEvent = std::function<void(TTransUstawienia& Sender)>;
 
@@ -190,23 +212,122 @@ class TTransUstawienia : public TSettingValues {
   void ReadKeyMaps(TRegistry& Registry);
   void WriteKeyMaps(TRegistry& Registry) const;
 
-  // --- Handlers ---
-  void AddLoadedHandler(TObjProc Handler) { LoadedHandlers.push_back(std::move(Handler)); }
-  void AddSavingHandler(TObjProc Handler) { SavingHandlers.push_back(std::move(Handler)); }
-  void AddInterfaceHandler(TObjProc Handler) { InterfaceHandlers.push_back(std::move(Handler)); }
-  void AddUserDictClosingHandler(TObjProc Handler) {
-    UserDictClosingHandlers.push_back(std::move(Handler));
+  // --- Handlers (removed again through their list: LoadedHandlers.Remove(id)) ---
+  THandlerId AddLoadedHandler(TObjProc Handler) { return LoadedHandlers.Add(std::move(Handler)); }
+  THandlerId AddSavingHandler(TObjProc Handler) { return SavingHandlers.Add(std::move(Handler)); }
+  THandlerId AddInterfaceHandler(TObjProc Handler) {
+    return InterfaceHandlers.Add(std::move(Handler));
   }
-  void AddUserDictOpenedHandler(TObjProc Handler) {
-    UserDictOpenedHandlers.push_back(std::move(Handler));
+  THandlerId AddUserDictClosingHandler(TObjProc Handler) {
+    return UserDictClosingHandlers.Add(std::move(Handler));
+  }
+  THandlerId AddUserDictOpenedHandler(TObjProc Handler) {
+    return UserDictOpenedHandlers.Add(std::move(Handler));
   }
   // Calls the handlers in order; one that throws stops the rest, and the
   // exception goes to the caller.
-  static void CallHandlers(const TObjProcArray& Handlers);
+  static void CallHandlers(const TObjProcArray& Handlers) { Handlers.Call(); }
   // Fires an event when it is assigned.
   void Fire(const TSettingsEvent& Event) {
     if (Event) Event(*this);
   }
+
+  // --- Registry storage of the working mode (settings_storage.cpp) ---
+  // The key layout: ModeRegistryKeys of the working mode under the current
+  // user holds the translator set (modes 1..4, 7, 8) or the dictionary-window
+  // set (modes 5, 6); "Profil%d" below it the text profiles; the user-
+  // dictionary list lies under DictWindowRegistryKeys.
+  //
+  // Reads: a missing value keeps the member's current value; a value of the
+  // wrong type keeps it too, with one log line, and the read goes on with the
+  // next value. A store that cannot be read at all stops the read, logged.
+  // Writes: false, logged, when the store refused a write; the values after
+  // the failing one stay unwritten, and a store that does not parse is never
+  // written over.
+  //
+  // Loads, saves and switches run on the interface thread while no
+  // translation runs (they reload the dictionaries); a translation sees the
+  // new values in the snapshot of its next run.
+
+  // The translator set. A missing mode key is first written with the current
+  // values. Always the four recent files (then OnRecentFilesChange),
+  // DomyslneRozszerzenie and FormatTekstuIn; with Full every other value.
+  void ReadTranslatorRegistry(bool Full);
+  // The layout values when ZapamietujPolozenieOkna, the recent files and
+  // AutozapisPreferencji; the rest, and then the text profiles, only when
+  // AutozapisPreferencji is on.
+  bool WriteTranslatorRegistry();
+  // The dictionary-window set: FormatTekstuIn always; with Full the rest,
+  // after writing the current values when the mode key is missing.
+  void ReadDictionaryWindowRegistry(bool Full);
+  bool WriteDictionaryWindowRegistry();
+  // New documents, the title and icon again, the translator set, the user
+  // dictionaries, the working mode's dictionaries, the profiles, then the
+  // loaded handlers and ApplyInterfaceLanguage. A dictionary that cannot be
+  // loaded is reported through Ask (text 128 out of memory, 129 otherwise)
+  // and the load goes on. The start-up calls it with Full after InitDefaults;
+  // a direction switch without.
+  void LoadTranslatorSettings(bool Full);
+  // The saving handlers, the translator set, the user dictionaries; false
+  // when anything could not be written (logged).
+  bool SaveTranslatorSettings();
+  // As LoadTranslatorSettings with the dictionary-window set in place of the
+  // translator set and the user-dictionary list.
+  void LoadDictionaryWindowSettings(bool Full);
+  // The saving handlers, the dictionary-window set, the editable dictionaries.
+  bool SaveDictionaryWindowSettings();
+  // Outside modes 3, 4, 7 and 8 the user-dictionary list of the direction;
+  // then in every mode the current user dictionary (errors through Ask).
+  void LoadUserDictionaries();
+  // Outside modes 3, 4, 7 and 8: the list, the current user dictionary and
+  // the editable dictionaries. False when a file could not be written.
+  bool SaveUserDictionaries();
+
+  // --- Interface language, directions, user dictionary (settings_switching.cpp) ---
+  // The interface font into the screen's fonts, the text caches, the names
+  // of the profiles, file formats and translation modes, then the interface
+  // handlers.
+  void ApplyInterfaceLanguage();
+  // Clears InterfaceLanguageChangePending; a language other than the current
+  // one becomes JezykInterfejsu, InterfaceLang and LabelLang and is applied.
+  void SetInterfaceLanguage(std::uint8_t Lang);
+  // A change of LiteryPodobne is applied (the fonts' character sets follow it).
+  void SetSimilarLetters(bool Value);
+  // Saves the settings of the current direction, switches to the paired
+  // working mode and loads its settings without Full: the options of the
+  // short read come from the new key, every other option keeps its value.
+  void SwitchDirection();
+  void SwitchDictionaryDirection();
+  // The current user dictionary's file: in the translator modes the current
+  // entry of UserDictionaries, else the mode's default file in DataFolder; in
+  // the dictionary modes the translator's default file of the direction when
+  // SlownikTranslatora, else the dictionary window's own.
+  std::string GetUserDictionaryPath() const;
+  // When Force or Index is not the current index: the closing handlers, with
+  // SaveCurrent the current dictionary saved, Index made current and its
+  // dictionary loaded (errors through Ask), the opened handlers.
+  void SelectUserDictionary(int Index, bool Force, bool SaveCurrent);
+  // A change of SlownikTranslatora switches the dictionary window's user
+  // dictionary as SelectUserDictionary does. The current dictionary is saved
+  // only when it is the one loaded, so a switch before the first load (the
+  // stored value applied at start-up) never touches a file.
+  void SetTranslatorDictionary(bool Value);
+  // A user-dictionary message of a program of the suite (Product the high
+  // half of its first parameter, Mode the low half; Data unused): for this
+  // product, in modes 1, 2, 5 and 6 and a mode of the same direction, the
+  // current user dictionary is loaded again and OnUserDictReloaded fires;
+  // the one message after this process's own broadcast only clears
+  // OwnBroadcastPending.
+  void HandleUserDictChanged(int Product, int Mode, int Data);
+  // The sending side, after a word was added to (MsgTransDodajDoSU) or
+  // removed from (MsgTransUsunZSU) the current user dictionary: sets
+  // OwnBroadcastPending, saves the dictionary and posts the message through
+  // GetWindowBroadcast() (nothing without one). False when the save failed.
+  bool BroadcastUserDictChange(unsigned Msg);
+  // Hands both user-dictionary messages received by Broadcast to
+  // HandleUserDictChanged of this object, which must outlive Broadcast's
+  // deliveries.
+  void ListenForUserDictMessages(TWindowBroadcast& Broadcast);
 
   // --- Windows ---
   // Asks through the question dialog hook (or its default).
@@ -269,9 +390,40 @@ class TTransUstawienia : public TSettingValues {
   std::shared_ptr<THotKeys> HotKeys;
   // The XDG autostart folder unless replaced.
   std::shared_ptr<TStartupEntries> StartupEntries;
+
+ private:
+  // The mode's caption and icon through the window hook.
+  void ShowModeTitleAndIcon();
+  // Runs a dictionary load; a problem is logged and the user told once
+  // (text 128 out of memory, 129 anything else). Whether all went well.
+  bool ReportLoadProblems(const std::function<TLoadProblems()>& Load);
+  // Logs each problem; whether there was none.
+  static bool ReportSaveProblems(const TSaveProblems& Problems);
+  void LoadUserDictionaryList();
+  void LoadCurrentUserDictionary();
+  // Saves the user dictionary's lines to the file they were loaded from;
+  // true when nothing is loaded yet.
+  bool SaveCurrentUserDictionary();
+  void LoadModeDictionaries();
+  void LoadProfiles();
 };
+
+// Interface texts the settings show or use.
+inline constexpr int kOutOfMemoryTextId = 128;
+inline constexpr int kUnknownErrorTextId = 129;
+inline constexpr int kPleaseWaitTextId = 134;
+inline constexpr int kDefaultUserDictTextId = 1926;
 
 // The process's settings object, made on first use.
 TTransUstawienia& Settings();
+
+// The font values "<Prefix>Name", "Size", "Charset", "Style" (the letters
+// "B", "I", "U", "S") and "Colour" of the Parts (kFontFace ... kFontColour)
+// on an open key. Reading: a missing value, or one of the wrong type (logged),
+// leaves its part; a style value rebuilds the style from regular. Writing
+// raises ERegistryException as the registry does.
+void ReadFontFromRegistry(TRegistry& Registry, TFont& Font, std::string_view Prefix, int Parts);
+void WriteFontToRegistry(TRegistry& Registry, const TFont& Font, std::string_view Prefix,
+                         int Parts);
 
 }  // namespace zendra

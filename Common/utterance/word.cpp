@@ -71,6 +71,7 @@ int TCustomWypSlowo::ChooseSubrecord(int, bool, bool) { return -1; }
 
 void TCustomWypSlowo::ResetToText(const std::string& Text) {
   Meanings.Clear();
+  Senses.clear();  // they belonged to the meanings' entries
   Form = Text;
   Lemma = Text;
   SetClass(-1);
@@ -97,6 +98,7 @@ void TCustomWypSlowo::SetForm(const std::string& NewForm) {
   for (char c : NewForm)
     if (c != kSoftHyphen) Form += c;
   Meanings.Clear();
+  Senses.clear();
   Features.Remove(kFeatPlainText);
   Features.Remove(kFeatUntranslatable);
   MeaningApplied = 0;
@@ -118,6 +120,10 @@ void TCustomWypSlowo::ApplyFirstMeaning(bool KeepClass) {
     ResetToText(Form);
     return;
   }
+  TakeOverFirstMeaning(KeepClass);
+}
+
+void TCustomWypSlowo::TakeOverFirstMeaning(bool KeepClass) {
   const TZnaczenie& first = Meanings.Get(0);
   Guessed = 0;
   Lemma = first.Lemma;

@@ -29,6 +29,7 @@
 #include "utterance/meanings.h"
 #include "utterance/run_context.h"
 #include "utterance/translations.h"
+#include "utterance/word_class_set.h"
 
 namespace zendra {
 
@@ -185,9 +186,15 @@ class TCustomWypSlowo : public TWordValues {
   virtual void DeriveMeaningFeatures() = 0;
   // The sub-record of a meaning that fits the word; -1 none.
   virtual int ChooseSubrecord(int MeaningIndex, bool Option1, bool Option2);
-  // Fills Senses from one sub-record; whether any were collected.
-  virtual bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several,
-                             bool AllSenses) = 0;
+  // Fills Senses with the senses of one sub-record of a meaning, in order of
+  // preference; whether any were collected. Passes 0..4 run until one
+  // collects: 0 the main-meaning mark, 1 a sense whose words are an item of
+  // SenseFilter, 2 a sense of the profile domains, 3 the plus mark, 4 any
+  // sense. A pass takes its first sense, or with Several (passes 0..3) every
+  // sense that qualifies; a perfective (16) or imperfective (17) word takes
+  // the partner of its aspect that follows the sense instead. AllSenses then
+  // appends every other sense of the sub-record.
+  virtual bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several, bool AllSenses);
   // The word's group; the list's empty group, reset, when it is in none.
   virtual TCustomWypGrupa& GetGroup() = 0;
   virtual void SetGroup(TCustomWypGrupa* Group) = 0;
@@ -249,6 +256,85 @@ class TCustomWypSlowo : public TWordValues {
   // The word's index in its word list; -1 when it stands in none.
   int GetIndex() const;
 
+  // --- Meaning selection (word_meanings.cpp) ---
+  // A valid Index: that meaning moves to the front and gives the lemma and,
+  // unless KeepClass, the class values; MeaningApplied := 1. Any other index
+  // turns the word into plain text.
+  void SelectMeaning(int Index, bool KeepClass);
+  // The first meaning whose class can act as PartOfSpeech moves to the front
+  // and gives its lemma and class, a class of several parts of speech
+  // narrowed to that one. False for 13 and 15, or when none fits.
+  bool SelectMeaningOfPartOfSpeech(TPartOfSpeech PartOfSpeech);
+  // SelectMeaning of the first meaning with exactly that lemma or with a
+  // class of the set; false when there is none.
+  bool SelectMeaningOfLemma(std::string_view Lemma, bool KeepClass);
+  bool SelectMeaningOfClass(const TWordClassSet& Classes, bool KeepClass);
+  // Every meaning of a class of the set gets NewClass.
+  void RecodeMeaningClasses(const TWordClassSet& Classes, int NewClass);
+  bool HasMeaningOfPartOfSpeech(TPartOfSpeech PartOfSpeech) const;
+  bool HasMeaningOfClass(const TWordClassSet& Classes) const { return Meanings.HasClass(Classes); }
+  // Deletes the meanings of that part of speech (nothing for 13 and 15);
+  // when the applied first meaning went, the new first one is applied.
+  void DeleteMeaningsOfPartOfSpeech(TPartOfSpeech PartOfSpeech);
+  // Some sense of meaning Index has a domain of the run's active domains.
+  bool MeaningFitsTextProfile(int Index) const;
+
+  // --- Senses and dictionary data (word_senses.cpp) ---
+  // The meanings are read in order, those of a user dictionary left out,
+  // each through its usable sub-record (ChooseSubrecord with both options)
+  // and the first sense CollectSenses gives without Several.
+  //
+  // The valency item of Preposition with a target case: Preposition and Case
+  // := its target preposition and case. False (Case -1) when the deciding
+  // sense has none.
+  bool FindValencyPreposition(std::string& Preposition, int& Case);
+  // The same, preferring an item whose source case is one of CaseCodes
+  // (plural letters A..F read as 1..6); the first meaning that gives a
+  // preposition or a case decides. False, Preposition empty, when none does.
+  bool FindValencyPrepositionForCases(std::string& Preposition, int& Case,
+                                      std::string_view CaseCodes);
+  // Rule-given translations: "/"-separated meaning texts in the dictionary
+  // notation ("o $6", "dużo *9/wiele *9"). Each becomes a new sense, in
+  // front and with the main-meaning mark, of the usable sub-record of every
+  // meaning not from a user dictionary, and the word gets feature 195. A text
+  // without words switches the output off.
+  void ForceTranslation(std::string_view Texts);
+  // The words of the first translation, or the fixed text, or Form.
+  void GetFirstTranslation(bool FirstMeaningOnly, std::string& Text);
+  // The inflection code of the first target word whose part of speech is in
+  // the mask (any with bit 14 of the mask), with its "*" only with KeepStar;
+  // empty when none.
+  void GetTranslationWordOfPartOfSpeech(bool KeepStar, TPartOfSpeechSet PartOfSpeechMask,
+                                        std::string& Code);
+  // Gender (-1 none) and number (0 none) of the translation, by the codes of
+  // its words.
+  void GetTargetGenderAndNumber(int& Number, int& Gender);
+  // TargetGender and TargetNumber when they are set, else the translation's.
+  int GetTargetGender();
+  int GetTargetNumber();
+
+  // --- Translation candidates and output (word_output.cpp) ---
+  // Candidate Index moves to the front and is chosen; its words give the
+  // agreement values of the word's group. An invalid index chooses none
+  // (-1). OnChange fires either way.
+  void SelectTranslation(int Index);
+  int TranslationCount() const { return Translations.Count(); }
+  // The translation of candidate Index as written: its target form (every
+  // distinct candidate's, "A {B, C}", outside the manual and interpretation
+  // modes and mode 1), the article, the pre-words and the texts the rules and
+  // the group put around it, in the letter case of the source. Empty without
+  // output.
+  void GetTranslationText(int Index, std::string& Text);
+  void GetChosenTranslationText(std::string& Text) { GetTranslationText(ChosenTranslation, Text); }
+  // GetTranslationText with the surroundings and every text before and after
+  // the word.
+  void GetOutputText(int Index, std::string& Text);
+  void GetTranslationEntryText(int Index, std::string& Text) const;
+  // OutputText := the chosen translation text. A Polish source word whose
+  // English or German text keeps Polish letters was left in Polish: its
+  // OutputLanguage becomes the source language.
+  void StoreOutputText();
+
   // --- Recognisers of tokens the dictionaries do not hold (word_recognisers.cpp) ---
   // Each says whether it recognised (or split) the token; a token it does not
   // recognise is left as it was. The analysis of each source language calls
@@ -281,11 +367,26 @@ class TCustomWypSlowo : public TWordValues {
   virtual void ResetToDefaults();
 
  protected:
+  // The sub-record of meaning Index that translates it (ChooseSubrecord with
+  // both options); -1 none.
+  int UsableSubrecord(int MeaningIndex) { return ChooseSubrecord(MeaningIndex, true, true); }
+  // The first sense CollectSenses gives for the usable sub-record of meaning
+  // Index, without Several; nullptr when there is none.
+  TTransSlownikZnaczenie* FirstCollectedSense(int MeaningIndex);
+
   // For the GetGroup of the languages: Group, or the list's empty group reset
   // to its defaults when Group is that group (or none), so that a rule
   // writing through the group of a word in no group never changes what a
   // later read sees.
   TCustomWypGrupa& GroupOrEmpty(TCustomWypGrupa* Group);
+
+ private:
+  // Lemma and, unless KeepClass, the class values of meaning 0, set
+  // directly; MeaningApplied := 1.
+  void TakeOverFirstMeaning(bool KeepClass);
+
+  // While the word asks a linked word for its text.
+  bool WritingTranslation_ = false;
 };
 
 }  // namespace zendra

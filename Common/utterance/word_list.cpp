@@ -64,8 +64,6 @@ void TCustomWypSlowa::SetWord(int, TCustomWypSlowo*) {}
 
 void TCustomWypSlowa::SetGroup(int, TCustomWypGrupa*) {}
 
-void TCustomWypSlowa::GetTargetForm(int, int, std::string&) {}
-
 void TCustomWypSlowa::Clear() {
   Words_.clear();
   Groups_.clear();

@@ -71,8 +71,12 @@ class TCustomWypSlowa {
   // A new word or group of the list's language, with the list as owner.
   virtual std::unique_ptr<TCustomWypSlowo> CreateWord() = 0;
   virtual std::unique_ptr<TCustomWypGrupa> CreateGroup() = 0;
-  // The inflected target text of one candidate of a word. The base leaves
-  // Text as it is.
+  // The finished target text of one candidate of a word, without the
+  // article, which goes into the candidate (and, for the chosen candidate,
+  // into the word's ChosenArticle). The base writes English: the candidate's
+  // fixed text, or its target words inflected by InflectEnglish with the
+  // values of the word and its group. A word without output gives empty
+  // text, a candidate index out of range the form in the word's letter case.
   virtual void GetTargetForm(int WordIndex, int CandidateIndex, std::string& Text);
 
   // Frees every word with its surroundings and every group; empties the
@@ -134,6 +138,12 @@ class TCustomWypSlowa {
   int AddGroup(int WordIndex, std::uint8_t GroupType);
   // The change handler of every group the list makes.
   void GroupChanged(TCustomWypGrupa& Group);
+
+  // The texts of word Index's group (TextsBefore, TextsAfter, joined by
+  // blanks): Before for its first word with output, After for its last one.
+  // Empty for a word in no group, and for a word without output in a group
+  // of several words.
+  void GetGroupTexts(int Index, std::string& Before, std::string& After);
 
   // --- Output preparation ---
   // When the first word has the capital, the first word with output or a

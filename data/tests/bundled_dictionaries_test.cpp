@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bundled_set.h"
 #include "dictionaries/dictionary_set.h"
 #include "entry_check.h"
 #include "foundation/letter_case.h"
@@ -19,23 +20,13 @@
 namespace zendra {
 namespace {
 
-// The dictionary set of a mode over the installation's dictionary folder,
-// with no user data.
-std::unique_ptr<TDictionarySet> Load(TWorkingMode mode) {
-  SetAppId(15, 3, 0, 6);
-  SetWorkingMode(mode);
-  auto s = std::make_unique<TDictionarySet>();
-  s->ProgramFolder = std::string(ZENDRA_DICTIONARY_DIR) + "/";
-  const std::string nowhere = ::testing::TempDir() + "/no-data/";
-  s->LoadDictionaries(false, nowhere + "none.su", nowhere, true);
-  return s;
+std::unique_ptr<TDictionarySet> BundledDictionariesForCoverage() {
+  return LoadBundledDictionaries(EngPol);
 }
-
-std::unique_ptr<TDictionarySet> BundledDictionariesForCoverage() { return Load(EngPol); }
 
 class BundledDictionaries : public ::testing::TestWithParam<TWorkingMode> {
  protected:
-  void SetUp() override { set = Load(GetParam()); }
+  void SetUp() override { set = LoadBundledDictionaries(GetParam()); }
   void TearDown() override { SetWorkingMode(EngPol); }
 
   std::unique_ptr<TDictionarySet> set;

@@ -1,5 +1,7 @@
 #include "polish_coding.h"
 
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
 #include "generation/polish_inflection.h"
 
 namespace zendra {
@@ -70,17 +72,65 @@ std::vector<std::pair<std::string, std::vector<std::string>>> GeneratePolishPara
   return out;
 }
 
+namespace {
+
+// The impersonal with "się" (bielało się) stands beside the -no/-to form
+// (bielano); a dictionary of single words cannot list it.
+bool ListableForm(std::string_view slot, std::string_view form) {
+  return !(slot == "noto" && EndsWith(form, " się"_cp1250, true));
+}
+
+// Doublets that Polish allows freely in a masculine non-personal noun (a code
+// of class 1), of which the morphological dictionary often lists one: the
+// genitive in -a or -u (bilarda, bilardu) and the genitive plural in -ów beside
+// -i after a soft l (aerozoli, aerozolów) or -y after cz, sz, ż, rz (arkuszy,
+// arkuszów).
+bool FreeDoublet(TPolishModule module, std::string_view code, std::string_view slot,
+                 std::string_view a, std::string_view b) {
+  if (module != TPolishModule::Noun || code.empty() || code[0] != '1') return false;
+  if (a.size() > b.size()) std::swap(a, b);
+  if (slot == "gen") {
+    return a.size() == b.size() && !a.empty() &&
+           a.substr(0, a.size() - 1) == b.substr(0, b.size() - 1) &&
+           ((a.back() == 'a' && b.back() == 'u') || (a.back() == 'u' && b.back() == 'a'));
+  }
+  if (slot != "pgen") return false;
+  const std::string_view ow = "ów"_cp1250;
+  if (!EndsWith(b, ow, true) || a.empty()) return false;
+  const std::string_view stem = b.substr(0, b.size() - ow.size());
+  if (a.substr(0, a.size() - 1) != stem) return false;
+  if (a.back() == 'i') return EndsWith(stem, "l", true);
+  return a.back() == 'y' && EndsWithAny(stem, "cz,sz,ż,rz"_cp1250, true);
+}
+
+}  // namespace
+
 int ComparePolishParadigm(const TPolishWord& word, std::string_view code,
-                          std::vector<std::string>* differences) {
+                          std::vector<std::string>* differences, bool freeDoublets) {
   const auto table = GeneratePolishParadigm(word.Module, word.Lemma, code);
   int matched = 0;
   for (const auto& [slot, expected] : word.Forms) {
     std::set<std::string> generated;
+    bool unlistable = false;
     for (const auto& [name, variants] : table) {
-      if (name == slot) generated.insert(variants.begin(), variants.end());
+      if (name != slot) continue;
+      for (const std::string& f : variants) {
+        if (ListableForm(slot, f))
+          generated.insert(f);
+        else
+          unlistable = true;
+      }
     }
-    bool listed = !generated.empty();
-    for (const std::string& f : generated) listed = listed && expected.count(f) > 0;
+    bool listed = !generated.empty() || unlistable;
+    for (const std::string& f : generated) {
+      if (expected.count(f)) continue;
+      bool doublet = false;
+      for (const std::string& g : generated) {
+        doublet = doublet ||
+                  (freeDoublets && expected.count(g) && FreeDoublet(word.Module, code, slot, f, g));
+      }
+      listed = listed && doublet;
+    }
     if (listed) {
       ++matched;
       continue;
@@ -91,7 +141,11 @@ int ComparePolishParadigm(const TPolishWord& word, std::string_view code,
       for (const std::string& f : forms) s += (s.empty() ? "" : "|") + f;
       return s;
     };
-    differences->push_back(slot + ":" + join(generated) + "/" + join(expected));
+    std::set<std::string> shown;
+    for (const auto& [name, variants] : table) {
+      if (name == slot) shown.insert(variants.begin(), variants.end());
+    }
+    differences->push_back(slot + ":" + join(shown) + "/" + join(expected));
   }
   return matched;
 }
@@ -100,21 +154,26 @@ TPolishCoding CodePolishWord(const TPolishWord& word) {
   TPolishCoding result;
   int best = -1;
   const int all = static_cast<int>(word.Forms.size());
-  for (const std::string& base : word.Bases) {
-    for (const std::string& code : CandidateCodes(word.Module, base)) {
-      const int matched = ComparePolishParadigm(word, code, nullptr);
-      if (matched == all) {
-        result.Code = code;
-        result.Exact = true;
-        return result;
-      }
-      if (matched > best) {
-        best = matched;
-        result.Code = code;
+  // A code that gives exactly the listed forms wins over one that needs a
+  // free doublet, so that a word whose dictionary lists one form of a doublet
+  // keeps a code giving that form alone where one exists.
+  for (bool freeDoublets : {false, true}) {
+    for (const std::string& base : word.Bases) {
+      for (const std::string& code : CandidateCodes(word.Module, base)) {
+        const int matched = ComparePolishParadigm(word, code, nullptr, freeDoublets);
+        if (matched == all) {
+          result.Code = code;
+          result.Exact = true;
+          return result;
+        }
+        if (!freeDoublets && matched > best) {
+          best = matched;
+          result.Code = code;
+        }
       }
     }
   }
-  if (!result.Code.empty()) ComparePolishParadigm(word, result.Code, &result.Differences);
+  if (!result.Code.empty()) ComparePolishParadigm(word, result.Code, &result.Differences, true);
   return result;
 }
 

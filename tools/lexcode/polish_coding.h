@@ -10,8 +10,13 @@
 // and 8 at the end. A slot matches when it has a form and every generated
 // variant is one of its expected forms, so that a matching paradigm holds no
 // form the morphological dictionary does not list (it may leave out a rarer
-// variant); slots without expected forms are not compared. Text here is
-// engine text (Windows-1250).
+// variant); slots without expected forms are not compared, nor the impersonal
+// with "się", which a dictionary of single words cannot list. Only when no code
+// matches so, a generated form the dictionary does not list is accepted beside
+// a listed one where the two make a doublet Polish allows freely (the genitive
+// in -a or -u and the genitive plural in -ów beside -i or -y of a masculine
+// non-personal noun: bilarda/bilardu, aerozoli/aerozolów, arkuszy/arkuszów).
+// Text here is engine text (Windows-1250).
 #pragma once
 
 #include <map>
@@ -42,13 +47,15 @@ struct TPolishCoding {
 // The codes tried for one base, in order.
 std::vector<std::string> CandidateCodes(TPolishModule module, std::string_view base);
 
-// Generates the word with Code and compares it with the expected forms.
-// Returns how many compared slots match; differences are appended.
+// Generates the word with Code and compares it with the expected forms, with
+// or without the free doublets. Returns how many compared slots match;
+// differences are appended.
 int ComparePolishParadigm(const TPolishWord& word, std::string_view code,
-                          std::vector<std::string>* differences);
+                          std::vector<std::string>* differences, bool freeDoublets);
 
-// The first exact code, else the code that matched most slots (the earliest
-// of equal ones). An empty code when the word has no base.
+// The first exact code (the first matching without free doublets, else the
+// first matching with them), else the code that matched most slots without
+// them (the earliest of equal ones). An empty code when the word has no base.
 TPolishCoding CodePolishWord(const TPolishWord& word);
 
 // The forms of every slot of the module's table for the word and code, as

@@ -1,6 +1,9 @@
 #include "test_analyser.h"
 
+#include <gtest/gtest.h>
+
 #include "dictionaries/dictionary_set.h"
+#include "foundation/dictionary_file.h"
 #include "foundation/product_identity.h"
 
 namespace zendra::utttest {
@@ -67,6 +70,30 @@ bool TTestWypSlowo::LookUpForm(const std::string&, bool Second, bool) {
     m.PartOfSpeech = r.PartOfSpeech;
   }
   return !(Second ? SecondPass : FirstPass).empty();
+}
+
+TMainDictionaryFixture::TMainDictionaryFixture(TWorkingMode Mode, const char* File) {
+  UseWorkingMode(Mode);
+  Dictionaries().ConfigureDictionaryCharSets();
+  Lines = std::make_unique<TLineList>(ReadDictionaryFile(File));
+  TransMainDictionary().SetLines(Lines.get());
+}
+
+TMainDictionaryFixture::~TMainDictionaryFixture() { TransMainDictionary().SetLines(nullptr); }
+
+TZnaczenie& TMainDictionaryFixture::AddMeaning(TZnaczenia& Meanings, std::string_view Headword,
+                                               int ClassCode, std::uint8_t DictionaryKind) {
+  TZnaczenie& m = utttest::AddMeaning(Meanings, Headword, ClassCode, 50, DictionaryKind);
+  m.PartOfSpeech = PartOfSpeechOfClass(static_cast<TWordClass>(ClassCode), Meanings.SourceLang);
+  int index = -1;
+  TTransSlownikGlowny& main = TransMainDictionary();
+  if (main.FindHeadword(Headword, index)) {
+    m.Entry.Assign(main.GetEntry(index));
+    m.EntryIndex = index;
+  } else {
+    ADD_FAILURE() << "no headword " << Headword;
+  }
+  return m;
 }
 
 TZnaczenie& AddMeaning(TZnaczenia& Meanings, std::string_view Lemma, int ClassCode, int Weight,

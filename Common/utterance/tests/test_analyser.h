@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dictionaries/entry_parser.h"
+#include "dictionaries/line_list.h"
 #include "foundation/lang_types.h"
 #include "foundation/word_classes.h"
 #include "utterance/word.h"
@@ -54,7 +55,12 @@ class TTestWypSlowo : public TCustomWypSlowo {
   bool LookUpForm(const std::string& Form, bool SecondPass, bool NoPrepare) override;
   void PrepareMeanings() override {}
   void DeriveMeaningFeatures() override {}
-  bool CollectSenses(int, int, bool, bool) override { return false; }
+  // The meaning's chosen sub-record, else its first one; -1 without any.
+  int ChooseSubrecord(int MeaningIndex, bool, bool) override {
+    const TZnaczenie& m = Meanings.Get(MeaningIndex);
+    if (m.Subrecord >= 0) return m.Subrecord < m.Entry.Subrecords.Count() ? m.Subrecord : -1;
+    return m.Entry.Subrecords.Count() > 0 ? 0 : -1;
+  }
   // A word in no list has only a group set by SetGroup.
   TCustomWypGrupa& GetGroup() override { return GroupOrEmpty(Group); }
   void SetGroup(TCustomWypGrupa* NewGroup) override { Group = NewGroup; }
@@ -102,6 +108,26 @@ class TTestWypSlowa : public TCustomWypSlowa {
   // The whole text: LeadingText, per word Before, Form and After, then
   // TrailingText.
   std::string Text();
+};
+
+// Binds the translators' main dictionary (the program's dictionary set) to a
+// compiled fixture for Mode while it lives, as loading the dictionaries of
+// the working mode does.
+class TMainDictionaryFixture {
+ public:
+  TMainDictionaryFixture(TWorkingMode Mode, const char* File);
+  ~TMainDictionaryFixture();
+  TMainDictionaryFixture(const TMainDictionaryFixture&) = delete;
+  TMainDictionaryFixture& operator=(const TMainDictionaryFixture&) = delete;
+
+  // Appends the meaning of Headword as a look-up would: a copy of its
+  // entry, the headword as lemma, the class and its part of speech. Fails
+  // the test when the fixture has no such headword.
+  TZnaczenie& AddMeaning(TZnaczenia& Meanings, std::string_view Headword, int ClassCode,
+                         std::uint8_t DictionaryKind = DictKindMain);
+
+ private:
+  std::unique_ptr<TLineList> Lines;
 };
 
 // A meaning appended to the list: lemma, class, weight and dictionary kind.

@@ -404,8 +404,12 @@ TEST_F(WordList, MoveGroupKeepsTheEndsOfTheUtterance) {
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(list.GetWord(i).CapitalFlag, i == 0 ? 1 : 0) << i;
       EXPECT_EQ(list.GetWord(i).HasFeature(kFeatClauseStart), i == 0) << i;
-      if (i > 0) EXPECT_EQ(list.GetSurroundings(i).Before, " ") << i;
-      if (i < 3) EXPECT_EQ(list.GetSurroundings(i).After.find_first_of("(."), std::string::npos);
+      if (i > 0) {
+        EXPECT_EQ(list.GetSurroundings(i).Before, " ") << i;
+      }
+      if (i < 3) {
+        EXPECT_EQ(list.GetSurroundings(i).After.find_first_of("(."), std::string::npos);
+      }
     }
     ExpectConsistent(list);
   };

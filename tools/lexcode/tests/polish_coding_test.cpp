@@ -67,6 +67,48 @@ TEST(PolishCoding, BasesAreTriedInTheirOrderAndCarryGenderAndAspect) {
   }
 }
 
+TEST(PolishCoding, ListedFormsOfDoubletsAndImpersonals) {
+  struct Row {
+    TPolishModule module;
+    std::string lemma, base, slot, listed;  // forms '|' between
+    bool exact;
+    std::string code;  // expected code when exact
+  };
+  const Row rows[] = {
+      // One form of a free doublet listed: the code giving both is exact.
+      {TPolishModule::Noun, "aerozol", "1", "pgen", "aerozoli", true, "1"},
+      {TPolishModule::Noun, "arkusz", "1", "pgen", "arkuszy", true, "1"},
+      {TPolishModule::Noun, "bilard", "1", "gen", "bilardu", true, "1"},
+      // A code giving just the listed form wins over the doublet.
+      {TPolishModule::Noun, "aerozol", "1", "pgen", Pl("aerozolów"_cp1250), true, "13"},
+      // A personal noun has no such doublet: nauczycielów is not Polish.
+      {TPolishModule::Noun, "nauczyciel", "0", "pgen", "nauczycieli", false, ""},
+      // Nor does the doublet stand for another form.
+      {TPolishModule::Noun, "aerozol", "1", "pgen", "aerozolami", false, ""},
+      // The impersonal with "się" is not compared with the -no form.
+      {TPolishModule::Verb, Pl("bieleć"_cp1250), "5", "noto", "bielano", true, "5"},
+      {TPolishModule::Verb, Pl("robić"_cp1250), "5", "noto", "robiono", true, "5"},
+      {TPolishModule::Verb, Pl("robić"_cp1250), "5", "noto", "robili", false, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.lemma + " " + r.slot + "=" + r.listed);
+    TPolishWord w;
+    w.Lemma = r.lemma;
+    w.Module = r.module;
+    w.Bases = {r.base};
+    std::string rest = r.listed;
+    for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1)) {
+      w.Forms[r.slot].insert(rest.substr(0, bar));
+    }
+    w.Forms[r.slot].insert(rest);
+    const TPolishCoding c = CodePolishWord(w);
+    EXPECT_EQ(c.Exact, r.exact);
+    if (r.exact) {
+      EXPECT_EQ(c.Code, r.code);
+    }
+  }
+}
+
 TEST(PolishCoding, CandidateCodesStartWithTheBaseAndAreDistinct) {
   for (TPolishModule m : {TPolishModule::Noun, TPolishModule::Verb}) {
     const auto codes = CandidateCodes(m, "1");
