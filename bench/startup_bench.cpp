@@ -35,9 +35,9 @@ void EmptyDictionaries() {
   for (TLineList* lines :
        {&set.NativeMainLines, &set.ForeignMainLines, &set.NativeReferenceLines,
         &set.ForeignReferenceLines, &set.NativeAuxiliaryLines, &set.ForeignAuxiliaryLines,
-        &set.CollocationLines, &set.CollocationLines2, &set.CategoryLines,
-        &set.NativeCategoryLines, &set.UserDictionaryLines, &set.SentenceLines,
-        &set.NoTranslateLines, &set.DataLines2, &set.SupplementLines, &set.TransliterationLines})
+        &set.CollocationLines, &set.CollocationLines2, &set.CategoryLines, &set.NativeCategoryLines,
+        &set.UserDictionaryLines, &set.SentenceLines, &set.NoTranslateLines, &set.DataLines2,
+        &set.SupplementLines, &set.TransliterationLines})
     lines->Clear();
 }
 

@@ -38,7 +38,7 @@ struct TToggleCaptionRow {
   std::string_view Component;
   int TextOff;
   int TextOn;
-  bool TSettingValues::* Setting;
+  bool TSettingValues::*Setting;
 };
 
 std::span<const TCaptionRow> MainCaptionRows();

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -23,9 +24,9 @@
 #include "foundation/product_identity.h"
 #include "translator/main_captions.h"
 #include "translator/main_placement.h"
-#include "translator/working_modes.h"
 #include "translator/named.h"
 #include "translator/translation_panes.h"
+#include "translator/working_modes.h"
 
 namespace zendra {
 
@@ -138,8 +139,8 @@ void TfrmMain::BuildBars() {
   TMenuBuilder m(this);
 
   tbrMain = Named<QToolBar>("tbrMain", cbrMain);
-  for (const char* name : {"btnTlumacz", "btnTrybPracy", "btnOpcje", "btnKierunek1",
-                           "btnKierunek2", "btnFormatTekstu"}) {
+  for (const char* name : {"btnTlumacz", "btnTrybPracy", "btnOpcje", "btnKierunek1", "btnKierunek2",
+                           "btnFormatTekstu"}) {
     auto* button = Named<QToolButton>(name, tbrMain);
     tbrMain->addWidget(button);
   }
@@ -147,6 +148,13 @@ void TfrmMain::BuildBars() {
   separator->setObjectName(QStringLiteral("btnFormatTekstuSep"));
   for (const char* name : {"btnKierunek1", "btnKierunek2"})
     Component<QToolButton>(name)->setCheckable(true);
+  // Translating and choosing the work mode are commands built elsewhere.
+  for (const char* name : {"btnTlumacz", "btnTrybPracy"}) {
+    Component<QToolButton>(name)->setEnabled(false);
+    ShowBarControl(Component<QToolButton>(name), false);
+  }
+  Component<QToolButton>("btnOpcje")
+      ->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   connect(Component<QToolButton>("btnOpcje"), &QToolButton::clicked, this,
           [this] { mniPokazOpcjeClick(Component<QToolButton>("btnOpcje")); });
   bars->addWidget(tbrMain);
@@ -162,7 +170,7 @@ void TfrmMain::BuildBars() {
         "btnFormatZmniejszWciecie", "btnFormatZwiekszWciecie"}) {
     auto* button = Named<QToolButton>(name, tbrFormat);
     button->setEnabled(false);
-    tbrFormat->addWidget(button);
+    tbrFormat->addWidget(button)->setVisible(false);
   }
   bars->addWidget(tbrFormat);
 
@@ -179,10 +187,10 @@ void TfrmMain::BuildMenus() {
   constexpr TOwner own = TOwner::Own;
 
   QMenu* plik = m.Top(mnuMain, "mniPlik");
-  for (const char* name : {"actNowy", "actOtworz", "actZapisz", "actZapiszJako", "actImport",
-                           "actEksport", "actOtworzTlumaczenie", "actDolaczPlik",
-                           "actWyslijTlumaczenie", "actWorkplaceOpen", "actWorkplaceSave",
-                           "actDrukuj", "actUstawieniaDrukarki"})
+  for (const char* name :
+       {"actNowy", "actOtworz", "actZapisz", "actZapiszJako", "actImport", "actEksport",
+        "actOtworzTlumaczenie", "actDolaczPlik", "actWyslijTlumaczenie", "actWorkplaceOpen",
+        "actWorkplaceSave", "actDrukuj", "actUstawieniaDrukarki"})
     m.Item(plik, name);
   plik->addSeparator();
   connect(m.Item(plik, "mniPlikZakoncz", own), &QAction::triggered, this,
@@ -194,9 +202,9 @@ void TfrmMain::BuildMenus() {
                            "mniEdycjaUsunPrzeklad", "actZaznaczZdanie", "actRozszerzZaznaczenie"})
     m.Item(edycja, name);
   QMenu* wielkosc = m.Sub(edycja, "mniZmienWielkosc");
-  for (const char* name : {"actZmienWielkoscDuze", "actZmienWielkoscMale", "actZmienWielkoscZdanie",
-                           "actZmienWielkoscKapitalizuj", "actZmienWielkoscZamien",
-                           "actZmienWielkoscAuto"})
+  for (const char* name :
+       {"actZmienWielkoscDuze", "actZmienWielkoscMale", "actZmienWielkoscZdanie",
+        "actZmienWielkoscKapitalizuj", "actZmienWielkoscZamien", "actZmienWielkoscAuto"})
     m.Item(wielkosc, name);
   Hide(wielkosc);
   QMenu* konwertuj = m.Sub(edycja, "mniKonwertujTekst");
@@ -212,9 +220,9 @@ void TfrmMain::BuildMenus() {
   m.Sub(format, "mniFormatTekstu");
 
   QMenu* narzedzia = m.Top(mnuMain, "mniNarzedzia");
-  for (const char* name : {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora",
-                           "actTlumaczZaznaczenie", "actTlumaczPoZdaniu",
-                           "actTlumaczBiezaceZdanie", "actPonowniePrzetlumacz"})
+  for (const char* name :
+       {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
+        "actTlumaczPoZdaniu", "actTlumaczBiezaceZdanie", "actPonowniePrzetlumacz"})
     m.Item(narzedzia, name);
   QMenu* schowek = m.Sub(narzedzia, "mniTlumaczSchowek");
   m.Item(schowek, "mniTlumaczSchowekDolacz");
@@ -257,9 +265,9 @@ void TfrmMain::BuildMenus() {
   m.Item(narzedzia, "mniPrzeladujSlowniki");
 
   QMenu* opcje = m.Top(mnuMain, "mniOpcje");
-  for (const char* name : {"mniOpcjeTrybPracy", "mniOpcjeTekst", "mniOpcjeInne",
-                           "mniOpcjePreferencje", "mniOpcjeKlawiatura", "mniOpcjeGramatyka",
-                           "mniOpcjeHotKey", "mniOpcjeGadanie"}) {
+  for (const char* name :
+       {"mniOpcjeTrybPracy", "mniOpcjeTekst", "mniOpcjeInne", "mniOpcjePreferencje",
+        "mniOpcjeKlawiatura", "mniOpcjeGramatyka", "mniOpcjeHotKey", "mniOpcjeGadanie"}) {
     QAction* action = m.Item(opcje, name, own);
     connect(action, &QAction::triggered, this, [this, action] { mniPokazOpcjeClick(action); });
   }
@@ -283,9 +291,9 @@ void TfrmMain::BuildMenus() {
   m.Item(nullptr, "actZmienJezykInterfejsu");
 
   QMenu* pomoc = m.Top(mnuMain, "mniPomoc");
-  for (const char* name : {"actPomoc", "mniPomocGramatyka", "mniPomocGramatyka2",
-                           "mniPomocCzasowniki", "mniPomocOdmieniacz", "mniKonwerterJedn",
-                           "mniPomocInformacje"})
+  for (const char* name :
+       {"actPomoc", "mniPomocGramatyka", "mniPomocGramatyka2", "mniPomocCzasowniki",
+        "mniPomocOdmieniacz", "mniKonwerterJedn", "mniPomocInformacje"})
     m.Item(pomoc, name);
 
   QMenu* testy = m.Top(mnuMain, "mniTesty");
@@ -311,8 +319,9 @@ void TfrmMain::FormCreate() {
   Closing = false;
 
   // 1. Test items off; the dictionary-pane items and word tracking on.
-  for (const char* name : {"mniTestyPokazujKod", "mniTestyPokazujKomentarze", "mniOpcjeTestowe",
-                           "mniAnalizaFrekwencyjna", "mniPrzeladujSlowniki", "mniRozmiarSkrinowy"}) {
+  for (const char* name :
+       {"mniTestyPokazujKod", "mniTestyPokazujKomentarze", "mniOpcjeTestowe",
+        "mniAnalizaFrekwencyjna", "mniPrzeladujSlowniki", "mniRozmiarSkrinowy"}) {
     QAction* item = Component<QAction>(name);
     item->setVisible(false);
     item->setEnabled(false);
@@ -381,10 +390,10 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::RegisterSettingsCallbacks() {
   TTransUstawienia& settings = Settings();
-  // The settings outlive the window: every callback checks that it is still
-  // there.
+  // The settings outlive the window: each change event checks that the
+  // window is still there, and its handlers leave with it (FormDestroy).
   const QPointer<TfrmMain> self(this);
-  const auto event = [self](std::function<void()> TMainWindowSlots::* slot) {
+  const auto event = [self](std::function<void()> TMainWindowSlots::*slot) {
     return [self, slot](TTransUstawienia&) {
       if (self && (self->Slots.*slot)) (self->Slots.*slot)();
     };
@@ -396,15 +405,9 @@ void TfrmMain::RegisterSettingsCallbacks() {
   settings.OnAutosaveChange = event(&TMainWindowSlots::AutosaveChanged);
 
   if (IsTranslatorMode(WorkingMode)) {
-    settings.AddLoadedHandler([self] {
-      if (self) self->ApplyLoadedSettings();
-    });
-    settings.AddSavingHandler([self] {
-      if (self) self->StoreWindowSettings();
-    });
-    settings.AddInterfaceHandler([self] {
-      if (self) self->ApplyInterfaceTexts();
-    });
+    handlerIds_[0] = settings.AddLoadedHandler([this] { ApplyLoadedSettings(); });
+    handlerIds_[1] = settings.AddSavingHandler([this] { StoreWindowSettings(); });
+    handlerIds_[2] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
   }
 }
 
@@ -433,6 +436,13 @@ void TfrmMain::FillWorkModeMenu() {
 
 void TfrmMain::FormDestroy() {
   if (Slots.FreeSpeech) Slots.FreeSpeech();
+  TTransUstawienia& settings = Settings();
+  if (handlerIds_[0] != 0) {
+    settings.LoadedHandlers.Remove(handlerIds_[0]);
+    settings.SavingHandlers.Remove(handlerIds_[1]);
+    settings.InterfaceHandlers.Remove(handlerIds_[2]);
+    handlerIds_ = {};
+  }
   Slots = {};
   SourceTracker.Clear();
   TargetTracker.Clear();
@@ -456,9 +466,9 @@ void TfrmMain::mniPokazOpcjeClick(QObject* Sender) {
   redTop->setToolTip({});
   redBottom->setToolTip({});
   static constexpr std::pair<const char*, int> kPages[] = {
-      {"mniOpcjeTrybPracy", 1}, {"mniOpcjeTekst", 2},      {"mniOpcjeInne", 3},
+      {"mniOpcjeTrybPracy", 1},   {"mniOpcjeTekst", 2},      {"mniOpcjeInne", 3},
       {"mniOpcjePreferencje", 5}, {"mniOpcjeKlawiatura", 6}, {"mniOpcjeGramatyka", 7},
-      {"mniOpcjeGadanie", 8},   {"mniOpcjeHotKey", 9},
+      {"mniOpcjeGadanie", 8},     {"mniOpcjeHotKey", 9},
   };
   int page = 0;
   const QString name = Sender != nullptr ? Sender->objectName() : QString();
@@ -487,6 +497,17 @@ void TfrmMain::mniOpcjePaskiStanuClick() {
 
 void TfrmMain::mniOpcjePasekNarzClick() {
   Settings().SetToolbarVisible(!Settings().PasekNarzedziowy);
+}
+
+void TfrmMain::ShowBarControl(QWidget* Control, bool Visible) {
+  auto* bar = qobject_cast<QToolBar*>(Control->parentWidget());
+  if (bar == nullptr) {
+    Control->setVisible(Visible);
+    return;
+  }
+  for (QAction* action : bar->actions()) {
+    if (bar->widgetForAction(action) == Control) action->setVisible(Visible);
+  }
 }
 
 void TfrmMain::UpdateBarBevel() {

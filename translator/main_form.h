@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,6 +129,9 @@ class TfrmMain : public QMainWindow {
   // Shows or hides the three pane headers.
   void ShowPaneHeaders(bool Visible);
 
+  // Shows or hides a control that sits on a toolbar.
+  static void ShowBarControl(QWidget* Control, bool Visible);
+
   // A component by its objectName; null when there is none of that type.
   template <typename T = QObject>
   T* Component(const char* Name) const {
@@ -194,6 +198,9 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TWorkspaceTextEdit> sourceWorkspacePane_;
   std::unique_ptr<TWorkspaceTextEdit> targetWorkspacePane_;
   bool keyMapInstalled_ = false;
+  // The settings' loaded, saving and interface handlers of this window, 0
+  // when none was registered.
+  std::array<std::uint64_t, 3> handlerIds_{};
 };
 
 // The window of the program, set by its creation; null before and after.

@@ -73,8 +73,8 @@ bool TfrmMain::StoreTempDocuments() {
     if (path.isEmpty()) continue;
     const QFileInfo file(path);
     if (file.isFile()) {
-      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                      QFile::WriteUser);
+      QFile::setPermissions(
+          path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
     if (settings.Documents[static_cast<std::size_t>(side)].Modified) {
       if (!SaveEditorToFile(side == 0 ? redTop : redBottom, path, false)) stored = false;

@@ -70,9 +70,9 @@ void TfrmMain::ApplyLoadedSettings() {
 
   // 5. The picture of the direction on the translate commands.
   const QIcon direction = DirectionIcon(SourceLang, TargetLang);
-  for (const char* name : {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora",
-                           "actTlumaczZaznaczenie", "actTlumaczPoZdaniu", "actPonowniePrzetlumacz",
-                           "actTlumaczBiezaceZdanie"})
+  for (const char* name :
+       {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
+        "actTlumaczPoZdaniu", "actPonowniePrzetlumacz", "actTlumaczBiezaceZdanie"})
     Component<QAction>(name)->setIcon(direction);
   Component<QToolButton>("btnTlumacz")->setIcon(direction);
   Component<QMenu>("mniTlumaczSchowek")->setIcon(direction);
@@ -94,7 +94,7 @@ void TfrmMain::ApplyLoadedSettings() {
   const bool first_language = settings.JezykInterfejsu == FirstInterfaceLang;
   Component<QAction>("mniJezykInterfejsu1")->setChecked(first_language);
   Component<QAction>("mniJezykInterfejsu2")->setChecked(!first_language);
-  Component<QToolButton>("btnFormatTekstu")->hide();
+  ShowBarControl(Component<QToolButton>("btnFormatTekstu"), false);
   Component<QAction>("btnFormatTekstuSep")->setVisible(false);
   for (const char* name : {"mniFormatTekstu", "mniKonwertujTekst", "pmiKonwertujTekst"})
     Show(Component<QMenu>(name)->menuAction(), false);

@@ -22,18 +22,14 @@ void Report(int Text) {
 
 }  // namespace
 
-TModeSettingsStorage& ModeSettingsStorage() {
-  static TModeSettingsStorage storage;
-  return storage;
-}
-
 void LoadModeSettings() {
-  const TModeSettingsStorage& storage = ModeSettingsStorage();
-  const auto& load =
-      IsTranslatorMode(WorkingMode) ? storage.LoadTranslator : storage.LoadDictionaryWindow;
-  if (!load) return;
+  TTransUstawienia& settings = Settings();
   try {
-    load(true);
+    if (IsTranslatorMode(WorkingMode)) {
+      settings.LoadTranslatorSettings(true);
+    } else {
+      settings.LoadDictionaryWindowSettings(true);
+    }
   } catch (const std::bad_alloc&) {
     Report(kOutOfMemory);
   } catch (const std::exception&) {
@@ -41,9 +37,6 @@ void LoadModeSettings() {
   }
 }
 
-bool SaveModeSettings() {
-  const TModeSettingsStorage& storage = ModeSettingsStorage();
-  return !storage.SaveTranslator || storage.SaveTranslator();
-}
+bool SaveModeSettings() { return Settings().SaveTranslatorSettings(); }
 
 }  // namespace zendra

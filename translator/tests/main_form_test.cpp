@@ -1,5 +1,7 @@
 // The main window: its interface texts, the toggles that name their next
 // action, the close question and the documents kept between runs.
+#include "translator/main_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include "foundation/ui_texts.h"
 #include "program_fixture.h"
 #include "translator/main_captions.h"
-#include "translator/main_form.h"
 #include "translator/translation_panes.h"
 
 namespace zendra {
@@ -26,12 +27,7 @@ QString Caption(const char* Name) { return ComponentCaption(frmMain->Component(N
 
 QString Text(TLangIndex Lang, int Id) { return QString::fromStdU16String(GetUiTextW(Lang, Id)); }
 
-void ShowTextsIn(TLangIndex Lang) {
-  TTransUstawienia& s = Settings();
-  s.JezykInterfejsu = Lang;
-  s.LoadInterfaceTexts();
-  frmMain->ApplyInterfaceTexts();
-}
+void ShowTextsIn(TLangIndex Lang) { Settings().SetInterfaceLanguage(Lang); }
 
 TEST_F(MainFormTest, EveryCaptionedComponentHasPolishAndEnglishTexts) {
   Start();
@@ -43,8 +39,8 @@ TEST_F(MainFormTest, EveryCaptionedComponentHasPolishAndEnglishTexts) {
       SCOPED_TRACE(name);
       QObject* component = frmMain->Component(name.c_str());
       ASSERT_NE(component, nullptr);
-      const QString shown = row.Use == TCaptionUse::Hint ? ComponentHint(component)
-                                                         : ComponentCaption(component);
+      const QString shown =
+          row.Use == TCaptionUse::Hint ? ComponentHint(component) : ComponentCaption(component);
       EXPECT_FALSE(shown.isEmpty());
       if (row.Use == TCaptionUse::CaptionHint)
         EXPECT_EQ(ComponentHint(component), WithoutAccelerators(shown));

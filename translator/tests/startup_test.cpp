@@ -82,7 +82,8 @@ TEST_F(StartupTest, HiddenDictionaryStartShowsNoWindowAndNoSplash) {
   EXPECT_FALSE(started.ShowMainForm);
   ASSERT_TRUE(frmIntro);
   EXPECT_FALSE(frmIntro->WasShown());
-  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 TEST_F(StartupTest, HiddenSwitchAloneStartsTheTranslatorNormally) {
@@ -95,14 +96,15 @@ TEST_F(StartupTest, HiddenSwitchAloneStartsTheTranslatorNormally) {
 
 TEST_F(StartupTest, ReachesTheLoopWithoutAnyDictionary) {
   Start();
+  EXPECT_TRUE(Asked.empty());
   EXPECT_TRUE(ReachesMessageLoop());
 }
 
 TEST_F(StartupTest, ReachesTheLoopWithADamagedDictionary) {
   // A folder where the main dictionary should be cannot be read as one.
   std::filesystem::create_directory(ProgramFolder / "engpol3.sg");
-  std::ofstream(ProgramFolder / "eng3.so", std::ios::binary) << "\xff\xfe\x01garbage\n\n\x80";
   Start();
+  EXPECT_EQ(TimesAsked(129), 1);
   EXPECT_TRUE(ReachesMessageLoop());
 }
 
