@@ -2,11 +2,13 @@
 // settings' defaults, every window, the splash, and the settings and bundled
 // dictionaries of the mode, read afresh in every iteration (the dictionary
 // lists are emptied between iterations, as in a new process). Windows are
-// drawn offscreen; the registry is in memory.
+// drawn offscreen; the registry is in memory and the per-user data folder
+// a fresh temporary one.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,8 @@ void EmptyDictionaries() {
 
 void StartToMessageLoop(benchmark::State& state) {
   Application();
+  std::string data = (std::filesystem::temp_directory_path() / "zendra-bench-XXXXXX").string();
+  if (::mkdtemp(data.data()) != nullptr) setenv("XDG_DATA_HOME", data.c_str(), 1);
   SetAppId(15, 3, 0, 6);
   UseInMemoryRegistry();
   Dictionaries().ProgramFolder = ZENDRA_DICTIONARY_DIR "/";
@@ -58,6 +62,8 @@ void StartToMessageLoop(benchmark::State& state) {
     FreeForms();
     state.ResumeTiming();
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
 }
 BENCHMARK(StartToMessageLoop)->Arg(EngPol)->Arg(PolEng)->Unit(benchmark::kMillisecond);
 
