@@ -1,8 +1,11 @@
-# Thin wrapper over CMake: `make run` builds and starts the main program,
-# `make test` builds everything with sanitizers and runs every test.
+# Thin wrapper over CMake: `make run` builds and starts the main program
+# (`make run ARGS=/transpl` the Polish-English translator), `make test`
+# builds everything with sanitizers and runs every test.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+
+ARGS ?=
 
 .PHONY: deps run build test bench clean
 
@@ -14,8 +17,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/translator/Zendra ]; then $(BUILD)/translator/Zendra; \
-	else echo "The main program is not built yet: only the engine libraries and tools exist."; fi
+	$(BUILD)/translator/Zendra $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRA_SANITIZE=ON -DZENDRA_BENCH=ON
