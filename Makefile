@@ -1,13 +1,16 @@
-# Thin wrapper over CMake: `make run` builds and starts the main program,
-# `make test` builds everything with sanitizers and runs every test,
-# `make fuzz` builds the fuzz targets with clang and runs each for
-# FUZZ_SECONDS (60 by default; FUZZ_TARGETS="entry reg_file" picks some).
+# Thin wrapper over CMake: `make run` builds and starts the main program
+# (`make run ARGS=/transpl` the Polish-English translator), `make test`
+# builds everything with sanitizers and runs every test, `make fuzz` builds
+# the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
+# FUZZ_TARGETS="entry reg_file" picks some).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
+
+ARGS ?=
 
 .PHONY: deps run build test bench fuzz clean
 
@@ -19,13 +22,13 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/translator/Zendra ]; then $(BUILD)/translator/Zendra; \
-	else echo "The main program is not built yet: only the engine libraries and tools exist."; fi
+	$(BUILD)/translator/Zendra $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRA_SANITIZE=ON -DZENDRA_BENCH=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	# Without a display the X11 tests run on a virtual one.
+	cd $(TEST_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENDRA_TESTS=OFF -DZENDRA_BENCH=ON

@@ -62,15 +62,18 @@ endfunction()
 # zendra_compile_dictionary(OUTPUT SOURCE [SOURCE...]
 #                           KEY_VARIANT n HEAD_LANG lang TAIL_LANG lang
 #                           [SEPARATOR char | SEPARATOR_CODE byte] [HEAD_STOP chars]
-#                           [FOR target...])
+#                           [FIRST_SOURCE_WINS] [JOIN_SAME_HEADS] [FOR target...])
 # Compiles plain dictionary sources (UTF-8, one decoded line per line) into a
 # dictionary file at build time with the dictionary compiler (tools/dictc):
 # heads converted to the code page of HEAD_LANG, the rest of each line to that
 # of TAIL_LANG (pl, en, ... or a language index), lines sorted in headword
 # order and scrambled with KEY_VARIANT. Relative sources are taken from the
-# calling folder. The targets after FOR are built only after the file.
+# calling folder. With FIRST_SOURCE_WINS a headword of the first source hides
+# the lines of that headword in the later ones; with JOIN_SAME_HEADS the
+# records of one headword in several sources become one line. The targets
+# after FOR are built only after the file.
 function(zendra_compile_dictionary output)
-  cmake_parse_arguments(ARG "" "KEY_VARIANT;HEAD_LANG;TAIL_LANG;SEPARATOR;SEPARATOR_CODE;HEAD_STOP"
+  cmake_parse_arguments(ARG "FIRST_SOURCE_WINS;JOIN_SAME_HEADS" "KEY_VARIANT;HEAD_LANG;TAIL_LANG;SEPARATOR;SEPARATOR_CODE;HEAD_STOP"
     "FOR" ${ARGN})
   set(sources)
   foreach(src ${ARG_UNPARSED_ARGUMENTS})
@@ -91,6 +94,12 @@ function(zendra_compile_dictionary output)
   if(DEFINED ARG_HEAD_STOP)
     list(APPEND args "--head-stop=${ARG_HEAD_STOP}")
   endif()
+  if(ARG_FIRST_SOURCE_WINS)
+    list(APPEND args --first-source-wins)
+  endif()
+  if(ARG_JOIN_SAME_HEADS)
+    list(APPEND args --join-same-heads)
+  endif()
   get_filename_component(name ${output} NAME)
   string(MD5 hash ${output})
   string(SUBSTRING ${hash} 0 8 hash)
@@ -110,4 +119,20 @@ function(zendra_compile_dictionary output)
       message(AUTHOR_WARNING "zendra_compile_dictionary(${name}): no target ${t}")
     endif()
   endforeach()
+endfunction()
+
+# The folder of the bundled dictionary files (data/), built by the target
+# bundled_dictionaries.
+set(ZENDRA_DICTIONARY_DIR ${PROJECT_BINARY_DIR}/dictionaries)
+
+# zendra_use_dictionaries(TARGET)
+# A program finds the installation's dictionary files in its own folder
+# (ProgramDirectory): after each build of TARGET its folder gets a link to
+# every bundled dictionary file, and the files are built first.
+function(zendra_use_dictionaries target)
+  add_dependencies(${target} bundled_dictionaries)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFROM=${ZENDRA_DICTIONARY_DIR} -DTO=$<TARGET_FILE_DIR:${target}>
+            -P ${PROJECT_SOURCE_DIR}/cmake/link_dictionaries.cmake
+    VERBATIM)
 endfunction()

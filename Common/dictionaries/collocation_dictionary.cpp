@@ -113,8 +113,12 @@ TTransSlownikKolokacji::TTransSlownikKolokacji(std::uint8_t Kind, int KeyVariant
     : TTransSlownik(Kind, KeyVariant, SourceLang, TargetLang, HeadwordSeparator, '\0',
                     ItemSeparator) {}
 
-std::string TTransSlownikKolokacji::GetHeadword(int Index) const {
-  return ExtractLineHead(DecodedHeadAt(Index), std::string_view(&HeadwordSeparator, 1), 1);
+std::string TTransSlownikKolokacji::GetHeadword(int Index) const { return HeadwordAt(Index); }
+
+std::optional<std::string> TTransSlownikKolokacji::HeadwordOfStoredLine(
+    std::string_view Stored) const {
+  return ExtractLineHead(DecodeDictLineHead(Stored, *this), std::string_view(&HeadwordSeparator, 1),
+                         1);
 }
 
 TKolokacja& TTransSlownikKolokacji::GetCollocation(int Index) {

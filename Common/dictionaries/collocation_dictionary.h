@@ -60,7 +60,8 @@ class TTransSlownikKolokacji : public TTransSlownik {
                          char ItemSeparator = ';');
 
   // The text before the separator, trimmed, or without one the first word.
-  std::string GetHeadword(int Index) const override;
+  std::string GetHeadword(int Index) const final;
+  std::optional<std::string> HeadwordOfStoredLine(std::string_view Stored) const final;
   // Line Index parsed into WorkCollocation; unchanged outside the list.
   TKolokacja& GetCollocation(int Index);
   // Every collocation of Word, into Collocations; Index is the first line of

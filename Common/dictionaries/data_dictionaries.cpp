@@ -42,14 +42,14 @@ bool TTransSlownikNieTlum::AddWord(std::string_view Word, int& Index) {
   line += HeadwordSeparator;
   const std::string encoded = EncodeDictLine(line, KeyVariant);
   // The place is checked and taken under one lock.
-  return list->Edit([&](std::vector<std::string>& lines) {
+  return list->Edit([&](TLineList::TEditor& lines) {
     if (Index < 0 || static_cast<std::size_t>(Index) > lines.size()) return false;
     if (static_cast<std::size_t>(Index) < lines.size()) {
       const std::string there = HeadOf(
           DecodeDictLineHead(lines[static_cast<std::size_t>(Index)], *this), HeadwordSeparator);
       if (Compare(Word, there, DictCompareFlags) > 0) ++Index;
     }
-    lines.insert(lines.begin() + Index, encoded);
+    lines.Insert(static_cast<std::size_t>(Index), encoded);
     return true;
   });
 }

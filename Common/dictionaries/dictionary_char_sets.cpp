@@ -83,7 +83,20 @@ std::string NoteMarkerOf(TLangIndex lang) {
   return {};
 }
 
-void Apply(TTransSlownikGlowny& d, const TDirectionCharSets& s) {
+void Apply(TTransSlownikGlowny& d, TAppId app, TWorkingMode mode) {
+  ApplyDirectionCharSets(d, app, mode);
+  d.ConvertDisplayLetters = false;
+}
+
+void SetLanguages(TTransSlownik& d, TLangIndex source, TLangIndex target) {
+  d.SetSourceLanguage(source);
+  d.SetTargetLanguage(target);
+}
+
+}  // namespace
+
+void ApplyDirectionCharSets(TTransSlownik& d, TAppId app, TWorkingMode mode) {
+  const TDirectionCharSets s = DirectionCharSets(app, mode);
   d.HeadTailChars = s.HeadTailChars;
   d.HeadNoteChars = s.HeadNoteChars;
   d.MeaningBracketChars = s.MeaningBracketChars;
@@ -98,25 +111,16 @@ void Apply(TTransSlownikGlowny& d, const TDirectionCharSets& s) {
   d.MeaningDropChars = s.MeaningDropChars;
   d.CodeMarkerChars = s.CodeMarkerChars;
   d.NoteMarker = NoteMarkerOf(d.SourceLanguage);
-  d.ConvertDisplayLetters = false;
 }
-
-void SetLanguages(TTransSlownik& d, TLangIndex source, TLangIndex target) {
-  d.SetSourceLanguage(source);
-  d.SetTargetLanguage(target);
-}
-
-}  // namespace
 
 void TDictionarySet::ConfigureDictionaryCharSets() {
   const TLangIndex source = SourceLang;
   const TLangIndex target = TargetLang;
   const TWorkingMode mode = WorkingMode;
-  const TDirectionCharSets sets = DirectionCharSets(AppId, mode);
   for (TTransSlownikGlowny* d : {&MainDictionary, &TransSupplementDictionary, &AuxiliaryDictionary,
                                  &TransMainDictionary, &TransMainDictionary2}) {
     SetLanguages(*d, source, target);
-    Apply(*d, sets);
+    Apply(*d, AppId, mode);
   }
   MainDictionary.ParsePhrases = true;
   TransSupplementDictionary.ParsePhrases = true;
@@ -136,7 +140,7 @@ void TDictionarySet::ConfigureDictionaryCharSets() {
   TransliterationData.CompareCode = 0;
 
   SetLanguages(ReverseMainDictionary, target, source);
-  Apply(ReverseMainDictionary, DirectionCharSets(AppId, PairedWorkingMode));
+  Apply(ReverseMainDictionary, AppId, PairedWorkingMode);
 }
 
 }  // namespace zendra

@@ -34,36 +34,47 @@ std::string FileIn(const std::string& folder, std::string_view name) {
 enum class TReadResult { Missing, Read, Failed };
 
 // Reads File into Lines when it exists; a missing or unreadable file leaves
-// Lines as they are.
-TReadResult ReadInto(TLineList& Lines, const std::string& File) {
+// Lines as they are, and an unreadable one is added to Problems.
+TReadResult ReadInto(TLineList& Lines, const std::string& File, TLoadProblems& Problems) {
   if (File.empty()) return TReadResult::Missing;
   std::error_code ec;
   const fs::file_status st = fs::status(File, ec);
   if (st.type() == fs::file_type::not_found) return TReadResult::Missing;
-  if (ec || !fs::is_regular_file(st)) return TReadResult::Failed;
+  if (ec || !fs::is_regular_file(st)) {
+    Problems.push_back("dictionary file " + File + " could not be read: " +
+                       (ec ? ec.message() : std::string("not a regular file")));
+    return TReadResult::Failed;
+  }
   try {
     Lines.Assign(ReadDictionaryFile(File));
-  } catch (const FoundationError&) {
+  } catch (const FoundationError& e) {
+    Problems.push_back(e.what());
     return TReadResult::Failed;
   }
   return TReadResult::Read;
 }
 
 // The lists kept between loads are read only while empty.
-void LoadIfEmpty(TLineList& Lines, const std::string& File) {
-  if (Lines.Empty()) ReadInto(Lines, File);
+void LoadIfEmpty(TLineList& Lines, const std::string& File, TLoadProblems& Problems) {
+  if (Lines.Empty()) ReadInto(Lines, File, Problems);
 }
 
 // The other lists are read afresh; whether the file was there but unreadable.
-bool Reload(TLineList& Lines, const std::string& File) {
+bool Reload(TLineList& Lines, const std::string& File, TLoadProblems& Problems) {
   Lines.Clear();
-  return ReadInto(Lines, File) == TReadResult::Failed;
+  return ReadInto(Lines, File, Problems) == TReadResult::Failed;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
 }
 
 }  // namespace
 
-void TDictionarySet::LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
-                                      const std::string& DataFolder, bool ClearAll) {
+TLoadProblems TDictionarySet::LoadDictionaries(bool BothDirections,
+                                               const std::string& UserDictionaryPath,
+                                               const std::string& DataFolder, bool ClearAll) {
+  TLoadProblems problems;
   const TAppId app = AppId;
   const TWorkingMode mode = WorkingMode;
   const TWorkingMode paired = PairedMode(mode);
@@ -95,10 +106,10 @@ void TDictionarySet::LoadDictionaries(bool BothDirections, const std::string& Us
   // dictionary mode, which reads none.
   auto loadDirection = [&](bool native, TWorkingMode m) {
     LoadIfEmpty(native ? NativeMainLines : ForeignMainLines,
-                FileIn(ProgramFolder, MainDictFiles(app, m)));
+                FileIn(ProgramFolder, MainDictFiles(app, m)), problems);
     if (!dictionaryMode) {
       LoadIfEmpty(native ? NativeReferenceLines : ForeignReferenceLines,
-                  FileIn(ProgramFolder, ReferenceDictFiles(app, m)));
+                  FileIn(ProgramFolder, ReferenceDictFiles(app, m)), problems);
     }
   };
   if (nativeSource || foreignSource) loadDirection(nativeSource, mode);
@@ -118,22 +129,26 @@ void TDictionarySet::LoadDictionaries(bool BothDirections, const std::string& Us
   if (editableHere) {
     const std::string sentences = FileIn(DataFolder, SentenceDictFiles(app, mode));
     const std::string noTranslate = FileIn(DataFolder, NoTranslateListFiles(app, mode));
-    if (Reload(SentenceLines, sentences)) UnreadSentences = sentences;
-    if (Reload(NoTranslateLines, noTranslate)) UnreadNoTranslate = noTranslate;
+    if (Reload(SentenceLines, sentences, problems)) UnreadSentences = sentences;
+    if (Reload(NoTranslateLines, noTranslate, problems)) UnreadNoTranslate = noTranslate;
   }
-  Reload(DataLines2, FileIn(ProgramFolder, DataDictFiles(app, paired)));
-  LoadIfEmpty(TransliterationLines, FileIn(ProgramFolder, TransliterationDataFiles(SourceLang)));
-  Reload(SupplementLines, FileIn(ProgramFolder, SupplementDictFiles(app, mode)));
+  Reload(DataLines2, FileIn(ProgramFolder, DataDictFiles(app, paired)), problems);
+  LoadIfEmpty(TransliterationLines, FileIn(ProgramFolder, TransliterationDataFiles(SourceLang)),
+              problems);
+  Reload(SupplementLines, FileIn(ProgramFolder, SupplementDictFiles(app, mode)), problems);
 
   if (!dictionaryMode) {
     const TWorkingMode foreignColumn = mode % 2 == 1 ? mode : mode - 1;
     const TWorkingMode nativeColumn = foreignColumn + 1;
-    Reload(ForeignAuxiliaryLines, FileIn(ProgramFolder, AuxiliaryDictFiles(app, foreignColumn)));
-    Reload(NativeAuxiliaryLines, FileIn(ProgramFolder, AuxiliaryDictFiles(app, nativeColumn)));
-    Reload(CollocationLines, FileIn(ProgramFolder, CollocationDictFiles(app, mode)));
-    Reload(CollocationLines2, FileIn(ProgramFolder, CollocationDictFiles2(app, mode)));
-    Reload(CategoryLines, FileIn(ProgramFolder, CategoryDictFiles(app, mode)));
-    Reload(NativeCategoryLines, FileIn(ProgramFolder, CategoryDictFiles(app, nativeColumn)));
+    Reload(ForeignAuxiliaryLines, FileIn(ProgramFolder, AuxiliaryDictFiles(app, foreignColumn)),
+           problems);
+    Reload(NativeAuxiliaryLines, FileIn(ProgramFolder, AuxiliaryDictFiles(app, nativeColumn)),
+           problems);
+    Reload(CollocationLines, FileIn(ProgramFolder, CollocationDictFiles(app, mode)), problems);
+    Reload(CollocationLines2, FileIn(ProgramFolder, CollocationDictFiles2(app, mode)), problems);
+    Reload(CategoryLines, FileIn(ProgramFolder, CategoryDictFiles(app, mode)), problems);
+    Reload(NativeCategoryLines, FileIn(ProgramFolder, CategoryDictFiles(app, nativeColumn)),
+           problems);
   }
 
   if (nativeSource || foreignSource) {
@@ -181,30 +196,39 @@ void TDictionarySet::LoadDictionaries(bool BothDirections, const std::string& Us
     d->InvalidateCache();
   }
 
-  LoadUserDictionary(UserDictionaryPath);
+  TLoadProblems user = LoadUserDictionary(UserDictionaryPath);
+  problems.insert(problems.end(), user.begin(), user.end());
 
   DisplayedDictionaries.Clear();
   DisplayedDictionaries.Add(&MainDictionary);
   DisplayedDictionaries.Add(&UserDictionary);
+  return problems;
 }
 
-void TDictionarySet::LoadReverseDictionary() {
+TLoadProblems TDictionarySet::LoadReverseDictionary() {
+  TLoadProblems problems;
   const std::string file = FileIn(ProgramFolder, MainDictFiles(AppId, PairedMode(WorkingMode)));
   if (SourceLang == NativeLang) {
-    LoadIfEmpty(ForeignMainLines, file);
+    LoadIfEmpty(ForeignMainLines, file, problems);
   } else if (SourceLang == ForeignLang) {
-    LoadIfEmpty(NativeMainLines, file);
+    LoadIfEmpty(NativeMainLines, file, problems);
   }
   ReverseMainDictionary.InvalidateCache();
+  return problems;
 }
 
-void TDictionarySet::LoadUserDictionary(const std::string& Path) {
-  UnreadUserDictionary = Reload(UserDictionaryLines, Path) ? Path : std::string();
+TLoadProblems TDictionarySet::LoadUserDictionary(const std::string& Path) {
+  TLoadProblems problems;
+  UnreadUserDictionary = Reload(UserDictionaryLines, Path, problems) ? Path : std::string();
+  LoadedUserDictionary_ = Path;
   BindUserDictionary();
+  return problems;
 }
 
 void TDictionarySet::LoadUserDictionaryData(std::string_view Contents) {
   UnreadUserDictionary.clear();
+  // Lines from no file: a save finds no file of theirs to write to.
+  LoadedUserDictionary_.clear();
   UserDictionaryLines.Assign(SplitDictionaryFileLines(Contents));
   BindUserDictionary();
 }
@@ -247,6 +271,14 @@ TSaveProblems TDictionarySet::SaveList(const TLineList& Lines, const std::string
 
 TSaveProblems TDictionarySet::SaveUserDictionary(const std::string& Path) {
   if (WritesNoFiles(WorkingMode)) return {};
+  // Lines written to another file would replace that file's words with these.
+  if (LoadedUserDictionary_.empty()) {
+    return {"user dictionary " + Path + " was not saved: no user dictionary is loaded"};
+  }
+  if (!SameFile(Path, LoadedUserDictionary_)) {
+    return {"user dictionary " + Path + " was not saved: the words in memory are those of " +
+            LoadedUserDictionary_};
+  }
   return SaveList(UserDictionaryLines, Path, UnreadUserDictionary);
 }
 

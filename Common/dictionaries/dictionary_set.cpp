@@ -64,7 +64,7 @@ TDictionarySet::TDictionarySet(TLangIndex S, TLangIndex T)
 void TDictionarySet::Bind(TTransSlownik& Object, TLineList& Lines) {
   // Binding touches only the object; under the write lock no reader of the
   // list is between two reads while its object changes lists.
-  Lines.Edit([&](std::vector<std::string>&) { Object.SetLines(&Lines); });
+  Lines.Edit([&](TLineList::TEditor&) { Object.SetLines(&Lines); });
 }
 
 void TDictionarySet::AddCommonWordsToAuxiliary() {
@@ -92,14 +92,16 @@ std::unique_ptr<TDictionarySet> MakeEmptyDictionarySet() {
   return set;
 }
 
-void LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
-                      const std::string& DataFolder, bool ClearAll) {
-  Dictionaries().LoadDictionaries(BothDirections, UserDictionaryPath, DataFolder, ClearAll);
+TLoadProblems LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
+                               const std::string& DataFolder, bool ClearAll) {
+  return Dictionaries().LoadDictionaries(BothDirections, UserDictionaryPath, DataFolder, ClearAll);
 }
 
-void LoadReverseDictionary() { Dictionaries().LoadReverseDictionary(); }
+TLoadProblems LoadReverseDictionary() { return Dictionaries().LoadReverseDictionary(); }
 
-void LoadUserDictionary(const std::string& Path) { Dictionaries().LoadUserDictionary(Path); }
+TLoadProblems LoadUserDictionary(const std::string& Path) {
+  return Dictionaries().LoadUserDictionary(Path);
+}
 
 TSaveProblems SaveUserDictionary(const std::string& Path) {
   return Dictionaries().SaveUserDictionary(Path);

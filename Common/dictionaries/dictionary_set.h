@@ -16,8 +16,11 @@
 // (.szd) and the not-to-translate list (.snt), which lie in the per-user data
 // folder, and the user dictionary, which lies where the user-dictionary list
 // says. Paths are UTF-8. A file that does not exist leaves its list empty and
-// loading goes on; a file that cannot be read does the same, and is then never
-// saved over: the next save must not turn an unreadable file into an empty one.
+// loading goes on; a file that cannot be read does the same, is reported, and
+// is then never saved over: the next save must not turn an unreadable file
+// into an empty one. For the same reason the user dictionary is written only
+// to the file it was loaded from. Running out of memory is not a file problem:
+// it throws std::bad_alloc to the caller.
 //
 // Threads. Loading, binding and saving run on the interface thread, and a load
 // must never run while a translation reads the dictionaries: the caller (the
@@ -44,9 +47,10 @@
 
 namespace zendra {
 
-// What a save could not do, one message per file, each naming it; empty when
-// every file was written.
+// What a save could not write, or a load could not read: one message per file,
+// each naming it; empty when every file was written (or read, or missing).
 using TSaveProblems = std::vector<std::string>;
+using TLoadProblems = std::vector<std::string>;
 
 class TDictionarySet {
  public:
@@ -62,20 +66,27 @@ class TDictionarySet {
   // dictionary; DataFolder is the per-user data folder with its trailing
   // separator; ClearAll empties every list first.
   // Never call it while a translation thread reads the dictionaries.
-  void LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
-                        const std::string& DataFolder, bool ClearAll);
+  TLoadProblems LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
+                                 const std::string& DataFolder, bool ClearAll);
   // The main dictionary of the opposite direction, when its list is empty.
-  void LoadReverseDictionary();
-  // Loads a user dictionary file and binds it to both user objects.
-  void LoadUserDictionary(const std::string& Path);
+  TLoadProblems LoadReverseDictionary();
+  // Loads a user dictionary file and binds it to both user objects; a missing
+  // file gives an empty dictionary that will be saved under Path.
+  TLoadProblems LoadUserDictionary(const std::string& Path);
   // The same with the contents of a user dictionary file read elsewhere (the
-  // lines as stored, scrambled); no file is read or marked unreadable.
+  // lines as stored, scrambled); no file is read or marked unreadable, and no
+  // save writes them anywhere.
   void LoadUserDictionaryData(std::string_view Contents);
   // Writes the user dictionary to Path, outside modes 3, 4, 7 and 8: a
   // temporary file renamed over the old one; an empty dictionary deletes the
-  // file. A failed write leaves the old file. A file whose load failed is
-  // left alone.
+  // file. A failed write leaves the old file. Nothing is written or deleted,
+  // and the reason is reported, when no user dictionary is loaded, when Path
+  // is not the file the lines were loaded from, or when that file could not
+  // be read.
   TSaveProblems SaveUserDictionary(const std::string& Path);
+  // The file whose lines the user dictionary holds; empty before the first
+  // LoadUserDictionary.
+  const std::string& LoadedUserDictionary() const { return LoadedUserDictionary_; }
   // The user dictionary and, in modes 1 and 2, the sentence archive and the
   // not-to-translate list of the data folder, each as SaveUserDictionary
   // writes; a file that fails does not stop the others.
@@ -150,11 +161,18 @@ class TDictionarySet {
   static TSaveProblems SaveList(const TLineList& Lines, const std::string& File,
                                 const std::string& UnreadFile);
 
+  std::string LoadedUserDictionary_;
   // The editable files whose load failed; never saved over.
   std::string UnreadUserDictionary;
   std::string UnreadSentences;
   std::string UnreadNoTranslate;
 };
+
+// The character sets and note marker that a main-dictionary object of the
+// product gets for the direction of a working mode, from the tables that
+// ConfigureDictionaryCharSets applies. The object's source language must be
+// set first (it chooses the note marker).
+void ApplyDirectionCharSets(TTransSlownik& Dictionary, TAppId App, TWorkingMode Mode);
 
 // The program's one dictionary set, created on first use.
 TDictionarySet& Dictionaries();
@@ -166,10 +184,10 @@ TDictionarySet& Dictionaries();
 std::unique_ptr<TDictionarySet> MakeEmptyDictionarySet();
 
 // The operations of the program's set.
-void LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
-                      const std::string& DataFolder, bool ClearAll);
-void LoadReverseDictionary();
-void LoadUserDictionary(const std::string& Path);
+TLoadProblems LoadDictionaries(bool BothDirections, const std::string& UserDictionaryPath,
+                               const std::string& DataFolder, bool ClearAll);
+TLoadProblems LoadReverseDictionary();
+TLoadProblems LoadUserDictionary(const std::string& Path);
 TSaveProblems SaveUserDictionary(const std::string& Path);
 TSaveProblems SaveEditableDictionaries(const std::string& UserDictionaryPath,
                                        const std::string& DataFolder);

@@ -1,7 +1,10 @@
 // The headword look-ups of TTransSlownik: the binary search with its case and
 // accent retries, and the prefix look-ups built on it.
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionaries/trans_slownik.h"
 #include "foundation/letter_case.h"
@@ -62,6 +65,66 @@ int TTransSlownik::VariantRetries(std::string_view K, int e, TZnajdzOpcje& Optio
   return e;
 }
 
+const std::string& TTransSlownik::SortKeyTag() const {
+  SortKeyTag_.clear();
+  if (Lines_ && HasHeadwordSortKey(CompareCode) && HeadwordOfStoredLine({}).has_value()) {
+    AppendHeadwordTag(SortKeyTag_);
+  }
+  return SortKeyTag_;
+}
+
+void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int& hi) {
+  if (Key == kNoHeadwordSortKey) return;
+  const std::string& tag = SortKeyTag();
+  if (tag.empty()) return;
+  if (!Lines_->SortKeysReady(tag)) {
+    Lines_->MakeSortKeys(tag, [&](std::string_view stored) {
+      const std::optional<std::string> head = HeadwordOfStoredLine(stored);
+      return head ? HeadwordSortKey(*head, CompareCode) : kNoHeadwordSortKey;
+    });
+  }
+  Lines_->ReadWithSortKeys(
+      tag, [&](const std::vector<std::string>& lines, std::span<const std::uint64_t> keys) {
+        // The list changed since Count was read: leave it to the full search.
+        if (keys.size() != static_cast<std::size_t>(Count)) return;
+        // The steps of Find's search whose comparisons the keys decide; where a
+        // key is equal or missing, or one line is left, Find goes on comparing
+        // headwords.
+        const std::uint64_t* k = keys.data();
+        bool fetched = false;
+        while (lo < hi) {
+          // Over a large list the last steps probe keys that are not in the
+          // cache, one after another; fetched together they wait once.
+          if (!fetched && hi - lo <= 64) {
+            for (int i = lo; i <= hi; i += 8) __builtin_prefetch(k + i);
+            fetched = true;
+          }
+          // The same for the lines the search will decode next.
+          if (hi - lo <= 4) {
+            for (int i = lo; i <= hi; ++i) __builtin_prefetch(&lines[static_cast<std::size_t>(i)]);
+          }
+          const int mid = (lo + hi) / 2;
+          const std::uint64_t h = k[mid];
+          if (h == Key || h == kNoHeadwordSortKey) break;
+          if (Key < h) {
+            hi = mid;
+          } else {
+            lo = mid + 1;
+          }
+        }
+      });
+}
+
+bool TTransSlownik::SortKeyDiffers(int Index, std::uint64_t Key) const {
+  if (Key == kNoHeadwordSortKey || SortKeyTag_.empty()) return false;
+  return Lines_->ReadWithSortKeys(
+      SortKeyTag_, [&](const std::vector<std::string>&, std::span<const std::uint64_t> keys) {
+        if (Index < 0 || static_cast<std::size_t>(Index) >= keys.size()) return false;
+        const std::uint64_t h = keys[static_cast<std::size_t>(Index)];
+        return h != kNoHeadwordSortKey && h != Key;
+      });
+}
+
 bool TTransSlownik::Find(TZnajdzOpcje& Options) {
   Options.FoundIndex = 0;
   const int count = Count();
@@ -74,6 +137,8 @@ bool TTransSlownik::Find(TZnajdzOpcje& Options) {
   bool found = false;
   int lo = 0;
   int hi = count - 1;
+  const std::uint64_t sortKey = HeadwordSortKey(K, CompareCode);
+  NarrowBySortKeys(sortKey, count, lo, hi);
   for (;;) {
     SearchIndex = (lo + hi) / 2;
     std::string headword = GetHeadword(SearchIndex);
@@ -82,6 +147,7 @@ bool TTransSlownik::Find(TZnajdzOpcje& Options) {
       Options.Key = std::move(headword);
       // The first of equal headwords wins.
       while (SearchIndex > 0) {
+        if (SortKeyDiffers(SearchIndex - 1, sortKey)) break;
         std::string before = GetHeadword(SearchIndex - 1);
         if (Compare(K, before, DictCompareFlags) != 0) break;
         --SearchIndex;
@@ -163,9 +229,8 @@ bool TTransSlownik::FindOrPrefix(TZnajdzOpcje& Options, int& Index) {
 }
 
 bool TTransSlownik::FindPrefix(TZnajdzOpcje& Options, int& Index) {
-  const TCompareFlags flags =
-      RetryFlags(Options.Variant1 || Options.Variant2, Options.Variant3, true,
-                 Options.CompareFlags);
+  const TCompareFlags flags = RetryFlags(Options.Variant1 || Options.Variant2, Options.Variant3,
+                                         true, Options.CompareFlags);
   const int count = Count();
   if (Index < 0 || Index >= count) {
     Index = -1;

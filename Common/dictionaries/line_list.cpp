@@ -14,12 +14,42 @@ bool Inside(int index, std::size_t count) {
 
 }  // namespace
 
+void TLineList::TEditor::Insert(std::size_t index, std::string line) {
+  List_.lines_.insert(List_.lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+  List_.KeyInserted(index);
+}
+
 TLineList::TLineList() : generation_(NewGeneration()) {}
 
 TLineList::TLineList(std::vector<std::string> lines)
     : lines_(std::move(lines)), generation_(NewGeneration()) {}
 
 void TLineList::Touch() { generation_.store(NewGeneration(), std::memory_order_release); }
+
+void TLineList::KeyInserted(std::size_t index) {
+  // Called after the line went in: keys that were in step are one short.
+  if (keyTag_.empty() || keys_.size() + 1 != lines_.size()) return;
+  keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(index), kNoHeadwordSortKey);
+  keysComplete_ = false;
+}
+
+void TLineList::KeyChanged(std::size_t index) {
+  if (index >= keys_.size()) return;
+  keys_[index] = kNoHeadwordSortKey;
+  keysComplete_ = false;
+}
+
+void TLineList::KeysErased(std::size_t from, std::size_t to) {
+  if (to > keys_.size()) return;
+  keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(from),
+              keys_.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+void TLineList::DropKeys() {
+  keys_ = {};
+  keyTag_.clear();
+  keysComplete_ = false;
+}
 
 int TLineList::Count() const {
   std::shared_lock lock(mutex_);
@@ -48,12 +78,14 @@ void TLineList::Assign(std::vector<std::string> lines) {
   std::unique_lock lock(mutex_);
   Touch();
   lines_ = std::move(lines);
+  DropKeys();
 }
 
 void TLineList::Add(std::string line) {
   std::unique_lock lock(mutex_);
   Touch();
   lines_.push_back(std::move(line));
+  KeyInserted(lines_.size() - 1);
 }
 
 bool TLineList::Insert(int index, std::string line) {
@@ -61,6 +93,7 @@ bool TLineList::Insert(int index, std::string line) {
   if (index < 0 || static_cast<std::size_t>(index) > lines_.size()) return false;
   Touch();
   lines_.insert(lines_.begin() + index, std::move(line));
+  KeyInserted(static_cast<std::size_t>(index));
   return true;
 }
 
@@ -69,6 +102,7 @@ bool TLineList::Put(int index, std::string line) {
   if (!Inside(index, lines_.size())) return false;
   Touch();
   lines_[static_cast<std::size_t>(index)] = std::move(line);
+  KeyChanged(static_cast<std::size_t>(index));
   return true;
 }
 
@@ -77,6 +111,7 @@ bool TLineList::Delete(int index) {
   if (!Inside(index, lines_.size())) return false;
   Touch();
   lines_.erase(lines_.begin() + index);
+  KeysErased(static_cast<std::size_t>(index), static_cast<std::size_t>(index) + 1);
   return true;
 }
 
@@ -86,6 +121,7 @@ void TLineList::DeleteLast(int n) {
   Touch();
   const std::size_t keep =
       static_cast<std::size_t>(n) >= lines_.size() ? 0 : lines_.size() - static_cast<std::size_t>(n);
+  KeysErased(keep, lines_.size());
   lines_.resize(keep);
 }
 
@@ -93,6 +129,12 @@ void TLineList::Clear() {
   std::unique_lock lock(mutex_);
   Touch();
   lines_.clear();
+  DropKeys();
+}
+
+bool TLineList::SortKeysReady(std::string_view tag) const {
+  std::shared_lock lock(mutex_);
+  return keysComplete_ && keyTag_ == tag && keys_.size() == lines_.size();
 }
 
 }  // namespace zendra

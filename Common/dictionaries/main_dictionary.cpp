@@ -57,9 +57,16 @@ std::string TTransSlownikGlowny::CleanHead(std::string Head) const {
   return Head;
 }
 
-std::string TTransSlownikGlowny::GetHeadword(int Index) const {
-  if (Index < 0 || Index >= Count()) return {};
-  return CleanHead(GetEntryHeadAt(Index));
+std::string TTransSlownikGlowny::GetHeadword(int Index) const { return HeadwordAt(Index); }
+
+std::optional<std::string> TTransSlownikGlowny::HeadwordOfStoredLine(
+    std::string_view Stored) const {
+  return CleanHead(GetEntryHead(DecodeDictLineHead(Stored, *this), *this));
+}
+
+void TTransSlownikGlowny::AppendHeadwordTag(std::string& Tag) const {
+  TTransSlownik::AppendHeadwordTag(Tag);
+  Tag += ConvertDisplayLetters ? '1' : '0';
 }
 
 std::string TTransSlownikGlowny::GetEntryText(int Index) {

@@ -67,7 +67,9 @@ class TTransSlownikGlowny : public TTransSlownik {
   // The head part of line Index, without HeadDropChars (blanks tidied), with
   // display letters when ConvertDisplayLetters asks for them; empty outside
   // the list.
-  std::string GetHeadword(int Index) const override;
+  std::string GetHeadword(int Index) const final;
+  std::optional<std::string> HeadwordOfStoredLine(std::string_view Stored) const final;
+  void AppendHeadwordTag(std::string& Tag) const final;
 
   // AssembleEntryText for an index inside the list, else empty.
   std::string GetEntryText(int Index);

@@ -73,7 +73,7 @@ int TTransSlownikGlowny::AddMeaning(std::string_view Headword, std::string_view 
     const int linked = LinkedPositionOf(headword);
     const std::string encoded = EncodeDictLine(line, KeyVariant);
     // The line goes in whole, so no reader meets it half made.
-    const bool inserted = Lines()->Edit([&](std::vector<std::string>& lines) {
+    const bool inserted = Lines()->Edit([&](TLineList::TEditor& lines) {
       if (index < 0 || static_cast<std::size_t>(index) > lines.size()) return false;
       // The search may have ended on the line before the place.
       if (static_cast<std::size_t>(index) < lines.size()) {
@@ -81,7 +81,7 @@ int TTransSlownikGlowny::AddMeaning(std::string_view Headword, std::string_view 
             DecodeDictLineHead(lines[static_cast<std::size_t>(index)], *this), *this));
         if (Compare(there, headword, 0) < 0) ++index;
       }
-      lines.insert(lines.begin() + index, encoded);
+      lines.Insert(static_cast<std::size_t>(index), encoded);
       return true;
     });
     if (!inserted) return -1;

@@ -113,7 +113,7 @@ int TTransSlownikZdan::InsertSorted(int Index, std::string_view Sentence, std::s
   if (!list) return -1;
   const std::string encoded = EncodeDictLine(Line, KeyVariant);
   // The place is checked and taken under one lock.
-  return list->Edit([&](std::vector<std::string>& lines) {
+  return list->Edit([&](TLineList::TEditor& lines) {
     if (Index < 0 || static_cast<std::size_t>(Index) > lines.size()) return -1;
     if (static_cast<std::size_t>(Index) < lines.size()) {
       TTransSlownikZdanCustomTlumZdanie there;
@@ -122,7 +122,7 @@ int TTransSlownikZdan::InsertSorted(int Index, std::string_view Sentence, std::s
                     false);
       if (Compare(Sentence, there.PlainText, DictCompareFlags) > 0) ++Index;
     }
-    lines.insert(lines.begin() + Index, encoded);
+    lines.Insert(static_cast<std::size_t>(Index), encoded);
     return Index;
   });
 }

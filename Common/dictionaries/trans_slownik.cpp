@@ -1,11 +1,13 @@
 #include "dictionaries/trans_slownik.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "dictionaries/line_codec.h"
 #include "foundation/code_pages.h"
 #include "foundation/language_codes.h"
 #include "foundation/letter_case.h"
+#include "foundation/product_identity.h"
 
 namespace zendra {
 
@@ -85,6 +87,38 @@ std::string TTransSlownik::DecodedHeadAt(int Index) const {
     }
   });
   return head;
+}
+
+std::string TTransSlownik::HeadwordAt(int Index) const {
+  if (!Lines_) return {};
+  std::string head;
+  Lines_->Read([&](const std::vector<std::string>& lines) {
+    if (Index >= 0 && static_cast<std::size_t>(Index) < lines.size()) {
+      const std::string& stored = lines[static_cast<std::size_t>(Index)];
+      if (std::optional<std::string> h = HeadwordOfStoredLine(stored)) head = std::move(*h);
+    }
+  });
+  return head;
+}
+
+std::optional<std::string> TTransSlownik::HeadwordOfStoredLine(std::string_view) const {
+  return std::nullopt;
+}
+
+void TTransSlownik::AppendHeadwordTag(std::string& Tag) const {
+  Tag += typeid(*this).name();
+  Tag += '|';
+  auto add = [&](const auto& value) {
+    Tag.append(reinterpret_cast<const char*>(&value), sizeof(value));
+  };
+  add(AppId);
+  add(KeyVariant);
+  add(HeadwordSeparator);
+  add(HeadTailChars.bits);
+  add(HeadNoteChars.bits);
+  add(HeadDropChars.bits);
+  add(SourceLanguage);
+  add(CompareCode);
 }
 
 std::string TTransSlownik::GetEntryHeadAt(int Index) const {

@@ -61,6 +61,16 @@ class TTransSlownik {
   virtual std::string GetHeadword(int Index) const = 0;
   // Sets SourceLanguage, SourceLangCode and CompareCode (the language's code).
   virtual void SetSourceLanguage(TLangIndex Lang);
+  // The headword that GetHeadword gives for a line, from the stored line
+  // alone, without the list; nullopt for a kind that cannot say (the default).
+  // A kind that says lets Find narrow its search on the list's sort keys; its
+  // GetHeadword must then be HeadwordAt, and AppendHeadwordTag must name
+  // every field that this reading depends on.
+  virtual std::optional<std::string> HeadwordOfStoredLine(std::string_view Stored) const;
+  // Appends to Tag what the headword reading depends on: the class, the
+  // product, the key variant, the separator, the head character sets and the
+  // comparison code.
+  virtual void AppendHeadwordTag(std::string& Tag) const;
 
   void SetTargetLanguage(TLangIndex Lang);
 
@@ -176,6 +186,9 @@ class TTransSlownik {
   TCharSet CodeMarkerChars;
 
  protected:
+  // HeadwordOfStoredLine of line Index, read under the list's lock; empty
+  // outside the list.
+  std::string HeadwordAt(int Index) const;
   // CompareByLangCode with CompareCode.
   int Compare(std::string_view A, std::string_view B, TCompareFlags Flags) const;
   // Whether the work object still holds entry Index of the current list.
@@ -188,6 +201,15 @@ class TTransSlownik {
   // The retries of Find where the binary search ended; e is the last result
   // of the comparison and is returned as updated.
   int VariantRetries(std::string_view K, int e, TZnajdzOpcje& Options);
+  // The tag of this object's headword reading; empty when it has none.
+  const std::string& SortKeyTag() const;
+  // Narrows lo..hi as Find's binary search would, as far as the list's sort
+  // keys decide against Key (the sort key of the search key); makes the keys
+  // first when they are missing.
+  void NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int& hi);
+  // Whether the sort key of line Index tells that its headword is not equal
+  // to the search key.
+  bool SortKeyDiffers(int Index, std::uint64_t Key) const;
   bool MatchesPattern(std::string_view H, std::string_view P, bool WholeWords) const;
 
   TLineList* Lines_ = nullptr;
@@ -196,6 +218,7 @@ class TTransSlownik {
   bool ShowingResults_ = false;
   int CachedIndex_ = -1;
   std::uint64_t CachedGeneration_ = 0;
+  mutable std::string SortKeyTag_;
 };
 
 }  // namespace zendra

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "dictionaries/line_codec.h"
 #include "foundation/line_notation.h"
 
 namespace zendra {
@@ -109,9 +110,11 @@ TTransSlownikOdwolan::TTransSlownikOdwolan(std::uint8_t Kind, int KeyVariant, TL
   TTransSlownikOdwolan::SetSourceLanguage(SourceLang);
 }
 
-std::string TTransSlownikOdwolan::GetHeadword(int Index) const {
-  const std::optional<std::string> line = GetLine(Index);
-  return line ? GetLineHead(*line, HeadwordSeparator) : std::string();
+std::string TTransSlownikOdwolan::GetHeadword(int Index) const { return HeadwordAt(Index); }
+
+std::optional<std::string> TTransSlownikOdwolan::HeadwordOfStoredLine(
+    std::string_view Stored) const {
+  return GetLineHead(DecodeDictLine(Stored, *this), HeadwordSeparator);
 }
 
 void TTransSlownikOdwolan::SetSourceLanguage(TLangIndex Lang) {

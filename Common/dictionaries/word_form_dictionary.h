@@ -83,7 +83,8 @@ class TTransSlownikOdwolan : public TTransSlownik {
                        TLangIndex TargetLang, char HeadwordSeparator = '\\');
 
   // The Form of line Index: the text before the first separator.
-  std::string GetHeadword(int Index) const override;
+  std::string GetHeadword(int Index) const final;
+  std::optional<std::string> HeadwordOfStoredLine(std::string_view Stored) const final;
   // The inherited one, then UsesSubtype by the language.
   void SetSourceLanguage(TLangIndex Lang) override;
 

@@ -511,6 +511,55 @@ int CompareByLangCode(std::string_view a, std::string_view b, TLangCode code,
   return Walk(a, b, sa, sb, code);
 }
 
+std::uint64_t HeadwordSortKey(std::string_view s, TLangCode code) {
+  // Above every packed key: the empty string sorts after everything.
+  constexpr std::uint64_t kEmptyKey = kNoHeadwordSortKey - 1;
+  if (!HasHeadwordSortKey(code)) return kNoHeadwordSortKey;
+  // The preparation of CompareByLangCode for these codes and flags: soft
+  // hyphens deleted, quotes made plain (they never count, so only the
+  // emptiness test needs the first).
+  std::size_t length = 0;
+  for (char c : s) length += U(c) != 173;
+  if (length == 0) return kEmptyKey;
+
+  std::uint64_t key = 0;
+  int packed = 0;
+  if (code == 0) {
+    // Plain byte order of the prepared bytes, 8 bits each.
+    for (char c : s) {
+      if (U(c) == 173) continue;
+      const unsigned char b = U(c);
+      const unsigned char q =
+          (b == 96 || b == 145 || b == 146 || b == 180) ? 39 : (b == 147 || b == 148) ? 34 : b;
+      key = key << 8 | q;
+      if (++packed == 7) break;
+    }
+    return key << (8 * (7 - packed));
+  }
+  // The walk compares the characters that count, in order, by the place of
+  // their folded capital in the alphabet; a first '-', 151 or 173 is passed
+  // over. A shorter run of them sorts first, so 0 marks the end. Places fit
+  // in 6 bits.
+  const CodeTables& t = kCodeTables[code];
+  static_assert(kPolishAlphabet.size() < 63 && kEnglishAlphabet.size() < 63);
+  bool first = true;
+  for (char c : s) {
+    if (U(c) == 173) continue;
+    const bool leading = first;
+    first = false;
+    if (leading && (c == '-' || U(c) == 151)) continue;
+    char u = UpCase1250(c);
+    if (!t.significant.Contains(u)) continue;
+    if (const int k = PlaceIn(t.collationFold.accented, u); k > 0) u = t.collationFold.plain[k - 1];
+    const int place = PlaceIn(t.alphabet, UpCase1250(u));
+    // Two characters missing from the alphabet do not compare consistently.
+    if (place == 0) return kNoHeadwordSortKey;
+    key = key << 6 | static_cast<std::uint64_t>(place);
+    if (++packed == 10) break;
+  }
+  return key << (6 * (10 - packed));
+}
+
 int CompareByLangIndex(std::string_view a, std::string_view b, TLangIndex langIndex,
                        TCompareFlags flags) {
   static constexpr std::array<TLangCode, 8> kCodeOfIndex = {4, 1, 2, 3, 7, 6, 9, 10};

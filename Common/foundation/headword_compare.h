@@ -48,6 +48,19 @@ inline constexpr TCompareFlags DictCompareFlags = 0x0900;
 int CompareByLangCode(std::string_view a, std::string_view b, TLangCode code,
                       TCompareFlags flags);
 
+// A number that orders headwords as CompareByLangCode with DictCompareFlags
+// does, as far as their first characters tell: when the keys of a and b
+// differ and neither is kNoHeadwordSortKey, CompareByLangCode(a, b, code,
+// DictCompareFlags) has the sign of key(a) - key(b). Equal keys tell nothing.
+// It packs the places in the code's alphabet of the first ten characters that
+// count (codes 1 and 4) or the first seven bytes (code 0); the empty string
+// gets the largest key. Other codes have no key (kNoHeadwordSortKey), so a
+// search with them compares every headword it reaches.
+inline constexpr std::uint64_t kNoHeadwordSortKey = ~std::uint64_t{0};
+std::uint64_t HeadwordSortKey(std::string_view s, TLangCode code);
+// Whether HeadwordSortKey gives keys for the code.
+constexpr bool HasHeadwordSortKey(TLangCode code) { return code == 0 || code == 1 || code == 4; }
+
 // Language index 0..7 mapped to its code (4, 1, 2, 3, 7, 6, 9, 10); 0 for any
 // other index.
 int CompareByLangIndex(std::string_view a, std::string_view b, TLangIndex langIndex,

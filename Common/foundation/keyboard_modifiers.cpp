@@ -43,4 +43,6 @@ std::string_view KeyboardLayoutNames(TLangIndex Lang) {
 
 THKL LoadLanguageKeyboardLayout(TLangIndex /*Lang*/) { return 0; }
 
+THKL CurrentKeyboardLayout() { return 0; }
+
 }  // namespace zendra

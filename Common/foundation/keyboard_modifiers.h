@@ -39,5 +39,7 @@ using THKL = std::uintptr_t;
 // desktop session here and no program switches them, so this loads nothing
 // and answers 0 (none), as a failed load does.
 THKL LoadLanguageKeyboardLayout(TLangIndex Lang);
+// The layout the interface thread types with; 0 (none) for the same reason.
+THKL CurrentKeyboardLayout();
 
 }  // namespace zendra

@@ -28,6 +28,14 @@ extern TCharSet LowerLetterChars;
 extern TCharSet VowelChars;
 extern TCharSet ConsonantChars;
 
+// The letters of Windows-1250 outside ASCII: 138, 140, 142, 143, 154, 156,
+// 158, 159, 163, 165, 170, 175, 179, 185, 186, 191 and 192..255 but 215 (the
+// multiplication sign) and 247 (the division sign). Fixed, whatever the
+// language set-up.
+inline constexpr TCharSet AccentedLetters =
+    TCharSet::Of(138, 140, 142, 143, 154, 156, 158, 159, 163, 165, 170, 175, 179, 185, 186, 191) |
+    (TCharSet::Range(192, 255) - TCharSet::Of(215, 247));
+
 // 2^63 - 1 and -2^63 as doubles, range limits of the numeral helpers.
 extern double Int64MaxAsDouble;
 extern double Int64MinAsDouble;

@@ -21,6 +21,11 @@ TMessageHook& Hook() {
   return hook;
 }
 
+TLogHook& LogHook() {
+  static TLogHook hook;
+  return hook;
+}
+
 }  // namespace
 
 void SetMessageHook(TMessageHook hook) {
@@ -46,6 +51,22 @@ void ShowMessage(std::string_view text) {
     }
     std::cerr << WideToUtf8(wide) << '\n';
   }
+}
+
+void SetLogHook(TLogHook hook) {
+  std::lock_guard<std::mutex> guard(HookLock());
+  LogHook() = std::move(hook);
+}
+
+void LogLine(std::string_view line) {
+  std::unique_lock<std::mutex> guard(HookLock());
+  if (TLogHook hook = LogHook()) {
+    guard.unlock();
+    hook(line);
+    return;
+  }
+  // Under the lock, so that the line reaches the stream in one piece.
+  std::cerr << line << '\n';
 }
 
 }  // namespace zendra

@@ -37,6 +37,12 @@ constexpr std::array<std::array<std::string_view, 2>, 2> kPaneTemplateFiles = {{
     {"topplen.rtf", "botplen.rtf"},
 }};
 
+constexpr std::array<std::uint8_t, 71> kDefaultProfileDomains = {
+    0,  59, 48, 1,  58, 2,  3,  4,  5,  6,  7,  69, 8,  9,  60, 10, 52, 11, 12, 13, 14, 49, 15, 16,
+    17, 18, 19, 20, 53, 21, 54, 51, 71, 22, 23, 24, 47, 25, 26, 65, 27, 28, 50, 68, 29, 67, 30, 46,
+    64, 31, 32, 33, 34, 61, 35, 36, 55, 37, 38, 39, 40, 62, 41, 66, 63, 42, 43, 57, 70, 45, 44,
+};
+
 constexpr std::array<std::string_view, 8> kFlagBitmapNames = {
     "FLAGA_PL", "FLAGA_GB", "FLAGA_FR", "FLAGA_DE", "FLAGA_IT", "FLAGA_ES", "FLAGA_RU", "FLAGA_HU",
 };
@@ -112,6 +118,11 @@ std::string_view ProductNames(TAppId app, int which) {
 
 std::string_view ProductIdentifier(TAppId app) { return ForThisProduct(app, "Selvane3"); }
 
+std::span<const std::uint8_t> DefaultProfileDomains(TAppId app) {
+  if (app != kThisProduct) return {};
+  return kDefaultProfileDomains;
+}
+
 std::string_view ModeIconNames(TAppId app, TWorkingMode mode) {
   return IsMode(mode) ? ForThisProduct(app, kModeIconNames[mode - 1]) : std::string_view{};
 }
@@ -131,6 +142,11 @@ std::string_view PaneTemplateFiles(TAppId app, int direction, int pane) {
   if (direction < 1 || direction > 2 || pane < 1 || pane > 2) return {};
   return ForThisProduct(app, kPaneTemplateFiles[direction - 1][pane - 1]);
 }
+
+std::string_view DictionarySwitches(TLangIndex lang) {
+  return ByLanguage(lang, "/slzewpl", "/slzewen");
+}
+std::string_view TranslatorSwitches(TLangIndex lang) { return ByLanguage(lang, "/transpl", {}); }
 
 std::string_view CategoryLetters(TLangIndex lang) {
   return ByLanguage(lang, "rcpezmswn", "nvjeprcik");

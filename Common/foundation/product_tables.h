@@ -7,6 +7,8 @@
 // a table gives the empty string (or 0). Strings are Windows-1250.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,10 @@ std::string ModeRegistryKeys(TAppId app, TWorkingMode mode);
 // Product key + "\SlowEng" in the odd modes, + "\SlowPol" in the even ones.
 std::string DictWindowRegistryKeys(TAppId app, TWorkingMode mode);
 std::string_view ModeCaptions(TAppId app, TWorkingMode mode);
+// The domain codes of the default text profiles, in profile order: for this
+// product the 71 codes 0..71 but 56, the general domain first and the others
+// in the order of their Polish names. Empty for any other product.
+std::span<const std::uint8_t> DefaultProfileDomains(TAppId app);
 // which: 1 the name in the native language, 2 in the foreign one.
 std::string_view ProductNames(TAppId app, int which);
 std::string_view ProductIdentifier(TAppId app);  // the per-user data folder's name
@@ -39,6 +45,11 @@ std::string_view DictWindowHelpFiles2(TAppId app);
 std::string_view PaneTemplateFiles(TAppId app, int direction, int pane);
 
 // --- Per language ---
+// Command-line switches that start the dictionary window of a source language
+// ("/slzewpl", "/slzewen") and the translator of one ("/transpl"); the other
+// entries are empty.
+std::string_view DictionarySwitches(TLangIndex lang);
+std::string_view TranslatorSwitches(TLangIndex lang);
 std::string_view CategoryLetters(TLangIndex lang);
 std::string_view FlagBitmapNames(TLangIndex lang);  // "FLAGA_PL" ...
 // "TLUMACZON" + the two-letter names of both languages, "TLUMACZONENPL" ...

@@ -87,7 +87,7 @@ std::string XdgBaseFolder(const char* name, std::string_view fallBack) {
 // XDG_DESKTOP_DIR="$HOME/Desktop" in user-dirs.dirs, with $HOME expanded.
 std::string XdgDesktopFolder() {
   const std::string home = WithoutTrailingSlash(Environment("HOME"));
-  const std::string config = XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
+  const std::string config = XdgConfigFolder();
   if (!config.empty()) {
     std::ifstream in(config + "/user-dirs.dirs");
     std::string line;
@@ -118,6 +118,8 @@ std::string FirstXdgDataDir() {
 }  // namespace
 
 void SetShellFolderQuery(TShellFolderQuery Query) { ShellFolderQuery() = std::move(Query); }
+
+std::string XdgConfigFolder() { return XdgBaseFolder("XDG_CONFIG_HOME", "/.config"); }
 
 std::string XdgShellFolder(int Csidl) {
   switch (Csidl) {

@@ -43,6 +43,10 @@ using TShellFolderQuery = std::function<std::string(int Csidl)>;
 void SetShellFolderQuery(TShellFolderQuery Query);
 std::string XdgShellFolder(int Csidl);
 
+// The user's configuration folder: $XDG_CONFIG_HOME when it holds an absolute
+// path, else $HOME/.config; without a trailing '/', empty without a $HOME.
+std::string XdgConfigFolder();
+
 // The folder's path with a trailing '/', or empty.
 std::string GetSpecialFolder(int Csidl);
 

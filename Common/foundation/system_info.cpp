@@ -32,6 +32,12 @@ std::filesystem::path ModuleFile() {
 
 }  // namespace
 
+std::string ProgramFileName() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
+}
+
 std::string ProgramDirectory() {
   std::filesystem::path file = ModuleFile();
   if (file.empty()) return {};

@@ -12,6 +12,10 @@ namespace zendra {
 // file cannot be found.
 std::string ProgramDirectory();
 
+// The full path of the running program file, also when called from a shared
+// library (the host's program then); empty when it cannot be found.
+std::string ProgramFileName();
+
 // The major version of the system interface the program runs on. This system
 // offers one wide-character interface, as the NT family of version 5 and
 // later does, so the answer is always 10.

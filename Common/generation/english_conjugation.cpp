@@ -2,6 +2,7 @@
 
 #include "foundation/string_toolkit.h"
 #include "generation/english_irregular_tables.h"
+#include "generation/english_plural.h"
 
 namespace zendra {
 namespace {
@@ -33,7 +34,8 @@ constexpr std::string_view kDoublingEndings =
     "op,ar,ir,ur,as,es,is,os,us,at,et,ot,ut,av,ev,iv,ov,uv,az,ez,iz,oz,uz";
 // Unstressed final syllables: not doubled (visiting, opening, offering).
 constexpr std::string_view kUndoubledEndings = "it,en,on,er,or";
-// Verbs in -e that keep it before -ing (being, dyeing, singeing, eyeing).
+// Verbs in -e that keep it before -ing (being, dyeing, singeing, eyeing); so
+// do all verbs in -oe (toeing, shoeing, canoeing).
 constexpr std::string_view kKeepFinalE = "<be><dye><singe><eye>";
 constexpr std::string_view kDropFinalE = "ie=y,e=";
 constexpr std::string_view kPastOfY = "ay=ayed,ey=eyed,iy=iyed,oy=oyed,uy=uyed,y=ied";
@@ -124,7 +126,9 @@ void ConjugateEnglishVerb(std::string_view verb, TEnglishVerbForms& forms, std::
     } else if (h == "have") {
       SetForm(forms[kVerbPres3], "has", tail);
     } else {
-      SetForm(forms[kVerbPres3], ByRules(h, kThirdPersonRules), tail);
+      std::string third = FormOfFinalZ(h);
+      if (third.empty()) third = ByRules(h, kThirdPersonRules);
+      SetForm(forms[kVerbPres3], third, tail);
     }
 
     std::string b = h;  // -ing stem
@@ -143,7 +147,8 @@ void ConjugateEnglishVerb(std::string_view verb, TEnglishVerbForms& forms, std::
       b = h + "k";  // panicking
     } else if (ShortVowelStem(h, b, c)) {
       // done
-    } else if (EndsWith(h, "e", false) && !EndsWith(h, "ee", false) && !IsInTagList(h, kKeepFinalE)) {
+    } else if (EndsWith(h, "e", false) && !EndsWith(h, "ee", false) && !EndsWith(h, "oe", false) &&
+               !IsInTagList(h, kKeepFinalE)) {
       b = ByRules(h, kDropFinalE);  // make -> mak, die -> dy
     }
     SetForm(forms[kVerbCont], b + "ing", tail);

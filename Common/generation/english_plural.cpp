@@ -52,7 +52,48 @@ void SplitNounPhrase(std::string_view t, std::string_view& prefix, std::string_v
   head = t.substr(lastBlank + 1);
 }
 
+// A hyphenated compound takes the plural on its head noun, the part before the
+// first preposition among its later parts, when more parts follow the
+// preposition (sons-in-law, men-of-war) or the head is an agent noun in -er
+// (lookers-on, passers-by). Otherwise the whole compound is one word
+// (break-ins, grown-ups): head := word, tail := "".
+void SplitHyphenCompound(std::string_view word, std::string_view& head, std::string_view& tail) {
+  head = word;
+  tail = {};
+  for (std::size_t hyphen = word.find('-'); hyphen != std::string_view::npos;
+       hyphen = word.find('-', hyphen + 1)) {
+    const std::size_t next = word.find('-', hyphen + 1);
+    const std::string_view part =
+        word.substr(hyphen + 1, next == std::string_view::npos ? next : next - hyphen - 1);
+    if (part.empty() || !IsInTagList(part, kPhrasePrepositions)) continue;
+    const std::string_view before = word.substr(0, hyphen);
+    if (next != std::string_view::npos || EndsWith(before, "er", false)) {
+      head = before;
+      tail = word.substr(hyphen);
+    }
+    return;
+  }
+}
+
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
 }  // namespace
+
+std::string FormOfFinalZ(std::string_view word) {
+  const std::size_t n = word.size();
+  if (n == 0 || word.back() != 'z') return {};
+  // Vowel letters, the u of "qu" not counted, and the syllables they make.
+  auto vowelAt = [word](std::size_t i) {
+    return IsVowel(word[i]) && !(word[i] == 'u' && i > 0 && word[i - 1] == 'q');
+  };
+  int syllables = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (vowelAt(i) && (i == 0 || !vowelAt(i - 1))) ++syllables;
+  }
+  std::string res(word);
+  if (n >= 3 && syllables == 1 && vowelAt(n - 2) && !vowelAt(n - 3)) res += 'z';
+  return res + "es";
+}
 
 void EnglishPlural(std::string_view noun, TEnglishNounForms& forms, std::string_view code) {
   for (auto& f : forms) f.clear();
@@ -68,14 +109,17 @@ void EnglishPlural(std::string_view noun, TEnglishNounForms& forms, std::string_
   if (LookupIrregularPlural(noun, plural, true)) return;
   if (EndsWith(noun, ".", true) || StartsWith(noun, "a ", true)) return;
 
-  std::string_view prefix, head, suffix;
-  SplitNounPhrase(noun, prefix, head, suffix);
+  std::string_view prefix, head, phraseSuffix, compoundTail;
+  SplitNounPhrase(noun, prefix, head, phraseSuffix);
+  SplitHyphenCompound(head, head, compoundTail);
+  const std::string suffix = std::string(compoundTail).append(phraseSuffix);
   std::string irregular;
   if (LookupIrregularPlural(head, irregular, true)) {
     plural.assign(prefix).append(irregular).append(suffix);
     return;
   }
-  std::string regular = ByRules(head, kRegularPluralRules);
+  std::string regular = FormOfFinalZ(head);
+  if (regular.empty()) regular = ByRules(head, kRegularPluralRules);
   if (EndsWith(head, "o", false) && !EndsWith(head, "oo", false)) {
     // Most nouns in -o take -os (pianos, photos); those in -oes are listed
     // in the irregular table, so -oes is only the second choice here.

@@ -249,7 +249,7 @@ std::string ActiveVoice(const TEnglishVerbForms& f, std::string_view t, int tens
   return inf;
 }
 
-// Empty for the tenses that have no passive here (the continuous tenses).
+// Empty for a tense that has no passive.
 std::string PassiveVoice(const TEnglishVerbForms& f, std::string_view t, int tense, int person,
                          int sourceVerbForm, bool negated) {
   const bool third = person == 3;
@@ -268,6 +268,10 @@ std::string PassiveVoice(const TEnglishVerbForms& f, std::string_view t, int ten
     case 4:
       aux = {"would be ", "would not be "};
       break;
+    case 5: case 6: case 7: case 8: {  // is being written, will be being written
+      const TTenseAux continuous = CompoundAux(tense, person);
+      return Cat(negated ? continuous.negative : continuous.positive, "being ", f[kVerbPerfect]);
+    }
     case kTenseImperative:
       if (IsPlainImperativeForm(sourceVerbForm)) aux = {"be ", "do not be "};
       else if (sourceVerbForm == 54) aux = {"let us be ", "let us not be "};

@@ -22,7 +22,11 @@ constexpr std::string_view kPronounEntries =
 constexpr std::string_view kInvariableNouns =
     "<people><information><news><ethics><money><you><they><Germany><Italy><United States><who>"
     "<whom><which><whose><statistics><accused>";
-constexpr std::string_view kAdverbRules = "y=ily,ble=bly,=ly";
+// -le after a consonant loses its e (nobly, idly, simply), -ll and -ue their
+// own letter (fully, duly, truly), -ic takes -ally (tragically).
+constexpr std::string_view kAdverbRules =
+    "whole=wholly,public=publicly,due=duly,true=truly,ble=bly,cle=cly,dle=dly,fle=fly,gle=gly,"
+    "kle=kly,ple=ply,tle=tly,zle=zly,ll=lly,ic=ically,y=ily,=ly";
 constexpr std::string_view kNessRules = "y=iness,=ness";
 
 constexpr std::string_view kPluralDeterminers = "<this><that><another>";
@@ -69,6 +73,9 @@ std::string ByRules(std::string_view s, std::string_view rules) {
   return res;
 }
 
+// '1'-'7' singular and 'A'-'F' plural cases; anything else is no case.
+bool IsCaseChar(char c) { return (c >= '1' && c <= '7') || (c >= 'A' && c <= 'F'); }
+
 // mine, yours, ours, none; thy has no such form.
 std::string_view IndependentPossessive(std::string_view word) {
   if (word == "my") return "mine";
@@ -112,8 +119,9 @@ void EnglishPronounForm(std::string_view word, std::string_view /*code*/, int nu
   const bool independent = features.Contains(kFeatureIndependentPossessive);
   if (IsInTagList(word, kPluralDeterminers) && number == 2) {
     res = word == "this" ? "these" : word == "that" ? "those" : "other";
-  } else if ((IsInTagList(word, kSingularSubjectPronouns) && caseChar != '1') ||
-             (IsInTagList(word, kPluralSubjectPronouns) && caseChar != 'A')) {
+  } else if (IsCaseChar(caseChar) &&
+             ((IsInTagList(word, kSingularSubjectPronouns) && caseChar != '1') ||
+              (IsInTagList(word, kPluralSubjectPronouns) && caseChar != 'A'))) {
     res = word == "I"      ? "me"
           : word == "he"   ? "him"
           : word == "she"  ? "her"
@@ -145,11 +153,8 @@ void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int numb
                     const TGroupFlagSet& groupFlags, std::string& res) {
   if (person < 1 || person > 6) person = 3;
   if (gender > 4) gender = altGender >= 0 && altGender <= 4 ? altGender : 0;
-  char caseChar = '1';
-  if (!caseCode.empty()) {
-    const char c = caseCode.front();
-    if ((c >= '1' && c <= '7') || (c >= 'A' && c <= 'F')) caseChar = c;
-  }
+  // A missing or unknown case leaves every pronoun in its nominative.
+  const char caseChar = caseCode.empty() || !IsCaseChar(caseCode.front()) ? '\0' : caseCode.front();
 
   std::string e, code;
   SplitStarCode(TrimCharsInSet(entry, kTrimChars), e, code, true);

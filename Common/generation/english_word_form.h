@@ -33,18 +33,19 @@ namespace zendra {
 // the Polish numbering 0-4 (0 he, 3 she, 1, 2 and 4 it); above 4 it takes
 // altGender when that is 0-4, else 0. Person 1-6 (any other value counts as
 // 3). The first character of caseCode, when it is '1'-'7' or 'A'-'F', is the
-// case of a pronoun, else '1'. voiceMark '%' asks for the passive voice. The
-// entry's own class code, when it has one, decides the part of speech. A mark
-// "÷÷", "÷" or '-' at the end of the entry is kept at the end of the result.
-// An empty entry gives an empty result; no other request gives one.
+// case of a pronoun; without one a pronoun stays in its nominative ("we").
+// voiceMark '%' asks for the passive voice. The entry's own class code, when
+// it has one, decides the part of speech. A mark "÷÷", "÷" or '-' at the end
+// of the entry is kept at the end of the result. An empty entry gives an
+// empty result; no other request gives one.
 void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int number, int altGender,
                     int gender, int person, int sourceVerbForm, int tense, std::string_view caseCode,
                     char voiceMark, const TWordFeatureSet& features,
                     const TGroupFlagSet& groupFlags, std::string& res);
 
 // The verb phrase with its auxiliaries, negation and modal substitutes
-// (can -> be able to outside the present). Res may come out empty (a passive
-// continuous).
+// (can -> be able to outside the present). Res may come out empty (a tense
+// code without a passive).
 void EnglishVerbPhrase(std::string_view phrase, std::string_view code, int number, int gender,
                        int person, int sourceVerbForm, int tense, char voiceMark,
                        const TWordFeatureSet& features, const TGroupFlagSet& groupFlags,
@@ -58,7 +59,8 @@ void EnglishNounForm(std::string_view word, std::string_view code, int number, i
                      std::string& res);
 
 // The form of a pronoun or determiner (I, he, this, my, one's, oneself ...);
-// caseChar '1' is the singular nominative, 'A' the plural nominative.
+// caseChar '1' is the singular nominative, 'A' the plural nominative, and a
+// character outside '1'-'7' and 'A'-'F' is no case: the nominative.
 void EnglishPronounForm(std::string_view word, std::string_view code, int number, int gender,
                         int person, char caseChar, const TWordFeatureSet& features,
                         std::string& res);

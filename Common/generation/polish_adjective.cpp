@@ -45,6 +45,19 @@ constexpr int kSingularSlots[7][7] = {
     {nnom, ngen, ndat, nacc, nins, nloc, nvoc},         {pnznom, pgen, pdat, pnzacc, pins, ploc, pnznom},
     {pznom, pgen, pdat, pzacc, pins, ploc, pznom},
 };
+// Words of the ending classes that compare with "bardziej" (-owy, -sty, -hy
+// after a consonant) that have a synthetic comparative all the same.
+constexpr std::string_view kSyntheticInAnalyticClasses =
+    "nowy=nowszy,zdrowy=zdrowszy,surowy=surowszy,czysty=czystszy,cichy=cichszy,"
+    "suchy=suchszy,głuchy=głuchszy,kruchy=kruchszy,lichy=lichszy"_cp1250;
+
+// The adverb's comparative from the adjective's synthetic one (prostszy ->
+// prościej, milszy -> milej, lepszy -> lepiej); the first matching rule wins.
+constexpr std::string_view kAdverbComparativeRules =
+    "większy=więcej,szybszy=szybciej,miększy=miękcej,prędszy=prędzej,dzikszy=dziczej,"
+    "ejszy=ej,stszy=ściej,ższy=żej,lszy=lej,ńszy=niej,tszy=cej,dszy=dziej,bszy=biej,"
+    "pszy=piej,rszy=rzej,wszy=wiej,chszy=szej,szy=ej"_cp1250;
+
 constexpr int kPluralSlots[7][7] = {
     {pznom, pgen, pdat, pzacc, pins, ploc, pznom},      {pnznom, pgen, pdat, pnzacc, pins, ploc, pnznom},
     {pnznom, pgen, pdat, pnzacc, pins, ploc, pnznom},   {pnznom, pgen, pdat, pnzacc, pins, ploc, pnznom},
@@ -245,7 +258,8 @@ void TOdmianaPolskiPrzymiotnik::Compare(std::string_view word, std::string_view 
       return word.size() >= 3 && !IsVowel(word[word.size() - 3]);
     };
     auto vowelBeforeEnding = [&] { return word.size() >= 3 && IsVowel(word[word.size() - 3]); };
-    if (FindKeyValue(word, kComparativeKeys, form)) {
+    if (FindKeyValue(word, kComparativeKeys, form) ||
+        FindKeyValue(word, kSyntheticInAnalyticClasses, form)) {
       // irregular or listed comparative
     } else if (IsInTagList(word, kAnalyticWords, true) || EndsWithAny(word, kAnalyticEnds, true) ||
                (EndsWithAny(word, kAnalyticConsonantEnds, true) && consonantBeforeEnding())) {
@@ -265,6 +279,26 @@ void TOdmianaPolskiPrzymiotnik::Compare(std::string_view word, std::string_view 
   res = (degree == 1 ? "bardziej " : "najbardziej ") + std::string(word);
 }
 
+void TOdmianaPolskiPrzymiotnik::CompareAdverb(std::string_view adjective, std::string_view code,
+                                              std::string_view adverb, int degree,
+                                              std::string& res) {
+  res.clear();
+  if (adverb.empty()) return;
+  if (code == "9" || degree == 0) {
+    Compare(adverb, "9", degree, res);
+    return;
+  }
+  std::string comparative;
+  Compare(adjective, code, 1, comparative);
+  std::string form;
+  if (!comparative.starts_with("bardziej ") &&
+      ReplaceSuffixByRules(comparative, kAdverbComparativeRules, form, false)) {
+    res = degree == 2 ? "naj" + form : form;
+    return;
+  }
+  res = (degree == 1 ? "bardziej " : "najbardziej ") + std::string(adverb);
+}
+
 void TOdmianaPolskiPrzymiotnik::GetForm(std::string_view lemma, std::string_view code,
                                         int grammaticalCase, int number, int gender, int degree,
                                         int adjKind, std::string& res) {
@@ -278,7 +312,7 @@ void TOdmianaPolskiPrzymiotnik::GetForm(std::string_view lemma, std::string_view
     if (lemma == "wszyscy" || lemma == "wszystkie") number = 2;
     if (grammaticalCase < 1 || grammaticalCase > 7) grammaticalCase = 1;
     if (adjKind != 0) {
-      Compare(Form(adv, 0, 1), "9", degree, res);
+      CompareAdverb(lemma, code, Form(adv, 0, 1), degree, res);
     } else {
       const auto& table = number == 2 ? kPluralSlots : kSingularSlots;
       res = Form(table[gender][grammaticalCase - 1], 0, 1);

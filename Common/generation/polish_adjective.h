@@ -15,6 +15,14 @@ class TOdmianaPolskiPrzymiotnik : public TBaseModulOdmiany {
   // Without a synthetic form the result is analytic ("bardziej chory").
   static void Compare(std::string_view word, std::string_view code, int degree, std::string& res);
 
+  // The adverb's comparative (degree 1) or superlative (degree 2). An
+  // adverb of an adjective compares as the adjective does: synthetically
+  // where the adjective has a synthetic comparative (prosty: prościej,
+  // najprościej), with "bardziej" where the adjective has it. An adverb
+  // entry (code "9") compares by its own list. Empty for an empty adverb.
+  static void CompareAdverb(std::string_view adjective, std::string_view code,
+                            std::string_view adverb, int degree, std::string& res);
+
   // One form: case 1..7, number 1..2, gender 0..6, degree 0..2; adjKind 0 the
   // adjective itself, anything else its adverb. Falls back to the lemma.
   void GetForm(std::string_view lemma, std::string_view code, int grammaticalCase, int number,

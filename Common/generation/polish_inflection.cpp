@@ -11,7 +11,8 @@ namespace {
 
 std::string S(std::string_view v) { return std::string(v); }
 
-const TCharSet kBlanks(" ");
+// Tabs and line ends of a dictionary line are trimmed with the blanks.
+constexpr TCharSet kBlanks = TCharSet::Range(0, 32);
 
 }  // namespace
 

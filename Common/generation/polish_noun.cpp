@@ -165,6 +165,9 @@ void TOdmianaPolskiRzeczownik::DefineSyncretisms() {
 
 std::string TOdmianaPolskiRzeczownik::NormalizeCode(std::string_view code) {
   std::string c = TrimRightCharsInSet(code, TCharSet::Range('a', 'z'));
+  // Only the dictionary's plural-only codes map to the plural-only classes: a
+  // neuter "37" becomes "47" and stays neuter.
+  const bool pluralOnly = c.starts_with("4");
   if (c.starts_with("3")) {
     c[0] = '4';
   } else if (c.starts_with("2")) {
@@ -172,9 +175,9 @@ std::string TOdmianaPolskiRzeczownik::NormalizeCode(std::string_view code) {
   } else if (c.starts_with("10")) {
     c = "2" + c.substr(2);
   }
-  if (c.starts_with("488")) {
+  if (pluralOnly && c.starts_with("488")) {
     c = "6" + c.substr(2);
-  } else if (c.starts_with("48") || c.starts_with("47") || c.starts_with("49")) {
+  } else if (pluralOnly && (c.starts_with("48") || c.starts_with("47") || c.starts_with("49"))) {
     c[0] = '5';
   } else if (c.starts_with("42")) {
     c[1] = '7';

@@ -8,6 +8,7 @@
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
+#include "generation/polish_adjective_rules.h"
 #include "generation/polish_noun.h"
 #include "generation/polish_noun_masculine_rules.h"
 
@@ -276,7 +277,10 @@ bool TOdmianaPolskiRzeczownik::MasculineNominativePlural() {
     } else if (DigitIn(3)) {
       By(pnom, 1, L, "y=owie");
     } else if (G == 0) {
-      By(pnom, 1, L, kPluralAdjectivalPersonal);
+      // An adjective used as a noun has the adjective's masculine-personal
+      // plural: a digraph before -ny stays hard (fizyczni, not fizycźni) and a
+      // participle in -ony gives -eni (uczeni, oskarżeni). zielony keeps zieloni.
+      if (!By(pnom, 1, L, "zielony=zieloni")) By(pnom, 1, L, adjective_rules::kVirileRules);
     } else {
       By(pnom, 1, L, "y=e,li=le,i=ie");
     }
@@ -327,7 +331,9 @@ void TOdmianaPolskiRzeczownik::MasculineObliquePlural() {
     } else if (EndsWith(P, "c", false) && EndsWith(F(pnom), "cy", false)) {
       By(pgen, 1, P, "c=ców"_cp1250);
     } else if (By(pgen, 1, P, kGenitivePluralRules)) {
-      By(pgen, 2, P, kGenitivePluralRules2);
+      // After a soft consonant the genitive is -i alone: koni, gości, liści,
+      // never koniów.
+      if (!EndsWith(P, "i", false)) By(pgen, 2, P, kGenitivePluralRules2);
     } else if (InList(L, kCzWords)) {
       By(pgen, 1, P, "cz=czy");
       By(pgen, 2, P, "cz=czów"_cp1250);

@@ -45,8 +45,6 @@ inline constexpr std::string_view kPluralPersonalRules2 =
     "k=cy,g=dzy,c=cy,r=rzy,st=ści,d=dzi,t=ci,h=hy,=i"_cp1250;
 inline constexpr std::string_view kAnsException =
     "<sekans><cosecans><kosekans><renesans><Renesans>"_cp1250;
-inline constexpr std::string_view kPluralAdjectivalPersonal =
-    "ki=cy,gi=dzy,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,zły=źli,ły=li,ony=oni,zny=źni,sny=śni,ry=rzy,szy=si,sty=ści,ty=ci,ży=zi,y=i,i=i"_cp1250;
 inline constexpr std::string_view kPluralAYWords =
     "<mąciwoda><nosiwoda><przybłęda><skarżypyta><wagabunda><wiercipięta><woziwoda><łachudra><ciamajda><fujara><maruda><niecnota><niedojda><niedorajda><znajda><zrzęda><satelita><gamajda><niezdara><chamojło><ciura><klecha><przechrzta><rębajło><safanduła><sknera><strachajło><wychrzta><wykidajło><zadziora><sierota><golibroda><haraburda><hałaburda><kostera><moczygęba><moczymorda><paliwoda><przechera><srajda><ślamazara><ględa><kwękała>"_cp1250;
 inline constexpr std::string_view kPluralAPersonal =

@@ -1,6 +1,8 @@
 #include "dictionary_compiler.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 
 #include "foundation/code_pages.h"
 #include "foundation/dictionary_file.h"
@@ -37,6 +39,20 @@ void AppendConverted(std::string& out, std::string_view utf8, TLangIndex lang,
     }
     out += *b;
   }
+}
+
+// Appends a record to a line: its sub-records before the line's phrases
+// (which run to the end of a line), its own phrases after them.
+void JoinRecord(std::string& line, std::string_view record) {
+  const std::size_t phrases = record.find(PhraseMarkerChar);
+  const std::string_view subrecords = record.substr(0, phrases);
+  const std::size_t at = line.find(PhraseMarkerChar);
+  if (at == std::string::npos) {
+    line += " " + std::string(subrecords);
+  } else {
+    line.insert(at, std::string(subrecords) + " ");
+  }
+  if (phrases != std::string_view::npos) line += " " + std::string(record.substr(phrases));
 }
 
 }  // namespace
@@ -93,6 +109,31 @@ std::vector<std::string> SortDictionaryLines(std::vector<std::string> lines,
   sorted.reserve(lines.size());
   for (std::size_t i : order) sorted.push_back(std::move(lines[i]));
   return sorted;
+}
+
+std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sources, bool firstWins,
+                                      bool join, const DictionarySourceOptions& options) {
+  std::set<std::string> hidden;
+  std::map<std::string, std::size_t> joined;  // head -> its line in merged
+  std::vector<std::string> merged;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    std::set<std::string> heads;
+    for (std::string& line : sources[s]) {
+      std::string head = SortingHead(line, options);
+      if (hidden.count(head)) continue;
+      if (firstWins && s == 0) heads.insert(head);
+      const auto at = join && !(firstWins && s == 0) ? joined.find(head) : joined.end();
+      const std::size_t sep = line.find(options.separator);
+      if (at != joined.end() && sep != std::string::npos) {
+        JoinRecord(merged[at->second], std::string_view(line).substr(sep + 1));
+        continue;
+      }
+      if (join) joined.emplace(std::move(head), merged.size());
+      merged.push_back(std::move(line));
+    }
+    hidden.merge(heads);
+  }
+  return merged;
 }
 
 std::vector<std::string> ScrambleDictionaryLines(const std::vector<std::string>& lines,

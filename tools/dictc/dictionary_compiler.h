@@ -54,6 +54,15 @@ std::vector<std::string> ReadDictionarySource(std::string_view text, std::string
 std::vector<std::string> SortDictionaryLines(std::vector<std::string> lines,
                                              const DictionarySourceOptions& options);
 
+// The lines of several sources read in order, merged by headword. With
+// firstWins a headword of the first source hides that headword in all later
+// sources (hand-written lines win over imported ones). With join a line of a
+// later source whose headword is already there has its record appended to
+// the record of that line, its sub-records before the line's phrases (one
+// entry per headword from several sources).
+std::vector<std::string> MergeSources(std::vector<std::vector<std::string>> sources, bool firstWins,
+                                      bool join, const DictionarySourceOptions& options);
+
 // Each line scrambled with the options' product and key variant.
 std::vector<std::string> ScrambleDictionaryLines(const std::vector<std::string>& lines,
                                                  const DictionarySourceOptions& options);

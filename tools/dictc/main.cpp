@@ -1,7 +1,13 @@
 // dictc: compiles plain dictionary sources into one dictionary file.
 //
 //   dictc --output FILE --key-variant N --head-lang L --tail-lang L
-//         [--separator=C | --separator-code N] [--head-stop=CHARS] SOURCE...
+//         [--separator=C | --separator-code N] [--head-stop=CHARS]
+//         [--first-source-wins] [--join-same-heads] SOURCE...
+//
+// With --first-source-wins a headword of the first source hides the lines of
+// that headword in the later sources (hand-written lines first); with
+// --join-same-heads the records of one headword in several sources become
+// one line, in the order of the sources.
 //
 // L is a language index (0..7) or its letters: pl en fr de it es ru hu. The
 // sources are read in order and sorted together. Exit code 0 on success, 1
@@ -47,7 +53,8 @@ std::optional<zendra::TLangIndex> ParseLanguage(std::string_view s) {
 int Usage(const std::string& problem) {
   std::cerr << "dictc: " << problem << "\n"
             << "usage: dictc --output FILE --key-variant N --head-lang L --tail-lang L"
-               " [--separator=C | --separator-code N] [--head-stop=CHARS] SOURCE...\n";
+               " [--separator=C | --separator-code N] [--head-stop=CHARS] [--first-source-wins]"
+               " [--join-same-heads] SOURCE...\n";
   return 2;
 }
 
@@ -57,7 +64,7 @@ int main(int argc, char** argv) {
   DictionarySourceOptions options;
   std::string output;
   std::vector<std::string> sources;
-  bool haveVariant = false, haveHead = false, haveTail = false;
+  bool haveVariant = false, haveHead = false, haveTail = false, firstWins = false, join = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string_view name) -> std::optional<std::string_view> {
@@ -98,6 +105,10 @@ int main(int argc, char** argv) {
         }
       }
       options.headStopChars = zendra::TCharSet(*v);
+    } else if (arg == "--first-source-wins") {
+      firstWins = true;
+    } else if (arg == "--join-same-heads") {
+      join = true;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else {
@@ -109,15 +120,21 @@ int main(int argc, char** argv) {
   }
 
   try {
-    std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> perSource;
     for (const std::string& source : sources) {
       std::ifstream in(source, std::ios::binary);
       if (!in) throw zendra::DictionaryCompileError(source + ": cannot open the source");
       const std::string text((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
       if (in.bad()) throw zendra::DictionaryCompileError(source + ": cannot read the source");
-      for (std::string& line : zendra::ReadDictionarySource(text, source, options)) {
-        lines.push_back(std::move(line));
+      perSource.push_back(zendra::ReadDictionarySource(text, source, options));
+    }
+    std::vector<std::string> lines;
+    if (firstWins || join) {
+      lines = zendra::MergeSources(std::move(perSource), firstWins, join, options);
+    } else {
+      for (auto& source : perSource) {
+        for (std::string& line : source) lines.push_back(std::move(line));
       }
     }
     lines = zendra::SortDictionaryLines(std::move(lines), options);

@@ -14,7 +14,7 @@ NAMES = {
     57: ('kDativeUWords', ''), 68: ('kDativeOfY', ''), 90: ('kLocativeEWords', ''), 94: ('kLocativeRules', ''),
     101: ('kVocativePairs', ''), 102: ('kVocativePairs2', ''), 103: ('kVocativeCzeWords', ''),
     114: ('kPluralPairs', ''), 115: ('kPluralPairs2', ''), 125: ('kPluralPersonalRules', ''),
-    128: ('kPluralPersonalRules2', ''), 132: ('kAnsException', ''), 147: ('kPluralAdjectivalPersonal', ''),
+    128: ('kPluralPersonalRules2', ''), 132: ('kAnsException', ''),
     161: ('kPluralAYWords', ''), 164: ('kPluralAPersonal', ''), 165: ('kPluralARules', ''),
     166: ('kGenitivePluralPairs', ''), 170: ('kGenitivePluralAnin', ''), 177: ('kGenitivePluralRules', ''),
     178: ('kGenitivePluralRules2', ''), 179: ('kCzWords', ''), 188: ('kGenitivePluralAPairs', ''),

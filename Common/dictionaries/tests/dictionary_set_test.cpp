@@ -188,6 +188,21 @@ TEST_F(DictionarySetTest, BothDirectionsFillsTheReverseDictionaryAtOnce) {
   EXPECT_EQ(one->ReverseMainDictionary.Count(), 0);
   one->LoadReverseDictionary();
   EXPECT_EQ(one->ReverseMainDictionary.GetHeadword(0), "dom");
+  EXPECT_EQ(one->NativeMainLines.Count(), 2);
+
+  // With the native language as source, the foreign main dictionary is read.
+  auto polish = NewSet(PolEng);
+  Load(*polish, PolEng, false);
+  EXPECT_EQ(polish->ReverseMainDictionary.Count(), 0);
+  polish->LoadReverseDictionary();
+  EXPECT_EQ(polish->ForeignMainLines.Count(), 5);
+  EXPECT_EQ(polish->NativeMainLines.Count(), 2);
+  EXPECT_EQ(polish->ReverseMainDictionary.Count(), 5);
+  EXPECT_EQ(polish->ReverseMainDictionary.GetHeadword(0), "a");
+  // A list once read is not read again.
+  Rewrite(Program() + "engpol3.sg", 1, 1);
+  polish->LoadReverseDictionary();
+  EXPECT_EQ(polish->ReverseMainDictionary.Count(), 5);
 }
 
 TEST_F(DictionarySetTest, CollocationLinesAreSplitFactoredAndTheirCategoriesWrittenOut) {
@@ -392,9 +407,55 @@ TEST_F(DictionarySetTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
     EXPECT_TRUE(fs::is_directory(Data() + name)) << name;
   }
 
-  // Another user dictionary may be saved.
-  EXPECT_TRUE(set->SaveUserDictionary(Data() + "other.su").empty());
-  EXPECT_EQ(ReadDictionaryFile(Data() + "other.su").size(), 1u);
+  // A later save to the same file still leaves it alone, and says so.
+  const TSaveProblems again = set->SaveUserDictionary(UserFile());
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NE(again[0].find("engpol3.su"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(UserFile()));
+}
+
+TEST_F(DictionarySetTest, LoadsReportTheFilesTheyCouldNotRead) {
+  for (const std::string& file : {Data() + "engpol3.su", Program() + "engpol3.skl"}) {
+    fs::remove(file);
+    fs::create_directory(file);
+  }
+  auto set = NewSet(EngPol);
+  SetWorkingMode(EngPol);
+  const TLoadProblems problems = set->LoadDictionaries(false, UserFile(), Data(), false);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("engpol3.skl"), std::string::npos);
+  EXPECT_NE(problems[1].find("engpol3.su"), std::string::npos);
+  EXPECT_GT(set->MainDictionary.Count(), 0);  // the rest was read
+
+  EXPECT_EQ(set->LoadUserDictionary(UserFile()).size(), 1u);
+  // A missing file is a new, empty dictionary, not a problem.
+  EXPECT_TRUE(set->LoadUserDictionary(Data() + "new.su").empty());
+}
+
+TEST_F(DictionarySetTest, TheUserDictionaryIsSavedOnlyToTheFileItWasLoadedFrom) {
+  const std::string other = Data() + "other.su";
+  fs::copy_file(UserFile(), other);
+  const std::string userBytes = testing::ReadFileBytes(UserFile());
+  const std::string otherBytes = testing::ReadFileBytes(other);
+
+  // Nothing loaded yet: an empty list would delete the file it is saved to.
+  auto set = NewSet(EngPol);
+  TSaveProblems problems = set->SaveUserDictionary(UserFile());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("engpol3.su"), std::string::npos);
+  EXPECT_EQ(testing::ReadFileBytes(UserFile()), userBytes);
+
+  // Loaded from one file, saved to another: the other file keeps its words.
+  set->LoadUserDictionary(UserFile());
+  set->UserDictionary.InsertLine(0, "cat_#1 kot");
+  problems = set->SaveUserDictionary(other);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("other.su"), std::string::npos);
+  EXPECT_EQ(testing::ReadFileBytes(other), otherBytes);
+
+  // The same file under another spelling of its path is the loaded one.
+  EXPECT_TRUE(set->SaveUserDictionary(Data() + "./engpol3.su").empty());
+  EXPECT_EQ(ReadDictionaryFile(UserFile()).size(), 2u);
 }
 
 TEST_F(DictionarySetTest, AnUnreadableFileDoesNotStopTheOthers) {

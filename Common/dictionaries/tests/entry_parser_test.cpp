@@ -225,6 +225,10 @@ TEST_F(EntryParserTest, CategoriesAndVisibility) {
   EXPECT_FALSE(e.Visible);
   e.Parse(line, false, false, *en, TWordFeatureSet{186});
   EXPECT_TRUE(e.Visible);
+  // A Polish source reads them too, where other brace groups are notes.
+  e.Parse("Kowalski_{nazwisko} #102 Smith {Tx}", false, false, *pl);
+  EXPECT_EQ(e.Categories, (TWordFeatureSet{169, 182}));
+  EXPECT_EQ(e.Notes, "Tx");
   // A user dictionary reads no categories.
   TTransSlownikSlowo u(DictKindUser);
   u.Parse("x_#1 {nazwisko} a", false, false, *enUser);

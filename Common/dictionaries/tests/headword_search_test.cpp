@@ -9,6 +9,7 @@
 #include "dictionaries/search_options.h"
 #include "dictionaries/trans_slownik.h"
 #include "foundation/headword_compare.h"
+#include "foundation/letter_case.h"
 #include "test_dictionary.h"
 
 namespace zendra {
@@ -275,6 +276,94 @@ TEST(HeadwordSearchModel, AgreesWithASortedListOfRandomWords) {
     } else {
       ExpectInsertionPoint(d, key, o.FoundIndex);
     }
+  }
+}
+
+// The plain search: the same headwords, read line by line with no sort keys.
+class TUnkeyedSlownik : public TTransSlownik {
+ public:
+  TUnkeyedSlownik()
+      : TTransSlownik(DictKindMain, 1, kLangEnglish, kLangPolish, '_', '#', ';', '\xD7', '$', "",
+                      TCharSet("{")) {}
+  std::string GetHeadword(int Index) const override { return GetEntryHeadAt(Index); }
+};
+
+// One object edits a list (insert, change, delete, and a line put in by the
+// list itself) while another searches it; after every edit each search must
+// answer as over a fresh load of the same lines, and as the plain search does.
+TEST(HeadwordSearchModel, EditsBetweenSearchesAnswerAsAFreshLoad) {
+  dicttest::UseThisProduct();
+  std::mt19937 rng(77);
+  std::uniform_int_distribution<int> length(1, 12), letter(0, 6), coin(0, 9);
+  auto word = [&] {
+    std::string w;
+    for (int n = length(rng); n > 0; --n) w += static_cast<char>('a' + letter(rng));
+    if (coin(rng) == 0) w[0] = static_cast<char>(w[0] - 'a' + 'A');
+    if (coin(rng) == 1) w += "'s";
+    return w;
+  };
+  std::vector<std::string> heads;
+  for (int n = 0; n < 400; ++n) heads.push_back(word());
+  SortHeadwords(heads, 1, DictCompareFlags);
+  std::vector<std::string> decoded;
+  for (const std::string& h : heads) decoded.push_back(h + "_#n x");
+  TLineList list(dicttest::EncodeLines(decoded));
+  TTestSlownik window, translator;
+  window.SetLines(&list);
+  translator.SetLines(&list);
+
+  auto sameAnswers = [&](int round) {
+    TLineList fresh(list.Lines());
+    TTestSlownik loaded;
+    loaded.SetLines(&fresh);
+    TUnkeyedSlownik plain;
+    plain.SetLines(&fresh);
+    for (int n = 0; n < 40; ++n) {
+      std::string key = n % 2 == 0 && translator.Count() > 0
+                            ? translator.GetHeadword(static_cast<int>(rng() % translator.Count()))
+                            : word();
+      if (n % 5 == 0) key = CapitalizeFirst(key, false);
+      const bool variants = n % 3 == 0;
+      SCOPED_TRACE("round " + std::to_string(round) + " key " + key);
+      TZnajdzOpcje a, b, c;
+      SetSearchOptions(key, false, variants, variants, 0, false, false, a);
+      b = a;
+      c = a;
+      const bool found = translator.Find(a);
+      ASSERT_EQ(found, loaded.Find(b));
+      ASSERT_EQ(found, plain.Find(c));
+      for (const TZnajdzOpcje* o : {&b, &c}) {
+        EXPECT_EQ(a.FoundIndex, o->FoundIndex);
+        EXPECT_EQ(a.Key, o->Key);
+        EXPECT_EQ(a.Variant2, o->Variant2);
+        EXPECT_EQ(a.Variant3, o->Variant3);
+      }
+    }
+  };
+
+  sameAnswers(0);
+  for (int round = 1; round <= 60; ++round) {
+    const int count = window.Count();
+    const int at = count > 0 ? static_cast<int>(rng() % static_cast<unsigned>(count)) : 0;
+    switch (round % 4) {
+      case 0: {  // a new headword at its place
+        const std::string h = word();
+        int index = 0;
+        window.FindHeadword(h, index);
+        ASSERT_TRUE(window.InsertLine(index, h + "_#n new"));
+        break;
+      }
+      case 1:  // a line changed into a copy of its neighbour's headword
+        if (at > 0) ASSERT_TRUE(window.PutLine(at, window.GetHeadword(at - 1) + "_#v changed"));
+        break;
+      case 2:
+        ASSERT_TRUE(window.DeleteLine(at));
+        break;
+      default:  // put in by the list itself, behind every line
+        list.Add(dicttest::EncodeLines({"zzzz" + std::to_string(round) + "_#n"})[0]);
+        break;
+    }
+    sameAnswers(round);
   }
 }
 

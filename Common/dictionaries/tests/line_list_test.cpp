@@ -49,7 +49,7 @@ TEST(LineList, EveryEditGivesANewGenerationUnlikeAnyOtherList) {
   std::vector<std::uint64_t> seen{a.Generation(), b.Generation()};
   a.Add("x");
   seen.push_back(a.Generation());
-  a.Edit([](Lines& lines) { lines.push_back("y"); });
+  a.Edit([](TLineList::TEditor& lines) { lines.Add("y"); });
   seen.push_back(a.Generation());
   b.Assign({"z"});
   seen.push_back(b.Generation());

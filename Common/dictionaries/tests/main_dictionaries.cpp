@@ -1,23 +1,17 @@
 #include "main_dictionaries.h"
 
+#include "dictionaries/dictionary_set.h"
 #include "test_dictionary.h"
 
 namespace zendra::maintest {
 
+// The direction's sets come from the loader's own table.
 std::unique_ptr<TTransSlownikGlowny> EnglishPolishMain(std::uint8_t kind) {
   auto d = std::make_unique<TTransSlownikGlowny>(kind, kind == DictKindMain ? 1 : 4, kLangEnglish,
                                                  kLangPolish, '_', '#', ';', '\xD7', '$', "",
                                                  TCharSet(), TCharSet(), TCharSet(),
                                                  TCharSet("([{"), TCharSet("["));
-  d->HeadTailChars = TCharSet("{");
-  d->MeaningBracketChars = TCharSet("{");
-  d->MeaningBracketChars2 = TCharSet("({");
-  d->MeaningDropBracketChars = TCharSet("[");
-  d->CategoryBracketChars = TCharSet("{");
-  d->ClassMarkerChars = TCharSet("*");
-  d->MeaningSeparatorChars = TCharSet::Of('#', ',', ';', '|', '\xA6');
-  d->MeaningDropChars = TCharSet::Of('\xB5');
-  d->CodeMarkerChars = TCharSet("+");
+  ApplyDirectionCharSets(*d, 15, EngPol);
   return d;
 }
 
@@ -26,14 +20,7 @@ std::unique_ptr<TTransSlownikGlowny> PolishEnglishMain() {
                                                  '#', ';', '\xD7', '$', "", TCharSet(),
                                                  TCharSet(), TCharSet(), TCharSet("([{"),
                                                  TCharSet("["));
-  d->MeaningBracketChars2 = TCharSet("([{");
-  d->MeaningDropBracketChars = TCharSet();
-  d->CategoryBracketChars = TCharSet("{");
-  d->MeaningGroupChars = TCharSet(";");
-  d->ClassMarkerChars = TCharSet("*");
-  d->MeaningSeparatorChars = TCharSet::Of('#', ',', ';', '|', '\xA6');
-  d->CodeMarkerChars = TCharSet("+");
-  d->NoteMarker = "``";
+  ApplyDirectionCharSets(*d, 15, PolEng);
   return d;
 }
 

@@ -86,6 +86,32 @@ class MainDictionaryTest : public ::testing::Test {
   int deleted_ = 0;
 };
 
+// The objects carry the loader's sets of their direction: category groups
+// and the inflection code after '*'.
+TEST(MainDictionarySets, EntriesAreReadWithTheSetsOfTheirDirection) {
+  dicttest::UseThisProduct();
+  auto englishLines = maintest::ListOf({"bank_{nazwisko} #1 bank *m1, brzeg *m1 (rzeki)"}, 1);
+  auto english = maintest::EnglishPolishMain();
+  english->SetLines(englishLines.get());
+  const TTransSlownikSlowo& e = english->GetEntry(0);
+  EXPECT_EQ(e.Categories, (TWordFeatureSet{169, 182}));
+  ASSERT_EQ(e.Subrecords.Count(), 1);
+  const TTransSlownikZnaczenia& meanings = e.Subrecords.Item(0)->Meanings;
+  ASSERT_EQ(meanings.Count(), 2);
+  EXPECT_EQ(meanings.Item(0)->Words, std::vector<std::string>{"bank"});
+  EXPECT_EQ(meanings.Item(0)->Codes, std::vector<std::string>{"*m1"});
+  EXPECT_EQ(meanings.Item(1)->Codes, std::vector<std::string>{"*m1"});
+  EXPECT_EQ(meanings.Item(1)->CommentsAfter, std::vector<std::string>{"(rzeki)"});
+
+  auto polishLines = maintest::ListOf({"Kowalski_{nazwisko} #102 Smith"}, 1);
+  auto polish = maintest::PolishEnglishMain();
+  polish->SetLines(polishLines.get());
+  const TTransSlownikSlowo& p = polish->GetEntry(0);
+  EXPECT_EQ(p.Categories, (TWordFeatureSet{169, 182}));
+  EXPECT_EQ(p.Notes, "");
+  EXPECT_EQ(Outline(p), "102: Smith");
+}
+
 TEST_F(MainDictionaryTest, ANewHeadwordGoesToItsSortedPlaceWithItsLinkedPosition) {
   struct Row {
     const char* headword;

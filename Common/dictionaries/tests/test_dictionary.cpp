@@ -10,7 +10,11 @@ TTestSlownik::TTestSlownik()
     : TTransSlownik(DictKindMain, 1, kLangEnglish, kLangPolish, '_', '#', ';', '\xD7', '$', "",
                     TCharSet("{"), {}, TCharSet("{"), TCharSet("({"), TCharSet("[")) {}
 
-std::string TTestSlownik::GetHeadword(int Index) const { return GetEntryHeadAt(Index); }
+std::string TTestSlownik::GetHeadword(int Index) const { return HeadwordAt(Index); }
+
+std::optional<std::string> TTestSlownik::HeadwordOfStoredLine(std::string_view Stored) const {
+  return GetEntryHead(DecodeDictLineHead(Stored, *this), *this);
+}
 
 void UseThisProduct() { SetAppId(15, 3, 0, 6); }
 

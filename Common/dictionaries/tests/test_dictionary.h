@@ -16,6 +16,7 @@ class TTestSlownik : public TTransSlownik {
  public:
   TTestSlownik();
   std::string GetHeadword(int Index) const override;
+  std::optional<std::string> HeadwordOfStoredLine(std::string_view Stored) const override;
 
   using TTransSlownik::IsCached;
   using TTransSlownik::SetCachedIndex;

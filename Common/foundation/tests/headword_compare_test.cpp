@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,67 @@ TEST(HeadwordOrder, GivesAPermutationForEveryInput) {
       std::sort(order.begin(), order.end());
       for (std::size_t i = 0; i < order.size(); ++i) ASSERT_EQ(order[i], i);
     }
+  }
+}
+
+// Where two sort keys differ, the comparison must give their order; the
+// search decides on the keys alone there. Words are drawn from the bytes the
+// walk treats in special ways: capitals and small letters, Polish and
+// accented letters, characters that do not count, quotes that become
+// apostrophes, the soft hyphen, and '-', blank and digits that count.
+TEST(HeadwordSortKey, AgreesWithTheComparisonWhereverTheKeysDiffer) {
+  const std::string bytes =
+      "aAbBzZ09 -'.`\x92\x93\xAD\x97\xA5\xB9\xA3\xB3\x8F\x9F\xAF\xBF\xD3\xF3\xC9\xE9\xC0\xE0"
+      "\xC4\xE4\xCA\xEA\xD2\xD5\xDF\xFF\x01";
+  std::mt19937 rng(31);
+  std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+  std::uniform_int_distribution<int> length(0, 13);
+  auto word = [&] {
+    std::string w;
+    for (int n = length(rng); n > 0; --n) w += bytes[pick(rng)];
+    return w;
+  };
+  std::vector<std::string> words = {"", "\xAD", "-", "'", "a", "A", "-a", "a-", "--a", "ab", "abc",
+                                    "abcdefghijkl", "abcdefghijkm", "abcdefghij"};
+  for (int n = 0; n < 1500; ++n) words.push_back(word());
+  for (TLangCode code : {0, 1, 4}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    int decided = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const std::uint64_t ka = HeadwordSortKey(words[i], code);
+      ASSERT_NE(ka, kNoHeadwordSortKey) << words[i];
+      for (std::size_t j = i % 11; j < words.size(); j += 11) {
+        const std::uint64_t kb = HeadwordSortKey(words[j], code);
+        if (ka == kb) continue;
+        ++decided;
+        ASSERT_EQ(Sign(CompareByLangCode(words[i], words[j], code, DictCompareFlags)),
+                  ka < kb ? -1 : 1)
+            << "'" << words[i] << "' vs '" << words[j] << "'";
+      }
+    }
+    EXPECT_GT(decided, 100000);
+  }
+}
+
+TEST(HeadwordSortKey, LeavesCloseWordsAndOtherCodesUndecided) {
+  struct Row {
+    std::string a, b;
+    TLangCode code;
+  };
+  const Row rows[] = {
+      {"Abc", "abc", 1},                       // letter case only
+      {"cafe", std::string("café"_cp1252), 1},  // accent only
+      {"o'clock", "oclock", 1},                // a character that does not count
+      {"-ness", "ness", 1},                    // a first hyphen
+      {"abcdefghijk", "abcdefghijz", 4},       // beyond the tenth character
+      {"abcdefgh", "abcdefgz", 0},             // beyond the seventh byte
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.a + " / " + r.b);
+    EXPECT_EQ(HeadwordSortKey(r.a, r.code), HeadwordSortKey(r.b, r.code));
+  }
+  for (TLangCode code : {2, 3, 6, 9, 10}) {
+    EXPECT_EQ(HeadwordSortKey("abc", code), kNoHeadwordSortKey);
   }
 }
 

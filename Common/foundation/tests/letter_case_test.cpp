@@ -32,6 +32,19 @@ TEST(LetterCase, PairTableOverAllBytes) {
   }
 }
 
+TEST(LetterCase, AccentedLettersOverAllBytes) {
+  // The letters with a case partner in the pair table, less Ť ť (141, 157),
+  // plus ß (223) and 255, which have none.
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    const char c = static_cast<char>(b);
+    const bool paired = b >= 128 && (UpCase1250(c) != c || LowCase1250(c) != c);
+    const bool expected = (paired && b != 141 && b != 157) || b == 223 || b == 255;
+    EXPECT_EQ(AccentedLetters.Contains(c), expected);
+  }
+  for (char c : "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"_cp1250) EXPECT_TRUE(AccentedLetters.Contains(c));
+}
+
 TEST(LetterCase, PolishLetterSets) {
   EXPECT_EQ(CharSetToStr(UpperLetterChars),
             "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x8E\x8F\xA3\xA5\xAA\xAF" +

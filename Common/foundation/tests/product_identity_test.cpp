@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,28 @@ TEST(ProductTables, RowOfThisProduct) {
   EXPECT_EQ(TranslatedBitmapNames(kLangPolish, kLangHungarian), "TLUMACZONPLHU");
   EXPECT_EQ(FlagBitmapNames(kLangEnglish), "FLAGA_GB");
   EXPECT_EQ(CategoryLetters(kLangEnglish), "nvjeprcik");
+}
+
+TEST(ProductTables, DefaultProfileDomainsAreEveryDomainButOneInOrder) {
+  const auto codes = DefaultProfileDomains(15);
+  ASSERT_EQ(codes.size(), 71u);
+  EXPECT_EQ(codes[0], 0);
+  EXPECT_EQ(codes[1], 59);
+  EXPECT_EQ(codes[2], 48);
+  EXPECT_EQ(codes[70], 44);
+  std::set<int> distinct(codes.begin(), codes.end());
+  EXPECT_EQ(distinct.size(), 71u);
+  EXPECT_EQ(*distinct.rbegin(), 71);
+  EXPECT_FALSE(distinct.contains(56));
+  EXPECT_TRUE(DefaultProfileDomains(14).empty());
+}
+
+TEST(ProductTables, CommandLineSwitches) {
+  EXPECT_EQ(DictionarySwitches(kLangPolish), "/slzewpl");
+  EXPECT_EQ(DictionarySwitches(kLangEnglish), "/slzewen");
+  EXPECT_EQ(TranslatorSwitches(kLangPolish), "/transpl");
+  EXPECT_EQ(TranslatorSwitches(kLangEnglish), "");
+  EXPECT_EQ(DictionarySwitches(kLangRussian), "");
 }
 
 TEST(ProductTables, OutsideTheTablesIsEmpty) {

@@ -1,11 +1,12 @@
 // A fresh folder under the system's temporary folder, removed with its
-// content when the object goes.
+// content when the object goes; and an environment variable set for a scope.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,5 +42,29 @@ inline void WriteFileBytes(const std::filesystem::path& file, const std::string&
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 }  // namespace zendra::testing

@@ -31,8 +31,8 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   }
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
-  EXPECT_EQ(numbers, 342);
-  EXPECT_EQ(entries, 396);
+  EXPECT_EQ(numbers, 533);
+  EXPECT_EQ(entries, 773);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {
@@ -54,6 +54,15 @@ TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {
       {733, 1, "&English"},
       {733, 0, ""},
       {1885, 1, "sentence *2"},
+      // The translation-mode names 713 + mode and the domain names 1751 + code.
+      {714, 0, "&analiza kolejnych zdań"_cp1250},
+      {725, 0, "podaj najprawdopodobniejsze gramatyczne i semantyczne interpretacje zdania - "
+               "uproszczone"},
+      {726, 0, ""},
+      {1751, 0, "zwykły"_cp1250},
+      {1754, 0, "biologia"},
+      {1822, 0, "logika"},
+      {1823, 0, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.id << "/" << r.column);

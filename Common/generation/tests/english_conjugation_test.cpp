@@ -72,6 +72,11 @@ TEST(ConjugateEnglishVerb, SingleSlots) {
       {"carry", kVerbPast13, "carried"},     {"play", kVerbPres3, "plays"},
       {"play", kVerbPast2456, "played"},     {"go", kVerbPres3, "goes"},
       {"watch", kVerbPres3, "watches"},      {"have", kVerbPres3, "has"},
+      {"fizz", kVerbPres3, "fizzes"},        {"whiz", kVerbPres3, "whizzes"},
+      {"quiz", kVerbPres3, "quizzes"},       {"waltz", kVerbPres3, "waltzes"},
+      // -oe keeps its e before -ing
+      {"toe", kVerbCont, "toeing"},          {"toe", kVerbPast2456, "toed"},
+      {"canoe", kVerbCont, "canoeing"},      {"shoe", kVerbCont, "shoeing"},
       // irregular table, homonym numbers, letter case of the look-up
       {"lie", kVerbPast2456, "lay"},         {"lie", kVerbPerfect, "lain"},
       {"make2", kVerbInf, "make"},           {"make2", kVerbPast2456, "made"},

@@ -64,6 +64,40 @@ TEST_F(AdjectiveTest, AnalyticComparison) {
   EXPECT_EQ(r, "daleko");
 }
 
+// The adverb compares as its adjective does: synthetically where the
+// adjective has a synthetic comparative, with "bardziej" where it has not.
+TEST_F(AdjectiveTest, ComparesAdjectivesAndTheirAdverbs) {
+  const struct {
+    std::string_view lemma;
+    int degree, adjKind;
+    std::string_view expected;
+  } rows[] = {
+      {"prosty", 1, 1, "prościej"_cp1250},       {"prosty", 2, 1, "najprościej"_cp1250},
+      {"prosty", 0, 1, "prosto"},                {"miły"_cp1250, 1, 1, "milej"},
+      {"ostry", 1, 1, "ostrzej"},                {"ostry", 1, 0, "ostrzejszy"},
+      {"rzadki", 1, 1, "rzadziej"},              {"dobry", 1, 1, "lepiej"},
+      {"dobry", 2, 1, "najlepiej"},              {"zły"_cp1250, 1, 1, "gorzej"},
+      {"duży"_cp1250, 1, 1, "więcej"_cp1250},    {"wielki", 2, 1, "najwięcej"_cp1250},
+      {"mały"_cp1250, 1, 1, "mniej"},            {"szybki", 1, 1, "szybciej"},
+      {"krótki"_cp1250, 1, 1, "krócej"_cp1250},  {"wysoki", 1, 1, "wyżej"_cp1250},
+      {"daleki", 1, 1, "dalej"},                 {"łatwy"_cp1250, 1, 1, "łatwiej"_cp1250},
+      {"ładny"_cp1250, 2, 1, "najładniej"_cp1250}, {"głęboki"_cp1250, 1, 1, "głębiej"_cp1250},
+      // analytic adjectives keep "bardziej" for their adverbs too
+      {"mokry", 1, 1, "bardziej mokro"},         {"mokry", 2, 1, "najbardziej mokro"},
+      {"kolorowy", 1, 1, "bardziej kolorowo"},   {"kolorowy", 1, 0, "bardziej kolorowy"},
+      // words of the analytic ending classes with a synthetic comparative
+      {"nowy", 1, 0, "nowszy"},                  {"nowy", 1, 1, "nowiej"},
+      {"zdrowy", 1, 0, "zdrowszy"},              {"cichy", 1, 0, "cichszy"},
+      {"cichy", 1, 1, "ciszej"},                 {"czysty", 2, 0, "najczystszy"},
+      {"czysty", 1, 1, "czyściej"_cp1250},       {"suchy", 1, 0, "suchszy"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.lemma) + " degree " + std::to_string(r.degree) +
+                 (r.adjKind ? " adverb" : ""));
+    EXPECT_EQ(Get(r.lemma, "8", 1, 1, 1, r.degree, r.adjKind), std::string(r.expected));
+  }
+}
+
 TEST_F(AdjectiveTest, PronominalParticles) {
   EXPECT_EQ(Get("tenże"_cp1250, "96", 1, 1, 1), std::string("tenże"_cp1250));
   EXPECT_EQ(Get("tenże"_cp1250, "96", 2, 1, 1), std::string("tegoż"_cp1250));

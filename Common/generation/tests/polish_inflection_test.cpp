@@ -52,6 +52,11 @@ TEST(InflectPolish, RoutesByCodeAndWord) {
       {{.entry = "daleko *9", .degree = 1}, "daleko"},
       {{.entry = "biały *8"_cp1250, .c = 2, .g = 3}, "białej"_cp1250},
       {{.entry = "w *91"}, "w"},
+      // tabs and line ends are trimmed like blanks
+      {{.entry = "\tdom *11", .c = 2}, "domu"},
+      {{.entry = "dom\t", .c = 2}, "dom"},
+      {{.entry = "biały *8\t"_cp1250, .degree = 1}, "bielszy"},
+      {{.entry = "dom *11\r\n", .c = 2}, "domu"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.request.entry));
@@ -105,20 +110,62 @@ TEST(InflectPolish, SmallTables) {
 }
 
 TEST(InflectPolish, DecodeFormCode) {
-  int person, tense, spare, number, c;
-  TWordFeatureSet features;
-  for (int code : {66, 171, 0, 76}) {
+  // Every code of the person and tense table; code, person, tense or mood.
+  const struct {
+    int code, person, tense;
+  } rows[] = {
+      {101, 1, 1},  {102, 2, 1},  {103, 3, 1},  {104, 4, 1},  {105, 5, 1},  {106, 6, 1},
+      {107, 2, 52}, {108, 4, 54}, {109, 5, 55},
+      {110, 1, 2},  {111, 1, 2},  {112, 2, 2},  {113, 2, 2},  {114, 3, 2},  {115, 3, 2},
+      {116, 3, 2},  {117, 4, 2},  {118, 4, 2},  {119, 5, 2},  {120, 5, 2},  {121, 6, 2},
+      {122, 6, 2},
+      {123, 1, 4},  {124, 1, 4},  {125, 2, 4},  {126, 2, 4},  {127, 3, 4},  {128, 3, 4},
+      {129, 3, 4},  {130, 4, 4},  {131, 4, 4},  {132, 5, 4},  {133, 5, 4},  {134, 6, 4},
+      {135, 6, 4},
+      {136, 1, 3},  {137, 2, 3},  {138, 3, 3},  {139, 4, 3},  {140, 5, 3},  {141, 6, 3},
+      {142, 0, 6},  {143, 0, 8},  {144, 3, 22}, {145, 0, 0},  {146, 3, 21}, {147, 0, 0},
+      {148, 5, 1},  {149, 5, 3},
+      // valid codes outside the table
+      {77, 0, 0},   {100, 0, 0},  {150, 0, 0},  {170, 0, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.code);
+    int person = -9, tense = -9, spare = -9, number = -9, c = -9;
+    TWordFeatureSet features;
+    features.Add(3);
+    ASSERT_TRUE(DecodeFormCode("x", r.code, person, tense, spare, number, c, features));
+    EXPECT_EQ(person, r.person);
+    EXPECT_EQ(tense, r.tense);
+    EXPECT_EQ(spare, -1);
+    EXPECT_EQ(number, -1);
+    EXPECT_EQ(c, 0);
+    EXPECT_TRUE(features == TWordFeatureSet());
+  }
+
+  // Form classes take case and number from their case strings.
+  const struct {
+    int code, c, number;
+  } classes[] = {{8, 1, 2}, {37, 5, 1}, {42, 2, 2}, {181, 1, 1}};
+  for (const auto& r : classes) {
+    SCOPED_TRACE(r.code);
+    int person, tense, spare, number, c;
+    TWordFeatureSet features;
+    ASSERT_TRUE(DecodeFormCode("", r.code, person, tense, spare, number, c, features));
+    EXPECT_EQ(c, r.c);
+    EXPECT_EQ(number, r.number);
+    EXPECT_EQ(person, 0);
+  }
+
+  for (int code : {-1, 0, 65, 66, 67, 76, 171, 180, 190, 255}) {
     SCOPED_TRACE(code);
+    int person = -9, tense = -9, spare = -9, number = -9, c = -9;
+    TWordFeatureSet features;
     EXPECT_FALSE(DecodeFormCode("", code, person, tense, spare, number, c, features));
     EXPECT_EQ(person, 0);
+    EXPECT_EQ(tense, 0);
     EXPECT_EQ(number, -1);
+    EXPECT_EQ(c, 0);
   }
-  ASSERT_TRUE(DecodeFormCode("", 107, person, tense, spare, number, c, features));
-  EXPECT_EQ(person, 2);
-  EXPECT_EQ(tense, 52);
-  ASSERT_TRUE(DecodeFormCode("", 115, person, tense, spare, number, c, features));
-  EXPECT_EQ(person, 3);
-  EXPECT_EQ(tense, 2);
 }
 
 TEST(InflectPolish, ConcurrentRequestsAgree) {

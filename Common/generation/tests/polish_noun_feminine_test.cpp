@@ -165,6 +165,11 @@ TEST_F(NounParadigmTest, Neuter) {
       {"mieszkanie", "3", N::loc, 1, "mieszkaniu"},
       {"mieszkanie", "3", N::pgen, 1, "mieszkań"_cp1250},
       {"narzędzie"_cp1250, "34", N::pgen, 1, "narzędzi"_cp1250},
+      // neuter codes 37-39 stay neuter; 39 is the indeclinable sub-class
+      {"kakao", "39", N::gen, 1, "kakao"},
+      {"kakao", "39", N::pins, 1, "kakao"},
+      {"żarno"_cp1250, "37", N::gen, 1, "żarna"_cp1250},
+      {"żarno"_cp1250, "37", N::pgen, 1, "żaren"_cp1250},
   });
 }
 

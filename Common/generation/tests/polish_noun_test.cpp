@@ -31,7 +31,9 @@ TEST_F(NounTest, NormalizesDictionaryCodes) {
     const char* expected;
   } rows[] = {{"0", "0"},     {"1x", "1"},   {"10", "2"},   {"101", "21"}, {"2", "3"},
               {"3", "4"},     {"32", "47"},  {"33", "48"},  {"47", "57"},  {"4885", "685"},
-              {"48", "58"},   {"107", "27"}, {"", ""}};
+              {"48", "58"},   {"49", "59"},  {"107", "27"}, {"", ""},
+              // neuter codes stay neuter: only plural-only codes map to 5 and 6
+              {"37", "47"},   {"38", "48"},  {"39", "49"},  {"3941", "4941"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.code);
     EXPECT_EQ(TOdmianaPolskiRzeczownik::NormalizeCode(r.code), r.expected);
@@ -77,6 +79,16 @@ TEST_F(NounTest, MasculineParadigms) {
       {"Noe", "05", 2, 2, "Noego"},  // singular-only: any number gives the singular
       {"Noe", "0", 2, 1, "Noe"},     // -e without sub-class 5 is indeclinable
       {"atu", "1", 5, 1, "atu"},    // indeclinable
+      // Adjectives used as nouns: the adjective's masculine-personal plural.
+      {"fizyczny", "0", 1, 2, "fizyczni"},
+      {"straszny", "0", 1, 2, "straszni"},
+      {"oskarżony"_cp1250, "0", 1, 2, "oskarżeni"_cp1250},
+      {"uczony", "0", 1, 2, "uczeni"},
+      {"rozwiedziony", "0", 1, 2, "rozwiedzeni"},
+      {"czerwony", "0", 1, 2, "czerwoni"},
+      {"zielony", "0", 1, 2, "zieloni"},
+      {"chory", "0", 1, 2, "chorzy"},
+      {"bliski", "0", 1, 2, "bliscy"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.lemma) + " *" + std::string(r.code) + " " + std::to_string(r.c) +
@@ -94,6 +106,33 @@ TEST_F(NounTest, VariantsAndWeights) {
   EXPECT_EQ(noun->Form(TOdmianaPolskiRzeczownik::pnom, 0, 1), "profesorowie");
   EXPECT_EQ(noun->Form(TOdmianaPolskiRzeczownik::pnom, 0, 2), "profesory");
   EXPECT_EQ(noun->Weight(TOdmianaPolskiRzeczownik::pnom, 0, 2), 20);
+}
+
+TEST_F(NounTest, GenitivePluralVariants) {
+  const struct {
+    std::string_view lemma, code, expected;  // every variant, '|' between
+  } rows[] = {
+      // After a soft consonant -i alone.
+      {"koń"_cp1250, "10", "koni"},
+      {"gość"_cp1250, "0", "gości"_cp1250},
+      {"liść"_cp1250, "1", "liści"_cp1250},
+      {"karp", "106", "karpi"},
+      // After l and j both endings.
+      {"acetal", "11", "acetali|acetalów"_cp1250},
+      {"kraj", "1", "krai|krajów"_cp1250},
+      {"arkusz", "1", "arkuszy|arkuszów"_cp1250},
+      {"Amerykanin", "0", "Amerykanów|Amerykan"_cp1250},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.lemma) + " *" + std::string(r.code));
+    ASSERT_TRUE(noun->PrepareForms(r.lemma, r.code, r.lemma));
+    std::string all;
+    for (int v = 1; v <= kFormVariants; ++v) {
+      const std::string& f = noun->Form(TOdmianaPolskiRzeczownik::pgen, 0, v);
+      if (!f.empty()) all += (all.empty() ? "" : "|") + f;
+    }
+    EXPECT_EQ(all, std::string(r.expected));
+  }
 }
 
 TEST_F(NounTest, SingularOnlyNouns) {

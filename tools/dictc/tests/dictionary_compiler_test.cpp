@@ -123,5 +123,34 @@ TEST(DictionaryCompiler, ScramblesWithTheKeyVariantOfTheKind) {
   }
 }
 
+TEST(DictionaryCompiler, MergesSourcesByHeadword) {
+  const DictionarySourceOptions o = EnglishPolish();
+  const std::string phrase = "\xD7";  // the phrase marker, which runs to the end of a line
+  const std::vector<std::vector<std::string>> sources = {
+      {"dog_#1 pies", "cat_#1 kot"},                                  // hand-written
+      {"dog_#1 psisko", "house_#1 dom " + phrase + "a house_591 x"},  // first import
+      {"house_#1 budynek", "dog_#8 tropi " + phrase + "dog days_591 y"},  // second one
+  };
+  struct Row {
+    bool firstWins, join;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      // Joined sub-records stand before the phrases of the line.
+      {true, true,
+       {"dog_#1 pies", "cat_#1 kot", "house_#1 dom #1 budynek " + phrase + "a house_591 x"}},
+      {true, false,
+       {"dog_#1 pies", "cat_#1 kot", "house_#1 dom " + phrase + "a house_591 x",
+        "house_#1 budynek"}},
+      {false, true,
+       {"dog_#1 pies #1 psisko #8 tropi  " + phrase + "dog days_591 y", "cat_#1 kot",
+        "house_#1 dom #1 budynek " + phrase + "a house_591 x"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.firstWins) + std::to_string(r.join));
+    EXPECT_EQ(MergeSources(sources, r.firstWins, r.join, o), r.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zendra

@@ -1,0 +1,92 @@
+// TCustomWypowiedzenie: the language-neutral base of one utterance (a
+// sentence, or a clause the paragraph splitter cut off). Each source
+// language derives its utterance from it and owns its word list, returned by
+// Words(). The utterance list creates and owns the utterances; the splitter
+// fills positions, flags, texts and words; the translation thread then calls
+// Analyse, Generate and RecordAnalysis once each, in that order.
+//
+// Every override of the three driving operations does its own work first
+// and calls the base last (unless a stop was requested), so the utterances
+// nested in its words are processed after it, depth first.
+//
+// An utterance belongs to the translation thread that owns its list.
+#pragma once
+
+#include <string>
+
+#include "utterance/word_list.h"
+
+namespace zendra {
+
+class TWypowiedzenia;
+
+class TCustomWypowiedzenie {
+ public:
+  explicit TCustomWypowiedzenie(TWypowiedzenia* Owner);
+  TCustomWypowiedzenie(const TCustomWypowiedzenie&) = delete;
+  TCustomWypowiedzenie& operator=(const TCustomWypowiedzenie&) = delete;
+  virtual ~TCustomWypowiedzenie() = default;
+
+  TWypowiedzenia* const Owner;  // not owned; the thread's stop flag and the memories
+  int StartPos = 0;             // 0-based source offset of the first character
+  int EndPos = 0;               // just past the last character
+  bool AfterCommaQuote = false;
+  bool BeforeCommaQuote = false;
+  bool AfterDoubleDash = false;
+  std::string TraceText;
+  // Found in the sentence archive: written out as ArchivedTranslation, no words.
+  bool Archived = false;
+  std::string SourceText;
+  std::string ArchivedSource;
+  std::string ArchivedTranslation;
+
+  // --- Virtual operations, in slot order (I is a word index) ---
+  virtual TCustomWypSlowa& Words() = 0;
+  // Word I becomes the one word of its group with feature 193 (group head);
+  // nothing for a word in no group.
+  virtual void SetGroupHead(int I);
+  // Collocation pattern items; the base knows no item and no range kind
+  // (false; First and Last -1).
+  virtual bool MatchesPatternItem(int I, const std::string& Item);
+  virtual void PatternItemRange(int I, int Kind, int& First, int& Last);
+  // The word list's trailing text holds "?".
+  virtual bool IsQuestion(int I);
+  // Word I is in a verbal group.
+  virtual bool IsPredicateWord(int I);
+  // The infinitive word I introduces; -1 none.
+  virtual int FindInfinitive(int I) = 0;
+  virtual bool IsVerbWord(int I) = 0;
+  // The nominal group of word I ends in an adjective-like word.
+  virtual bool IsAdjectivalGroup(int I) = 0;
+  // A subject word for the clause of word I; -1 none.
+  virtual int FindSubject(int I, bool Flag) = 0;
+  // The base runs the same operation on every utterance nested in a word, in
+  // word order; Mode (0 a full analysis) is passed on unchanged. The base
+  // tests no stop flag.
+  virtual void Analyse(int Mode);
+  virtual void Generate();
+  virtual void RecordAnalysis();
+
+  // Word I read again as Form (a second look-up pass when the first finds
+  // nothing): the lemma of its first meaning; a positive ClassCode given to
+  // every meaning and to the word; a non-empty NewForm as its form. False,
+  // and nothing changed, for an index out of range; false when neither pass
+  // finds the form (the meanings are gone then).
+  bool LookUpWordAs(int I, const std::string& Form, int ClassCode, const std::string& NewForm);
+  // The head of word I's nominal group: the first word before the group's
+  // last with feature 193, else the last word; I itself outside nominal groups.
+  int GroupHeadOf(int I);
+  // Polish target only: a preposition before a word that needs it gets its
+  // vowel form ("w" -> "we"), in the letter case it was found in.
+  void VocalizePrepositions();
+
+  // Text occurs in the last word's After text or in the trailing text.
+  bool TrailingTextContains(std::string_view Text);
+  bool InVerbGroup(int I);
+};
+
+// Some word of the utterance, or of an utterance nested in one of its words,
+// is translated from the dictionary and has more than one candidate.
+bool AnyWordHasAlternatives(TCustomWypowiedzenie& Utterance);
+
+}  // namespace zendra

@@ -1,0 +1,82 @@
+#include "utterance/utterance_list.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "foundation/base_thread.h"
+
+namespace zendra {
+
+namespace {
+
+struct TCreatorTable {
+  std::mutex Lock;
+  std::map<TLangIndex, TUtteranceCreator> Creators;
+};
+
+TCreatorTable& Creators() {
+  static TCreatorTable table;
+  return table;
+}
+
+}  // namespace
+
+void RegisterUtteranceCreator(TLangIndex Language, TUtteranceCreator Creator) {
+  TCreatorTable& table = Creators();
+  std::lock_guard lock(table.Lock);
+  if (Creator)
+    table.Creators[Language] = std::move(Creator);
+  else
+    table.Creators.erase(Language);
+}
+
+void TPodmiotyZdan::AddSubject(int Gender, int Number, bool Flag) {
+  while (Count() >= kMaxSubjects) Delete(0);
+  Append(std::make_unique<TPodmiotZdania>(TPodmiotZdania{Gender, Number, Flag}));
+  Get(Count() - 1);
+}
+
+TPodmiotZdania& TPodmiotyZdan::GetItem(int I) {
+  if (TPodmiotZdania* record = Get(I)) return *record;
+  Empty_.Reset();
+  return Empty_;
+}
+
+TWypowiedzenia::TWypowiedzenia(TBaseThread* Thread, const TRunContext& Context)
+    : Thread(Thread), Context(Context), Language(Context.SourceLang) {}
+
+TWypowiedzenia::~TWypowiedzenia() { Clear(); }
+
+TCustomWypowiedzenie* TWypowiedzenia::GetItem(int I) const {
+  if (I < 0 || I >= Count()) return nullptr;
+  return Items_[static_cast<std::size_t>(I)].get();
+}
+
+int TWypowiedzenia::Add() {
+  TUtteranceCreator creator;
+  {
+    TCreatorTable& table = Creators();
+    std::lock_guard lock(table.Lock);
+    const auto found = table.Creators.find(Language);
+    if (found != table.Creators.end()) creator = found->second;
+  }
+  if (creator) {
+    if (auto utterance = creator(*this)) Items_.push_back(std::move(utterance));
+  }
+  return Count() - 1;
+}
+
+bool TWypowiedzenia::Delete(int I) {
+  if (I < 0 || I >= Count()) return false;
+  Items_.erase(Items_.begin() + I);
+  return true;
+}
+
+void TWypowiedzenia::Clear() {
+  while (!Items_.empty()) Items_.erase(Items_.begin());
+}
+
+bool TWypowiedzenia::StopRequested() const { return Thread && Thread->IsTerminated(); }
+
+}  // namespace zendra

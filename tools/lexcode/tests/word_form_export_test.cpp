@@ -1,0 +1,65 @@
+#include "word_form_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/line_notation.h"
+#include "foundation/text_literal.h"
+
+namespace zendra {
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& form, int type,
+         const std::string& target, TLangIndex lang) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+    return GetLineHead(l) == form && GetLineType(l, lang) == type &&
+           GetLineTail(l, true, false) == target;
+  });
+}
+
+TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
+  const std::vector<std::string> go =
+      EnglishReferenceLines({{"go", "verb", "8", {}}, {"go", "noun", "1", {}}});
+  const std::vector<std::string> house =
+      EnglishReferenceLines({{"house", "noun", "1", {}}, {"house", "verb", "6", {}}});
+  const std::vector<std::string> good =
+      EnglishReferenceLines({{"good", "adj", "4", {"better", "best"}}});
+  struct Row {
+    const std::vector<std::string>& lines;
+    std::string form;
+    int type;
+    std::string target;
+  };
+  const Row rows[] = {
+      {go, "go", 1, "go"},
+      {go, "go", 31, "go"},
+      {go, "went", 52, "go"},
+      {go, "gone", 53, "go"},
+      {go, "goes", 17, "go"},
+      {go, "going", 41, "go"},
+      {house, "housed", 51, "house"},  // past and participle at once
+      {house, "houses", 17, "house"},  // plural and third person at once
+      {good, "good", 21, "good"},
+      {good, "better", 28, "good"},
+      {good, "best", 29, "good"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.form + " " + std::to_string(r.type));
+    EXPECT_TRUE(Has(r.lines, r.form, r.type, r.target, kLangEnglish));
+  }
+  EXPECT_FALSE(Has(go, "went", 53, "go", kLangEnglish));
+}
+
+TEST(PolishReferences, TheGeneratorsExportEveryFormOfTheWord) {
+  const std::vector<std::string> lines = PolishReferenceLines("dom", "11");
+  for (const std::string form : {"dom", "domu", "domowi", "domem", "domy", "domami"}) {
+    SCOPED_TRACE(form);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return GetLineHead(l) == form && GetLineTail(l, true, false) == "dom";
+    }));
+  }
+}
+
+}  // namespace
+}  // namespace zendra

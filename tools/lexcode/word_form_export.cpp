@@ -1,0 +1,149 @@
+#include "word_form_export.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "dictionary_compiler.h"
+#include "foundation/dictionary_file.h"
+#include "foundation/line_notation.h"
+#include "foundation/utf8.h"
+#include "generation/english_conjugation.h"
+#include "generation/english_plural.h"
+#include "generation/polish_inflection.h"
+#include "tsv.h"
+
+namespace zendra {
+namespace {
+
+constexpr char kSeparator = '\\';
+
+// The stored type byte of an English reference type (the bytes that stand
+// for 9, 10 and 13 keep a line free of tabs and line breaks).
+char EnglishTypeByte(int type) {
+  switch (type) {
+    case 9:
+      return static_cast<char>(209);
+    case 10:
+      return static_cast<char>(210);
+    case 13:
+      return static_cast<char>(213);
+  }
+  return static_cast<char>(type);
+}
+
+int WriteReferences(std::vector<std::string> lines, TLangIndex lang, const std::string& out) {
+  DictionarySourceOptions options;
+  options.headLang = options.tailLang = lang;
+  options.keyVariant = 2;
+  options.separator = kSeparator;
+  lines = SortDictionaryLines(std::move(lines), options);
+  WriteDictionaryFile(out, ScrambleDictionaryLines(lines, options));
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> PolishReferenceLines(std::string_view lemma, std::string_view code) {
+  std::vector<std::string> lines;
+  TOdmianaPolski& facade = PolishInflection();
+  facade.ExportList = &lines;
+  facade.InflectEntry(lemma, code, lemma, 0);
+  facade.ExportList = nullptr;
+  return lines;
+}
+
+std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWord>& readings) {
+  // form -> types, in the order first met
+  std::vector<std::pair<std::string, std::set<int>>> forms;
+  auto add = [&forms](const std::string& form, int type) {
+    if (form.empty()) return;
+    for (auto& [f, types] : forms) {
+      if (f == form) {
+        types.insert(type);
+        return;
+      }
+    }
+    forms.push_back({form, {type}});
+  };
+  std::string lemma;
+  for (const TEnglishCodedWord& w : readings) {
+    lemma = w.Lemma;
+    if (w.PartOfSpeech == "noun") {
+      add(w.Lemma, 1);
+      TEnglishNounForms plural;
+      EnglishPlural(w.Lemma, plural, w.Code);
+      add(plural[kNounPlural], 15);
+      add(plural[kNounPlural2], 15);
+    } else if (w.PartOfSpeech == "verb") {
+      add(w.Lemma, 31);
+      TEnglishVerbForms v;
+      ConjugateEnglishVerb(w.Lemma, v, w.Code);
+      add(v[kVerbPres1], 31);  // "am", "are" of "be"; the lemma elsewhere
+      add(v[kVerbPres2456], 31);
+      add(v[kVerbPres3], 32);
+      add(v[kVerbCont], 41);
+      add(v[kVerbContf2], 41);
+      for (int slot : {kVerbPast13, kVerbPast2456, kVerbPastf2}) add(v[slot], 52);
+      for (int slot : {kVerbPerfect, kVerbPerfectf2, kVerbPerfectf3}) add(v[slot], 53);
+    } else if (w.PartOfSpeech == "adj") {
+      add(w.Lemma, 21);
+      for (const std::string& f : w.Forms) add(f, f.ends_with("st") ? 29 : 28);
+    } else {
+      add(w.Lemma, 99);
+    }
+  }
+  std::vector<std::string> lines;
+  for (auto [form, types] : forms) {
+    if (types.count(15) && types.count(32)) {
+      types.erase(15);
+      types.erase(32);
+      types.insert(17);
+    }
+    if (types.count(52) && types.count(53)) {
+      types.erase(52);
+      types.erase(53);
+      types.insert(51);
+    }
+    for (int t : types) {
+      lines.push_back(ComposeLine(form, EnglishTypeByte(t), 0, lemma, false, 50, kSeparator));
+    }
+  }
+  return lines;
+}
+
+int WritePolishReferences(const std::string& codes, const std::string& out) {
+  std::vector<std::string> lines;
+  for (const TTsvRecord& r : ReadTsvFile(codes)) {
+    // lemma, module, code, exact: words that are not exact are listed for
+    // review and give no forms.
+    if (r.Fields.size() < 4 || r.Fields[3] != "yes") continue;
+    for (std::string& line :
+         PolishReferenceLines(Utf8ToEngineText(r.Fields[0], kLangPolish), r.Fields[2])) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return WriteReferences(std::move(lines), kLangPolish, out);
+}
+
+int WriteEnglishReferences(const std::string& codes, const std::string& out) {
+  std::map<std::string, std::vector<TEnglishCodedWord>> words;
+  for (const TTsvRecord& r : ReadTsvFile(codes)) {
+    // lemma, part of speech, code, exact, differences, forms=...
+    if (r.Fields.size() < 3 || r.Fields[0].find(' ') != std::string::npos) continue;
+    TEnglishCodedWord w{Utf8ToEngineText(r.Fields[0], kLangEnglish), r.Fields[1], r.Fields[2], {}};
+    if (r.Fields.size() > 5 && r.Fields[5].starts_with("forms=")) {
+      for (const std::string& f : SplitFields(r.Fields[5].substr(6), '|')) {
+        if (!f.empty()) w.Forms.push_back(Utf8ToEngineText(f, kLangEnglish));
+      }
+    }
+    words[w.Lemma].push_back(std::move(w));
+  }
+  std::vector<std::string> lines;
+  for (const auto& [lemma, readings] : words) {
+    for (std::string& line : EnglishReferenceLines(readings)) lines.push_back(std::move(line));
+  }
+  return WriteReferences(std::move(lines), kLangEnglish, out);
+}
+
+}  // namespace zendra

@@ -1,0 +1,36 @@
+// The word-form reference files of the bundled dictionaries ("pol3.so",
+// "eng3.so"), made from the coded words by the project's own generators.
+//
+// Polish: every exactly coded word is run through its module with the
+// facade's export list set, which writes one reference line per distinct
+// form with the type of its slots. English: every word refers to itself with
+// its class (noun 1, verb 31, adjective 21, adverb 99), and so do the other
+// present forms of a verb ("am", "are"); a noun's plurals get
+// type 15, a verb's third person 32, its -ing form 41, its past 52 and its
+// past participle 53 (51 for a form that is both); a form that is a plural
+// and a third person at once gets 17; the irregular comparison of an
+// adjective 28 and 29. Lines are sorted and scrambled like every
+// dictionary file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zendra {
+
+// The decoded reference lines of one Polish word.
+std::vector<std::string> PolishReferenceLines(std::string_view lemma, std::string_view code);
+
+struct TEnglishCodedWord {
+  std::string Lemma, PartOfSpeech, Code;
+  std::vector<std::string> Forms;  // irregular forms given with the word
+};
+// The decoded reference lines of one English lemma with all its parts of speech.
+std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWord>& readings);
+
+// lexcode references: Codes is data/codes/pl.tsv or en.tsv; Out the file.
+int WritePolishReferences(const std::string& codes, const std::string& out);
+int WriteEnglishReferences(const std::string& codes, const std::string& out);
+
+}  // namespace zendra

@@ -1,0 +1,209 @@
+// TfrmMain: the translator's main window. It is a dispatcher: the panes are
+// a widget of their own (translation_panes.h), the interface texts one table
+// (main_captions.h), the settings callbacks, the close and the temporary
+// documents each a file of their own.
+//
+// Every component carries the name of the window's form as its objectName
+// (actions and menu items are QActions, menus QMenus), so that the code of
+// every command and the tests find it with findChild. Actions whose commands
+// belong to windows not built yet exist hidden and disabled.
+//
+// Life: made once by the start-up before any setting is read; the settings'
+// "loaded" handler gives it its state, again after every reload. Interface
+// thread only.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/editor_info.h"
+#include "foundation/rich/workspace_pane.h"
+#include "foundation/segment_tracker.h"
+#include "foundation/workspace_file.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace zendra {
+
+class TTranslationPanes;
+
+// The calls of the main window into the commands of windows and services
+// built elsewhere. Each is filled by the work that provides it; unset, the
+// window does what the comment beside it says.
+struct TMainWindowSlots {
+  // The stop question of a running translation: true when the close may go
+  // on. Unset: a running translation refuses the close.
+  std::function<bool()> ConfirmStopTranslation;
+  // Asks whether to save side 0, 1, or any other value for both; false when
+  // the user cancelled. Unset: the close asks only the plain exit question.
+  std::function<bool(int Side)> AskSaveDocument;
+  // The speech component: made at start-up, freed with the window, its
+  // buttons refreshed after each settings load. Unset: no speech.
+  std::function<void()> CreateSpeech;
+  std::function<void()> FreeSpeech;
+  std::function<void()> UpdateSpeechButtons;
+  // The window caption from TitleForeign and TitleNative. Unset: the title in
+  // the interface language.
+  std::function<void()> UpdateWindowCaption;
+  // The pane headers. Unset: nothing.
+  std::function<void()> UpdatePaneTitles;
+  // The options dialog on a page (0 as it stands). Unset: nothing.
+  std::function<void(int Page)> ShowOptions;
+  // The add-words dialog. Unset: nothing.
+  std::function<void()> ShowAddWords;
+  // The command that switches the interface language. Unset: nothing.
+  std::function<void()> ChangeInterfaceLanguage;
+  // The click of the clipboard-import item (joins or leaves the clipboard
+  // chain). Unset: nothing.
+  std::function<void()> ToggleClipboardImport;
+  // A work-mode item of pmnTrybPracy was chosen; its tag. Unset: nothing.
+  std::function<void(int Tag)> TranslationModeClicked;
+  // Handlers of the settings' change events. Unset: nothing.
+  std::function<void()> UpdateWorkModeButton;
+  std::function<void()> ToolbarChanged;
+  std::function<void()> LayoutChanged;
+  std::function<void()> RecentFilesChanged;
+  std::function<void()> AutosaveChanged;
+};
+
+// A file dialog of the form: what it shows when a command runs it. The
+// filter is in the form "description|mask|description|mask".
+class TFileDialogComponent : public QObject {
+ public:
+  TFileDialogComponent(QObject* Owner, const char* Name);
+  QString Title;
+  QString Filter;
+  QString DefaultExt;
+};
+
+class TfrmMain : public QMainWindow {
+ public:
+  // Builds the components and runs FormCreate.
+  explicit TfrmMain(QWidget* Parent = nullptr);
+  // FormDestroy.
+  ~TfrmMain() override;
+
+  // --- Life cycle ---
+  void FormCreate();
+  void FormDestroy();
+  // True when the window may close; the accepted close has stored the
+  // temporary documents and saved the settings.
+  bool FormCloseQuery();
+  // Settings callbacks: after each load, before each save, after each
+  // interface-language or interface-font change.
+  void ApplyLoadedSettings();
+  void StoreWindowSettings();
+  void ApplyInterfaceTexts();
+  // The unsaved documents between runs (temp_documents.h). Storing answers
+  // false when a modified side could not be written.
+  void RestoreTempDocuments();
+  bool StoreTempDocuments();
+
+  // --- Menu handlers ---
+  void mniPlikZakonczClick();
+  void mniNarzedziaDodajClick();
+  // Sender: the menu item or button that opens the options.
+  void mniPokazOpcjeClick(QObject* Sender);
+  void mniFormatPasekClick();
+  void mniOpcjePaskiStanuClick();
+  void mniOpcjePasekNarzClick();
+
+  // The control bar's top edge: shown while the format or the speech bar is.
+  void UpdateBarBevel();
+  // Shows or hides the three pane headers.
+  void ShowPaneHeaders(bool Visible);
+
+  // Shows or hides a control that sits on a toolbar.
+  static void ShowBarControl(QWidget* Control, bool Visible);
+
+  // A component by its objectName; null when there is none of that type.
+  template <typename T = QObject>
+  T* Component(const char* Name) const {
+    return findChild<T*>(QString::fromLatin1(Name));
+  }
+
+  // --- Fields ---
+  QTextEdit* ActiveEditor = nullptr;
+  TSledzOkno SourceTracker;
+  TSledzOkno TargetTracker;
+  TObszarRoboczy Workspace;
+  bool Translating = false;
+  bool TranslationPaused = false;
+  bool InCommand = false;
+  bool Closing = false;
+  bool SuppressEditorEvents = false;
+  int ProgressMin = 0;
+  int ProgressMax = 100;
+  int ProgressPosition = 100;
+  std::u16string TitleForeign;
+  std::u16string TitleNative;
+  QStringList LookupHistory;
+  QStringList PaneHiddenRanges;
+  QStringList ReplacementWords;
+  TEdytorInfo HoverInfo;
+
+  TMainWindowSlots Slots;
+
+  // --- Components the window's own code uses ---
+  TTranslationPanes* Panes = nullptr;
+  QTextEdit* redTop = nullptr;
+  QTextEdit* redBottom = nullptr;
+  QTextEdit* redUkryty = nullptr;
+  QFrame* cbrMain = nullptr;
+  QToolBar* tbrMain = nullptr;
+  QToolBar* tbrFormat = nullptr;
+  QToolBar* tbrGadaj = nullptr;
+  QComboBox* cmbCzcionka = nullptr;
+  QComboBox* cmbCzcionkaRozmiar = nullptr;
+  QStatusBar* stbMain = nullptr;
+  // Panels of the status bar: 0 progress, 1 elapsed and 2 remaining time, 3
+  // a small end panel.
+  std::array<QLabel*, 4> StatusPanels{};
+  QMenu* pmnTrybPracy = nullptr;
+  QActionGroup* WorkModeItems = nullptr;
+  QTimer* tmrTlumaczenie = nullptr;
+  QTimer* tmrAutozapis = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  void BuildComponents();
+  void BuildMenus();
+  void BuildBars();
+  void PlaceOnScreen();
+  void FillWorkModeMenu();
+  void RegisterSettingsCallbacks();
+  void ApplyEditionMenuItems();
+  void ApplySettingsVisibility();
+  void ApplyWorkModeTexts();
+  void ApplyWindowCaption();
+
+  std::unique_ptr<TWorkspaceTextEdit> sourceWorkspacePane_;
+  std::unique_ptr<TWorkspaceTextEdit> targetWorkspacePane_;
+  bool keyMapInstalled_ = false;
+  // The settings' loaded, saving and interface handlers of this window, 0
+  // when none was registered.
+  std::array<std::uint64_t, 3> handlerIds_{};
+};
+
+// The window of the program, set by its creation; null before and after.
+extern QPointer<TfrmMain> frmMain;
+
+}  // namespace zendra

@@ -1,0 +1,129 @@
+#include "translator/startup.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "configuration/settings.h"
+#include "configuration/ui/question_dialog.h"
+#include "configuration/ui/window_hooks_qt.h"
+#include "foundation/product_identity.h"
+#include "translator/intro_form.h"
+#include "translator/main_form.h"
+#include "translator/settings_storage.h"
+#include "translator/working_modes.h"
+
+namespace zendra {
+
+namespace {
+
+constexpr std::string_view kMainForm = "TfrmMain";
+constexpr std::string_view kDictionaryForm = "TfrmSlownikZew";
+
+template <typename T>
+std::unique_ptr<QWidget> Make(QPointer<T>& Variable) {
+  auto form = std::make_unique<T>();
+  Variable = form.get();
+  return form;
+}
+
+const TFormRow kForms[] = {
+    {kMainForm, [] { return Make(frmMain); }},
+    {"TfrmIntro", [] { return Make(frmIntro); }},
+    {"TfrmPytanie",
+     []() -> std::unique_ptr<QWidget> {
+       frmPytanie();
+       return nullptr;
+     }},
+};
+
+// The windows made, in order.
+std::vector<std::unique_ptr<QWidget>>& Forms() {
+  static std::vector<std::unique_ptr<QWidget>> forms;
+  return forms;
+}
+
+const TFormRow* FindForm(std::string_view Name) {
+  for (const TFormRow& row : kForms) {
+    if (row.Name == Name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const TFormRow> FormTable() { return kForms; }
+
+std::vector<std::string_view> FormCreationOrder(TWorkingMode Mode) {
+  std::vector<std::string_view> order;
+  for (const TFormRow& row : kForms) order.push_back(row.Name);
+  if (!IsTranslatorMode(Mode)) {
+    const auto main = std::find(order.begin(), order.end(), kMainForm);
+    const auto dictionary = std::find(order.begin(), order.end(), kDictionaryForm);
+    if (main != order.end() && dictionary != order.end() && dictionary > main)
+      std::rotate(main, dictionary, dictionary + 1);
+  }
+  return order;
+}
+
+TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
+  TTransUstawienia& settings = Settings();
+
+  // 2, 3. Working mode and the settings' defaults.
+  const TWorkingMode mode = ChooseWorkingMode(Arguments);
+  SetWorkingMode(mode);
+  settings.InitDefaults(Arguments);
+
+  // 4. Windows; the first is the main form, the only one whose closing ends
+  // the program.
+  TStartedProgram started;
+  for (std::string_view name : FormCreationOrder(mode)) {
+    std::unique_ptr<QWidget> form = FindForm(name)->Create();
+    if (!form) continue;
+    if (started.MainForm == nullptr) {
+      started.MainForm = form.get();
+    } else {
+      form->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    Forms().push_back(std::move(form));
+  }
+  frmPytanie().setAttribute(Qt::WA_QuitOnClose, false);
+  SetQuestionOwner(started.MainForm);
+  started.ShowMainForm = !settings.StartHidden;
+
+  // 5, 6. Splash window; the start-up is reached.
+  if (!settings.StartHidden && frmIntro) frmIntro->ShowOnce();
+  settings.StartupReached = true;
+
+  // 7. Speech; a failure leaves speech off.
+  if (frmMain && frmMain->Slots.CreateSpeech) {
+    try {
+      frmMain->Slots.CreateSpeech();
+    } catch (...) {
+    }
+  }
+
+  // 8, 9. Settings and dictionaries of the mode, then the splash goes.
+  LoadModeSettings();
+  if (frmIntro) frmIntro->hide();
+  return started;
+}
+
+void FreeForms() {
+  auto& forms = Forms();
+  while (!forms.empty()) forms.pop_back();
+  SetQuestionOwner(nullptr);
+}
+
+int RunProgram(int argc, char** argv) {
+  SetAppId(15, 3, 0, 6);
+  QApplication application(argc, argv);
+  InstallSettingsWindowHooks();
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const TStartedProgram started = StartProgram(arguments);
+  if (started.ShowMainForm && started.MainForm != nullptr) started.MainForm->show();
+  const int result = QApplication::exec();
+  FreeForms();
+  return result;
+}
+
+}  // namespace zendra
