@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "foundation/word_classes.h"
+#include "utterance/word_class_set.h"
 #include "utterance/word_list.h"
 
 namespace zendra {
@@ -83,6 +85,38 @@ class TCustomWypowiedzenie {
   // Text occurs in the last word's After text or in the trailing text.
   bool TrailingTextContains(std::string_view Text);
   bool InVerbGroup(int I);
+
+  // --- Word queries: every test on a word that does not exist is false ---
+  bool IsWordIndex(int I);
+  // The last word, or past it.
+  bool IsLastWord(int I);
+  bool ClassIn(int I, const TWordClassSet& Classes);
+  bool ClassIs(int I, int C);
+  bool SavedClassIn(int I, const TWordClassSet& Classes);
+  bool SavedClassIs(int I, int C);
+  // The class the verb scan started from (InitialClass).
+  bool VerbScanClassIs(int I, int C);
+  bool PartOfSpeechIn(int I, TPartOfSpeechSet Mask);
+  bool PartOfSpeechIs(int I, int P);
+  // Some part of speech the word's class can act as, in the source language.
+  bool MayBePartOfSpeechIn(int I, TPartOfSpeechSet Mask);
+  bool MayBePartOfSpeech(int I, int P);
+  bool FormInList(int I, std::string_view List, bool IgnoreCase = false, bool StripDigits = false);
+  bool ClassInExceptForms(int I, const TWordClassSet& Classes, std::string_view List,
+                          bool IgnoreCase = false, bool StripDigits = false);
+
+  // --- Clauses: a clause starts at word 0 and at every word with feature 40 ---
+  bool StartsClause(int I);
+  // True on the last two words of a clause: it tests the word after I
+  // against the end, which the rule passes depend on.
+  bool EndsClause(int I);
+  // The clause of word I; -1, -1 when word I does not exist.
+  void GetClauseBounds(int I, int& First, int& Last);
+  int ClauseStartOf(int I);
+  int ClauseEndOf(int I);
+  // The clause bounds, with Last cut before the next subject group
+  // (CutAtSubject) and at the first predicate word after I (CutAtPredicate).
+  void GetElementBounds(int I, bool CutAtSubject, bool CutAtPredicate, int& First, int& Last);
 };
 
 // Some word of the utterance, or of an utterance nested in one of its words,
