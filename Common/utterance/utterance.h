@@ -15,6 +15,7 @@
 #include <string>
 
 #include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
 #include "utterance/word_class_set.h"
 #include "utterance/word_list.h"
 
@@ -117,6 +118,45 @@ class TCustomWypowiedzenie {
   // The clause bounds, with Last cut before the next subject group
   // (CutAtSubject) and at the first predicate word after I (CutAtPredicate).
   void GetElementBounds(int I, bool CutAtSubject, bool CutAtPredicate, int& First, int& Last);
+
+  // --- Groups: a word in no group is in the word list's empty group ---
+  bool InGroup(int I);
+  bool InNounGroup(int I);
+  bool InPlainNounGroup(int I);
+  bool InPrepositionalGroup(int I);
+  // A preposition followed by a word of a prepositional group.
+  bool IsGroupPreposition(int I);
+  // The first and last word of word I's group; I itself outside groups.
+  int GroupStartOf(int I);
+  int GroupEndOf(int I);
+  bool IsGroupStart(int I);
+  bool IsGroupEnd(int I);
+  bool IsOneWordGroup(int I);
+  bool IsNounGroupStart(int I);
+  bool IsNounGroupEnd(int I);
+  bool IsOneWordNounGroup(int I);
+  bool IsVerbGroupStart(int I);
+  bool GroupKindIs(int I, int K);
+  bool GroupKindIn(int I, const TGroupKindSet& Kinds);
+  bool IsGroupNumber(int G);
+  bool GroupNumberHasFlags(int G, const TGroupFlagSet& Flags);
+  bool GroupHasFlags(int I, const TGroupFlagSet& Flags);
+  bool GroupHasFlag(int I, int F);
+  // Word I's nominal group has one of the case codes ("1".."7", "A".."F");
+  // FirstOnly tests only the group's first case code.
+  bool GroupCaseIn(int I, std::string_view Cases, bool FirstOnly = false);
+  bool GroupCaseAndGenderIn(int I, std::string_view Cases, const TCharSet& Genders);
+  bool GroupCaseInGenderUnset(int I, std::string_view Cases);
+  // The first word of the nearest group from word I (Backward: towards the
+  // start) of a type in Types and a kind in Kinds (an empty set admits all),
+  // groups that do not match jumped over whole; -1 when none, or when the
+  // group found lies outside the clause (InClause). SkipOwnGroup starts just
+  // outside word I's own group.
+  int FindGroup(int I, const TGroupTypeSet& Types, const TGroupKindSet& Kinds, bool Backward,
+                bool InClause, bool SkipOwnGroup);
+  // FindGroup within the clause against Backward first, then along it.
+  int FindGroupEitherSide(int I, const TGroupTypeSet& Types, const TGroupKindSet& Kinds,
+                          bool Backward, bool SkipOwnGroup);
 };
 
 // Some word of the utterance, or of an utterance nested in one of its words,

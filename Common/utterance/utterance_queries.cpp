@@ -1,5 +1,7 @@
 // The read-only word and clause queries of an utterance. The rule passes ask
 // them for every word in every pass, so none of them allocates.
+#include <algorithm>
+
 #include "utterance/utterance.h"
 
 namespace zendra {
@@ -7,6 +9,18 @@ namespace zendra {
 namespace {
 
 constexpr int kClauseStartFeature = 40;
+
+// Word I's group; nullptr when the word does not exist or is in no group.
+TCustomWypGrupa* GroupOfWord(TCustomWypSlowa& Words, int I) {
+  if (I < 0 || I >= Words.WordCount()) return nullptr;
+  TCustomWypGrupa& group = Words.GetWord(I).GetGroup();
+  return group.GetIndex() >= 0 ? &group : nullptr;
+}
+
+TCustomWypGrupa* NounGroupOfWord(TCustomWypSlowa& Words, int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words, I);
+  return group && group->GroupType == 0 ? group : nullptr;
+}
 
 }  // namespace
 
@@ -124,6 +138,150 @@ void TCustomWypowiedzenie::GetElementBounds(int I, bool CutAtSubject, bool CutAt
         break;
       }
   }
+}
+
+bool TCustomWypowiedzenie::InGroup(int I) { return GroupOfWord(Words(), I) != nullptr; }
+
+bool TCustomWypowiedzenie::InNounGroup(int I) { return NounGroupOfWord(Words(), I) != nullptr; }
+
+bool TCustomWypowiedzenie::InPlainNounGroup(int I) {
+  TCustomWypGrupa* group = NounGroupOfWord(Words(), I);
+  return group && !group->IsPrepositional();
+}
+
+bool TCustomWypowiedzenie::InPrepositionalGroup(int I) {
+  TCustomWypGrupa* group = NounGroupOfWord(Words(), I);
+  return group && group->IsPrepositional();
+}
+
+bool TCustomWypowiedzenie::IsGroupPreposition(int I) {
+  return PartOfSpeechIs(I, kPosPreposition) && InPrepositionalGroup(I + 1);
+}
+
+int TCustomWypowiedzenie::GroupStartOf(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group ? group->FirstWord : I;
+}
+
+int TCustomWypowiedzenie::GroupEndOf(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group ? group->LastWord : I;
+}
+
+bool TCustomWypowiedzenie::IsGroupStart(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && group->FirstWord == I;
+}
+
+bool TCustomWypowiedzenie::IsGroupEnd(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && group->LastWord == I;
+}
+
+bool TCustomWypowiedzenie::IsOneWordGroup(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && group->FirstWord == group->LastWord;
+}
+
+bool TCustomWypowiedzenie::IsNounGroupStart(int I) {
+  TCustomWypGrupa* group = NounGroupOfWord(Words(), I);
+  return group && group->FirstWord == I;
+}
+
+bool TCustomWypowiedzenie::IsNounGroupEnd(int I) {
+  TCustomWypGrupa* group = NounGroupOfWord(Words(), I);
+  return group && group->LastWord == I;
+}
+
+bool TCustomWypowiedzenie::IsOneWordNounGroup(int I) {
+  TCustomWypGrupa* group = NounGroupOfWord(Words(), I);
+  return group && group->FirstWord == group->LastWord;
+}
+
+bool TCustomWypowiedzenie::IsVerbGroupStart(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && group->GroupType == 1 && group->FirstWord == I;
+}
+
+bool TCustomWypowiedzenie::GroupKindIs(int I, int K) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && group->Kind == K;
+}
+
+bool TCustomWypowiedzenie::GroupKindIn(int I, const TGroupKindSet& Kinds) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && Kinds.Contains(group->Kind);
+}
+
+bool TCustomWypowiedzenie::IsGroupNumber(int G) { return G >= 0 && G < Words().GroupCount(); }
+
+bool TCustomWypowiedzenie::GroupNumberHasFlags(int G, const TGroupFlagSet& Flags) {
+  return IsGroupNumber(G) && (Words().GetGroup(G).Flags & Flags) == Flags;
+}
+
+bool TCustomWypowiedzenie::GroupHasFlags(int I, const TGroupFlagSet& Flags) {
+  return IsWordIndex(I) && GroupNumberHasFlags(Words().GetWord(I).GetGroup().GetIndex(), Flags);
+}
+
+bool TCustomWypowiedzenie::GroupHasFlag(int I, int F) {
+  TGroupFlagSet flags;
+  flags.Add(F);
+  return GroupHasFlags(I, flags);
+}
+
+bool TCustomWypowiedzenie::GroupCaseIn(int I, std::string_view Cases, bool FirstOnly) {
+  TCustomWypGrupa* group = NounGroupOfWord(Words(), I);
+  if (!group) return false;
+  std::string_view codes = group->CaseCodes;
+  if (FirstOnly) codes = codes.substr(0, 1);
+  return codes.find_first_of(Cases) != std::string_view::npos;
+}
+
+bool TCustomWypowiedzenie::GroupCaseAndGenderIn(int I, std::string_view Cases,
+                                                const TCharSet& Genders) {
+  if (!GroupCaseIn(I, Cases)) return false;
+  const int gender = Words().GetWord(I).GetGroup().Gender;
+  return gender >= 0 && gender < 256 && Genders.Contains(static_cast<unsigned char>(gender));
+}
+
+bool TCustomWypowiedzenie::GroupCaseInGenderUnset(int I, std::string_view Cases) {
+  return GroupCaseIn(I, Cases) && Words().GetWord(I).GetGroup().Gender < 0;
+}
+
+int TCustomWypowiedzenie::FindGroup(int I, const TGroupTypeSet& Types, const TGroupKindSet& Kinds,
+                                    bool Backward, bool InClause, bool SkipOwnGroup) {
+  TCustomWypSlowa& words = Words();
+  int first = 0;
+  int last = words.WordCount() - 1;
+  if (InClause) GetClauseBounds(I, first, last);
+  int c = I;
+  if (SkipOwnGroup) {
+    if (TCustomWypGrupa* own = GroupOfWord(words, I))
+      c = Backward ? own->FirstWord - 1 : own->LastWord + 1;
+  }
+  const int step = Backward ? -1 : 1;
+  for (;;) {
+    if (!IsWordIndex(c)) return -1;
+    TCustomWypGrupa* group = GroupOfWord(words, c);
+    if (!group) {
+      c += step;
+      continue;
+    }
+    if ((!Types.Empty() && !Types.Contains(group->GroupType)) ||
+        (!Kinds.Empty() && !Kinds.Contains(group->Kind))) {
+      // Always a step on, even over a group whose bounds do not hold word c.
+      c = Backward ? std::min(group->FirstWord, c) - 1 : std::max(group->LastWord, c) + 1;
+      continue;
+    }
+    return group->FirstWord >= first && group->FirstWord <= last ? group->FirstWord : -1;
+  }
+}
+
+int TCustomWypowiedzenie::FindGroupEitherSide(int I, const TGroupTypeSet& Types,
+                                              const TGroupKindSet& Kinds, bool Backward,
+                                              bool SkipOwnGroup) {
+  const int found = FindGroup(I, Types, Kinds, !Backward, true, SkipOwnGroup);
+  return found >= 0 ? found : FindGroup(I, Types, Kinds, Backward, true, SkipOwnGroup);
 }
 
 }  // namespace zendra
