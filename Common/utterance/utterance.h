@@ -14,6 +14,9 @@
 
 #include <string>
 
+#include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
+#include "utterance/word_class_set.h"
 #include "utterance/word_list.h"
 
 namespace zendra {
@@ -83,6 +86,77 @@ class TCustomWypowiedzenie {
   // Text occurs in the last word's After text or in the trailing text.
   bool TrailingTextContains(std::string_view Text);
   bool InVerbGroup(int I);
+
+  // --- Word queries: every test on a word that does not exist is false ---
+  bool IsWordIndex(int I);
+  // The last word, or past it.
+  bool IsLastWord(int I);
+  bool ClassIn(int I, const TWordClassSet& Classes);
+  bool ClassIs(int I, int C);
+  bool SavedClassIn(int I, const TWordClassSet& Classes);
+  bool SavedClassIs(int I, int C);
+  // The class the verb scan started from (InitialClass).
+  bool VerbScanClassIs(int I, int C);
+  bool PartOfSpeechIn(int I, TPartOfSpeechSet Mask);
+  bool PartOfSpeechIs(int I, int P);
+  // Some part of speech the word's class can act as, in the source language.
+  bool MayBePartOfSpeechIn(int I, TPartOfSpeechSet Mask);
+  bool MayBePartOfSpeech(int I, int P);
+  bool FormInList(int I, std::string_view List, bool IgnoreCase = false, bool StripDigits = false);
+  bool ClassInExceptForms(int I, const TWordClassSet& Classes, std::string_view List,
+                          bool IgnoreCase = false, bool StripDigits = false);
+
+  // --- Clauses: a clause starts at word 0 and at every word with feature 40 ---
+  bool StartsClause(int I);
+  // True on the last two words of a clause: it tests the word after I
+  // against the end, which the rule passes depend on.
+  bool EndsClause(int I);
+  // The clause of word I; -1, -1 when word I does not exist.
+  void GetClauseBounds(int I, int& First, int& Last);
+  int ClauseStartOf(int I);
+  int ClauseEndOf(int I);
+  // The clause bounds, with Last cut before the next subject group
+  // (CutAtSubject) and at the first predicate word after I (CutAtPredicate).
+  void GetElementBounds(int I, bool CutAtSubject, bool CutAtPredicate, int& First, int& Last);
+
+  // --- Groups: a word in no group is in the word list's empty group ---
+  bool InGroup(int I);
+  bool InNounGroup(int I);
+  bool InPlainNounGroup(int I);
+  bool InPrepositionalGroup(int I);
+  // A preposition followed by a word of a prepositional group.
+  bool IsGroupPreposition(int I);
+  // The first and last word of word I's group; I itself outside groups.
+  int GroupStartOf(int I);
+  int GroupEndOf(int I);
+  bool IsGroupStart(int I);
+  bool IsGroupEnd(int I);
+  bool IsOneWordGroup(int I);
+  bool IsNounGroupStart(int I);
+  bool IsNounGroupEnd(int I);
+  bool IsOneWordNounGroup(int I);
+  bool IsVerbGroupStart(int I);
+  bool GroupKindIs(int I, int K);
+  bool GroupKindIn(int I, const TGroupKindSet& Kinds);
+  bool IsGroupNumber(int G);
+  bool GroupNumberHasFlags(int G, const TGroupFlagSet& Flags);
+  bool GroupHasFlags(int I, const TGroupFlagSet& Flags);
+  bool GroupHasFlag(int I, int F);
+  // Word I's nominal group has one of the case codes ("1".."7", "A".."F");
+  // FirstOnly tests only the group's first case code.
+  bool GroupCaseIn(int I, std::string_view Cases, bool FirstOnly = false);
+  bool GroupCaseAndGenderIn(int I, std::string_view Cases, const TCharSet& Genders);
+  bool GroupCaseInGenderUnset(int I, std::string_view Cases);
+  // The first word of the nearest group from word I (Backward: towards the
+  // start) of a type in Types and a kind in Kinds (an empty set admits all),
+  // groups that do not match jumped over whole; -1 when none, or when the
+  // group found lies outside the clause (InClause). SkipOwnGroup starts just
+  // outside word I's own group.
+  int FindGroup(int I, const TGroupTypeSet& Types, const TGroupKindSet& Kinds, bool Backward,
+                bool InClause, bool SkipOwnGroup);
+  // FindGroup within the clause against Backward first, then along it.
+  int FindGroupEitherSide(int I, const TGroupTypeSet& Types, const TGroupKindSet& Kinds,
+                          bool Backward, bool SkipOwnGroup);
 };
 
 // Some word of the utterance, or of an utterance nested in one of its words,
