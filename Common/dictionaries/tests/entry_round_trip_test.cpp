@@ -149,8 +149,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       {pl.get(), "x_#1 `{Tx}`d"},
       {pl.get(), "x_\xD7{T``}"},
       {pl.get(), "x_``{T {}"},
-      // A second low-priority mark in a note group.
+      // A second low-priority mark in a note group, or in a phrase's.
       {pl.get(), "x_(\xA4) #1 a {Tx(\xA4)y}"},
+      {pl.get(), "x_(\xA4)\xD7{T(\xA4)}"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
