@@ -105,37 +105,7 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     if (!alternative.empty() && Owner != nullptr) {
       alternativeIndex = Owner->Add(alternative, !marked, marked, false, D, &clean);
     }
-    // An alternative takes the place of the text from the blank before it:
-    // when that holds more than a word (a comment, a mark, another
-    // alternative glued to it), the two meanings differ in more than the
-    // written form can say.
-    const TCharSet notInWord = D.MeaningBracketChars2 | D.MeaningBracketChars | D.CodeMarkerChars |
-                               TCharSet::Of(D.ValencyMarker, '<', '>');
-    for (std::size_t open = s.find('<'); open != std::string::npos; open = s.find('<', open + 1)) {
-      std::size_t end = open;
-      while (end > 0 && s[end - 1] == ' ') --end;
-      std::size_t begin = end;
-      while (begin > 0 && s[begin - 1] != ' ') --begin;
-      for (std::size_t k = begin; k < end; ++k) {
-        if (notInWord.Contains(s[k])) clean = false;
-      }
-    }
-    // An alternative glued to the word after it joins that word in the
-    // alternative meaning only, which no written form gives back.
-    for (std::size_t close = s.find('>'); close != std::string::npos;
-         close = s.find('>', close + 1)) {
-      if (close + 1 < s.size() && s[close + 1] != ' ') clean = false;
-    }
     if (!entry_scan::DeleteBracketed(s, TCharSet("<"))) clean = false;
-    // A '>' left over closed no alternative, and a marked-alternative sign
-    // outside the brackets marks none: the alternative lost either.
-    if (s.find_first_of(">\xB1") != std::string::npos) clean = false;
-    // The hidden and slashed marks stand before the words when written, where
-    // the alternative shares them.
-    auto lost = [&](std::string_view mark) {
-      return s.find(mark) != std::string::npos && alternative.find(mark) == std::string::npos;
-    };
-    if (lost("///") || (entry_scan::UsesHiddenMark(AppId) && lost("\x89"))) clean = false;
   }
   if (entry_scan::UsesHiddenMark(AppId)) {
     const std::size_t p = s.find('\x89');

@@ -72,8 +72,7 @@ std::string TakeCategories(std::string_view r, const TTransSlownik& D, TWordFeat
 
 // Brace groups left in a Polish-source record are notes; a group without its
 // closer ends the search.
-std::string TakeNotes(std::string_view r, std::string& notes, bool& clean,
-                      std::string_view lowPriorityMark) {
+std::string TakeNotes(std::string_view r, std::string& notes, bool& clean) {
   std::string out;
   std::size_t from = 0;
   while (true) {
@@ -84,12 +83,7 @@ std::string TakeNotes(std::string_view r, std::string& notes, bool& clean,
       clean = false;
       break;
     }
-    const std::string_view inner = r.substr(open + 1, close - open - 1);
-    // Written back, the mark in a note would be read before the note.
-    if (!lowPriorityMark.empty() && inner.find(lowPriorityMark) != std::string_view::npos) {
-      clean = false;
-    }
-    notes.append(inner);
+    notes.append(r.substr(open + 1, close - open - 1));
     out.append(r.substr(from, open - from));
     from = close + 1;
   }
@@ -340,6 +334,16 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
   // the mark once written back.
   if (r.find(kNoPriority) != std::string::npos) clean = false;
   if (!D.CategoryBracketChars.Empty()) r = TakeCategories(r, D, Categories, clean);
+  // A second low-priority mark left in a group (a note, or the text of a
+  // phrase) cannot be kept from the reader once written back.
+  if (D.SourceLanguage == kLangPolish &&
+      (D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman)) {
+    for (std::size_t open = r.find('{'); open != std::string::npos; open = r.find('{', open + 1)) {
+      const std::size_t close = r.find('}', open);
+      const std::size_t mark = r.find(kLowPriority, open);
+      if (mark != std::string::npos && (close == std::string::npos || mark < close)) clean = false;
+    }
+  }
   Visible = (Categories & HiddenCategories).Empty();
   if (const std::string& marker = D.NoteMarker; !marker.empty()) {
     for (std::size_t p = r.find(marker); p != std::string::npos;
@@ -372,9 +376,7 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
     }
   }
   if (D.SourceLanguage == kLangPolish) {
-    const bool readsLowPriority =
-        D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman;
-    r = TakeNotes(r, Notes, clean, readsLowPriority ? kLowPriority : std::string_view());
+    r = TakeNotes(r, Notes, clean);
     // A note marker that the deleted notes made would be read as one.
     if (!D.NoteMarker.empty() && r.find(D.NoteMarker) != std::string::npos) clean = false;
   }

@@ -75,6 +75,8 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {en.get(), "x_#1 \xB5, a \xB5 (b), /\xB5//, \xB5+"},
       // Alternatives: a code first, of nothing but a mark, two in a meaning.
       {en.get(), "x_#1 *<1>, 1<+>, m<c> s<c>"},
+      // An alternative left after the main mark of a removed duplicate.
+      {en.get(), "x_#1 <1>,+"},
       // A slot of a comment only before a word of its own.
       {plUser.get(), "x_#1 ()+ )"},
       // A value right before the closing bracket of its information.
@@ -149,8 +151,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       {pl.get(), "x_#1 `{Tx}`d"},
       {pl.get(), "x_\xD7{T``}"},
       {pl.get(), "x_``{T {}"},
-      // A second low-priority mark in a note group.
+      // A second low-priority mark in a note group, or in a phrase's.
       {pl.get(), "x_(\xA4) #1 a {Tx(\xA4)y}"},
+      {pl.get(), "x_(\xA4)\xD7{T(\xA4)}"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
