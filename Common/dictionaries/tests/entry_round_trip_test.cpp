@@ -88,6 +88,8 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {pl.get(), "x_#\xF8 d#*x 5"},
       {pl.get(), "x_#i b#*R j# t"},
       {pl.get(), "x_#\x02 , ,"},
+      // A filler made by a deleted category group.
+      {en.get(), "x_#1 /{}-/"},
       // A low-priority mark made by a deleted category group, and one left
       // in a note.
       {pl.get(), "x_#(\xA4{}) c"},
