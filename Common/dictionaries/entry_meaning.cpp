@@ -118,6 +118,11 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     Slashed = true;
     s.erase(p, 3);
   }
+  // An information block that the deletions made would be read as one.
+  if (D.Kind == DictKindUser &&
+      (s.find(kUserInfoOpener) != std::string::npos || s.find("(PODSUINFO") != std::string::npos)) {
+    clean = false;
+  }
 
   // The slots and the marks between them, in one pass over s.
   const std::string_view t(s);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionaries/entry_model.h"
+#include "dictionaries/entry_parser.h"
 #include "dictionaries/entry_scan.h"
 #include "dictionaries/trans_slownik.h"
 #include "foundation/product_identity.h"
@@ -200,14 +201,16 @@ bool WriteWithAlternative(const TTransSlownikZnaczenie& m, const TTransSlownikZn
   const std::vector<std::string_view> Q = SplitWords(altBody);
   auto isCode = [](std::string_view w) { return !w.empty() && w[0] == '*'; };
   const std::string marked = alt.IsMarkedAlternative ? "\xB1" : "";
+  // Read as the text of a sub-record, which is split at the meaning
+  // separators outside brackets first.
   auto readsBack = [&](const std::string& candidate) {
-    TTransSlownikZnaczenia check;
-    bool clean = true;
+    TTransSlownikPodrekord check;
     checkingAlternative = true;
-    check.Add(candidate, false, false, false, D, &clean);
+    const bool clean = check.Parse(" " + candidate, {}, D);
     checkingAlternative = false;
-    return clean && check.Count() == 2 && ReadsBackAs(*check.Item(0), m, false) &&
-           ReadsBackAs(*check.Item(1), alt, true);
+    const TTransSlownikZnaczenia& read = check.Meanings;
+    return clean && read.Count() == 2 && ReadsBackAs(*read.Item(0), m, false) &&
+           ReadsBackAs(*read.Item(1), alt, true);
   };
 
   // One bracket for the one stretch in which the two differ.

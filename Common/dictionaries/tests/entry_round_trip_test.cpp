@@ -88,6 +88,8 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {pl.get(), "x_#\xF8 d#*x 5"},
       {pl.get(), "x_#i b#*R j# t"},
       {pl.get(), "x_#\x02 , ,"},
+      // A filler made by a deleted category group.
+      {en.get(), "x_#1 /{}-/"},
       // A low-priority mark made by a deleted category group, and one left
       // in a note.
       {pl.get(), "x_#(\xA4{}) c"},
@@ -137,8 +139,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       {en.get(), "x_#1 *>,<d>"},
       // A comment whose inner closer ends it early in parentheses.
       {plUser.get(), "x_#1 (])"},
-      // A second information block.
+      // A second information block, and one made by a deletion.
       {enUser.get(), "x_#1 o (ZNACZSUINFO)(ZNACZSUINFO)"},
+      {enUser.get(), "x_ (P///ODSUINFO)"},
       // A phrase translation with a second marked item.
       {en.get(), "x_#1 a \xD7 , \x89, \x89l"},
       // Special codes that the merges leave to be merged again.
