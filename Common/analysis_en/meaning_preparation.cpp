@@ -1,0 +1,7 @@
+#include "analysis_en/word_en.h"
+
+namespace zendra {
+
+void TWypSlowoEn::PrepareMeanings() {}
+
+}  // namespace zendra

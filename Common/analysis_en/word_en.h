@@ -1,0 +1,152 @@
+// TWypSlowoEn: the word of an English utterance. Whenever it gets a form, its
+// token analysis (AnalyseWord, token_analysis.cpp) moves quotes out of the
+// token, recognises numbers, addresses and initials, looks the token up, and
+// takes apart what is no dictionary form: contractions, possessive plurals,
+// hyphenated and closed compounds, derivational prefixes, archaic "-'d".
+// The look-up (LookUpForm, dictionary_lookup.cpp) asks the user, auxiliary,
+// main, word-form and supplement dictionaries of the translation thread, and
+// PrepareMeanings (meaning_preparation.cpp) cleans and orders what they gave.
+//
+// Pieces split off a token are appended at the end of the word list and
+// analysed as they are added; the text after the word moves to the last
+// piece. The analysis is re-entrant, but bounded: a token that is split again
+// and again stops being split past kMaxSplitDepth and stays one text word.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "dictionaries/entry_model.h"
+#include "dictionaries/search_options.h"
+#include "utterance/word.h"
+
+namespace zendra {
+
+class TWypSlowaEn;
+class TWypGrupaEn;
+
+// The values the English word adds to the base word, one copyable record.
+struct TWordValuesEn {
+  // Set and cleared by the noun-phrase grouping passes while they build
+  // groups.
+  bool GroupingMark = false;
+  // Given by the noun-phrase grouping pass; -1 after ResetToText.
+  int GroupingNumber = 0;
+  // An auxiliary or modal acting as operator of its verb group; traced
+  // "(oper) ".
+  bool OperatorMark = false;
+  // The operator stands before its subject.
+  bool InvertedMark = false;
+  // The word after the inverted operator is "not".
+  bool NotAfterOperatorMark = false;
+  // The parts of speech of the word's class include the verb.
+  bool VerbCapableMark = false;
+};
+
+class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
+ public:
+  // Pieces of one token split off inside each other's analysis: deeper than
+  // this, the rest stays one text word.
+  static constexpr int kMaxSplitDepth = 8;
+
+  TWypSlowoEn(TCustomWypSlowa* List, const TRunContext& Context);
+  ~TWypSlowoEn() override;
+
+  // --- Virtual operations, in slot order (SetClass and SetSecondaryClass
+  // inherited) ---
+  void AnalyseWord() override;
+  // Adds the meanings the dictionaries give Form (the third argument is not
+  // used); true when the word has any afterwards, which are then prepared.
+  bool LookUpForm(const std::string& Form, bool SecondPass, bool NoPrepare) override;
+  void PrepareMeanings() override;
+  // Nothing for English words.
+  void DeriveMeaningFeatures() override;
+  int ChooseSubrecord(int MeaningIndex, bool Option1, bool Option2) override;
+  bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several, bool AllSenses) override;
+  TCustomWypGrupa& GetGroup() override;
+  void SetGroup(TCustomWypGrupa* Group) override;
+  // The base behaviour, then GroupingNumber := -1.
+  void ResetToText(const std::string& Text) override;
+  // Keeps four pairs exclusive before setting Bit: 50 clears 51 (part of
+  // speech 4), 51 clears 50 (part of speech 8), 48 clears 45, 49 clears 46.
+  void AddFeature(int Bit) override;
+  void FilterMeanings() override;
+  void BuildTranslations() override;
+
+  void ResetToDefaults() override;
+
+  // The word list as the English list.
+  TWypSlowaEn* EnglishList() const;
+  // The word's group as the English group.
+  TWypGrupaEn& GetGroupEn();
+
+  // --- Dictionary look-up (dictionary_lookup.cpp) ---
+  // Relaxed false: plain exact options. Relaxed true: the user's search
+  // options with the capital flag, and the reference dictionary's rule
+  // searches allowed.
+  TZnajdzOpcje MakeSearchOptions(const std::string& Text, bool Relaxed) const;
+  // Form := the headword spelling the search found, with the found-case flag
+  // that tells how the token differed from it.
+  void TakeFoundSpelling(const TZnajdzOpcje& SearchRecord);
+
+  // --- Token analysis (token_analysis.cpp, token_splits.cpp) ---
+  // A contraction entry ("V" or "E" sub-record) expands into its words.
+  void ExpandContraction();
+  // Splits at the first hyphen, em dash or soft hyphen unless the joined or
+  // blank-separated form is a headword.
+  void SplitHyphenated();
+  // "school", "fire", "gun", "front" + a noun or adjective form; whether it
+  // split.
+  bool SplitCompoundPrefix();
+  // A form ending in "ed" read as the past of a verb (class 51); on failure
+  // the form is restored and the result is false.
+  bool AnalyseArchaicEd();
+  // Looks the form up; the first meaning of a class of the set (of the part
+  // of speech) is selected and the word gets NewClass. False when none.
+  bool LookUpAsClass(const TWordClassSet& Classes, int NewClass);
+  bool LookUpAsPartOfSpeech(TPartOfSpeech PartOfSpeech, int NewClass);
+
+ private:
+  // Step 9 and 10 of the analysis: tokens the dictionaries did not know.
+  void AnalyseUnknownToken(const std::string& StartingForm);
+  void AnalysePossessivePlural(const std::string& StartingForm);
+  bool AnalyseApostrophe(const std::string& StartingForm);
+  void AnalysePrefix(const std::string& StartingForm);
+  // A new word of Form appended to the list and analysed, at the depth below
+  // this word's; nullptr when the word stands in no list.
+  TWypSlowoEn* AppendPiece(const std::string& Form, int SourceStart, int SourceEnd,
+                           const std::string& Before = "");
+  // The text after the word (its surroundings) goes to the last word of the
+  // list.
+  void MoveTextAfterToLast();
+  // SetForm at this depth; past kMaxSplitDepth the form is set as text.
+  void SetFormAgain(const std::string& NewForm);
+
+  TCustomWypGrupa* Group_ = nullptr;
+  // How deep inside the analysis of other pieces of its token this word was
+  // made, and whether its own analysis is running.
+  int SplitDepth_ = 0;
+  bool Analysing_ = false;
+  bool AnalyseAgain_ = false;
+};
+
+// True when S is longer than Old and ends with it (letter case ignored
+// unless MatchCase, the setting TlumaczWielkimi); Old is then replaced by
+// New in the letter case of S: capitals for an all-capital S, title case
+// when S is in title case, else New as given. An empty Old with a non-empty
+// S always succeeds.
+bool ReplaceSuffixKeepingCase(std::string& S, std::string_view Old, std::string_view New,
+                              bool MatchCase);
+
+// Sub-record codes the dictionaries use internally: not a reading of their
+// own.
+bool IsInternalSubrecordCode(std::string_view Code);
+// Some sub-record is not internal.
+bool HasProperSubrecord(const TTransSlownikPodrekordy& Subrecords);
+// The entry carries the semantic category LOWPRIOR.
+bool IsLowPriorityEntry(const TTransSlownikSlowo& Entry);
+// The entry parser flagged it "{NOPRIOR}".
+bool IsNoPriorityEntry(const TTransSlownikSlowo& Entry);
+
+}  // namespace zendra
