@@ -9,8 +9,10 @@
 //
 // Pieces split off a token are appended at the end of the word list and
 // analysed as they are added; the text after the word moves to the last
-// piece. The analysis is re-entrant, but bounded: a token that is split again
-// and again stops being split past kMaxSplitDepth and stays one text word.
+// piece. A step that ends by giving the word a new form starts the analysis
+// again in place; nested analyses are bounded (kMaxSplitDepth), and so are
+// the restarts of one word (kMaxReanalyses): a token that would be taken
+// apart further stays one text word.
 #pragma once
 
 #include <array>
@@ -46,9 +48,12 @@ struct TWordValuesEn {
 
 class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
  public:
-  // Pieces of one token split off inside each other's analysis: deeper than
-  // this, the rest stays one text word.
-  static constexpr int kMaxSplitDepth = 8;
+  // Analyses running inside each other (pieces split off a token, each
+  // analysed while it is added): deeper than this, the rest of the token
+  // stays one text word.
+  static constexpr int kMaxSplitDepth = 12;
+  // A word whose analysis started again this often stays a text word.
+  static constexpr int kMaxReanalyses = 32;
 
   TWypSlowoEn(TCustomWypSlowa* List, const TRunContext& Context);
   ~TWypSlowoEn() override;
@@ -108,27 +113,35 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   bool LookUpAsPartOfSpeech(TPartOfSpeech PartOfSpeech, int NewClass);
 
  private:
-  // Step 9 and 10 of the analysis: tokens the dictionaries did not know.
+  // One run of the analysis steps over the current form.
+  void AnalyseToken();
+  // Tokens the dictionaries do not know.
   void AnalyseUnknownToken(const std::string& StartingForm);
   void AnalysePossessivePlural(const std::string& StartingForm);
-  bool AnalyseApostrophe(const std::string& StartingForm);
+  // An apostrophe after the first character.
+  void AnalyseApostrophe(const std::string& StartingForm);
   void AnalysePrefix(const std::string& StartingForm);
-  // A new word of Form appended to the list and analysed, at the depth below
-  // this word's; nullptr when the word stands in no list.
-  TWypSlowoEn* AppendPiece(const std::string& Form, int SourceStart, int SourceEnd,
-                           const std::string& Before = "");
-  // The text after the word (its surroundings) goes to the last word of the
-  // list.
-  void MoveTextAfterToLast();
-  // SetForm at this depth; past kMaxSplitDepth the form is set as text.
+  // A new word of Form appended to the list and analysed, with Before and
+  // After as its surrounding texts; nullptr when the word stands in no list.
+  TWypSlowoEn* AppendPiece(const std::string& Form, int Start, int End, const std::string& Before,
+                           const std::string& After);
+  // The word's own text after it, taken away from it.
+  std::string TakeTextAfter();
+  // A new form as the last action of a step: the analysis starts again in
+  // place instead of inside this one.
   void SetFormAgain(const std::string& NewForm);
+  // A new form analysed at once, inside the running analysis, where the step
+  // goes on afterwards.
+  void SetFormNow(const std::string& NewForm);
+  // Keeps the meanings of the classes; the first one left is applied.
+  void RestrictMeanings(const TWordClassSet& Classes);
+  // The analyses open on the stack of the list (or of this word, in none).
+  int& OpenAnalyses();
 
   TCustomWypGrupa* Group_ = nullptr;
-  // How deep inside the analysis of other pieces of its token this word was
-  // made, and whether its own analysis is running.
-  int SplitDepth_ = 0;
   bool Analysing_ = false;
   bool AnalyseAgain_ = false;
+  int OwnOpenAnalyses_ = 0;
 };
 
 // True when S is longer than Old and ends with it (letter case ignored
@@ -138,6 +151,8 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
 // S always succeeds.
 bool ReplaceSuffixKeepingCase(std::string& S, std::string_view Old, std::string_view New,
                               bool MatchCase);
+// The test of ReplaceSuffixKeepingCase alone.
+bool EndsWithKeepingCase(std::string_view S, std::string_view Old, bool MatchCase);
 
 // Sub-record codes the dictionaries use internally: not a reading of their
 // own.
