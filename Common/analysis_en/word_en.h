@@ -53,7 +53,7 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   // stays one text word.
   static constexpr int kMaxSplitDepth = 12;
   // A word whose analysis started again this often stays a text word.
-  static constexpr int kMaxReanalyses = 32;
+  static constexpr int kMaxReanalyses = 16;
 
   TWypSlowoEn(TCustomWypSlowa* List, const TRunContext& Context);
   ~TWypSlowoEn() override;
