@@ -29,7 +29,15 @@ class DictionaryLookUpTest : public ::testing::Test {
   TFixtureDictionaries Dictionaries_{"lookup"};
 };
 
-TEST_F(DictionaryLookUpTest, FixtureLoads) { EXPECT_TRUE(Dictionaries_.Problems.empty()); }
+TEST(FixtureFolders, LoadWithoutProblems) {
+  for (const char* name : {"lookup", "tokens"}) {
+    SCOPED_TRACE(name);
+    TFixtureDictionaries dictionaries(name);
+    EXPECT_TRUE(dictionaries.Problems.empty());
+    EXPECT_GT(TransMainDictionary().Count(), 0);
+    EXPECT_GT(TransReferenceDictionary().Count(), 0);
+  }
+}
 
 TEST_F(DictionaryLookUpTest, EachPassTakesWhatItMay) {
   struct Row {

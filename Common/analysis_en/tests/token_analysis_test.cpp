@@ -33,8 +33,6 @@ class TokenAnalysisTest : public ::testing::Test {
   TFixtureDictionaries Dictionaries_{"tokens"};
 };
 
-TEST_F(TokenAnalysisTest, FixtureLoads) { EXPECT_TRUE(Dictionaries_.Problems.empty()); }
-
 TEST_F(TokenAnalysisTest, TokensAreTakenApartTheEnglishWay) {
   struct Row {
     const char* Token;
@@ -90,7 +88,7 @@ TEST_F(TokenAnalysisTest, TokensAreTakenApartTheEnglishWay) {
       const std::string pre = spec.substr(bar1 + 1, bar2 - bar1 - 1);
       const std::string cls = spec.substr(bar2 + 1);
       EXPECT_EQ(SplitFeatures(word), features);
-      EXPECT_EQ(word.TargetPreWord, pre == "nie" ? "nie" : pre);
+      EXPECT_EQ(word.TargetPreWord, pre);
       if (!cls.empty()) EXPECT_EQ(word.ClassCode, std::stoi(cls));
     }
   }
