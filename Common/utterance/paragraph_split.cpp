@@ -28,7 +28,6 @@ namespace zendra {
 namespace {
 
 constexpr char kEmDash = '\x97';
-constexpr char kSoftHyphen = '\xAD';
 
 // Where a separator scan stops, besides letters.
 constexpr TCharSet kSeparatorStops =
@@ -207,19 +206,11 @@ class TStretchSplitter {
     if (n <= 0) return;
     const std::string_view source = Rest(B_).substr(0, static_cast<std::size_t>(n));
     U_->Archived = true;
-    U_->ArchivedSource = AsToken ? ReduceDoubleBlanks(source) : std::string(source);
+    U_->ArchivedSource = AsToken ? ReplaceAll(source, "  ", " ") : std::string(source);
     U_->ArchivedTranslation = translation;
     Done_ = true;
     NextStartsSentence_ = true;
     B_ += n - 1;
-  }
-
-  static std::string ReduceDoubleBlanks(std::string_view Text) {
-    std::string out;
-    out.reserve(Text.size());
-    for (char c : Text)
-      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
   }
 
   void PlacePre() {
@@ -355,7 +346,7 @@ class TStretchSplitter {
     TWordFeatureSet features;
     const int phrase = List_.FindDictionaryPhrase(List_.Count() - 1, Rest(B_), Capital_ != 0);
     if (phrase > 0) {
-      token = ReduceDoubleBlanks(Rest(B_).substr(0, static_cast<std::size_t>(phrase)));
+      token = ReplaceAll(Rest(B_).substr(0, static_cast<std::size_t>(phrase)), "  ", " ");
       B_ += phrase;
     } else if (Unmapped(B_)) {
       while (Unmapped(B_)) tokenW += W(B_++);
@@ -432,7 +423,7 @@ class TStretchSplitter {
           // The mark stays in the text before; the word starts at the phrase.
           Pre_ += Token;
           Start = Doc(B_);
-          Token = ReduceDoubleBlanks(Rest(B_).substr(0, static_cast<std::size_t>(phrase)));
+          Token = ReplaceAll(Rest(B_).substr(0, static_cast<std::size_t>(phrase)), "  ", " ");
           TokenW.clear();
           B_ += phrase;
           return;

@@ -34,14 +34,6 @@ constexpr TCharSet kPhraseJoinChars = TCharSet::Of('!', '\'', '-', '.', '/', '?'
 constexpr std::size_t kMaxArchiveLead = 256;
 constexpr std::size_t kMaxPhraseLength = 1024;
 
-std::string ReduceDoubleBlanks(std::string_view Text) {
-  std::string out;
-  out.reserve(Text.size());
-  for (char c : Text)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
-
 std::string_view WithoutTrailingQuestionMarks(std::string_view Text) {
   while (!Text.empty() && Text.back() == '?') Text.remove_suffix(1);
   return Text;
@@ -73,7 +65,7 @@ TPhraseHit ScanPhrases(TTransSlownik& Dictionary, std::string_view Text, std::si
   bool first = true;
   for (std::size_t end = FirstEnd; end <= Text.size() && end <= kMaxPhraseLength;
        end = NextKeyEnd(Text, end)) {
-    const std::string key = ReduceDoubleBlanks(Text.substr(0, end));
+    const std::string key = ReplaceAll(Text.substr(0, end), "  ", " ");
     InitSearchOptions(key, SentenceStart, options, Values);
     const bool equal = first ? Dictionary.FindOrPrefix(options, index)
                              : Dictionary.FindPrefix(options, index);
@@ -164,7 +156,7 @@ int TWypowiedzenia::FindDictionaryPhrase(int, std::string_view Text, bool Senten
   // The checks of a phrase of Length characters whose base entry is Entry
   // (nullptr: not found); Auxiliary: only the sub-record and verb tests.
   auto passes = [&](std::size_t Length, TTransSlownikSlowo* Entry, bool Auxiliary) {
-    const std::string phrase = ReduceDoubleBlanks(Text.substr(0, Length));
+    const std::string phrase = ReplaceAll(Text.substr(0, Length), "  ", " ");
     const bool isWhole = phrase == whole;
     if (IsInTagList(phrase, excluded, true)) return false;
     if (IsInTagList(phrase, wholeTextOnly, true) && !isWhole) return false;
@@ -216,7 +208,7 @@ int TWypowiedzenia::FindDictionaryPhrase(int, std::string_view Text, bool Senten
                                    });
   if (formHit.Length > 0) {
     bool inAuxiliary = false;
-    const std::string form = ReduceDoubleBlanks(Text.substr(0, formHit.Length));
+    const std::string form = ReplaceAll(Text.substr(0, formHit.Length), "  ", " ");
     TTransSlownikSlowo* entry = baseEntryOf(form, inAuxiliary);
     if (!passes(formHit.Length, entry, inAuxiliary)) formHit = {};
   }
