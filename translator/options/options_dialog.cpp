@@ -34,7 +34,7 @@ QPointer<TfrmOpcjeTrans> frmOpcjeTrans;
 namespace {
 
 constexpr int kHelpContext = 1047;
-constexpr int kPageWidth = 544;
+constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 392;
 constexpr int kRowHeight = 20;
 
@@ -143,7 +143,8 @@ void TfrmOpcjeTrans::BuildTextTypePage() {
   lsbRodzajTekstu->setWrapping(true);
   lsbRodzajTekstu->setResizeMode(QListView::Adjust);
   lsbRodzajTekstu->setGridSize(QSize((kPageWidth - 52) / 3, 18));
-  connect(lsbRodzajTekstu, &QListWidget::currentRowChanged, this, [this] { lsbRodzajTekstuClick(); });
+  connect(lsbRodzajTekstu, &QListWidget::currentRowChanged, this,
+          [this] { lsbRodzajTekstuClick(); });
   int left = 8;
   for (const char* name : {"btnProfilDodaj", "btnProfilModyfikuj", "btnProfilUsun"}) {
     Add<QPushButton>(name, box, left, 302, 100, 28);
@@ -155,7 +156,8 @@ void TfrmOpcjeTrans::BuildTextTypePage() {
           [this] { btnProfilModyfikujClick(); });
   connect(Component<QPushButton>("btnProfilUsun"), &QPushButton::clicked, this,
           [this] { btnProfilUsunClick(); });
-  auto* automatic = Add<QCheckBox>("chbRodzajTekstuAuto", page, 8, 356, kPageWidth - 16, kRowHeight);
+  auto* automatic =
+      Add<QCheckBox>("chbRodzajTekstuAuto", page, 8, 356, kPageWidth - 16, kRowHeight);
   connect(automatic, &QCheckBox::toggled, this, [this] { chbRodzajTekstuAutoClick(); });
 }
 
@@ -194,7 +196,8 @@ void TfrmOpcjeTrans::BuildPreferencesPage() {
   rdgJezyk = Add<TRadioGroup>("rdgJezyk", page, 8, 8, width, 62);
   auto* closing = Add<QGroupBox>("gbxPrzyZamknieciu", page, 8, 0, width, 82);
   int top = 20;
-  for (const char* name : {"chbAutozapisPreferencji", "chbZapamietujPolozenieOkna", "chbPytajCzyZapisac"}) {
+  for (const char* name :
+       {"chbAutozapisPreferencji", "chbZapamietujPolozenieOkna", "chbPytajCzyZapisac"}) {
     Add<QCheckBox>(name, closing, 8, top, width - 16, kRowHeight);
     top += kRowHeight;
   }
@@ -203,7 +206,8 @@ void TfrmOpcjeTrans::BuildPreferencesPage() {
   Add<QLineEdit>("edtDomyslneRozszerzenieNazwy", fileName, 356, 18, 90, 24);
   auto* other = Add<QGroupBox>("gbxPrefUstawienia", page, 8, 0, width, 82);
   top = 20;
-  for (const char* name : {"chbObaSlowniki", "chbZapisujPlikiTymczasowe", "chbSprawdzajKierunekTekstu"}) {
+  for (const char* name :
+       {"chbObaSlowniki", "chbZapisujPlikiTymczasowe", "chbSprawdzajKierunekTekstu"}) {
     Add<QCheckBox>(name, other, 8, top, width - 16, kRowHeight);
     top += kRowHeight;
   }
@@ -219,22 +223,24 @@ void TfrmOpcjeTrans::BuildGrammarPage() {
   QWidget* page = Page("tabGramatykaAng");
   Add<TRadioGroup>("rdgZaimekYou", page, 8, 8, 200, 24 + 8 * 19);
   Add<TRadioGroup>("rdgPodmiot", page, 8, 192, 200, 24 + 2 * 19);
-  auto* other = Add<QGroupBox>("gbxGramInne", page, 216, 8, 320, 104);
+  const int width = kPageWidth - 232;
+  auto* other = Add<QGroupBox>("gbxGramInne", page, 216, 8, width, 104);
   int top = 20;
-  for (const char* name : {"chbPomijajZaimki", "chbZmieniajSzykEN", "chbEnTyWyZWielkiej",
-                           "chbImperativProszeEn"}) {
-    Add<QCheckBox>(name, other, 8, top, 304, kRowHeight);
+  for (const char* name :
+       {"chbPomijajZaimki", "chbZmieniajSzykEN", "chbEnTyWyZWielkiej", "chbImperativProszeEn"}) {
+    Add<QCheckBox>(name, other, 8, top, width - 16, kRowHeight);
     top += kRowHeight;
   }
-  auto* aspect = Add<QGroupBox>("gbxAspektDokonany", page, 216, 120, 320, 116);
+  auto* aspect = Add<QGroupBox>("gbxAspektDokonany", page, 216, 120, width, 116);
   top = 22;
   for (const char* row : {"Przeszlosc", "Przyszlosc", "Modal", "Inf"}) {
     const std::string name(row);
-    Add<QLabel>(("lblAspekt" + name).c_str(), aspect, 8, top, 150, kRowHeight);
+    Add<QLabel>(("lblAspekt" + name).c_str(), aspect, 8, top, 180, kRowHeight);
     // Each pair in a container of its own, so the two exclude each other.
-    auto* pair = Add<QWidget>(("pnlAspekt" + name).c_str(), aspect, 160, top, 156, kRowHeight);
-    Add<QRadioButton>(("rdbAspekt" + name + "Dk").c_str(), pair, 0, 0, 74, kRowHeight);
-    Add<QRadioButton>(("rdbAspekt" + name + "Ndk").c_str(), pair, 76, 0, 80, kRowHeight);
+    auto* pair =
+        Add<QWidget>(("pnlAspekt" + name).c_str(), aspect, 190, top, width - 198, kRowHeight);
+    Add<QRadioButton>(("rdbAspekt" + name + "Dk").c_str(), pair, 0, 0, 100, kRowHeight);
+    Add<QRadioButton>(("rdbAspekt" + name + "Ndk").c_str(), pair, 104, 0, width - 302, kRowHeight);
     top += 22;
   }
 }
@@ -352,7 +358,8 @@ void TfrmOpcjeTrans::ApplyVisibility() {
 
   // 3. The group boxes of the preferences page, one below another.
   QWidget* above = rdgJezyk;
-  for (const char* name : {"gbxPrzyZamknieciu", "gbxNazwaPliku", "gbxPrefUstawienia", "gbxAutozapis"}) {
+  for (const char* name :
+       {"gbxPrzyZamknieciu", "gbxNazwaPliku", "gbxPrefUstawienia", "gbxAutozapis"}) {
     auto* box = Component<QWidget>(name);
     if (above->parentWidget() == box->parentWidget()) {
       PlaceBelowControl(box, above);
@@ -390,7 +397,8 @@ void TfrmOpcjeTrans::ApplyInterfaceTexts() {
     }
   }
   QStringList modes;
-  for (const TTrybRecord& mode : settings.TranslationModes) modes << QString::fromStdU16String(mode.NameW);
+  for (const TTrybRecord& mode : settings.TranslationModes)
+    modes << QString::fromStdU16String(mode.NameW);
   rdgTrybPracy->SetItems(modes);
   rdgJezyk->SetItems({Text(732), Text(733, ForeignLang)});
 
@@ -406,7 +414,8 @@ void TfrmOpcjeTrans::ApplyInterfaceTexts() {
   const TOptionsContext context = CurrentOptionsContext();
   for (const TOptionControlRow& row : OptionControlRows()) {
     if (row.Shown == TShownWhen::Always) continue;
-    if (auto* control = Component<QWidget>(row.Component)) control->setVisible(IsShown(row.Shown, context));
+    if (auto* control = Component<QWidget>(row.Component))
+      control->setVisible(IsShown(row.Shown, context));
   }
   Component<QWidget>("lblTekstWyjsciowy")
       ->setVisible(!Component<QWidget>("cmbTekstWyjsciowy")->isHidden());
@@ -462,8 +471,8 @@ void TfrmOpcjeTrans::showEvent(QShowEvent* Event) {
   // Centred on the window that opened it (the main form), else the screen.
   const QWidget* owner = parentWidget() != nullptr ? parentWidget() : QApplication::activeWindow();
   const QRect area = owner != nullptr && owner != this ? owner->frameGeometry()
-                     : screen() != nullptr               ? screen()->availableGeometry()
-                                                         : QRect();
+                     : screen() != nullptr             ? screen()->availableGeometry()
+                                                       : QRect();
   if (area.isValid()) move(area.center() - rect().center());
   LoadFromSettings();
   QDialog::showEvent(Event);

@@ -11,16 +11,11 @@ using W = TShownWhen;
 using K = TControlKind;
 
 constexpr TOptionsPageRow kPages[] = {
-    {"tabTryb", 164, W::TranslatorModes},
-    {"tabTlumaczInt", 705, W::AddinModes},
-    {"tabRodzajTekstu", 703, W::Always},
-    {"tabTlumaczenie", 704, W::TranslatorModes},
-    {"tabPreferencje", 705, W::TranslatorModes},
-    {"tabKlawiatura", 706, W::TranslatorModes, true},
-    {"tabGramatykaAng", 707, W::SourceEnglish},
-    {"tabGramatykaPL", 707, W::Never, true},
-    {"tabHotKey", 468, W::TranslatorModes},
-    {"tabGadanie", 469, W::TranslatorModes, true},
+    {"tabTryb", 164, W::TranslatorModes},        {"tabTlumaczInt", 705, W::AddinModes},
+    {"tabRodzajTekstu", 703, W::Always},         {"tabTlumaczenie", 704, W::TranslatorModes},
+    {"tabPreferencje", 705, W::TranslatorModes}, {"tabKlawiatura", 706, W::TranslatorModes, true},
+    {"tabGramatykaAng", 707, W::SourceEnglish},  {"tabGramatykaPL", 707, W::Never, true},
+    {"tabHotKey", 468, W::TranslatorModes},      {"tabGadanie", 469, W::TranslatorModes, true},
 };
 
 constexpr TOptionControlRow kControls[] = {
@@ -83,10 +78,9 @@ constexpr TOptionControlRow kControls[] = {
 };
 
 constexpr std::string_view kTranslationOptionBoxes[] = {
-    "chbAutoTlumacz",       "chbDrugieZnaczenie",   "chbTlumaczWielkimi",
-    "chbTlumaczZWielkiej",  "chbKursorWDolnym",     "chbZachowujPrzeklad",
-    "chbTekstArchaiczny",   "chbZmieniajSzykPL",    "chbWstawiajPrzedimki",
-    "chbPanPaniGrzecznosciowe",
+    "chbAutoTlumacz",       "chbDrugieZnaczenie",       "chbTlumaczWielkimi", "chbTlumaczZWielkiej",
+    "chbKursorWDolnym",     "chbZachowujPrzeklad",      "chbTekstArchaiczny", "chbZmieniajSzykPL",
+    "chbWstawiajPrzedimki", "chbPanPaniGrzecznosciowe",
 };
 
 constexpr TOptionsCaptionRow kCaptions[] = {
@@ -187,11 +181,8 @@ constexpr TOptionsCaptionRow kCaptions[] = {
 };
 
 constexpr TOptionsItemsRow kItems[] = {
-    {"rdgTrybTlum", 842, 2},
-    {"cmbTekstWyjsciowy", 832, 2},
-    {"rdgKopiujTekst", 882, 4},
-    {"rdgZaimekYou", 802, 8},
-    {"rdgPodmiot", 812, 2},
+    {"rdgTrybTlum", 842, 2},  {"cmbTekstWyjsciowy", 832, 2}, {"rdgKopiujTekst", 882, 4},
+    {"rdgZaimekYou", 802, 8}, {"rdgPodmiot", 812, 2},
 };
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace zendra {
 // When a page or a control is shown.
 enum class TShownWhen : std::uint8_t {
   Always,
-  Never,              // only reached through ShowPage
-  TranslatorModes,    // working mode 1 or 2
-  AddinModes,         // working mode 3, 4, 7 or 8
+  Never,            // only reached through ShowPage
+  TranslatorModes,  // working mode 1 or 2
+  AddinModes,       // working mode 3, 4, 7 or 8
   SourceEnglish,
   SourcePolish,
   TargetEnglish,

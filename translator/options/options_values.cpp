@@ -48,17 +48,15 @@ const TSettingRow& RowOf(const TOptionControlRow& Control) {
   return *row;
 }
 
-// A sample label shows a font's style and colour.
+// A sample label shows a font's style and colour; a label draws its text in
+// the window-text colour.
 void ShowSample(QLabel* Label, const TFont& Font) {
-  QFont f = Label->font();
-  f.setBold(Font.Style & fsBold);
-  f.setItalic(Font.Style & fsItalic);
-  f.setUnderline(Font.Style & fsUnderline);
-  f.setStrikeOut(Font.Style & fsStrikeOut);
-  Label->setFont(f);
+  TFont shown = ControlFont(Label);
+  shown.Style = Font.Style;
+  shown.Color = Font.Color;
+  SetControlFont(Label, shown);
   QPalette palette = Label->palette();
   palette.setColor(QPalette::WindowText, ColorFromWindows(Font.Color));
-  palette.setColor(QPalette::Text, ColorFromWindows(Font.Color));
   Label->setPalette(palette);
 }
 
@@ -216,8 +214,9 @@ void TfrmOpcjeTrans::SaveToSettings() {
 
 void TfrmOpcjeTrans::ShowHotKeyText() {
   const TTransUstawienia& settings = Settings();
-  edtHotKey->setText(GetHotKeyText(static_cast<std::uint32_t>(settings.HotKey),
-                                   ModifiersToShiftState(static_cast<std::uint8_t>(settings.HotKeyModifier))));
+  edtHotKey->setText(
+      GetHotKeyText(static_cast<std::uint32_t>(settings.HotKey),
+                    ModifiersToShiftState(static_cast<std::uint8_t>(settings.HotKeyModifier))));
 }
 
 bool TfrmOpcjeTrans::edtHotKeyKeyDown(std::uint32_t Key, std::uint8_t Shift) {
@@ -296,7 +295,8 @@ void TfrmOpcjeTrans::FillProfiles(const std::vector<bool>& Marks) {
         QString::fromStdU16String(AnsiToWideLang(profile->Name, settings.JezykInterfejsu)),
         lsbRodzajTekstu);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    const bool marked = static_cast<std::size_t>(i) < Marks.size() && Marks[static_cast<std::size_t>(i)];
+    const bool marked =
+        static_cast<std::size_t>(i) < Marks.size() && Marks[static_cast<std::size_t>(i)];
     item->setCheckState(marked ? Qt::Checked : Qt::Unchecked);
   }
   lsbRodzajTekstu->setCurrentRow(std::min(current, lsbRodzajTekstu->count() - 1));

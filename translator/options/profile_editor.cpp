@@ -95,7 +95,9 @@ void TfrmDodajProfil::ApplyInterfaceTexts() {
                               settings.IsTargetLanguage(settings.JezykInterfejsu) ? 1 : 0);
 }
 
-void TfrmDodajProfil::edtProfilNazwaChange() { btnOK->setEnabled(!edtProfilNazwa->text().isEmpty()); }
+void TfrmDodajProfil::edtProfilNazwaChange() {
+  btnOK->setEnabled(!edtProfilNazwa->text().isEmpty());
+}
 
 template <typename Pred>
 void TfrmDodajProfil::FillList(Pred Checked) {
@@ -128,7 +130,8 @@ int TfrmDodajProfil::AddProfile() {
   // profiles.
   std::vector<int> included;
   for (int i = 0; i < lsbProfile->count() && i < count; ++i) {
-    if (lsbProfile->item(i)->checkState() == Qt::Checked) included.push_back(profiles.Item(i)->Code);
+    if (lsbProfile->item(i)->checkState() == Qt::Checked)
+      included.push_back(profiles.Item(i)->Code);
   }
   const int index = profiles.AddProfile(NameFromEdit(edtProfilNazwa->text()), code);
   TProfilTekstu* profile = profiles.Item(index);
@@ -144,7 +147,8 @@ int TfrmDodajProfil::EditProfile(int Index) {
   if (edited == nullptr) return mrCancel;
   edtProfilNazwa->setText(NameForList(edited->Name));
   const TDomainSet contained = edited->Contains;
-  FillList([&](int c) { return IsDomainCode(c) && contained.Contains(static_cast<unsigned char>(c)); });
+  FillList(
+      [&](int c) { return IsDomainCode(c) && contained.Contains(static_cast<unsigned char>(c)); });
   const int result = ShowModal();
   if (result != mrOk) return result;
 

@@ -42,8 +42,8 @@ TEST_F(MainOptionsTest, EachOptionsItemOpensItsPage) {
     const char* page;
   };
   const Case cases[] = {
-      {"mniOpcjeTrybPracy", "tabTryb"},  {"mniOpcjeTekst", "tabRodzajTekstu"},
-      {"mniOpcjeInne", "tabTlumaczenie"}, {"mniOpcjePreferencje", "tabPreferencje"},
+      {"mniOpcjeTrybPracy", "tabTryb"},         {"mniOpcjeTekst", "tabRodzajTekstu"},
+      {"mniOpcjeInne", "tabTlumaczenie"},       {"mniOpcjePreferencje", "tabPreferencje"},
       {"mniOpcjeGramatyka", "tabGramatykaAng"}, {"mniOpcjeHotKey", "tabHotKey"},
   };
   for (const Case& c : cases) {

@@ -89,8 +89,9 @@ bool HotKeyFromText(const QString& Text, std::uint32_t& Key, std::uint8_t& Shift
   if (sequence.count() != 1) return false;
   const QKeyCombination combination = sequence[0];
   const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-  const std::uint32_t vk = VirtualKeyOfQtKey(
-      static_cast<int>(combination.key()) | static_cast<int>((modifiers & Qt::KeypadModifier).toInt()));
+  const std::uint32_t vk =
+      VirtualKeyOfQtKey(static_cast<int>(combination.key()) |
+                        static_cast<int>((modifiers & Qt::KeypadModifier).toInt()));
   if (vk == 0) return false;
   Key = vk;
   Shift = ShiftStateFromQt(modifiers);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -66,11 +67,17 @@ int main(int argc, char** argv) {
   for (const TOptionsPageRow& row : OptionsPageRows()) {
     if (!dialog->IsPageShown(row.Page)) continue;
     dialog->pgcOpcje->setCurrentWidget(dialog->Page(row.Page));
-    ok = Save(*dialog, folder, QStringLiteral("options_") + QString::fromLatin1(row.Page.data(), static_cast<qsizetype>(row.Page.size()))) && ok;
+    ok = Save(*dialog, folder,
+              QStringLiteral("options_") +
+                  QString::fromLatin1(row.Page.data(), static_cast<qsizetype>(row.Page.size()))) &&
+         ok;
   }
   dialog->hide();
-  editor->show();
-  ok = Save(*editor, folder, QStringLiteral("profile_editor")) && ok;
-  editor->hide();
+  // The editor as adding a profile shows it, with every profile listed.
+  QTimer::singleShot(0, [&] {
+    ok = Save(*editor, folder, QStringLiteral("profile_editor")) && ok;
+    editor->reject();
+  });
+  editor->AddProfile();
   return ok ? 0 : 1;
 }

@@ -34,13 +34,12 @@ class OptionsTest : public ::testing::Test {
   // Settings of the mode as the start-up leaves them, with the two dialogs
   // made before the load as the form table makes them.
   void StartMode(TWorkingMode Mode);
-  // The settings of the mode loaded again (its handlers run).
-  void Reload();
 
   // The number of questions asked with interface text Id so far.
   int TimesAsked(int Id) const;
 
   std::vector<std::u16string> Asked;
+  int Answer = 6;
   std::shared_ptr<TMemoryHotKeys> HotKeys = std::make_shared<TMemoryHotKeys>();
   std::unique_ptr<TfrmOpcjeTrans> Dialog;
   std::unique_ptr<TfrmDodajProfil> ProfileEditor;

@@ -207,10 +207,12 @@ TEST_F(OptionsPagesTest, TheAddinsPageHoldsTheLanguageAndTheTranslationOptions) 
 
   StartMode(EngPol);
   EXPECT_EQ(Dialog->rdgJezyk->parentWidget(), Dialog->Page("tabPreferencje"));
-  EXPECT_EQ(Dialog->Component<QGroupBox>("grbInne")->parentWidget(), Dialog->Page("tabTlumaczenie"));
+  EXPECT_EQ(Dialog->Component<QGroupBox>("grbInne")->parentWidget(),
+            Dialog->Page("tabTlumaczenie"));
   // The preference boxes one below another, 8 pixels apart.
   QWidget* above = Dialog->rdgJezyk;
-  for (const char* name : {"gbxPrzyZamknieciu", "gbxNazwaPliku", "gbxPrefUstawienia", "gbxAutozapis"}) {
+  for (const char* name :
+       {"gbxPrzyZamknieciu", "gbxNazwaPliku", "gbxPrefUstawienia", "gbxAutozapis"}) {
     auto* box = Dialog->Component<QWidget>(name);
     EXPECT_EQ(box->y(), above->y() + above->height() + 8) << name;
     above = box;

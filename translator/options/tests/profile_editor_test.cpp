@@ -24,7 +24,7 @@ TProfileTekstu& Profiles() { return Settings().Profiles; }
 
 // What the user does in the editor once it is shown: a name, the rows to
 // toggle, and OK (or Cancel).
-void Answer(const QString& Name, std::vector<int> Toggle, bool Ok = true) {
+void EnterInEditor(const QString& Name, std::vector<int> Toggle, bool Ok = true) {
   testing::OptionsTest::WhenModal([=](QWidget* shown) {
     auto* editor = dynamic_cast<TfrmDodajProfil*>(shown);
     ASSERT_NE(editor, nullptr);
@@ -49,9 +49,9 @@ TEST_F(ProfileEditorTest, UserProfilesGetTheCodesFrom76On) {
   StartMode(EngPol);
   ASSERT_EQ(Profiles().Count(), kBuiltIn);
   ASSERT_LT(Profiles().Item(kBuiltIn - 1)->Code, FirstUserProfileCode);
-  Answer(QStringLiteral("Moje"), {});
+  EnterInEditor(QStringLiteral("Moje"), {});
   ASSERT_EQ(ProfileEditor->AddProfile(), mrOk);
-  Answer(QStringLiteral("Inne"), {});
+  EnterInEditor(QStringLiteral("Inne"), {});
   ASSERT_EQ(ProfileEditor->AddProfile(), mrOk);
   ASSERT_EQ(Profiles().Count(), kBuiltIn + 2);
   const TProfilTekstu* first = Profiles().Item(kBuiltIn);
@@ -68,7 +68,7 @@ TEST_F(ProfileEditorTest, ANewProfileIncludesTheCheckedProfiles) {
   StartMode(EngPol);
   const int code3 = Profiles().Item(3)->Code;
   const int code5 = Profiles().Item(5)->Code;
-  Answer(QStringLiteral("Technika"), {3, 5});
+  EnterInEditor(QStringLiteral("Technika"), {3, 5});
   ASSERT_EQ(ProfileEditor->AddProfile(), mrOk);
   std::vector<int> expected{76, code3, code5};
   std::sort(expected.begin(), expected.end());
@@ -77,7 +77,7 @@ TEST_F(ProfileEditorTest, ANewProfileIncludesTheCheckedProfiles) {
 
 TEST_F(ProfileEditorTest, EditingChoosesTheIncludedProfilesAnew) {
   StartMode(EngPol);
-  Answer(QStringLiteral("Technika"), {3, 5});
+  EnterInEditor(QStringLiteral("Technika"), {3, 5});
   ASSERT_EQ(ProfileEditor->AddProfile(), mrOk);
   const int code5 = Profiles().Item(5)->Code;
 
@@ -106,17 +106,17 @@ TEST_F(ProfileEditorTest, EditingChoosesTheIncludedProfilesAnew) {
   EXPECT_EQ(Codes(edited->Contains), expected);
 
   // Everything unchecked leaves only its own code.
-  Answer(QStringLiteral("Mechanika"), {5, kBuiltIn});
+  EnterInEditor(QStringLiteral("Mechanika"), {5, kBuiltIn});
   ASSERT_EQ(ProfileEditor->EditProfile(kBuiltIn), mrOk);
   EXPECT_EQ(Codes(Profiles().Item(kBuiltIn)->Contains), std::vector<int>{76});
 }
 
 TEST_F(ProfileEditorTest, CancelChangesNothingAndAnIndexOutsideShowsNothing) {
   StartMode(EngPol);
-  Answer(QStringLiteral("Nic"), {2}, false);
+  EnterInEditor(QStringLiteral("Nic"), {2}, false);
   EXPECT_EQ(ProfileEditor->AddProfile(), mrCancel);
   EXPECT_EQ(Profiles().Count(), kBuiltIn);
-  Answer(QStringLiteral("Nic"), {2}, false);
+  EnterInEditor(QStringLiteral("Nic"), {2}, false);
   const std::string name = Profiles().Item(4)->Name;
   EXPECT_EQ(ProfileEditor->EditProfile(4), mrCancel);
   EXPECT_EQ(Profiles().Item(4)->Name, name);
@@ -142,7 +142,7 @@ TEST_F(ProfileEditorTest, AnEmptyNameCannotBeConfirmed) {
 TEST_F(ProfileEditorTest, ANameKeepsThePolishLettersItWasTypedWith) {
   StartMode(EngPol);
   const QString name = QString::fromUtf16(u"Łączność i żegluga");
-  Answer(name, {});
+  EnterInEditor(name, {});
   ASSERT_EQ(ProfileEditor->AddProfile(), mrOk);
   EXPECT_EQ(Profiles().Item(kBuiltIn)->Name, WideToAnsiLang(name.toStdU16String(), kLangPolish));
   Dialog->FillProfiles();
@@ -161,7 +161,8 @@ TEST_F(ProfileEditorTest, OnlyUserProfilesCanBeChangedOrRemoved) {
     int row;
     bool enabled;
   };
-  for (const Case& c : {Case{0, false}, Case{kBuiltIn - 1, false}, Case{kBuiltIn, true}, Case{-1, false}}) {
+  for (const Case& c :
+       {Case{0, false}, Case{kBuiltIn - 1, false}, Case{kBuiltIn, true}, Case{-1, false}}) {
     SCOPED_TRACE(c.row);
     Dialog->lsbRodzajTekstu->setCurrentRow(c.row);
     EXPECT_EQ(modify->isEnabled(), c.enabled);
@@ -194,7 +195,7 @@ TEST_F(ProfileEditorTest, MarksNotYetStoredSurviveAnAddedProfile) {
   ASSERT_EQ(Dialog->lsbRodzajTekstu->item(0)->checkState(), Qt::Checked);
   Dialog->lsbRodzajTekstu->item(0)->setCheckState(Qt::Unchecked);
   Dialog->lsbRodzajTekstu->item(7)->setCheckState(Qt::Checked);
-  Answer(QStringLiteral("Moje"), {});
+  EnterInEditor(QStringLiteral("Moje"), {});
   Dialog->btnProfilDodajClick();
   ASSERT_EQ(Dialog->lsbRodzajTekstu->count(), kBuiltIn + 1);
   EXPECT_EQ(Dialog->lsbRodzajTekstu->item(0)->checkState(), Qt::Unchecked);
