@@ -6,12 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
+#include "foundation/text_index_cache.h"
 
 namespace zendra {
 namespace {
@@ -38,34 +37,36 @@ bool AnyRule(std::string_view rules, Test test) {
   return false;
 }
 
-// A long rule string read once into its rules, indexed by the lower-cased
-// last letter of each left side and by the first letter of each left side,
-// so that a look-up tries only the rules that can match. Rules with an empty
-// left side match every word and stand in every bucket, in written order.
+// A rule string read once into its rules, indexed by the lower-cased last
+// letter of each left side and by the first letter of each left side, so that
+// a look-up tries only the rules that can match. Rules with an empty left side
+// match every word and stand in every bucket, in written order. A few rules
+// are tried one by one, which costs less than the buckets.
 class TRuleIndex {
  public:
-  struct Rule {
-    std::string_view left, right;
-  };
-
-  explicit TRuleIndex(std::string_view rules) : text_(rules) {
-    const std::string_view text(text_);
-    AnyRule(text, [&](std::string_view left, std::string_view right) {
-      rules_.push_back({left, right});
+  // The text outlives the index (see CachedIndex).
+  explicit TRuleIndex(std::string_view rules) {
+    AnyRule(rules, [&](std::string_view left, std::string_view right) {
+      rules_.push_back({left, right, left.empty() ? '\0' : LowCase1250(left.back()),
+                        left.empty() ? '\0' : left.front(), left.empty()});
       return false;
     });
-    Bucket(byLast_, [](const Rule& r) { return LowCase1250(r.left.back()); });
-    Bucket(byFirst_, [](const Rule& r) { return r.left.front(); });
-  }
-
-  bool Holds(std::string_view rules) const {
-    return rules.size() == text_.size() && std::memcmp(rules.data(), text_.data(), rules.size()) == 0;
+    if (rules_.size() > kFewRules) {
+      Bucket(byLast_, [](const Rule& r) { return r.last; });
+      Bucket(byFirst_, [](const Rule& r) { return r.first; });
+    }
   }
 
   // Calls test for the rules whose left side ends in c (ignoring case), or
   // starts with c (byFirst), in written order, until it answers true.
   template <typename Test>
   bool Each(char c, bool byFirst, Test test) const {
+    if (rules_.size() <= kFewRules) {
+      for (const Rule& r : rules_) {
+        if ((r.always || (byFirst ? r.first : r.last) == c) && test(r.left, r.right)) return true;
+      }
+      return false;
+    }
     const auto& b = byFirst ? byFirst_ : byLast_;
     const auto u = static_cast<unsigned char>(c);
     for (std::uint32_t i = b.start[u]; i < b.start[u + 1]; ++i) {
@@ -76,6 +77,12 @@ class TRuleIndex {
   }
 
  private:
+  static constexpr std::size_t kFewRules = 8;
+  struct Rule {
+    std::string_view left, right;
+    char last, first;  // the lower-cased last and the first letter of left
+    bool always;       // an empty left side
+  };
   struct Buckets {
     std::array<std::uint32_t, 257> start{};
     std::vector<std::uint32_t> order;  // rule indexes, by bucket, in written order
@@ -86,7 +93,7 @@ class TRuleIndex {
     std::array<std::vector<std::uint32_t>, 256> lists;
     std::vector<std::uint32_t> always;
     for (std::uint32_t i = 0; i < rules_.size(); ++i) {
-      if (rules_[i].left.empty()) {
+      if (rules_[i].always) {
         always.push_back(i);
       } else {
         lists[static_cast<unsigned char>(keyOf(rules_[i]))].push_back(i);
@@ -107,28 +114,17 @@ class TRuleIndex {
     b.start[256] = static_cast<std::uint32_t>(b.order.size());
   }
 
-  std::string text_;
   std::vector<Rule> rules_;
   Buckets byLast_, byFirst_;
 };
 
-// Rule strings shorter than this are scanned directly.
+// Literal rule strings from this length on are indexed; other rule strings,
+// which are checked against their text at each use, from the second length on.
+constexpr std::size_t kIndexedLiteralLength = 16;
 constexpr std::size_t kIndexedRuleLength = 48;
 
-// The index of a rule string, per thread, keyed by where the string lies and
-// checked against its content, so a reused buffer is read again.
 const TRuleIndex* IndexOf(std::string_view rules) {
-  if (rules.size() < kIndexedRuleLength) return nullptr;
-  thread_local std::unordered_map<const char*, std::unique_ptr<TRuleIndex>> cache;
-  auto& slot = cache[rules.data()];
-  if (!slot || !slot->Holds(rules)) {
-    if (cache.size() > 4096) {
-      cache.clear();
-      return IndexOf(rules);
-    }
-    slot = std::make_unique<TRuleIndex>(rules);
-  }
-  return slot.get();
+  return CachedIndex<TRuleIndex>(rules, kIndexedLiteralLength, kIndexedRuleLength);
 }
 
 }  // namespace
@@ -177,7 +173,7 @@ bool ReplaceLastByRules(std::string_view rules, int width, std::string& s) {
 bool FindKeyValue(std::string_view key, std::string_view pairs, std::string& value) {
   const auto apply = [&](std::string_view left, std::string_view right) {
     if (left != key) return false;
-    value = std::string(right);
+    value.assign(right);
     return true;
   };
   if (const TRuleIndex* index = IndexOf(pairs)) {
