@@ -2,10 +2,13 @@
 // written order wins. Example: with "ściowy=ść,owy=u" the word "cytrynowy"
 // becomes "cytrynu" and "miłościowy" becomes "miłość"; with the rules swapped
 // it would become "miłościu".
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/letter_case.h"
@@ -37,85 +40,117 @@ bool AnyRule(std::string_view rules, Test test) {
   return false;
 }
 
-// A rule string read once into its rules, indexed by the lower-cased last
-// letter of each left side and by the first letter of each left side, so that
-// a look-up tries only the rules that can match. Rules with an empty left side
-// match every word and stand in every bucket, in written order. A few rules
-// are tried one by one, which costs less than the buckets.
+// A rule string read once into its rules. For the suffix rules a tree over
+// the last letters of the left sides, lower-cased and read from the end, down
+// to kDepth letters: each node lists, in written order, the rules whose left
+// side can end a word that ends in the node's letters (the rules of the node
+// and of the nodes above it, and at the deepest level the longer left sides
+// too), so a look-up walks down the word's last letters and tries only that
+// list. For the key-value pairs the first rule of each left side. A few rules
+// are tried one by one, which costs less.
 class TRuleIndex {
  public:
   // The text outlives the index (see CachedIndex).
   explicit TRuleIndex(std::string_view rules) {
     AnyRule(rules, [&](std::string_view left, std::string_view right) {
-      rules_.push_back({left, right, left.empty() ? '\0' : LowCase1250(left.back()),
-                        left.empty() ? '\0' : left.front(), left.empty()});
+      rules_.push_back({left, right, left.empty() ? '\0' : LowCase1250(left.back())});
       return false;
     });
-    if (rules_.size() > kFewRules) {
-      Bucket(byLast_, [](const Rule& r) { return r.last; });
-      Bucket(byFirst_, [](const Rule& r) { return r.first; });
+    if (rules_.size() <= kFewRules) return;
+    nodes_.push_back({});
+    for (std::uint32_t i = 0; i < rules_.size(); ++i) {
+      const std::string_view left = rules_[i].left;
+      std::uint32_t node = 0;
+      for (std::size_t d = 1; d <= kDepth && d <= left.size(); ++d) {
+        node = Child(node, LowCase1250(left[left.size() - d]), true);
+      }
+      nodes_[node].own.push_back(i);
+      firstOfLeft_.emplace(left, i);
+    }
+    // Each node's list: its own rules and those of the nodes above, merged
+    // in written order (parents come before their children in nodes_).
+    for (Node& n : nodes_) {
+      std::vector<std::uint32_t> merged;
+      const std::vector<std::uint32_t>& above = n.parent == kNone ? merged : nodes_[n.parent].list;
+      std::merge(above.begin(), above.end(), n.own.begin(), n.own.end(),
+                 std::back_inserter(merged));
+      n.list = std::move(merged);
+      n.own.clear();
+      n.own.shrink_to_fit();
     }
   }
 
-  // Calls test for the rules whose left side ends in c (ignoring case), or
-  // starts with c (byFirst), in written order, until it answers true.
+  // Calls test for the rules whose left side may end s, in written order,
+  // until it answers true.
   template <typename Test>
-  bool Each(char c, bool byFirst, Test test) const {
-    if (rules_.size() <= kFewRules) {
+  bool EachEnding(std::string_view s, Test test) const {
+    if (nodes_.empty()) {
+      const char last = s.empty() ? '\0' : LowCase1250(s.back());
       for (const Rule& r : rules_) {
-        if ((r.always || (byFirst ? r.first : r.last) == c) && test(r.left, r.right)) return true;
+        if ((r.left.empty() || r.last == last) && test(r.left, r.right)) return true;
       }
       return false;
     }
-    const auto& b = byFirst ? byFirst_ : byLast_;
-    const auto u = static_cast<unsigned char>(c);
-    for (std::uint32_t i = b.start[u]; i < b.start[u + 1]; ++i) {
-      const Rule& r = rules_[b.order[i]];
-      if (test(r.left, r.right)) return true;
+    std::uint32_t node = 0;
+    for (std::size_t d = 1; d <= kDepth && d <= s.size(); ++d) {
+      const std::uint32_t next = Child(node, LowCase1250(s[s.size() - d]));
+      if (next == kNone) break;
+      node = next;
+    }
+    for (std::uint32_t i : nodes_[node].list) {
+      if (test(rules_[i].left, rules_[i].right)) return true;
     }
     return false;
   }
 
+  // Calls test for the first rule whose left side is key, if any.
+  template <typename Test>
+  bool FirstWithLeft(std::string_view key, Test test) const {
+    if (nodes_.empty()) {
+      for (const Rule& r : rules_) {
+        if (r.left == key && test(r.left, r.right)) return true;
+      }
+      return false;
+    }
+    const auto found = firstOfLeft_.find(key);
+    return found != firstOfLeft_.end() && test(rules_[found->second].left, rules_[found->second].right);
+  }
+
  private:
   static constexpr std::size_t kFewRules = 8;
+  static constexpr std::size_t kDepth = 3;
+  static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
   struct Rule {
     std::string_view left, right;
-    char last, first;  // the lower-cased last and the first letter of left
-    bool always;       // an empty left side
+    char last;  // the lower-cased last letter of left
   };
-  struct Buckets {
-    std::array<std::uint32_t, 257> start{};
-    std::vector<std::uint32_t> order;  // rule indexes, by bucket, in written order
+  struct Node {
+    std::uint32_t parent = kNone;
+    std::vector<std::pair<char, std::uint32_t>> children;
+    std::vector<std::uint32_t> own, list;
   };
 
-  template <typename KeyOf>
-  void Bucket(Buckets& b, KeyOf keyOf) {
-    std::array<std::vector<std::uint32_t>, 256> lists;
-    std::vector<std::uint32_t> always;
-    for (std::uint32_t i = 0; i < rules_.size(); ++i) {
-      if (rules_[i].always) {
-        always.push_back(i);
-      } else {
-        lists[static_cast<unsigned char>(keyOf(rules_[i]))].push_back(i);
-      }
+  std::uint32_t Child(std::uint32_t node, char c, bool add) {
+    for (const auto& [letter, child] : nodes_[node].children) {
+      if (letter == c) return child;
     }
-    for (unsigned c = 0; c < 256; ++c) {
-      b.start[c] = static_cast<std::uint32_t>(b.order.size());
-      // Merge the bucket with the always-matching rules, keeping written order.
-      std::size_t i = 0, j = 0;
-      while (i < lists[c].size() || j < always.size()) {
-        if (j == always.size() || (i < lists[c].size() && lists[c][i] < always[j])) {
-          b.order.push_back(lists[c][i++]);
-        } else {
-          b.order.push_back(always[j++]);
-        }
-      }
+    if (!add) return kNone;
+    const auto child = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back({});
+    nodes_.back().parent = node;
+    nodes_[node].children.emplace_back(c, child);
+    return child;
+  }
+  std::uint32_t Child(std::uint32_t node, char c) const {
+    for (const auto& [letter, child] : nodes_[node].children) {
+      if (letter == c) return child;
     }
-    b.start[256] = static_cast<std::uint32_t>(b.order.size());
+    return kNone;
   }
 
   std::vector<Rule> rules_;
-  Buckets byLast_, byFirst_;
+  std::vector<Node> nodes_;  // nodes_[0] the root; empty for a few rules
+  std::unordered_map<std::string_view, std::uint32_t> firstOfLeft_;
 };
 
 // Literal rule strings from this length on are indexed; other rule strings,
@@ -141,7 +176,7 @@ bool ReplaceSuffixByRules(std::string_view s, std::string_view rules, std::strin
     res = std::move(result);
     return true;
   };
-  if (const TRuleIndex* index = IndexOf(rules)) return index->Each(last, false, apply);
+  if (const TRuleIndex* index = IndexOf(rules)) return index->EachEnding(s, apply);
   return AnyRule(rules, apply);
 }
 
@@ -176,9 +211,7 @@ bool FindKeyValue(std::string_view key, std::string_view pairs, std::string& val
     value.assign(right);
     return true;
   };
-  if (const TRuleIndex* index = IndexOf(pairs)) {
-    return index->Each(key.empty() ? '\0' : key.front(), true, apply);
-  }
+  if (const TRuleIndex* index = IndexOf(pairs)) return index->FirstWithLeft(key, apply);
   return AnyRule(pairs, apply);
 }
 
