@@ -112,9 +112,10 @@ class TTagIndex {
   bool usable_ = false;
 };
 
-// Literal tag lists from this length on are indexed; lists built at run time
-// are always scanned, as they change from call to call.
-constexpr std::size_t kIndexedTagListLength = 24;
+// Literal tag lists from this length on are indexed: shorter ones are
+// scanned as fast. Lists built at run time are always scanned, as they change
+// from call to call.
+constexpr std::size_t kIndexedTagListLength = 64;
 constexpr std::size_t kNeverIndexed = static_cast<std::size_t>(-1);
 
 // The items of a comma list by the lower-cased last letter, for the ending tests.
@@ -151,7 +152,7 @@ class TEndingIndex {
   bool anyEnds_ = false;  // an empty item ends every word
 };
 
-constexpr std::size_t kIndexedEndingListLength = 16;
+constexpr std::size_t kIndexedEndingListLength = 64;
 
 }  // namespace
 
@@ -164,9 +165,12 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
     if (ignoreCase) {
       const auto* index =
           CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
-      if (index && index->Usable()) {
-        const std::string lowered = LowerCase1250(w);
-        if (!HasAngleBracket(lowered)) return index->Contains(lowered);
+      // Lower-cased on the stack: the membership tests allocate nothing.
+      char lowered[64];
+      if (index && index->Usable() && w.size() <= sizeof lowered) {
+        for (std::size_t i = 0; i < w.size(); ++i) lowered[i] = LowCase1250(w[i]);
+        const std::string_view key(lowered, w.size());
+        if (!HasAngleBracket(key)) return index->Contains(key);
       }
     } else {
       const auto* index =
