@@ -28,11 +28,13 @@
 #include "configuration/ui/editor_fonts.h"
 #include "configuration/ui/interface_font.h"
 #include "configuration/ui/key_map_typing.h"
+#include "configuration/ui/language_text.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/product_identity.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/ui_texts.h"
 #include "foundation/window_broadcast.h"
+#include "translator/dictionary_paging.h"
 #include "translator/named.h"
 #include "translator/tray_icon.h"
 #include "translator/working_modes.h"
@@ -408,27 +410,24 @@ void TfrmSlownikZew::RegisterSettingsHandlers() {
   handlerIds_[4] = settings.AddUserDictOpenedHandler([this] { UserDictOpened(); });
 }
 
-void TfrmSlownikZew::PlaceOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QSize size = screen->geometry().size();
+QRect FirstDictionaryBounds(QSize Screen, bool DictionaryMode) {
   double position = 0.2;
   double extent = 0.6;
-  if (IsDictionaryMode) {
-    if (size.width() <= 800) {
-      position = 0.1;
-      extent = 0.8;
-    }
-  } else if (size.width() < 800) {
-    position = 0.2;
-    extent = 0.6;
-  } else {
+  if (DictionaryMode && Screen.width() <= 800) {
+    position = 0.1;
+    extent = 0.8;
+  } else if (!DictionaryMode && Screen.width() >= 800) {
     position = 0.25;
     extent = 0.5;
   }
   const auto round = [](double v) { return static_cast<int>(std::lround(v)); };
-  setGeometry(round(size.width() * position), round(size.height() * position),
-              round(size.width() * extent), round(size.height() * extent));
+  return {round(Screen.width() * position), round(Screen.height() * position),
+          round(Screen.width() * extent), round(Screen.height() * extent)};
+}
+
+void TfrmSlownikZew::PlaceOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) setGeometry(FirstDictionaryBounds(screen->geometry().size(), IsDictionaryMode));
 }
 
 void TfrmSlownikZew::showEvent(QShowEvent* Event) {

@@ -23,6 +23,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -264,6 +265,12 @@ class TfrmSlownikZew : public QMainWindow {
 };
 
 extern QPointer<TfrmSlownikZew> frmSlownikZew;
+
+// Bounds before stored ones are applied, as fractions of the screen (left
+// and top the position factor, width and height the size factor, rounded):
+// dictionary modes 0.1 and 0.8 on a screen up to 800 wide, else 0.2 and 0.6;
+// translator modes 0.2 and 0.6 below 800, else 0.25 and 0.5.
+QRect FirstDictionaryBounds(QSize Screen, bool DictionaryMode);
 
 // The window's caption table: component, text number, language.
 std::span<const TCaptionRow> DictionaryCaptionRows();
