@@ -234,7 +234,10 @@ void TfrmSlownikZew::BuildBars() {
   tbrMainZew2 = Named<QToolBar>("tbrMainZew2", this);
   search(tbrMainZew2, edtSzukajZew, "edtSzukajZew", "btnSzukajZew");
   auto* showAll = Named<QToolButton>("btnPokazWszystkie", tbrMainZew2);
-  tbrMainZew2->addWidget(showAll)->setObjectName(QStringLiteral("btnPokazWszystkieItem"));
+  // Shown only while a pattern search's results are listed.
+  QAction* showAllItem = tbrMainZew2->addWidget(showAll);
+  showAllItem->setObjectName(QStringLiteral("btnPokazWszystkieItem"));
+  showAllItem->setVisible(false);
   connect(showAll, &QToolButton::clicked, this, [this] { SetResultMode(false); });
   addToolBar(tbrMainZew2);
 

@@ -29,6 +29,7 @@
 #include "foundation/text_literal.h"
 #include "foundation/window_broadcast.h"
 #include "foundation/word_classes.h"
+#include "fake_tray.h"
 #include "program_fixture.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
@@ -36,22 +37,6 @@
 
 namespace zendra {
 namespace {
-
-class TFakeTray : public TTrayIcon {
- public:
-  explicit TFakeTray(bool Available) : available_(Available) {}
-  bool Available() const override { return available_; }
-  void SetIconAndTip(const QIcon&, const QString& Tip) override { tip_ = Tip; }
-  void SetMenu(QMenu*) override {}
-  void Add() override { shown_ = true; }
-  void Delete() override { shown_ = false; }
-  bool Shown() const override { return shown_; }
-
- private:
-  bool available_;
-  bool shown_ = false;
-  QString tip_;
-};
 
 class DictionaryFormTest : public testing::ProgramTest {
  protected:
@@ -61,13 +46,10 @@ class DictionaryFormTest : public testing::ProgramTest {
   }
   void TearDown() override {
     ProgramTest::TearDown();
-    SetTrayIconFactory(nullptr);
     SetWindowBroadcast(nullptr);
   }
 
-  static void UseTray(bool Available) {
-    SetTrayIconFactory([Available](QObject*) { return std::make_unique<TFakeTray>(Available); });
-  }
+  static void UseTray(bool Available) { testing::UseFakeTray(Available); }
   // The fixture dictionaries into the program folder.
   void WithDictionaries() {
     for (const char* name : {"engpol3.sg", "poleng3.sg"})

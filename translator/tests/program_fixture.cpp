@@ -8,6 +8,7 @@
 #include "foundation/registry_store.h"
 #include "foundation/ui/tests/qt_application.h"
 #include "foundation/ui_texts.h"
+#include "translator/tray_icon.h"
 
 namespace zendra::testing {
 
@@ -26,7 +27,10 @@ void ProgramTest::SetUp() {
   };
 }
 
-void ProgramTest::TearDown() { FreeForms(); }
+void ProgramTest::TearDown() {
+  FreeForms();
+  SetTrayIconFactory(nullptr);
+}
 
 TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
   return StartProgram(Arguments);
