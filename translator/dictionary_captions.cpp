@@ -83,18 +83,6 @@ constexpr int kPolishEnglishCaption = 1352;
 
 QString Text(int Id, TLangIndex Lang) { return QString::fromStdU16String(GetUiTextW(Lang, Id)); }
 
-TLangIndex LanguageOf(TCaptionLang Lang, TLangIndex Interface) {
-  switch (Lang) {
-    case TCaptionLang::Native:
-      return NativeLang;
-    case TCaptionLang::Foreign:
-      return ForeignLang;
-    case TCaptionLang::Interface:
-      break;
-  }
-  return Interface;
-}
-
 void Caption(QObject* Component, const QString& Text) {
   if (Component == nullptr) return;
   SetComponentCaption(Component, Text);
@@ -139,7 +127,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
     QObject* component =
         findChild<QObject*>(QString::fromLatin1(row.Component.data(),
                                                 static_cast<qsizetype>(row.Component.size())));
-    Caption(component, Text(row.Text, LanguageOf(row.Lang, lang)));
+    Caption(component, Text(row.Text, CaptionLanguage(row.Lang)));
   }
   for (const char* name : {"btnHistoriaBackZew", "btnHistoriaBackWew"})
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaBack")));
