@@ -80,6 +80,8 @@ struct WindowFixture {
     frmSlownikZew->show();
     QApplication::processEvents();
     frmSlownikZew->pnlSlownikMainResize();
+    // The first look-up makes the list's sort keys, once for the list's life.
+    frmSlownikZew->GoToWord(misses.back());
   }
   ~WindowFixture() {
     FreeForms();
