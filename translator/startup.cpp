@@ -12,6 +12,9 @@
 #include "translator/dictionary_form.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
+#include "translator/main_options.h"
+#include "translator/options/options_dialog.h"
+#include "translator/options/profile_editor.h"
 #include "translator/settings_storage.h"
 #include "translator/working_modes.h"
 
@@ -33,11 +36,13 @@ const TFormRow kForms[] = {
     {kMainForm, [] { return Make(frmMain); }},
     {kDictionaryForm, [] { return Make(frmSlownikZew); }},
     {"TfrmIntro", [] { return Make(frmIntro); }},
+    {"TfrmOpcjeTrans", [] { return Make(frmOpcjeTrans); }},
     {"TfrmPytanie",
      []() -> std::unique_ptr<QWidget> {
        frmPytanie();
        return nullptr;
      }},
+    {"TfrmDodajProfil", [] { return Make(frmDodajProfil); }},
 };
 
 // The windows made, in order.
@@ -91,6 +96,7 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
     Forms().push_back(std::move(form));
   }
   frmPytanie().setAttribute(Qt::WA_QuitOnClose, false);
+  if (frmMain) ConnectOptionsDialog(*frmMain);
   SetQuestionOwner(started.MainForm);
   started.ShowMainForm = !settings.StartHidden;
 
