@@ -16,11 +16,6 @@ namespace zendra {
 
 namespace {
 
-// A code that cannot be read is a noun's.
-TPartOfSpeech CodePartOfSpeech(std::string_view Code) {
-  return PartOfSpeechOfCode(Code, kLangEnglish, false, false);
-}
-
 bool InMask(TPartOfSpeechSet Mask, TPartOfSpeech PartOfSpeech) {
   return PartOfSpeech < 32 && ((Mask >> PartOfSpeech) & 1u) != 0;
 }
@@ -83,7 +78,7 @@ int TWypSlowoEn::ChooseSubrecord(int MeaningIndex, bool Option1, bool /*Option2*
       if ((code == "82" && HasFeature(kFeatLinkingVerb)) ||
           (code == "71" && HasFeature(kFeatReflexive)))
         return s;
-    } else if (code != "88" && InMask(mask, CodePartOfSpeech(code))) {
+    } else if (code != "88" && InMask(mask, SubrecordPartOfSpeech(code))) {
       return s;
     }
   }
@@ -95,7 +90,7 @@ int TWypSlowoEn::ChooseSubrecord(int MeaningIndex, bool Option1, bool /*Option2*
   const auto first = [&](auto Passes) {
     for (int s = 0; s < subrecords.Count(); ++s) {
       const std::string& code = CodeOf(subrecords, s);
-      if (Passes(code) && InMask(mask, CodePartOfSpeech(code))) return s;
+      if (Passes(code) && InMask(mask, SubrecordPartOfSpeech(code))) return s;
     }
     return -1;
   };
@@ -183,7 +178,7 @@ void TWypSlowoEn::FilterMeanings() {
     TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
     for (int s = subrecords.Count() - 1; s >= 0; --s) {
       const std::string& code = CodeOf(subrecords, s);
-      const TPartOfSpeech pos = CodePartOfSpeech(code);
+      const TPartOfSpeech pos = SubrecordPartOfSpeech(code);
       bool keep;
       if (probable) {
         keep = InMask(PartOfSpeechSet, pos);
@@ -211,7 +206,7 @@ void TWypSlowoEn::FilterMeanings() {
     for (int s = 0; s < subrecords.Count() && meaning.Subrecord < 0; ++s) {
       const std::string& code = CodeOf(subrecords, s);
       if (!verbPossible) {
-        if (InMask(mask, CodePartOfSpeech(code))) meaning.Subrecord = s;
+        if (InMask(mask, SubrecordPartOfSpeech(code))) meaning.Subrecord = s;
       } else if ((code == "88" && auxiliary) || (code == "82" && HasFeature(kFeatLinkingVerb)) ||
                  (code == "71" && HasFeature(kFeatReflexive))) {
         meaning.Subrecord = s;
@@ -227,7 +222,7 @@ void TWypSlowoEn::FilterMeanings() {
         const TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
         for (int s = 0; s < subrecords.Count(); ++s) {
           const std::string& code = CodeOf(subrecords, s);
-          if ((skip88 && code == "88") || !InMask(mask, CodePartOfSpeech(code))) continue;
+          if ((skip88 && code == "88") || !InMask(mask, SubrecordPartOfSpeech(code))) continue;
           meaning.Subrecord = s;
           anyChosen = true;
           break;
@@ -257,7 +252,7 @@ void TWypSlowoEn::SelectMeaningByAllowedSubrecord() {
     if (meaning.IsFromUserDictionary()) continue;
     const TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
     for (int s = 0; s < subrecords.Count(); ++s) {
-      const TPartOfSpeech pos = CodePartOfSpeech(CodeOf(subrecords, s));
+      const TPartOfSpeech pos = SubrecordPartOfSpeech(CodeOf(subrecords, s));
       const bool fits = InMask(classMask, pos) ||
                         (ClassCode == 2 && SavedClass == 11 && (pos == kPosNoun || pos == kPosVerb));
       if (!fits) continue;
@@ -272,7 +267,7 @@ TPartOfSpeech TWypSlowoEn::DictionaryPartOfSpeech() const {
     const TZnaczenie& meaning = Meanings.Get(m);
     if (meaning.IsFromUserDictionary()) continue;
     const TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
-    return subrecords.Count() > 0 ? CodePartOfSpeech(CodeOf(subrecords, 0)) : kPosNoun;
+    return subrecords.Count() > 0 ? SubrecordPartOfSpeech(CodeOf(subrecords, 0)) : kPosNoun;
   }
   return kPosNone;
 }

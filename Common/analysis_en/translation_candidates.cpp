@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "analysis_en/translation_tables_en.h"
@@ -37,16 +38,6 @@ std::string JoinedWords(const TTlumaczenie& Candidate) {
     s += w;
   }
   return TrimBlanks(s);
-}
-
-bool EndsWith(std::string_view S, std::string_view End) {
-  return S.size() >= End.size() && S.substr(S.size() - End.size()) == End;
-}
-
-// The part of speech of a sub-record code; a code that cannot be read is a
-// noun's.
-TPartOfSpeech CodePartOfSpeech(std::string_view Code) {
-  return PartOfSpeechOfCode(Code, kLangEnglish, false, false);
 }
 
 }  // namespace
@@ -92,7 +83,7 @@ void TWypSlowoEn::BuildTranslations() {
     TTransSlownikPodrekordy& subrecords = Meanings.Get(m).Entry.Subrecords;
     for (int s = 0; s < subrecords.Count(); ++s) {
       TTransSlownikPodrekord& subrecord = *subrecords.Item(s);
-      const TPartOfSpeech pos = CodePartOfSpeech(subrecord.ClassCode);
+      const TPartOfSpeech pos = SubrecordPartOfSpeech(subrecord.ClassCode);
       if (pos != kPosVerb && pos != kPosAdverb) continue;
       for (int k = 0; k < subrecord.Meanings.Count(); ++k) {
         TTransSlownikZnaczenie& sense = *subrecord.Meanings.Item(k);
@@ -244,7 +235,7 @@ void TWypSlowoEn::BuildTranslations() {
     if (HasFeature(kFeatNessNoun)) {
       const std::size_t adjective = last.find(" *8");
       const bool oneWordInIOrY =
-          words.size() == 1 && (EndsWith(TrimBlanks(last), "i") || EndsWith(TrimBlanks(last), "y"));
+          words.size() == 1 && (EndsWith(TrimBlanks(last), "i", true) || EndsWith(TrimBlanks(last), "y", true));
       if (adjective != std::string::npos || oneWordInIOrY) {
         std::string stem = TrimBlanks(last.substr(0, adjective));
         std::string noun;
@@ -254,7 +245,7 @@ void TWypSlowoEn::BuildTranslations() {
         words.insert(words.begin(), std::string(kBeingNoun));
       }
     } else if (HasFeature(kFeatLanguageAdverb) && words.size() == 1 &&
-               (EndsWith(last, "ski *8") || EndsWith(last, "cki *8"))) {
+               (EndsWith(last, "ski *8", true) || EndsWith(last, "cki *8", true))) {
       last = "po " + last.substr(0, last.size() - 4) + "u";
     } else if (HasFeature(kFeatOverPrefix)) {
       words.insert(words.begin(), std::string(kExcessiveAdjective));

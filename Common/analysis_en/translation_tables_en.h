@@ -7,10 +7,16 @@
 #include <string_view>
 
 #include "foundation/text_literal.h"
+#include "foundation/word_classes.h"
 
 namespace zendra {
 
 // --- Sub-record codes ---
+// The part of speech of an English sub-record code; a code that cannot be
+// read is a noun's.
+inline TPartOfSpeech SubrecordPartOfSpeech(std::string_view Code) {
+  return PartOfSpeechOfCode(Code, kLangEnglish, false, false);
+}
 // Derived and internal sub-records, never chosen for their own sake (the
 // repeated items are harmless in a tag list).
 inline constexpr std::string_view kDerivedSubrecordCodes =

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis_en/word_en.h"
 #include "analysis_en/word_list_en.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis_en/translation_tables_en.h"
 #include "analysis_en/word_en.h"
@@ -62,7 +63,7 @@ TEST_F(TranslationCandidatesTest, FormsOfAddressFollowTheSetting) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.ZaimekYou << " " << row.Form << " " << row.Feature);
-    TWypSlowaEn list(MakeContext([&](TTranslationSnapshot& s) { s.ZaimekYou = row.ZaimekYou; }));
+    TWypSlowaEn list(MakeContext([&](TTranslationSnapshot& s) { s.ZaimekYou = static_cast<std::uint8_t>(row.ZaimekYou); }));
     AddTokens(list, row.Form);
     list.AddGroup(0, 0);
     TWypSlowoEn& word = list.GetWord(0);
@@ -192,7 +193,9 @@ TEST(AddReflexive, AppendsSieOnce) {
     candidate.TargetWords = row.Words;
     TWypSlowoEn::AddReflexive(candidate);
     EXPECT_EQ(candidate.TargetWords.size(), row.Count);
-    if (row.Count) EXPECT_NE(candidate.TargetWords.back().find(P("się"_cp1250)), std::string::npos);
+    if (row.Count) {
+      EXPECT_NE(candidate.TargetWords.back().find(P("się"_cp1250)), std::string::npos);
+    }
   }
 }
 
