@@ -117,10 +117,12 @@ TEST_F(MeaningFilterTest, AspectPartners) {
   struct Row {
     int Feature;  // -1 none
     int Subrecord;
-    const char* Expected;  // the first sense's words; empty: none
+    std::string_view Expected;  // the first sense's words; empty: none
   };
-  const Row rows[] = {{-1, 0, "robić"},  {kFeatPerfective, 0, "zrobić"},
-                      {kFeatImperfective, 0, "robić"}, {-1, 5, ""}};
+  const Row rows[] = {{-1, 0, "robić"_cp1250},
+                      {kFeatPerfective, 0, "zrobić"_cp1250},
+                      {kFeatImperfective, 0, "robić"_cp1250},
+                      {-1, 5, ""}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.Feature << " " << row.Subrecord);
     TWypSlowaEn list(InMode(0));
@@ -128,7 +130,7 @@ TEST_F(MeaningFilterTest, AspectPartners) {
     TWypSlowoEn& word = list.GetWord(0);
     if (row.Feature >= 0) word.AddFeature(row.Feature);
     const bool any = word.CollectSenses(0, row.Subrecord, false, false);
-    EXPECT_EQ(any, *row.Expected != '\0');
+    EXPECT_EQ(any, !row.Expected.empty());
     EXPECT_EQ(any ? word.Senses.front()->GetWordsText() : "", std::string(row.Expected));
   }
   TWypSlowaEn list(InMode(0));

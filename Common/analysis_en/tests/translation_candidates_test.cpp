@@ -92,9 +92,11 @@ TEST_F(TranslationCandidatesTest, FixedEquivalentsAndDerivations) {
       {"twelve", kFeatClockHour, "", 0},
       {"high", kFeatNessNoun, P("wysokość *2"_cp1250), 0},
       {"eat", kFeatNessNoun, P("bycie *3 + jeść *5"_cp1250), 0},
-      {"polish", kFeatLanguageAdverb, "po polsku", 0},
+      // "po" itself reads as a preposition.
+      {"polish", kFeatLanguageAdverb, "po polsku", 1},
       {"tall", kFeatOverPrefix, "nadmierny *8 + wysoki *8", 0},
-      {"look", -1, P("patrzeć *5 + na $4"_cp1250), 1},
+      // The preposition keeps its case mark apart from its word.
+      {"look", -1, P("patrzeć *5 + na"_cp1250), 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Form);
@@ -119,7 +121,7 @@ TEST_F(TranslationCandidatesTest, SensesBecomeCandidatesOnceEach) {
   };
   const Row rows[] = {
       // Without further translations one sense.
-      {"make", 0, false, {}, "tworzyć *5"},
+      {"make", 0, false, {}, P("tworzyć *5"_cp1250)},
       // With them every sense a pass gives, each distinct one once.
       {"make", 2, true, {}, P("tworzyć *5 | robić *5"_cp1250)},
       // A reflexive verb gets "się" once.
@@ -152,8 +154,12 @@ TEST_F(TranslationCandidatesTest, IngVariantsStayApartInTheGrammaticalModes) {
     word.AddFeature(kFeatContinuousVerb);
     word.FilterMeanings();
     word.BuildTranslations();
-    ASSERT_EQ(word.Translations.Count(), 5);
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(word.Translations.Get(c).IngVariant, c - 1);
+    // The sense itself and its variant 0 are one candidate.
+    ASSERT_EQ(word.Translations.Count(), 4);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(word.Translations.Get(c).IngVariant, c);
+      EXPECT_EQ(word.Translations.Get(c).TargetWords, word.Translations.Get(0).TargetWords);
+    }
   }
 }
 
