@@ -58,4 +58,29 @@ std::string Text(TWypSlowaEn& List) {
   return s + List.TrailingText;
 }
 
+void AddKitWords(TWypSlowaEn& List, std::string_view Text) {
+  TWordFeatureSet keep;
+  keep.Add(223);
+  std::size_t start = 0;
+  while (start < Text.size()) {
+    std::size_t end = Text.find(' ', start);
+    if (end == std::string_view::npos) end = Text.size();
+    if (end > start) {
+      List.AddWord(std::string(Text.substr(start, end - start)), start == 0 ? "" : " ", "", {}, 0,
+                   static_cast<int>(start), static_cast<int>(end), keep);
+      TWypSlowoEn& word = List.GetWord(List.WordCount() - 1);
+      for (int bit : {74, 75, 76, 223}) word.RemoveFeature(bit);
+      word.Lemma = word.Form;
+    }
+    start = end + 1;
+  }
+}
+
+TWypGrupaEn& AddKitGroup(TWypSlowaEn& List, int First, int Last, int GroupType, int Kind) {
+  TWypGrupaEn& group = List.GetGroup(List.AddGroup(First, static_cast<std::uint8_t>(GroupType)));
+  group.SetLastWord(Last);
+  group.Kind = static_cast<std::uint8_t>(Kind);
+  return group;
+}
+
 }  // namespace zendra::entest

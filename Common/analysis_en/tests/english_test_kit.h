@@ -41,4 +41,14 @@ std::string Forms(TWypSlowaEn& List);
 // The whole text: LeadingText, per word Before, Form and After, TrailingText.
 std::string Text(TWypSlowaEn& List);
 
+// --- Utterances without dictionaries ---
+// The blank-separated tokens of Text as words that keep their form unlooked-
+// up: no meanings, no class, no features but the clause start of word 0.
+// The test then gives each word the class, features, marks and verb values
+// its case needs, and adds groups with AddKitGroup.
+void AddKitWords(TWypSlowaEn& List, std::string_view Text);
+// A group of GroupType (0 nominal, 1 verbal) and Kind over words
+// First..Last; the group itself.
+TWypGrupaEn& AddKitGroup(TWypSlowaEn& List, int First, int Last, int GroupType, int Kind);
+
 }  // namespace zendra::entest
