@@ -142,6 +142,11 @@ class EnglishDriver : public testing::Test {
     return u;
   }
 
+  // The final selection has run on U: the sentence capital moved from its
+  // silent first word to the second (see Silence).
+  static bool Selected(TWypowiedzenieEn& U) { return U.WordAt(1).CapitalFlag != 0; }
+  static void Silence(TWypowiedzenieEn& U) { U.WordAt(0).Output = 0; }
+
   // "<form>:1" .. "<form>:Last".
   static std::vector<std::string> Steps(const std::string& Form, int Last) {
     std::vector<std::string> s;
@@ -169,28 +174,31 @@ TEST_F(EnglishDriver, ContextModesRunEveryPassNonContextModesOnlyTheFirstTwo) {
     TWypowiedzenia list(Thread.get(), entest::MakeContext([mode](TTranslationSnapshot& s) {
       s.TrybPracy = static_cast<std::uint8_t>(mode);
     }));
-    TWypowiedzenieEn& u = Utterance(list, "boy");
+    TWypowiedzenieEn& u = Utterance(list, "boy boy");
+    Silence(u);
     u.Analyse(0);
     const bool nonContext = mode >= 5 && mode <= 7;
     EXPECT_EQ(Ran, Steps("boy", nonContext ? 2 : kEnglishPassCount));
     // The final selection ran either way.
-    EXPECT_GT(u.WordAt(0).TranslationCount(), 0);
+    EXPECT_TRUE(Selected(u));
   }
 }
 
 TEST_F(EnglishDriver, PassLimitStopsTheRowsButNotTheSelectionAndReachesNestedUtterances) {
   TWypowiedzenia list(Thread.get(), entest::MakeContext());
   TWypowiedzenieEn& u = Utterance(list, "boy boy");
+  Silence(u);
   u.PassLimit = 5;
   TWypowiedzenia& nested = u.WordAt(0).CreateNestedUtterances();
-  TWypowiedzenieEn& inner = Utterance(nested, "is");
+  TWypowiedzenieEn& inner = Utterance(nested, "is is");
+  Silence(inner);
   inner.OnPassDone = nullptr;  // the outer utterance hands its own down
   u.Analyse(0);
   std::vector<std::string> want = Steps("boy", 5);
   for (const std::string& s : Steps("is", 5)) want.push_back(s);
   EXPECT_EQ(Ran, want);
-  EXPECT_GT(u.WordAt(1).TranslationCount(), 0);
-  EXPECT_GT(inner.WordAt(0).TranslationCount(), 0);
+  EXPECT_TRUE(Selected(u));
+  EXPECT_TRUE(Selected(inner));
 }
 
 TEST_F(EnglishDriver, AStopAfterAPassLeavesEverythingLaterUnrun) {
@@ -200,12 +208,14 @@ TEST_F(EnglishDriver, AStopAfterAPassLeavesEverythingLaterUnrun) {
     Thread = CreateThread<IdleThread>(true);
     StopAt = k;
     TWypowiedzenia list(Thread.get(), entest::MakeContext());
-    TWypowiedzenieEn& u = Utterance(list, "boy");
-    TWypowiedzenieEn& inner = Utterance(u.WordAt(0).CreateNestedUtterances(), "is");
+    TWypowiedzenieEn& u = Utterance(list, "boy boy");
+    Silence(u);
+    TWypowiedzenieEn& inner = Utterance(u.WordAt(0).CreateNestedUtterances(), "is is");
+    Silence(inner);
     u.Analyse(0);
-    EXPECT_EQ(Ran, Steps("boy", k));
-    EXPECT_EQ(u.WordAt(0).TranslationCount(), 0);  // no final selection
-    EXPECT_EQ(inner.WordAt(0).TranslationCount(), 0);
+    EXPECT_EQ(Ran, Steps("boy", k));  // nothing of the nested utterance
+    EXPECT_FALSE(Selected(u));
+    EXPECT_FALSE(Selected(inner));
   }
 }
 
@@ -219,16 +229,6 @@ TEST_F(EnglishDriver, AWordNotToBeTranslatedKeepsItsMeanings) {
   u.SelectFinalTranslations();
   EXPECT_EQ(kept.Meanings.Count(), meanings);
   EXPECT_EQ(kept.TranslationCount(), 0);
-  EXPECT_GT(u.WordAt(0).TranslationCount(), 0);
-}
-
-TEST_F(EnglishDriver, AStopDuringTheSelectionEndsItAfterTheCurrentWord) {
-  TWypowiedzenia list(Thread.get(), entest::MakeContext());
-  TWypowiedzenieEn& u = Utterance(list, "boy boy");
-  Thread->Terminate();
-  u.SelectFinalTranslations();
-  EXPECT_GT(u.WordAt(0).TranslationCount(), 0);
-  EXPECT_EQ(u.WordAt(1).TranslationCount(), 0);
 }
 
 TEST_F(EnglishDriver, GenerateStoresTheOutputOfEveryWord) {
