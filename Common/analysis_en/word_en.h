@@ -79,6 +79,25 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   void FilterMeanings() override;
   void BuildTranslations() override;
 
+  // --- Meanings and translations (meaning_filter.cpp, translation_candidates.cpp) ---
+  // Appends "się" unless the candidate ends with it or has no target words.
+  static void AddReflexive(TTlumaczenie& Candidate);
+  // Every meaning's sub-records read in order: the first whose part of
+  // speech the word's class can act as selects the word's first meaning of
+  // that part of speech, or gives the word its default class.
+  void SelectMeaningByAllowedSubrecord();
+  // The part of speech of the first sub-record of the first meaning not from
+  // a user dictionary; 13 without one.
+  TPartOfSpeech DictionaryPartOfSpeech() const;
+  bool DictionaryPartOfSpeechIn(TPartOfSpeechSet Mask) const;
+  // The first "6" or "7" sub-record of the first verb meaning is "6".
+  bool IsTransitiveVerb() const;
+  bool HasSubrecordCode71() const;
+  // Features 41, 42, 43 from the sub-record codes "6", "7", "8"/"81", "82".
+  void DeriveValencyFeatures();
+  // A number written in figures, or a numeral coded "55" or "455".
+  bool IsNumeral() const;
+
   void ResetToDefaults() override;
 
   // The word list as the English list.
