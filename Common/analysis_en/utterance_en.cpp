@@ -15,15 +15,6 @@ TWypowiedzenieEn::~TWypowiedzenieEn() = default;
 
 TWypSlowaEn& TWypowiedzenieEn::Words() { return WordList_; }
 
-// The analysis driver fills these in; the base runs the nested utterances.
-void TWypowiedzenieEn::Analyse(int Mode) { TCustomWypowiedzenie::Analyse(Mode); }
-
-void TWypowiedzenieEn::Generate() { TCustomWypowiedzenie::Generate(); }
-
-void TWypowiedzenieEn::RecordAnalysis() { TCustomWypowiedzenie::RecordAnalysis(); }
-
-void TWypowiedzenieEn::GroupKindChanged(TCustomWypSlowa&, int, int) {}
-
 void RegisterEnglishAnalyser() {
   RegisterUtteranceCreator(kLangEnglish, [](TWypowiedzenia& List) {
     return std::make_unique<TWypowiedzenieEn>(&List);

@@ -4,6 +4,9 @@
 // the base operation, which repeats it on the utterances nested in words.
 #pragma once
 
+#include <functional>
+
+#include "analysis_en/pass_table.h"
 #include "analysis_en/word_list_en.h"
 #include "utterance/utterance.h"
 #include "utterance/utterance_list.h"
@@ -29,7 +32,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void Generate() override;
   void RecordAnalysis() override;
 
-  // The word list's group-change handler; only FirstWord is used.
+  // The word list's group-change handler; only FirstWord is used. A group
+  // with flag 0 given any kind but 11 turns the kind-16 nominal group (also
+  // flagged 0) that ends right before it into kind 11, both losing flag 0;
+  // a group of kind 27 takes the clause start (40) off its first word.
   void GroupKindChanged(TCustomWypSlowa& Sender, int GroupIndex, int FirstWord);
 
   // --- English word tests (an index outside the list is false) ---
@@ -67,16 +73,119 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The Polish conjunction Text ("żeby" family, "że") fitted to the person
   // of the subject word Subject; Person receives that person.
   std::string ConjunctionForPerson(const std::string& Text, int Subject, int& Person);
+  // Filters the meanings and builds the candidates of every word still to
+  // be translated, after the sentence capital went to the first output word.
+  void SelectFinalTranslations();
+  // Appends one line picturing the analysis to TraceText: words, classes,
+  // groups with their kinds and values, verb values, marks, clause starts.
+  void WriteAnalysisTrace();
+
+  // For tests and tools: Analyse runs only the pass rows 1..PassLimit (the
+  // selection and the rest as usual), and calls OnPassDone after each row it
+  // ran. Both are handed to the English utterances nested in words.
+  int PassLimit = kEnglishPassCount;
+  std::function<void(TWypowiedzenieEn&, const TPassRow&)> OnPassDone;
+
+  // --- Rule passes, in the order of their first run (pass_table.h) ---
+  void SuppressArticles();
+  void NormaliseSpecialForms();
+  void MarkMeasureCompounds();
+  void SplitFixedPhrases();
+  void ResolveContractions();
+  void MergeReadingClasses();
+  void ResolveLexicalAmbiguities();
+  void ResolveParticles();
+  void TagVerbForms();
+  void ApplyDeterminerNumber();
+  void VerbAfterTheseThose();
+  void ResolveAdjectivePrepositionWords();
+  void MarkPersonsAndTitles();
+  void GroupNounPhrases();
+  void MarkThatKindAndWeekdays();
+  void ResolveAdverbialWords();
+  void ResolveCombinedWordsInGroups();
+  void ChooseReadingsOfCombinedWords();
+  void RemoveVerbsFromNounGroups();
+  void JoinWhatWithNoun();
+  void JoinOneWithAdjective();
+  void ResolvePronounForms();
+  void MarkInfinitives();
+  void BuildVerbGroups();
+  void ResolveWeekdaysAndWhat();
+  void MarkTimeAndAnimalNouns();
+  void MarkSubjectGroups();
+  void SetYouPersonAndGender();
+  void CompleteVerbFeatures();
+  void JoinBeHavePhrases();
+  void JoinPhrasalVerbs();
+  void DeriveVerbValencies();
+  void MarkPostposedGroups();
+  void MarkVerbObjects();
+  void ClassifyInfinitives();
+  void TransferObjectInfinitives();
+  void TransferPretendTo();
+  void ResolveQuestions();
+  void SetArticleAndDegreeMarks();
+  void ResolveQuantifiersAndParticles();
+  void JoinTitlesAndNames();
+  void DetachPassiveParticiples();
+  void ReviseNounVerbReadings();
+  void ResolveNegation();
+  void ResolveConnectivesAndNationalities();
+  void ResolveDatesAndClockTimes();
+  void ResolveTimeNounsAndOf();
+  void ResolveClauseComplements();
+  void ChooseMeaningsOfParticiples();
+  void ResolveRelativePronouns();
+  void ResolveLinkingVerbs();
+  void MarkEmbeddedClauses();
+  void MarkSecondSubjects();
+  void AgreeVerbsWithSubjects();
+  void TransferConditionalAndPurposeClauses();
+  void ShareCoordinatedVerbFeatures();
+  void MarkAnimacyAndDeterminers();
+  void InsertPronounBeforeWhat();
+  void ChooseNounSenses();
+  void ChooseAdjectivesAndPossessives();
+  void ChooseVerbIdioms();
+  void ChoosePrepositions();
+  void ChooseAdverbParticles();
+  void ChoosePassiveVerbs();
+  void ApplyPassiveConstructions();
+  void ChooseConjunctionsAndRelatives();
+  void ApplyCollocationPatterns();
+  void AssignGovernedCases();
+  void MarkPredicatives();
+  void PropagateCoordinatedKinds();
+  void AssignGroupCases();
+  void ResolveQuantities();
+  void DropSubjectPronouns();
+  void AdjustReportedTense();
+  void MoveNegationFromThink();
+  void ApplyLateLexicalRules();
+  void ArrangeNounModifiers();
+  void ApplyDashParticiples();
+  void InsertRelativeCommas();
+  void ChooseVerbAspect();
+  void ApplyPleaseAllTitles();
+  void TagConstructions();
 
   // Word I of the list as an English word (the empty word out of range).
   TWypSlowoEn& WordAt(int I) { return WordList_.GetWord(I); }
 
  private:
+  // The owning thread was told to stop.
+  bool StopRequested() const;
+  // The rows 1..Last (at most PassLimit), each followed by the stop test;
+  // false when a stop cut them short.
+  bool RunPasses(int First, int Last);
+
   TWypSlowaEn WordList_;
 };
 
 // Makes utterance lists with an English source create TWypowiedzenieEn;
-// called once at start-up, before any translation runs.
+// called once at start-up, before any translation runs (explicitly: a
+// registration nothing refers to would not be linked in).
 void RegisterEnglishAnalyser();
 
 }  // namespace zendra

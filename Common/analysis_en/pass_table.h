@@ -1,0 +1,24 @@
+// The rule passes of the English analysis in the order the driver runs them:
+// one constant table of {step, name, member}. A pass is a member of the
+// utterance without arguments; four passes run at more than one step.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zendra {
+
+class TWypowiedzenieEn;
+
+struct TPassRow {
+  int Step;  // 1..87
+  std::string_view Name;
+  void (TWypowiedzenieEn::*Member)();
+};
+
+inline constexpr int kEnglishPassCount = 87;
+
+// Row k - 1 is step k.
+extern const std::array<TPassRow, kEnglishPassCount> kEnglishPasses;
+
+}  // namespace zendra

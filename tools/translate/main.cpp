@@ -1,0 +1,118 @@
+// translate: English paragraphs into Polish, as a translation thread does.
+//
+//   translate [--dictionaries DIR] [--trace] [--set Name=Value]...
+//             [--last-pass K] [INPUT]
+//
+// INPUT (a file, or standard input when absent or "-") holds UTF-8
+// paragraphs, one a line; each translation is printed as one UTF-8 line.
+// DIR holds the dictionary files of the English-to-Polish mode; by default
+// the bundled dictionaries beside the program. --trace adds, after each
+// paragraph, every utterance's analysis line and the rule tags of its words.
+// --set gives an option of the settings table a value for the run; with
+// --last-pass only the first K rule passes run (0..87).
+//
+// Exit code 0 on success; 1 when the folder or the input cannot be read, or
+// a line is not UTF-8 (it is named and left out, the next line is still
+// translated); 2 for a bad command line.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/system_info.h"
+#include "translation_run.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: translate [--dictionaries DIR] [--trace] [--set Name=Value]... [--last-pass K] "
+    "[INPUT]\n";
+
+int BadCommandLine(std::string_view Why) {
+  std::cerr << "translate: " << Why << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zendra;
+  UseEnglishToPolish();
+  std::string folder;
+  std::optional<std::string> input;
+  bool trace = false;
+  int lastPass = 87;
+  TTranslationSnapshot options;
+  options.ActiveDomains = TDomainSet::Of(0);
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--trace") {
+      trace = true;
+    } else if (arg == "--dictionaries") {
+      const auto v = value();
+      if (!v) return BadCommandLine("--dictionaries needs a folder");
+      folder = *v;
+    } else if (arg == "--set") {
+      const auto v = value();
+      const std::size_t eq = v ? v->find('=') : std::string_view::npos;
+      if (!v || eq == std::string_view::npos || eq == 0)
+        return BadCommandLine("--set needs Name=Value");
+      std::string problem;
+      if (!ApplySetting(options, v->substr(0, eq), v->substr(eq + 1), problem))
+        return BadCommandLine(problem);
+    } else if (arg == "--last-pass") {
+      const auto v = value();
+      int k = -1;
+      if (!v || std::from_chars(v->data(), v->data() + v->size(), k).ptr != v->data() + v->size() ||
+          k < 0 || k > 87)
+        return BadCommandLine("--last-pass needs a number from 0 to 87");
+      lastPass = k;
+    } else if (arg.starts_with("--") || input) {
+      return BadCommandLine("unexpected argument " + std::string(arg));
+    } else {
+      input = std::string(arg);
+    }
+  }
+  if (folder.empty()) folder = ProgramDirectory();
+  std::string problem;
+  if (!LoadDictionaryFolder(folder, problem)) {
+    std::cerr << "translate: " << problem << "\n";
+    return 1;
+  }
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (input && *input != "-") {
+    file.open(*input, std::ios::binary);
+    if (!file) {
+      std::cerr << "translate: cannot read " << *input << "\n";
+      return 1;
+    }
+    in = &file;
+  }
+  TTranslationRun run(options, lastPass);
+  int result = 0;
+  std::string line;
+  for (int number = 1; std::getline(*in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string traceText;
+    try {
+      std::cout << run.TranslateParagraph(line, trace ? &traceText : nullptr) << "\n"
+                << traceText;
+    } catch (const std::invalid_argument&) {
+      std::cerr << "translate: line " << number << " is not UTF-8\n";
+      std::cout << "\n";
+      result = 1;
+    }
+  }
+  if (in->bad()) {
+    std::cerr << "translate: cannot read the input\n";
+    return 1;
+  }
+  return result;
+}
