@@ -44,8 +44,15 @@ function(zendra_tests prefix)
     target_include_directories(${target} PRIVATE ${ARG_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${support_lib} GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE ZENDRA_TEST_DATA_DIR="${ARG_DIR}/data")
+    # A *_tsan_test is also run alone in a ThreadSanitizer tree (label tsan,
+    # built by the target tsan_tests).
+    set(labels)
+    if(stem MATCHES "_tsan_test$")
+      set(labels LABELS tsan)
+      set_property(GLOBAL APPEND PROPERTY ZENDRA_TSAN_TESTS ${target})
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${labels})
   endforeach()
 endfunction()
 
