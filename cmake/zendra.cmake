@@ -14,14 +14,16 @@ function(zendra_library name)
   endif()
 endfunction()
 
-# zendra_tests(PREFIX [DEPS lib...] [DIR folder])
+# zendra_tests(PREFIX [DEPS lib...] [DIR folder] [LOCK resource])
 # One test program per tests/*_test.cpp, so a test that fails to build stops
 # only itself. Shared test helpers are tests/*.cpp files without the suffix.
+# Tests given one LOCK never run at the same time (they share something
+# outside the process, such as the grabs of one X display).
 function(zendra_tests prefix)
   if(NOT ZENDRA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -44,6 +46,10 @@ function(zendra_tests prefix)
     target_include_directories(${target} PRIVATE ${ARG_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${support_lib} GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE ZENDRA_TEST_DATA_DIR="${ARG_DIR}/data")
+    set(lock)
+    if(ARG_LOCK)
+      set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
     # A *_tsan_test is also run alone in a ThreadSanitizer tree (label tsan,
     # built by the target tsan_tests).
     set(labels)
@@ -52,7 +58,7 @@ function(zendra_tests prefix)
       set_property(GLOBAL APPEND PROPERTY ZENDRA_TSAN_TESTS ${target})
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${labels})
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock} ${labels})
   endforeach()
 endfunction()
 
