@@ -59,7 +59,7 @@ BENCHMARK(StopToEndHandler)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace zendra
