@@ -149,3 +149,30 @@ function(zendra_use_dictionaries target)
             -P ${PROJECT_SOURCE_DIR}/cmake/link_dictionaries.cmake
     VERBATIM)
 endfunction()
+
+# zendra_compile_dictionary_table(DIR SOURCE_DIR TARGET name kv head tail sep folder ...)
+# Compiles one dictionary file per row of six values (file name, key variant,
+# head and tail language, separator code, subfolder of DIR) from
+# SOURCE_DIR/<name>.txt into DIR/<folder>/<name>, for TARGET.
+function(zendra_compile_dictionary_table dir source_dir target)
+  set(rows ${ARGN})
+  list(LENGTH rows n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 6)
+    math(EXPR i1 "${i} + 1")
+    math(EXPR i2 "${i} + 2")
+    math(EXPR i3 "${i} + 3")
+    math(EXPR i4 "${i} + 4")
+    math(EXPR i5 "${i} + 5")
+    list(GET rows ${i} name)
+    list(GET rows ${i1} kv)
+    list(GET rows ${i2} head)
+    list(GET rows ${i3} tail)
+    list(GET rows ${i4} sep)
+    list(GET rows ${i5} folder)
+    file(MAKE_DIRECTORY ${dir}/${folder})
+    zendra_compile_dictionary(${dir}/${folder}/${name} ${source_dir}/${name}.txt
+      KEY_VARIANT ${kv} HEAD_LANG ${head} TAIL_LANG ${tail} SEPARATOR_CODE ${sep}
+      FOR ${target})
+  endforeach()
+endfunction()

@@ -10,73 +10,6 @@
 namespace zendra {
 namespace {
 
-// Until the utterance list has its paragraph splitter: sentences end after
-// ".", "!" or "?" followed by a blank; words are the blank-separated tokens,
-// a token's closing punctuation goes to the utterance's trailing text.
-void InterimSplit(TWypowiedzenia& List, const std::string& Text, const std::u16string& TextW,
-                  int StartPos) {
-  const auto isEnd = [](char c) { return c == '.' || c == '!' || c == '?'; };
-  std::size_t at = 0;
-  while (at < Text.size()) {
-    TCustomWypowiedzenie* u = List.GetItem(List.Add());
-    if (u == nullptr) return;
-    std::size_t stop = at;
-    while (stop < Text.size() && !(isEnd(Text[stop]) && (stop + 1 == Text.size() || Text[stop + 1] == ' ')))
-      ++stop;
-    stop = stop < Text.size() ? stop + 1 : stop;
-    while (stop < Text.size() && Text[stop] == ' ') ++stop;
-    u->StartPos = StartPos + static_cast<int>(at);
-    u->EndPos = StartPos + static_cast<int>(stop);
-    u->SourceText = Text.substr(at, stop - at);
-    TCustomWypSlowa& words = u->Words();
-    std::string before;
-    std::size_t p = at;
-    while (p < stop) {
-      if (Text[p] == ' ') {
-        before += ' ';
-        ++p;
-        continue;
-      }
-      std::size_t e = p;
-      while (e < stop && Text[e] != ' ') ++e;
-      std::size_t w = e;
-      while (w > p && (isEnd(Text[w - 1]) || Text[w - 1] == ',' || Text[w - 1] == ';' ||
-                       Text[w - 1] == ':'))
-        --w;
-      if (w == p) w = e;
-      const std::u16string tokenW = p < TextW.size() ? TextW.substr(p, w - p) : std::u16string();
-      words.AddWord(Text.substr(p, w - p), before, "", tokenW,
-                    words.WordCount() == 0 ? 1 : 0, StartPos + static_cast<int>(p),
-                    StartPos + static_cast<int>(w), {});
-      if (w < e && words.WordCount() > 0)
-        words.GetSurroundings(words.WordCount() - 1).After += Text.substr(w, e - w);
-      before.clear();
-      p = e;
-    }
-    if (words.WordCount() > 0) {
-      std::string& after = words.GetSurroundings(words.WordCount() - 1).After;
-      std::size_t tail = after.size();
-      while (tail > 0 && (isEnd(after[tail - 1]) || after[tail - 1] == ';' || after[tail - 1] == ':'))
-        --tail;
-      words.TrailingText = after.substr(tail);
-      after.resize(tail);
-    } else {
-      words.LeadingText += before;
-    }
-    at = stop;
-  }
-}
-
-template <typename List>
-void SplitInto(List& Utterances, const std::string& Text, const std::u16string& TextW,
-               int StartPos) {
-  if constexpr (requires { Utterances.ParseParagraph(Text, TextW, true, StartPos); }) {
-    Utterances.ParseParagraph(Text, TextW, true, StartPos);
-  } else {
-    InterimSplit(Utterances, Text, TextW, StartPos);
-  }
-}
-
 }  // namespace
 
 ENoAnalyser::ENoAnalyser(TLangIndex Language)
@@ -160,7 +93,7 @@ void TCustomTransThread::FreeUtterances() {
 
 void TCustomTransThread::SplitParagraph(int StartPos) {
   Utterances->Clear();
-  SplitInto(*Utterances, ParagraphText, ParagraphTextW, StartPos);
+  Utterances->ParseParagraph(ParagraphText, ParagraphTextW, true, StartPos);
 }
 
 }  // namespace zendra
