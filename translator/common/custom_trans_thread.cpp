@@ -8,9 +8,6 @@
 #include "translator/common/interface_calls.h"
 
 namespace zendra {
-namespace {
-
-}  // namespace
 
 ENoAnalyser::ENoAnalyser(TLangIndex Language)
     : std::runtime_error("No analyser is available for the source language (" +

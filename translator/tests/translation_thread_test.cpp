@@ -117,7 +117,7 @@ TEST_F(TranslationThreadTest, SegmentsPairSourceAndTargetRangesWithWordLinks) {
   window.SetSource("ab cd.\r\nzz.");
   auto job = Job();
   Run(*job);
-  EXPECT_EQ(Target(), u"AB CD.\rZz.");
+  EXPECT_EQ(Target(), u"AB CD.\rzz.");
   const TSledzZdanie s0 = window.Sources.GetSegment(0), t0 = window.Targets.GetSegment(0);
   EXPECT_EQ(std::pair(s0.Start, s0.End), std::pair(0, 6));
   EXPECT_EQ(std::pair(t0.Start, t0.End), std::pair(0, 6));
@@ -249,14 +249,14 @@ TEST_F(TranslationThreadTest, SourceCopies) {
 
 TEST_F(TranslationThreadTest, APairIsArchivedForSeveralWordsOrATrailingColon) {
   Settings().TlumaczenieDoArchiwum = true;
-  window.SetSource("ab cd. ab. cd:");
+  window.SetSource("Ab cd. Ab. Cd:");
   auto job = Job();
   Run(*job);
   TTransSlownikZdan& archive = ProgramDictionaries().SentenceDictionary;
   int index = -1;
-  EXPECT_TRUE(archive.FindHeadword("ab cd.", index));
-  EXPECT_FALSE(archive.FindHeadword("ab.", index));
-  EXPECT_TRUE(archive.FindHeadword("cd:", index));
+  EXPECT_TRUE(archive.FindHeadword("Ab cd.", index));
+  EXPECT_FALSE(archive.FindHeadword("Ab.", index));
+  EXPECT_TRUE(archive.FindHeadword("Cd:", index));
 }
 
 TEST_F(TranslationThreadTest, FailuresAreReportedOnceWithTheirCode) {
@@ -429,7 +429,7 @@ TEST_F(TranslationThreadTest, TheSettingsAreThoseOfTheThreadsCreation) {
   auto job = Job();
   Settings().ZaznaczNieprzetlumaczone = false;
   Run(*job);
-  EXPECT_EQ(WindowsFromColor(TargetFormatOf(u"Zz").foreground().color()),
+  EXPECT_EQ(WindowsFromColor(TargetFormatOf(u"zz").foreground().color()),
             Settings().NieprzetlumaczoneCzcionka.Color);
 }
 

@@ -39,8 +39,8 @@ class TProbeThread : public TCustomTransThread {
     const auto scope = UseOwnDictionaries();
     AuxiliarySeen = &AuxiliaryDictionary();
     CreateUtterances();
-    ParagraphText = "ab cd. ef.";
-    ParagraphTextW = u"ab cd. ef.";
+    ParagraphText = "ab cd. Ef.";
+    ParagraphTextW = u"ab cd. Ef.";
     SplitParagraph(10);
     for (int i = 0; i < Utterances->Count(); ++i) {
       TCustomWypSlowa& words = Utterances->GetItem(i)->Words();
@@ -72,7 +72,7 @@ TEST(CustomTransThreadTest, SplitsWithItsOwnObjectsAndWakesOnItsFlagsOrOnStop) {
     EXPECT_EQ(probe.Woken, !stop);
     EXPECT_NE(probe.AuxiliarySeen, nullptr);
     EXPECT_NE(probe.AuxiliarySeen, &ProgramDictionaries().AuxiliaryDictionary);
-    EXPECT_EQ(probe.Forms, "ab@10 cd@13 | ef@17 | ");
+    EXPECT_EQ(probe.Forms, "ab@10 cd@13 | Ef@17 | ");
   }
   // Off the thread, the program's objects again.
   EXPECT_EQ(&AuxiliaryDictionary(), &ProgramDictionaries().AuxiliaryDictionary);

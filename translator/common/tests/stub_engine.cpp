@@ -53,6 +53,7 @@ void TStubEngine::AnalyseWord(TCustomWypSlowo& Word) const {
     TPrzedPo& around = Word.WordList->GetSurroundings(index);
     around.After.insert(around.After.begin(), Word.Form.back());
     Word.Form.pop_back();
+    --Word.SourceEnd;
   }
   const auto found = Words.find(Word.Form);
   if (found == Words.end()) {

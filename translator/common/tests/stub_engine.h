@@ -2,8 +2,8 @@
 // the utterance lists of Polish and English create utterances of the test
 // analyser whose words are translated from a table.
 //
-// A word's analysis moves a final "." or "," of its form into the text after
-// it, then looks the form up in Words: "dom|budynek" gives the candidates
+// A word's analysis moves a final "." or "," of its form (and of its source
+// range) into the text after it, then looks the form up in Words: "dom|budynek" gives the candidates
 // "dom" and "budynek" (the first chosen), a form not in the table is an
 // unknown word (a guessed noun without candidates). Generation stores each
 // word's output text as the utterance model writes it. Hooks run on the
