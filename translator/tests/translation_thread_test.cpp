@@ -130,21 +130,21 @@ TEST_F(TranslationThreadTest, SegmentsPairSourceAndTargetRangesWithWordLinks) {
   EXPECT_EQ(window.Targets.GetSegment(1).Start, 7);
   EXPECT_EQ(window.Targets.TextLength(), 10);
   EXPECT_EQ(window.ProgressPosition, 10);
-}
 
-TEST_F(TranslationThreadTest, FastTranslationRecordsNoWordLinks) {
-  Settings().UzywajAutokorekty = true;
+  // Fast translation records the segments without word links.
   Settings().SzybkieTlumaczenie = true;
-  window.SetSource("ab cd.");
-  auto job = Job();
-  Run(*job);
+  window.Target.clear();
+  window.Sources.Clear();
+  window.Targets.Clear();
+  Run(*Job());
+  EXPECT_EQ(window.Targets.GetSegment(1).Index, 1);
   EXPECT_EQ(window.Targets.GetSegmentWord(0, 0).Number, -1);
   EXPECT_EQ(window.Sources.GetSegmentWord(0, 0).Number, -1);
 }
 
-// The source pane with "ab" bold, "cd" in the unknown-word mark (after a
-// blue "ab"), as Format sets them.
-void FormatSource(QTextEdit& Source, int From, int To, const std::function<void(QTextCharFormat&)>& Format) {
+// Characters From..To of the source pane get the format that Format makes.
+void FormatSource(QTextEdit& Source, int From, int To,
+                  const std::function<void(QTextCharFormat&)>& Format) {
   QTextCursor c(Source.document());
   c.setPosition(From);
   c.setPosition(To, QTextCursor::KeepAnchor);
