@@ -201,6 +201,7 @@ QString Text(int Id) { return Text(Id, Settings().JezykInterfejsu); }
 }  // namespace
 
 std::span<const TCaptionRow> MainCaptionRows() { return kCaptionRows; }
+TLangIndex CaptionLanguage(TCaptionLang Lang) { return LanguageOf(Lang); }
 std::span<const TToggleCaptionRow> MainToggleCaptionRows() { return kToggleRows; }
 
 QString ComponentCaption(const QObject* Component) {

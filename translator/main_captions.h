@@ -42,6 +42,8 @@ struct TToggleCaptionRow {
 };
 
 std::span<const TCaptionRow> MainCaptionRows();
+// The language a row's text is taken in now.
+TLangIndex CaptionLanguage(TCaptionLang Lang);
 std::span<const TToggleCaptionRow> MainToggleCaptionRows();
 
 // The text shown by a component, as the table sets it; empty for other kinds.

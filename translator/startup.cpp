@@ -6,7 +6,10 @@
 #include "configuration/settings.h"
 #include "configuration/ui/question_dialog.h"
 #include "configuration/ui/window_hooks_qt.h"
+#include "foundation/dbus/dbus_broadcast.h"
 #include "foundation/product_identity.h"
+#include "foundation/window_broadcast.h"
+#include "translator/dictionary_form.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
@@ -31,6 +34,7 @@ std::unique_ptr<QWidget> Make(QPointer<T>& Variable) {
 
 const TFormRow kForms[] = {
     {kMainForm, [] { return Make(frmMain); }},
+    {kDictionaryForm, [] { return Make(frmSlownikZew); }},
     {"TfrmIntro", [] { return Make(frmIntro); }},
     {"TfrmOpcjeTrans", [] { return Make(frmOpcjeTrans); }},
     {"TfrmPytanie",
@@ -124,11 +128,17 @@ int RunProgram(int argc, char** argv) {
   SetAppId(15, 3, 0, 6);
   QApplication application(argc, argv);
   InstallSettingsWindowHooks();
+  // The other programs of the suite hear of user-dictionary changes, and
+  // this one of theirs; without a session bus nothing is sent.
+  const auto broadcast = std::make_shared<TDBusBroadcast>();
+  SetWindowBroadcast(broadcast);
+  Settings().ListenForUserDictMessages(*broadcast);
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const TStartedProgram started = StartProgram(arguments);
   if (started.ShowMainForm && started.MainForm != nullptr) started.MainForm->show();
   const int result = QApplication::exec();
   FreeForms();
+  SetWindowBroadcast(nullptr);
   return result;
 }
 

@@ -322,7 +322,8 @@ class TTransUstawienia : public TSettingValues {
   // The sending side, after a word was added to (MsgTransDodajDoSU) or
   // removed from (MsgTransUsunZSU) the current user dictionary: sets
   // OwnBroadcastPending, saves the dictionary and posts the message through
-  // GetWindowBroadcast() (nothing without one). False when the save failed.
+  // GetWindowBroadcast() (nothing without one). False, with nothing posted,
+  // when the save failed.
   bool BroadcastUserDictChange(unsigned Msg);
   // Hands both user-dictionary messages received by Broadcast to
   // HandleUserDictChanged of this object, which must outlive Broadcast's

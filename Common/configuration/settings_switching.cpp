@@ -120,15 +120,17 @@ void TTransUstawienia::HandleUserDictChanged(int Product, int Mode, int /*Data*/
 
 bool TTransUstawienia::BroadcastUserDictChange(unsigned Msg) {
   const std::shared_ptr<TWindowBroadcast> broadcast = GetWindowBroadcast();
+  // A dictionary that could not be saved is not announced: the others would
+  // reload the file as it was.
+  if (!ReportSaveProblems(SaveUserDictionary(GetUserDictionaryPath()))) return false;
   // Without a broadcast nothing comes back, and a pending mark would swallow
   // the next message of another program.
-  if (broadcast) OwnBroadcastPending = true;
-  const bool saved = ReportSaveProblems(SaveUserDictionary(GetUserDictionaryPath()));
   if (broadcast) {
+    OwnBroadcastPending = true;
     broadcast->Post({Msg, static_cast<std::uint16_t>(AppId),
                      static_cast<std::uint16_t>(WorkingMode.load()), UserDictionaries.Current});
   }
-  return saved;
+  return true;
 }
 
 void TTransUstawienia::ListenForUserDictMessages(TWindowBroadcast& Broadcast) {

@@ -2,16 +2,18 @@
 // written order wins. Example: with "ściowy=ść,owy=u" the word "cytrynowy"
 // becomes "cytrynu" and "miłościowy" becomes "miłość"; with the rules swapped
 // it would become "miłościu".
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
+#include "foundation/text_index_cache.h"
 
 namespace zendra {
 namespace {
@@ -38,97 +40,126 @@ bool AnyRule(std::string_view rules, Test test) {
   return false;
 }
 
-// A long rule string read once into its rules, indexed by the lower-cased
-// last letter of each left side and by the first letter of each left side,
-// so that a look-up tries only the rules that can match. Rules with an empty
-// left side match every word and stand in every bucket, in written order.
+// A rule string read once into its rules. For the suffix rules a tree over
+// the last letters of the left sides, lower-cased and read from the end, down
+// to kDepth letters: each node lists, in written order, the rules whose left
+// side can end a word that ends in the node's letters (the rules of the node
+// and of the nodes above it, and at the deepest level the longer left sides
+// too), so a look-up walks down the word's last letters and tries only that
+// list. For the key-value pairs the first rule of each left side. A few rules
+// are tried one by one, which costs less.
 class TRuleIndex {
  public:
-  struct Rule {
-    std::string_view left, right;
-  };
-
-  explicit TRuleIndex(std::string_view rules) : text_(rules) {
-    const std::string_view text(text_);
-    AnyRule(text, [&](std::string_view left, std::string_view right) {
-      rules_.push_back({left, right});
+  // The text outlives the index (see CachedIndex).
+  explicit TRuleIndex(std::string_view rules) {
+    AnyRule(rules, [&](std::string_view left, std::string_view right) {
+      rules_.push_back({left, right, left.empty() ? '\0' : LowCase1250(left.back())});
       return false;
     });
-    Bucket(byLast_, [](const Rule& r) { return LowCase1250(r.left.back()); });
-    Bucket(byFirst_, [](const Rule& r) { return r.left.front(); });
+    if (rules_.size() <= kFewRules) return;
+    nodes_.push_back({});
+    for (std::uint32_t i = 0; i < rules_.size(); ++i) {
+      const std::string_view left = rules_[i].left;
+      std::uint32_t node = 0;
+      for (std::size_t d = 1; d <= kDepth && d <= left.size(); ++d) {
+        node = Child(node, LowCase1250(left[left.size() - d]), true);
+      }
+      nodes_[node].own.push_back(i);
+      firstOfLeft_.emplace(left, i);
+    }
+    // Each node's list: its own rules and those of the nodes above, merged
+    // in written order (parents come before their children in nodes_).
+    for (Node& n : nodes_) {
+      std::vector<std::uint32_t> merged;
+      const std::vector<std::uint32_t>& above = n.parent == kNone ? merged : nodes_[n.parent].list;
+      std::merge(above.begin(), above.end(), n.own.begin(), n.own.end(),
+                 std::back_inserter(merged));
+      n.list = std::move(merged);
+      n.own.clear();
+      n.own.shrink_to_fit();
+    }
   }
 
-  bool Holds(std::string_view rules) const {
-    return rules.size() == text_.size() && std::memcmp(rules.data(), text_.data(), rules.size()) == 0;
-  }
-
-  // Calls test for the rules whose left side ends in c (ignoring case), or
-  // starts with c (byFirst), in written order, until it answers true.
+  // Calls test for the rules whose left side may end s, in written order,
+  // until it answers true.
   template <typename Test>
-  bool Each(char c, bool byFirst, Test test) const {
-    const auto& b = byFirst ? byFirst_ : byLast_;
-    const auto u = static_cast<unsigned char>(c);
-    for (std::uint32_t i = b.start[u]; i < b.start[u + 1]; ++i) {
-      const Rule& r = rules_[b.order[i]];
-      if (test(r.left, r.right)) return true;
+  bool EachEnding(std::string_view s, Test test) const {
+    if (nodes_.empty()) {
+      const char last = s.empty() ? '\0' : LowCase1250(s.back());
+      for (const Rule& r : rules_) {
+        if ((r.left.empty() || r.last == last) && test(r.left, r.right)) return true;
+      }
+      return false;
+    }
+    std::uint32_t node = 0;
+    for (std::size_t d = 1; d <= kDepth && d <= s.size(); ++d) {
+      const std::uint32_t next = Child(node, LowCase1250(s[s.size() - d]));
+      if (next == kNone) break;
+      node = next;
+    }
+    for (std::uint32_t i : nodes_[node].list) {
+      if (test(rules_[i].left, rules_[i].right)) return true;
     }
     return false;
   }
 
+  // Calls test for the first rule whose left side is key, if any.
+  template <typename Test>
+  bool FirstWithLeft(std::string_view key, Test test) const {
+    if (nodes_.empty()) {
+      for (const Rule& r : rules_) {
+        if (r.left == key && test(r.left, r.right)) return true;
+      }
+      return false;
+    }
+    const auto found = firstOfLeft_.find(key);
+    return found != firstOfLeft_.end() && test(rules_[found->second].left, rules_[found->second].right);
+  }
+
  private:
-  struct Buckets {
-    std::array<std::uint32_t, 257> start{};
-    std::vector<std::uint32_t> order;  // rule indexes, by bucket, in written order
+  static constexpr std::size_t kFewRules = 8;
+  static constexpr std::size_t kDepth = 3;
+  static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+  struct Rule {
+    std::string_view left, right;
+    char last;  // the lower-cased last letter of left
+  };
+  struct Node {
+    std::uint32_t parent = kNone;
+    std::vector<std::pair<char, std::uint32_t>> children;
+    std::vector<std::uint32_t> own, list;
   };
 
-  template <typename KeyOf>
-  void Bucket(Buckets& b, KeyOf keyOf) {
-    std::array<std::vector<std::uint32_t>, 256> lists;
-    std::vector<std::uint32_t> always;
-    for (std::uint32_t i = 0; i < rules_.size(); ++i) {
-      if (rules_[i].left.empty()) {
-        always.push_back(i);
-      } else {
-        lists[static_cast<unsigned char>(keyOf(rules_[i]))].push_back(i);
-      }
+  std::uint32_t Child(std::uint32_t node, char c, bool add) {
+    for (const auto& [letter, child] : nodes_[node].children) {
+      if (letter == c) return child;
     }
-    for (unsigned c = 0; c < 256; ++c) {
-      b.start[c] = static_cast<std::uint32_t>(b.order.size());
-      // Merge the bucket with the always-matching rules, keeping written order.
-      std::size_t i = 0, j = 0;
-      while (i < lists[c].size() || j < always.size()) {
-        if (j == always.size() || (i < lists[c].size() && lists[c][i] < always[j])) {
-          b.order.push_back(lists[c][i++]);
-        } else {
-          b.order.push_back(always[j++]);
-        }
-      }
+    if (!add) return kNone;
+    const auto child = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back({});
+    nodes_.back().parent = node;
+    nodes_[node].children.emplace_back(c, child);
+    return child;
+  }
+  std::uint32_t Child(std::uint32_t node, char c) const {
+    for (const auto& [letter, child] : nodes_[node].children) {
+      if (letter == c) return child;
     }
-    b.start[256] = static_cast<std::uint32_t>(b.order.size());
+    return kNone;
   }
 
-  std::string text_;
   std::vector<Rule> rules_;
-  Buckets byLast_, byFirst_;
+  std::vector<Node> nodes_;  // nodes_[0] the root; empty for a few rules
+  std::unordered_map<std::string_view, std::uint32_t> firstOfLeft_;
 };
 
-// Rule strings shorter than this are scanned directly.
+// Literal rule strings from this length on are indexed; other rule strings,
+// which are checked against their text at each use, from the second length on.
+constexpr std::size_t kIndexedLiteralLength = 16;
 constexpr std::size_t kIndexedRuleLength = 48;
 
-// The index of a rule string, per thread, keyed by where the string lies and
-// checked against its content, so a reused buffer is read again.
 const TRuleIndex* IndexOf(std::string_view rules) {
-  if (rules.size() < kIndexedRuleLength) return nullptr;
-  thread_local std::unordered_map<const char*, std::unique_ptr<TRuleIndex>> cache;
-  auto& slot = cache[rules.data()];
-  if (!slot || !slot->Holds(rules)) {
-    if (cache.size() > 4096) {
-      cache.clear();
-      return IndexOf(rules);
-    }
-    slot = std::make_unique<TRuleIndex>(rules);
-  }
-  return slot.get();
+  return CachedIndex<TRuleIndex>(rules, kIndexedLiteralLength, kIndexedRuleLength);
 }
 
 }  // namespace
@@ -145,7 +176,7 @@ bool ReplaceSuffixByRules(std::string_view s, std::string_view rules, std::strin
     res = std::move(result);
     return true;
   };
-  if (const TRuleIndex* index = IndexOf(rules)) return index->Each(last, false, apply);
+  if (const TRuleIndex* index = IndexOf(rules)) return index->EachEnding(s, apply);
   return AnyRule(rules, apply);
 }
 
@@ -177,12 +208,10 @@ bool ReplaceLastByRules(std::string_view rules, int width, std::string& s) {
 bool FindKeyValue(std::string_view key, std::string_view pairs, std::string& value) {
   const auto apply = [&](std::string_view left, std::string_view right) {
     if (left != key) return false;
-    value = std::string(right);
+    value.assign(right);
     return true;
   };
-  if (const TRuleIndex* index = IndexOf(pairs)) {
-    return index->Each(key.empty() ? '\0' : key.front(), true, apply);
-  }
+  if (const TRuleIndex* index = IndexOf(pairs)) return index->FirstWithLeft(key, apply);
   return AnyRule(pairs, apply);
 }
 

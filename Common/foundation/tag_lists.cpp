@@ -1,9 +1,14 @@
 // Tag lists and comma lists. Membership tests walk the list in place and
-// build no strings: they run on every word of every sentence.
+// build no strings: they run on every word of every sentence. The constant
+// lists of the generators, hundreds of words long, are read once per thread
+// into an index (see CachedIndex).
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
+#include "foundation/text_index_cache.h"
 
 namespace zendra {
 namespace {
@@ -34,6 +39,121 @@ bool SameChar(char a, char b, bool ignoreCase) {
   return a == b || (ignoreCase && LowCase1250(a) == LowCase1250(b));
 }
 
+std::uint32_t HashOf(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+bool HasAngleBracket(std::string_view s) {
+  for (char c : s) {
+    if (c == '<' || c == '>') return true;
+  }
+  return false;
+}
+
+// The tags of a tag list as a hash set, lower-cased for the case-blind look-up.
+// "<" + w + ">" occurs in the list exactly when w is one of its tags as long
+// as w holds no angle bracket and the list's brackets alternate, '<' first:
+// every '<' then opens a tag that the next '>' closes. Other lists are not
+// usable and are scanned.
+template <bool Lowered>
+class TTagIndex {
+ public:
+  explicit TTagIndex(std::string_view list) {
+    if constexpr (Lowered) {
+      lowered_.reserve(list.size());
+      for (char c : list) {
+        const char low = LowCase1250(c);
+        // A letter that lowers to a bracket would let a tag match across one.
+        if ((low == '<' || low == '>') && c != low) return;
+        lowered_ += low;
+      }
+      list = lowered_;
+    }
+    std::size_t open = std::string_view::npos;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i] == '<') {
+        if (open != std::string_view::npos) return;
+        open = i;
+      } else if (list[i] == '>') {
+        if (open == std::string_view::npos) return;
+        tags_.push_back(list.substr(open + 1, i - open - 1));
+        open = std::string_view::npos;
+      }
+    }
+    if (open != std::string_view::npos) return;
+    std::size_t size = 16;
+    while (size < tags_.size() * 2) size *= 2;
+    slots_.assign(size, 0);
+    for (std::uint32_t t = 0; t < tags_.size(); ++t) {
+      std::size_t i = HashOf(tags_[t]) & (size - 1);
+      while (slots_[i] != 0) i = (i + 1) & (size - 1);
+      slots_[i] = t + 1;
+    }
+    usable_ = true;
+  }
+
+  bool Usable() const { return usable_; }
+
+  // w lower-cased already for the case-blind index; w holds no bracket.
+  bool Contains(std::string_view w) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = HashOf(w) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+      if (tags_[slots_[i] - 1] == w) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string lowered_;
+  std::vector<std::string_view> tags_;
+  std::vector<std::uint32_t> slots_;  // tag number + 1, 0 for a free slot
+  bool usable_ = false;
+};
+
+// Literal tag lists from this length on are indexed: shorter ones are
+// scanned as fast. Lists built at run time are always scanned, as they change
+// from call to call.
+constexpr std::size_t kIndexedTagListLength = 64;
+constexpr std::size_t kNeverIndexed = static_cast<std::size_t>(-1);
+
+// The items of a comma list by the lower-cased last letter, for the ending tests.
+class TEndingIndex {
+ public:
+  explicit TEndingIndex(std::string_view list) {
+    AnyListItem(list, kComma, [&](std::string_view item) {
+      if (item.empty()) {
+        anyEnds_ = true;
+      } else {
+        items_.push_back({item, LowCase1250(item.back())});
+      }
+      return false;
+    });
+  }
+
+  // Some item ends s (EndsWith with caseSensitive).
+  bool AnyEnds(std::string_view s, bool caseSensitive) const {
+    if (anyEnds_) return true;
+    if (s.empty()) return false;
+    const char last = LowCase1250(s.back());
+    for (const Item& item : items_) {
+      if (item.last == last && EndsWith(s, item.text, caseSensitive)) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Item {
+    std::string_view text;
+    char last;
+  };
+  std::vector<Item> items_;
+  bool anyEnds_ = false;  // an empty item ends every word
+};
+
+constexpr std::size_t kIndexedEndingListLength = 64;
+
 }  // namespace
 
 bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCase,
@@ -41,6 +161,23 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
   const std::string_view w = stripDigits ? WithoutTrailingDigits(word) : word;
   const std::size_t tagSize = w.size() + 2;  // '<' w '>'
   if (tagSize > tagList.size()) return false;
+  if (!HasAngleBracket(w)) {
+    if (ignoreCase) {
+      const auto* index =
+          CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
+      // Lower-cased on the stack: the membership tests allocate nothing.
+      char lowered[64];
+      if (index && index->Usable() && w.size() <= sizeof lowered) {
+        for (std::size_t i = 0; i < w.size(); ++i) lowered[i] = LowCase1250(w[i]);
+        const std::string_view key(lowered, w.size());
+        if (!HasAngleBracket(key)) return index->Contains(key);
+      }
+    } else {
+      const auto* index =
+          CachedIndex<TTagIndex<false>>(tagList, kIndexedTagListLength, kNeverIndexed);
+      if (index && index->Usable()) return index->Contains(w);
+    }
+  }
   const char* const text = tagList.data();
   const std::size_t lastStart = tagList.size() - tagSize;
   const char first = w.empty() ? '>' : w[0];
@@ -73,6 +210,10 @@ bool StartsWithAny(std::string_view s, std::string_view prefixes, bool caseSensi
 }
 
 bool EndsWithAny(std::string_view s, std::string_view suffixes, bool caseSensitive) {
+  if (const auto* index =
+          CachedIndex<TEndingIndex>(suffixes, kIndexedEndingListLength, kNeverIndexed)) {
+    return index->AnyEnds(s, caseSensitive);
+  }
   return AnyListItem(suffixes, kComma,
                      [&](std::string_view item) { return EndsWith(s, item, caseSensitive); });
 }

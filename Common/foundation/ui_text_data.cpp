@@ -139,11 +139,14 @@ constexpr TUiTextCell kCells[] = {
     {144, 1, "Can't open file. The file was created by different version of the program."sv},
     {145, 0, "T\263umaczony tekst jest prawdopodobnie napisany w j\352zyku docelowym. Czy chcesz zmieni\346 kierunek t\263umaczenia?"sv},  // Tłumaczony tekst jest prawdopodobnie napisany w języku docelowym. Czy chcesz zmienić kierunek tłumaczenia?
     {145, 1, "The text to translate is probably written in the destination language. Do you want to change the direction of the translation?"sv},
+    {153, 0, "&Otw\363rz"sv},  // &Otwórz
+    {153, 1, "&Open"sv},
     {160, 0, "Znajd\237"sv},  // Znajdź
     {161, 0, "Zamie\361"sv},  // Zamień
     {164, 0, "Tryb pracy"sv},
     {164, 1, "Translation mode"sv},
     {165, 0, "S\263ownik"sv},  // Słownik
+    {165, 1, "Dictionary"sv},
     {167, 0, "Opcje"sv},
     {167, 1, "Options"sv},
     {202, 0, "Czcionka"sv},
@@ -425,6 +428,37 @@ constexpr TUiTextCell kCells[] = {
     {573, 0, "Zmie\361"sv},  // Zmień
     {573, 1, "Change"sv},
     {602, 0, "&Szukaj"sv},
+    {602, 1, "&Search"sv},
+    {613, 0, "&Wymowa"sv},
+    {613, 1, "&Pronunciation"sv},
+    {615, 0, "Czcionka &s\263ownika..."sv},  // Czcionka &słownika...
+    {615, 1, "&Dictionary font..."sv},
+    {617, 0, "&Fonetyczna"sv},
+    {617, 1, "&Phonetic"sv},
+    {618, 0, "&Naturalna"sv},
+    {618, 1, "&Natural"sv},
+    {619, 0, "&Brak"sv},
+    {619, 1, "&None"sv},
+    {620, 0, "Wymowa podana w s\263owniku jest wymow\271 ameryka\361sk\271"sv},  // Wymowa podana w słowniku jest wymową amerykańską
+    {620, 1, "The pronunciation given in the dictionary is American"sv},
+    {621, 0, "&Historia"sv},
+    {621, 1, "Hi&story"sv},
+    {622, 0, "&Wstecz"sv},
+    {622, 1, "&Back"sv},
+    {623, 0, "&Dalej"sv},
+    {623, 1, "&Forward"sv},
+    {624, 0, "Pokazuj &bie\277\271ce s\263owo"sv},  // Pokazuj &bieżące słowo
+    {624, 1, "Show the &current word"sv},
+    {625, 0, "Wy\234wietlaj &zwroty"sv},  // Wyświetlaj &zwroty
+    {625, 1, "Show &phrases"sv},
+    {626, 0, "Czytaj ka\277de &has\263o"sv},  // Czytaj każde &hasło
+    {626, 1, "Read every &headword"sv},
+    {627, 0, "&Czytaj has\263o"sv},  // &Czytaj hasło
+    {627, 1, "&Read the headword"sv},
+    {636, 0, "Wy\234wietlaj &s\263owniki"sv},  // Wyświetlaj &słowniki
+    {636, 1, "Show &dictionaries"sv},
+    {638, 0, "S\263ownik &u\277ytkownika"sv},  // Słownik &użytkownika
+    {638, 1, "&User dictionary"sv},
     {651, 0, "S\263ownik u\277ytkownika"sv},  // Słownik użytkownika
     {651, 1, "User dictionary"sv},
     {652, 0, "&Wyraz %s:"sv},
@@ -740,9 +774,45 @@ constexpr TUiTextCell kCells[] = {
     {1153, 0, "Obejmuje profile:"sv},
     {1153, 1, "Includes profiles:"sv},
     {1351, 0, "S\263ownik angielsko-polski"sv},  // Słownik angielsko-polski
+    {1351, 1, "English-Polish dictionary"sv},
     {1352, 0, "S\263ownik polsko-angielski"sv},  // Słownik polsko-angielski
+    {1352, 1, "Polish-English dictionary"sv},
+    {1361, 0, "&Has\263o"sv},  // &Hasło
+    {1361, 1, "&Entry"sv},
+    {1365, 0, "Pomo&c"sv},
+    {1365, 1, "&Help"sv},
+    {1401, 0, "&Wyszukaj..."sv},
+    {1401, 1, "&Find..."sv},
+    {1402, 0, "&Dodaj s\263owo..."sv},  // &Dodaj słowo...
+    {1402, 1, "&Add a word..."sv},
+    {1403, 0, "Dodaj &notatk\352..."sv},  // Dodaj &notatkę...
+    {1403, 1, "Add a &note..."sv},
+    {1404, 0, "&Notatki"sv},
+    {1404, 1, "&Notes"sv},
+    {1405, 0, "&Drukuj..."sv},
+    {1405, 1, "&Print..."sv},
+    {1406, 0, "&Koniec"sv},
+    {1406, 1, "E&xit"sv},
+    {1411, 0, "&Kopiuj znaczenie has\263a"sv},  // &Kopiuj znaczenie hasła
+    {1411, 1, "&Copy the entry's meaning"sv},
+    {1412, 0, "&Kopiuj"sv},
+    {1412, 1, "&Copy"sv},
+    {1431, 0, "Szybkie &szukanie"sv},
+    {1431, 1, "&Fast search"sv},
+    {1432, 0, "Zawsze na &wierzchu"sv},
+    {1432, 1, "Always on &top"sv},
+    {1433, 0, "&Konfiguracja..."sv},
+    {1433, 1, "&Configuration..."sv},
+    {1434, 0, "&Ustawienia drukarki..."sv},
+    {1434, 1, "Printer &setup..."sv},
     {1435, 0, "&Poka\277 litery"sv},  // &Pokaż litery
+    {1435, 1, "&Show letters"sv},
     {1436, 0, "Uk&ryj litery"sv},
+    {1436, 1, "&Hide letters"sv},
+    {1437, 0, "Czcionka &interfejsu..."sv},
+    {1437, 1, "&Interface font..."sv},
+    {1440, 0, "Czcionka &listy s\263\363w..."sv},  // Czcionka &listy słów...
+    {1440, 1, "&Word list font..."sv},
     {1451, 0, "Notatki"sv},
     {1452, 0, "&Id\237 do has\263a"sv},  // &Idź do hasła
     {1453, 0, "Usu\361 &wszystkie"sv},  // Usuń &wszystkie
@@ -844,6 +914,7 @@ constexpr TUiTextCell kCells[] = {
     {1854, 0, "U\277ywaj archiwum zda\361 podczas t\263umaczenia"sv},  // Używaj archiwum zdań podczas tłumaczenia
     {1855, 0, "Dodawaj przet\263umaczone zdania do archiwum"sv},  // Dodawaj przetłumaczone zdania do archiwum
     {1859, 0, "Poka\277 wszystkie"sv},  // Pokaż wszystkie
+    {1859, 1, "Show all"sv},
     {1862, 0, "Dodaj &t\263umaczenie"sv},  // Dodaj &tłumaczenie
     {1863, 0, "Usu\361 t\263u&maczenie"sv},  // Usuń tłu&maczenie
     {1864, 0, "&Edytuj t\263umaczenie"sv},  // &Edytuj tłumaczenie
@@ -887,6 +958,7 @@ constexpr TUiTextCell kCells[] = {
     {1931, 0, "suz"sv},
     {1941, 0, "S\263owa niet\263umaczone"sv},  // Słowa nietłumaczone
     {1952, 0, "od"sv},
+    {1952, 1, "from"sv},
     {1953, 0, "forma pl"sv},
     {1954, 0, "forma 3 osoby czasu present simple"sv},
     {1955, 0, "forma pl oraz 3 osoby czasu present simple"sv},
@@ -921,7 +993,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 902);
+static_assert(std::size(kCells) == 974);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -93,7 +93,9 @@ bool TBaseModulOdmiany::PrepareFormsCached(std::string_view lemma, std::string_v
     return CachedResult;
   }
   const std::string entryName = EntryName;
+  ForSingleForms = true;
   CachedResult = PrepareForms(lemma, code, entryName);
+  ForSingleForms = false;
   CachedLemma = std::string(lemma);
   CachedCode = std::string(code);
   CachedExtraKey = extraKey;
@@ -106,7 +108,8 @@ void TBaseModulOdmiany::ClearForms(int weight, std::string_view outerPrefix,
   for (int pos = 1; pos <= SlotCount; ++pos) {
     for (int n = FirstNumber; n <= LastNumber; ++n) {
       for (int v = 1; v <= kFormVariants; ++v) {
-        Form(SlotIds[pos], n, v).clear();
+        std::string& form = Form(SlotIds[pos], n, v);
+        if (!form.empty()) form.clear();
         Weight(SlotIds[pos], n, v) = weight;
       }
     }

@@ -85,7 +85,8 @@ class TBaseModulOdmiany {
                     std::string_view outerPrefix = {}, std::string_view outerSuffix = {});
   // PrepareForms for the single-form requests: when the table still holds
   // this entry (no generation or other write since), it is not generated
-  // again. extraKey stands for module state that shapes the table.
+  // again. extraKey stands for module state that shapes the table. The table
+  // may lack what no single-form request reads (see ForSingleForms).
   bool PrepareFormsCached(std::string_view lemma, std::string_view code, int extraKey = 0);
   // Called by anything that writes the table outside a generation.
   void InvalidateCache() { CacheValid = false; }
@@ -131,6 +132,10 @@ class TBaseModulOdmiany {
   int NounFlag = 0;
 
  protected:
+  // True while PrepareFormsCached generates: a module may then leave out the
+  // slots that its single-form request never reads.
+  bool ForSingleForms = false;
+
   virtual void DefineFormSlots() = 0;
   virtual void DefineSyncretisms() = 0;
   virtual bool Generate() = 0;
@@ -142,8 +147,10 @@ class TBaseModulOdmiany {
   void AddSyncretism(unsigned char type, std::initializer_list<int> slots);
 
  private:
+  // Numbers outermost: the modules that fill number 0 only find their table
+  // in one piece.
   static int Index(int slot, int number, int variant) {
-    return ((slot - 1) * kFormNumbers + number) * kFormVariants + (variant - 1);
+    return (number * kMaxFormSlots + (slot - 1)) * kFormVariants + (variant - 1);
   }
   void Report(std::string_view message);
 

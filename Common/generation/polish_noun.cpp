@@ -202,14 +202,14 @@ bool TOdmianaPolskiRzeczownik::By(int slot, int variant, std::string_view x,
                                   std::string_view rules) {
   std::string out;
   if (!ReplaceSuffixByRules(x, rules, out, false)) return false;
-  F(slot, variant) = out;
+  F(slot, variant) = std::move(out);
   return true;
 }
 
 bool TOdmianaPolskiRzeczownik::Pair(int slot, int variant, std::string_view pairs) {
   std::string out;
   if (!FindKeyValue(L, pairs, out)) return false;
-  F(slot, variant) = out;
+  F(slot, variant) = std::move(out);
   return true;
 }
 
@@ -267,10 +267,13 @@ bool TOdmianaPolskiRzeczownik::Generate() {
       case 5: case 6: DeclinePluralOnly(); break;
       default: ok = false;
     }
-    DeriveOwy();
-    DeriveSki();
-    DeriveDiminutive();
-    DeriveFeminine();
+    // The derived words are read from whole tables only.
+    if (!ForSingleForms) {
+      DeriveOwy();
+      DeriveSki();
+      DeriveDiminutive();
+      DeriveFeminine();
+    }
   }
   SetSlotSets();
   ComposeMultiWord();

@@ -19,7 +19,7 @@ bool TOdmianaPolskiCzasownik::By(int slot, int variant, std::string_view x,
                                  std::string_view rules) {
   std::string out;
   if (x.empty() || !ReplaceSuffixByRules(x, rules, out, false)) return false;
-  F(slot, variant) = out;
+  F(slot, variant) = std::move(out);
   return true;
 }
 
@@ -27,7 +27,7 @@ bool TOdmianaPolskiCzasownik::Key(int slot, int variant, std::string_view x,
                                   std::string_view pairs) {
   std::string out;
   if (!FindKeyValue(x, pairs, out)) return false;
-  F(slot, variant) = out;
+  F(slot, variant) = std::move(out);
   return true;
 }
 

@@ -2,12 +2,16 @@
 
 #include "configuration/settings.h"
 #include "test_product.h"
+#include "translator/tray_icon.h"
 
 namespace zendra::testing {
 
 void ProgramTest::SetUp() { PrepareTestProduct(Home, ProgramFolder, Asked, Answer); }
 
-void ProgramTest::TearDown() { FreeForms(); }
+void ProgramTest::TearDown() {
+  FreeForms();
+  SetTrayIconFactory(nullptr);
+}
 
 TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
   return StartProgram(Arguments);

@@ -8,6 +8,7 @@
 
 #include "configuration/settings.h"
 #include "foundation/product_identity.h"
+#include "fake_tray.h"
 #include "program_fixture.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
@@ -76,6 +77,8 @@ TEST_F(StartupTest, TranslatorStartsWithTheMainWindowFirstAndShowsTheSplashOnce)
 }
 
 TEST_F(StartupTest, HiddenDictionaryStartShowsNoWindowAndNoSplash) {
+  // The dictionary window hides to the notification area.
+  testing::UseFakeTray(true);
   const TStartedProgram started = Start({"/slzewen", "/m"});
   EXPECT_EQ(WorkingMode, SlZewEngPol);
   EXPECT_TRUE(Settings().StartHidden);

@@ -14,7 +14,10 @@
 namespace zendra {
 namespace {
 
+// Each test grabs its own combination: the grabs of a test that just ended
+// may still be held while the server closes its connection.
 constexpr THotKeyCombination kCtrlAltF12{MOD_CONTROL | MOD_ALT, 123};
+constexpr THotKeyCombination kCtrlAltF11{MOD_CONTROL | MOD_ALT, 122};
 
 TEST(X11HotKeysTest, NoHotKeysWithoutADisplay) { EXPECT_EQ(TX11HotKeys::Open(":9999"), nullptr); }
 
@@ -40,8 +43,8 @@ TEST_F(X11HotKeysOnADisplay, ACombinationHeldByAnotherClientIsAFalseReturn) {
 }
 
 TEST_F(X11HotKeysOnADisplay, OneProgramCannotHoldACombinationTwiceOrReuseAnId) {
-  ASSERT_TRUE(ours->RegisterHotKey(1, kCtrlAltF12));
-  EXPECT_FALSE(ours->RegisterHotKey(2, kCtrlAltF12));
+  ASSERT_TRUE(ours->RegisterHotKey(1, kCtrlAltF11));
+  EXPECT_FALSE(ours->RegisterHotKey(2, kCtrlAltF11));
   EXPECT_FALSE(ours->RegisterHotKey(1, {MOD_CONTROL, 'T'}));
   EXPECT_FALSE(ours->RegisterHotKey(3, {MOD_CONTROL, 0xFF}));  // no key
   EXPECT_TRUE(ours->UnregisterHotKey(1));

@@ -1,0 +1,303 @@
+// The dictionary look-up of an English word: which dictionary is asked in
+// which order, how a form that is no headword is traced to its base forms,
+// and which entries are not taken.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis_en/word_en.h"
+#include "configuration/search_preferences.h"
+#include "dictionaries/dictionary_set.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+
+namespace {
+
+// Sub-record codes used inside the engine: "=", byte 165 (a reference to
+// another headword) and the derived-form codes.
+constexpr std::string_view kInternalSubrecordCodes =
+    "<=><\xA5><91><92><93><94><95><96><391><392><395>";
+constexpr char kReferenceSubrecordCode[] = "\xA5";
+// The marker of a reference sub-record that redirects without merging.
+constexpr std::string_view kRedirectMarker = "===%";
+
+constexpr int kUserDictionaryWeight = 100;
+
+const TTransSlownikPodrekord* FirstSubrecord(const TTransSlownikSlowo& Entry) {
+  return Entry.Subrecords.Item(0);
+}
+
+std::string FirstSubrecordCode(const TTransSlownikSlowo& Entry) {
+  const TTransSlownikPodrekord* first = FirstSubrecord(Entry);
+  return first ? first->ClassCode : std::string();
+}
+
+// A meaning of a dictionary entry: kind, lemma, entry index and a copy of the
+// entry; the class still to be read.
+TZnaczenie& AddEntryMeaning(TZnaczenia& Meanings, std::uint8_t Kind, const std::string& Lemma,
+                            int EntryIndex, const TTransSlownikSlowo& Entry) {
+  TZnaczenie& m = Meanings.Get(Meanings.Add());
+  m.DictionaryKind = Kind;
+  m.Lemma = Lemma;
+  m.EntryIndex = EntryIndex;
+  m.Entry.Assign(Entry);
+  return m;
+}
+
+void ReadClassFromCode(TZnaczenie& Meaning) {
+  const std::string code = FirstSubrecordCode(Meaning.Entry);
+  Meaning.PartOfSpeech =
+      PartOfSpeechOfCode(code, kLangEnglish, false, false, Meaning.Entry.Headword);
+  Meaning.ClassCode = ClassOfCode(code, kLangEnglish, false, false, Meaning.Entry.Headword);
+}
+
+void ReadClassFromReference(TZnaczenie& Meaning, const TOdwolanie& Reference) {
+  Meaning.ClassCode = Reference.TypeCode;
+  Meaning.SecondaryClass = Reference.SubtypeCode;
+  Meaning.PartOfSpeech = PartOfSpeechOfClass(Reference.TypeCode, kLangEnglish);
+}
+
+// The readings of a search, copied: the look-ups made for each of them must
+// not disturb the list being walked.
+void FindReferences(TZnajdzOpcje& Options, TOdwolania& References) {
+  TTransSlownikOdwolan& forms = TransReferenceDictionary();
+  References.Clear();
+  if (forms.FindReferences(Options)) References.Assign(forms.References);
+}
+
+// Headword Key of Dictionary with plain options; nullptr when absent.
+const TTransSlownikSlowo* FindEntry(TTransSlownikGlowny& Dictionary, const std::string& Key,
+                                    int& Index) {
+  TZnajdzOpcje options;
+  InitPlainSearchOptions(Key, false, options);
+  if (!Dictionary.Find(options)) return nullptr;
+  Index = options.FoundIndex;
+  return &Dictionary.GetEntry(Index);
+}
+
+bool TakesEntry(const TTransSlownikSlowo& Entry, bool SecondPass) {
+  return !IsNoPriorityEntry(Entry) && HasProperSubrecord(Entry.Subrecords) &&
+         (SecondPass || !IsLowPriorityEntry(Entry));
+}
+
+}  // namespace
+
+bool IsInternalSubrecordCode(std::string_view Code) {
+  return IsInTagList(Code, kInternalSubrecordCodes);
+}
+
+bool HasProperSubrecord(const TTransSlownikPodrekordy& Subrecords) {
+  for (int i = 0; i < Subrecords.Count(); ++i)
+    if (!IsInternalSubrecordCode(Subrecords.Item(i)->ClassCode)) return true;
+  return false;
+}
+
+bool IsLowPriorityEntry(const TTransSlownikSlowo& Entry) {
+  return Entry.Categories.Contains(kFeatLowPriority);
+}
+
+bool IsNoPriorityEntry(const TTransSlownikSlowo& Entry) { return Entry.NoPriority; }
+
+TZnajdzOpcje TWypSlowoEn::MakeSearchOptions(const std::string& Text, bool Relaxed) const {
+  TZnajdzOpcje options;
+  if (!Relaxed) {
+    InitPlainSearchOptions(Text, false, options);
+    return options;
+  }
+  InitSearchOptions(Text, CapitalFlag != 0, options, Context.Settings());
+  options.AllowRuleSearch = true;
+  options.AllowPrefixRules = true;
+  return options;
+}
+
+void TWypSlowoEn::TakeFoundSpelling(const TZnajdzOpcje& SearchRecord) {
+  const std::string text = Form;
+  const std::string& spelling = SearchRecord.Key;
+  Form = spelling;
+  const bool throughVariant = SearchRecord.Variant2 || SearchRecord.Variant3;
+  const bool hasCapital = std::any_of(text.begin(), text.end(), IsUpperLetter);
+  if (!throughVariant || text == spelling || !hasCapital) return;
+  if (text == CapitalizeFirst(spelling, false)) {
+    FoundCapitalized = 1;
+  } else if (text == TitleCaseWords(spelling, false)) {
+    FoundTitleCase = 1;
+  } else if (text == UpperCase1250(spelling)) {
+    FoundUpperCase = 1;
+  } else if (IsUpperLetter(text.front())) {
+    FoundTitleCase = 1;
+  }
+}
+
+bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
+  bool takeSpelling = SecondPass;
+  auto spellingFrom = [&](const TZnajdzOpcje& options) {
+    if (takeSpelling) TakeFoundSpelling(options);
+    takeSpelling = false;
+  };
+
+  // 1. The user's dictionary, with its weight on top.
+  {
+    TZnajdzOpcje options = MakeSearchOptions(Text, SecondPass);
+    TTransSlownikGlowny& user = TransUserDictionary();
+    if (user.Find(options)) {
+      const int index = options.FoundIndex;
+      const TTransSlownikSlowo& entry = user.GetEntry(index);
+      if (entry.Subrecords.Count() > 0) {
+        spellingFrom(options);
+        TZnaczenie& m = AddEntryMeaning(Meanings, DictKindUser, entry.Headword, index, entry);
+        ReadClassFromCode(m);
+        m.Weight = kUserDictionaryWeight;
+        if (FirstSubrecord(entry)->UserInfo.Forms) {
+          int at = 0;
+          TTransSlownikOdwolan& forms = TransReferenceDictionary();
+          if (forms.LookUpForm(m.Lemma, at)) {
+            for (int r = 0; r < forms.References.Count(); ++r) {
+              const TOdwolanie& reference = *forms.References.At(r);
+              if (reference.Target != m.Lemma) continue;
+              m.ClassCode = reference.TypeCode;
+              m.SecondaryClass = reference.SubtypeCode;
+              break;
+            }
+          }
+        }
+      }
+    }
+    takeSpelling = false;
+  }
+
+  // 2. The auxiliary dictionary: one meaning per reading of its headword.
+  bool auxiliaryGave = false;
+  {
+    TZnajdzOpcje options = MakeSearchOptions(Text, SecondPass);
+    TTransSlownikGlowny& auxiliary = AuxiliaryDictionary();
+    if (auxiliary.Find(options)) {
+      const int index = options.FoundIndex;
+      const TTransSlownikSlowo& entry = auxiliary.GetEntry(index);
+      if (entry.Subrecords.Count() > 0) {
+        spellingFrom(options);
+        auxiliaryGave = true;
+        const int first = Meanings.Add();
+        TZnaczenie& m = Meanings.Get(first);
+        m.DictionaryKind = DictKindAuxiliary;
+        m.Lemma = entry.Headword;
+        m.EntryIndex = index;
+        m.Entry.Assign(entry);
+        TZnajdzOpcje plain;
+        InitPlainSearchOptions(m.Lemma, false, plain);
+        TOdwolania references;
+        FindReferences(plain, references);
+        if (references.Count() == 0) {
+          ReadClassFromCode(m);
+        } else {
+          ReadClassFromReference(m, *references.At(0));
+          for (int r = 1; r < references.Count(); ++r) {
+            TZnaczenie& copy = Meanings.Get(Meanings.Add());
+            copy.Assign(Meanings.Get(first));
+            ReadClassFromReference(copy, *references.At(r));
+            copy.Weight = references.At(r)->Weight;
+          }
+        }
+      }
+    }
+    takeSpelling = false;
+  }
+
+  // 3. The word forms: every base form the reference dictionary gives.
+  if (!auxiliaryGave) {
+    TZnajdzOpcje options = MakeSearchOptions(Text, SecondPass);
+    TOdwolania references;
+    FindReferences(options, references);
+    const int before = Meanings.Count();
+    for (int r = 0; r < references.Count(); ++r) {
+      const TOdwolanie& reference = *references.At(r);
+      const std::string& base = reference.Target;
+      auto add = [&](std::uint8_t Kind, int Index, const TTransSlownikSlowo& Entry) {
+        TZnaczenie& m = AddEntryMeaning(Meanings, Kind, base, Index, Entry);
+        ReadClassFromReference(m, reference);
+        m.Weight = reference.Weight;
+      };
+      int index = 0;
+      TTransSlownikGlowny& user = TransUserDictionary();
+      if (user.FindHeadword(base, index)) {
+        const TTransSlownikSlowo& entry = user.GetEntry(index);
+        const TPartOfSpeechSet canAct = PartsOfSpeechOfClass(reference.TypeCode, kLangEnglish);
+        for (int s = 0; s < entry.Subrecords.Count(); ++s) {
+          const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
+          const TPartOfSpeech p = PartOfSpeechOfCode(sub.ClassCode, kLangEnglish, false, false);
+          if (sub.UserInfo.Forms && (canAct & PartOfSpeechBit(p)) != 0) {
+            add(DictKindUser, index, entry);
+            break;
+          }
+        }
+      }
+      if (const TTransSlownikSlowo* entry = FindEntry(TransMainDictionary(), base, index)) {
+        if (TakesEntry(*entry, SecondPass)) add(DictKindMain, index, *entry);
+      } else if (const TTransSlownikSlowo* aux = FindEntry(AuxiliaryDictionary(), base, index)) {
+        if (aux->Subrecords.Count() > 0) add(DictKindAuxiliary, index, *aux);
+      }
+    }
+    if (Meanings.Count() > before) ApplySearchResult(options);
+  }
+
+  // 4. The main dictionary; an entry not taken itself may redirect.
+  if (Meanings.Count() == 0) {
+    TZnajdzOpcje options = MakeSearchOptions(Text, SecondPass);
+    TTransSlownikGlowny& main = TransMainDictionary();
+    if (main.Find(options)) {
+      const int index = options.FoundIndex;
+      const TTransSlownikSlowo& entry = main.GetEntry(index);
+      if (TakesEntry(entry, SecondPass)) {
+        ReadClassFromCode(AddEntryMeaning(Meanings, DictKindMain, entry.Headword, index, entry));
+      } else {
+        // The words of each one-sense "===%" redirection; the look-ups below
+        // run on the second instance while this one still holds the entry.
+        std::vector<std::string> targets;
+        for (int s = 0; s < entry.Subrecords.Count(); ++s) {
+          const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
+          if (sub.ClassCode == kReferenceSubrecordCode && sub.SpecialCode == kRedirectMarker &&
+              sub.Meanings.Count() == 1)
+            targets.push_back(sub.Meanings.Item(0)->GetWordsText());
+        }
+        for (const std::string& target : targets) {
+          TZnajdzOpcje redirect = MakeSearchOptions(target, SecondPass);
+          TOdwolania references;
+          FindReferences(redirect, references);
+          for (int r = 0; r < references.Count(); ++r) {
+            const TOdwolanie& reference = *references.At(r);
+            auto add = [&](std::uint8_t Kind, int Index, const TTransSlownikSlowo& Entry) {
+              TZnaczenie& m = AddEntryMeaning(Meanings, Kind, reference.Target, Index, Entry);
+              ReadClassFromReference(m, reference);
+              m.Weight = reference.Weight;
+            };
+            int at = 0;
+            const TTransSlownikSlowo* base = FindEntry(TransMainDictionary2(), reference.Target, at);
+            if (base && !IsNoPriorityEntry(*base) && HasProperSubrecord(base->Subrecords)) {
+              add(DictKindMain, at, *base);
+            } else if (const TTransSlownikSlowo* aux =
+                           FindEntry(AuxiliaryDictionary(), reference.Target, at)) {
+              if (aux->Subrecords.Count() > 0) add(DictKindAuxiliary, at, *aux);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // 5. The supplement, as a last resort.
+  if (SecondPass && Meanings.Count() == 0) {
+    int index = 0;
+    if (const TTransSlownikSlowo* entry = FindEntry(TransSupplementDictionary(), Text, index))
+      ReadClassFromCode(
+          AddEntryMeaning(Meanings, DictKindSupplement, entry->Headword, index, *entry));
+  }
+
+  if (Meanings.Count() == 0) return false;
+  PrepareMeanings();
+  DeriveMeaningFeatures();
+  return true;
+}
+
+}  // namespace zendra
