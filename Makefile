@@ -1,12 +1,14 @@
 # Thin wrapper over CMake: `make run` builds and starts the main program
 # (`make run ARGS=/transpl` the Polish-English translator), `make test`
-# builds everything with sanitizers and runs every test, `make fuzz` builds
+# builds everything with sanitizers and runs every test (then the tsan-labelled
+# ones alone in a ThreadSanitizer tree), `make fuzz` builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
 # windows offscreen to PNG files in $(BUILD)/screenshots.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
@@ -30,6 +32,10 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	# Without a display the X11 tests run on a virtual one.
 	cd $(TEST_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -j $(JOBS)
+	# The tsan-labelled tests alone, in a ThreadSanitizer tree.
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRA_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
+	cd $(TSAN_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -L tsan
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENDRA_TESTS=OFF -DZENDRA_BENCH=ON
@@ -47,4 +53,4 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(TSAN_BUILD) build-bench $(FUZZ_BUILD)

@@ -50,8 +50,15 @@ function(zendra_tests prefix)
     if(ARG_LOCK)
       set(lock RESOURCE_LOCK ${ARG_LOCK})
     endif()
+    # A *_tsan_test is also run alone in a ThreadSanitizer tree (label tsan,
+    # built by the target tsan_tests).
+    set(labels)
+    if(stem MATCHES "_tsan_test$")
+      set(labels LABELS tsan)
+      set_property(GLOBAL APPEND PROPERTY ZENDRA_TSAN_TESTS ${target})
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock} ${labels})
   endforeach()
 endfunction()
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "dictionaries/dictionary_preparation.h"
+#include "dictionaries/thread_dictionaries.h"
 #include "foundation/char_set.h"
 #include "foundation/foundation_error.h"
 #include "foundation/product_identity.h"
@@ -71,9 +72,14 @@ void TDictionarySet::AddCommonWordsToAuxiliary() {
   zendra::AddCommonWordsToAuxiliary(AuxiliaryDictionary, TransMainDictionary);
 }
 
-TDictionarySet& Dictionaries() {
+TDictionarySet& ProgramDictionaries() {
   static TDictionarySet set;
   return set;
+}
+
+TDictionarySet& Dictionaries() {
+  if (TDictionarySet* own = ThreadOwnDictionaries()) return *own;
+  return ProgramDictionaries();
 }
 
 std::unique_ptr<TDictionarySet> MakeEmptyDictionarySet() {

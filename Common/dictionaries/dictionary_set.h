@@ -175,6 +175,10 @@ class TDictionarySet {
 void ApplyDirectionCharSets(TTransSlownik& Dictionary, TAppId App, TWorkingMode Mode);
 
 // The program's one dictionary set, created on first use.
+TDictionarySet& ProgramDictionaries();
+// The set whose objects this thread uses: a translation thread's own objects
+// while it runs (thread_dictionaries.h), else the program's set. Every
+// accessor below goes through it, so engine code reaches its thread's objects.
 TDictionarySet& Dictionaries();
 
 // A set of its own for the current product and working mode, loaded by

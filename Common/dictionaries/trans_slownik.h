@@ -79,6 +79,8 @@ class TTransSlownik {
   void SetLines(TLineList* List);
   // The current list: the result list while it is shown; nullptr when unbound.
   TLineList* Lines() const { return Lines_; }
+  // The list SetLines bound, also while the results are shown.
+  TLineList* BoundLines() const { return ShowingResults_ ? SavedLines_ : Lines_; }
   // Lines of the current list; 0 when none is bound.
   int Count() const;
 

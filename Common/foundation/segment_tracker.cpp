@@ -125,6 +125,15 @@ TSledzSlowo TSledzOkno::FindWordAt(int Position) const {
   return {};
 }
 
+void TSledzOkno::ShiftSegmentsFrom(int Position, int Delta) {
+  for (Node& n : segments_) {
+    if (n.Segment.Start < 0 || n.Segment.Start < Position) continue;
+    n.Segment.Start = Narrow(Wide{n.Segment.Start} + Delta);
+    n.Segment.End = Narrow(Wide{n.Segment.End} + Delta);
+  }
+  textLength_ = Narrow(Wide{textLength_} + Delta);
+}
+
 void TSledzOkno::AdjustForEdit(int Position, int NewLength) {
   const Wide delta = Wide{NewLength} - textLength_;
   if (delta == 0) return;

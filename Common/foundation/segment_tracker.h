@@ -146,6 +146,12 @@ class TSledzOkno {
   // keeps the length (a replacement of equal length) moves nothing.
   void AdjustForEdit(int Position, int NewLength);
 
+  // Text of Delta characters was inserted at Position, in front of the
+  // segments that start there: every segment starting at or after Position
+  // moves by Delta, the segments before it stay as they are (also one that
+  // ends at Position), and the text length grows by Delta.
+  void ShiftSegmentsFrom(int Position, int Delta);
+
   // Replaces the links of the first segment whose index is not below Index
   // (its target text was rewritten, the pane's text is now NewLength long)
   // and moves what follows by the change of length. Returns false, leaving

@@ -31,6 +31,12 @@ void RegisterUtteranceCreator(TLangIndex Language, TUtteranceCreator Creator) {
     table.Creators.erase(Language);
 }
 
+bool HasUtteranceCreator(TLangIndex Language) {
+  TCreatorTable& table = Creators();
+  std::lock_guard lock(table.Lock);
+  return table.Creators.count(Language) > 0;
+}
+
 void TPodmiotyZdan::AddSubject(int Gender, int Number, bool Flag) {
   while (Count() >= kMaxSubjects) Delete(0);
   Append(std::make_unique<TPodmiotZdania>(TPodmiotZdania{Gender, Number, Flag}));

@@ -58,6 +58,8 @@ using TUtteranceCreator = std::function<std::unique_ptr<TCustomWypowiedzenie>(TW
 // Set by an analyser library at start-up, before any translation runs; an
 // empty creator removes the language's.
 void RegisterUtteranceCreator(TLangIndex Language, TUtteranceCreator Creator);
+// Some creator is registered for the language.
+bool HasUtteranceCreator(TLangIndex Language);
 
 class TWypowiedzenia {
  public:
