@@ -2,7 +2,8 @@
 # (`make run ARGS=/transpl` the Polish-English translator), `make test`
 # builds everything with sanitizers and runs every test, `make fuzz` builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
-# FUZZ_TARGETS="entry reg_file" picks some).
+# FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
+# windows offscreen to PNG files in $(BUILD)/screenshots.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
@@ -12,7 +13,7 @@ FUZZ_TARGETS ?=
 
 ARGS ?=
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test bench fuzz screenshots clean
 
 deps:
 	bash scripts/install-deps
@@ -41,6 +42,9 @@ fuzz: deps
 	  -DCMAKE_CXX_COMPILER=clang++ -DZENDRA_TESTS=OFF -DZENDRA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run $(FUZZ_BUILD) $(FUZZ_TARGETS)
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) build-bench $(FUZZ_BUILD)

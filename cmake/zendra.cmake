@@ -14,14 +14,16 @@ function(zendra_library name)
   endif()
 endfunction()
 
-# zendra_tests(PREFIX [DEPS lib...] [DIR folder])
+# zendra_tests(PREFIX [DEPS lib...] [DIR folder] [LOCK resource])
 # One test program per tests/*_test.cpp, so a test that fails to build stops
 # only itself. Shared test helpers are tests/*.cpp files without the suffix.
+# Tests given one LOCK never run at the same time (they share something
+# outside the process, such as the grabs of one X display).
 function(zendra_tests prefix)
   if(NOT ZENDRA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -44,8 +46,12 @@ function(zendra_tests prefix)
     target_include_directories(${target} PRIVATE ${ARG_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${support_lib} GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE ZENDRA_TEST_DATA_DIR="${ARG_DIR}/data")
+    set(lock)
+    if(ARG_LOCK)
+      set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
   endforeach()
 endfunction()
 
@@ -135,4 +141,31 @@ function(zendra_use_dictionaries target)
     COMMAND ${CMAKE_COMMAND} -DFROM=${ZENDRA_DICTIONARY_DIR} -DTO=$<TARGET_FILE_DIR:${target}>
             -P ${PROJECT_SOURCE_DIR}/cmake/link_dictionaries.cmake
     VERBATIM)
+endfunction()
+
+# zendra_compile_dictionary_table(DIR SOURCE_DIR TARGET name kv head tail sep folder ...)
+# Compiles one dictionary file per row of six values (file name, key variant,
+# head and tail language, separator code, subfolder of DIR) from
+# SOURCE_DIR/<name>.txt into DIR/<folder>/<name>, for TARGET.
+function(zendra_compile_dictionary_table dir source_dir target)
+  set(rows ${ARGN})
+  list(LENGTH rows n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 6)
+    math(EXPR i1 "${i} + 1")
+    math(EXPR i2 "${i} + 2")
+    math(EXPR i3 "${i} + 3")
+    math(EXPR i4 "${i} + 4")
+    math(EXPR i5 "${i} + 5")
+    list(GET rows ${i} name)
+    list(GET rows ${i1} kv)
+    list(GET rows ${i2} head)
+    list(GET rows ${i3} tail)
+    list(GET rows ${i4} sep)
+    list(GET rows ${i5} folder)
+    file(MAKE_DIRECTORY ${dir}/${folder})
+    zendra_compile_dictionary(${dir}/${folder}/${name} ${source_dir}/${name}.txt
+      KEY_VARIANT ${kv} HEAD_LANG ${head} TAIL_LANG ${tail} SEPARATOR_CODE ${sep}
+      FOR ${target})
+  endforeach()
 endfunction()

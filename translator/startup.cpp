@@ -9,6 +9,9 @@
 #include "foundation/product_identity.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
+#include "translator/main_options.h"
+#include "translator/options/options_dialog.h"
+#include "translator/options/profile_editor.h"
 #include "translator/settings_storage.h"
 #include "translator/working_modes.h"
 
@@ -29,11 +32,13 @@ std::unique_ptr<QWidget> Make(QPointer<T>& Variable) {
 const TFormRow kForms[] = {
     {kMainForm, [] { return Make(frmMain); }},
     {"TfrmIntro", [] { return Make(frmIntro); }},
+    {"TfrmOpcjeTrans", [] { return Make(frmOpcjeTrans); }},
     {"TfrmPytanie",
      []() -> std::unique_ptr<QWidget> {
        frmPytanie();
        return nullptr;
      }},
+    {"TfrmDodajProfil", [] { return Make(frmDodajProfil); }},
 };
 
 // The windows made, in order.
@@ -87,6 +92,7 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
     Forms().push_back(std::move(form));
   }
   frmPytanie().setAttribute(Qt::WA_QuitOnClose, false);
+  if (frmMain) ConnectOptionsDialog(*frmMain);
   SetQuestionOwner(started.MainForm);
   started.ShowMainForm = !settings.StartHidden;
 

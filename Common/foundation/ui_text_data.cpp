@@ -40,6 +40,8 @@ constexpr TUiTextCell kCells[] = {
     {26, 1, "&Add"sv},
     {27, 0, "&Usu\361"sv},  // &Usuń
     {27, 1, "&Remove"sv},
+    {28, 0, "&Modyfikuj"sv},
+    {28, 1, "&Modify"sv},
     {29, 0, "&Kontynuuj"sv},
     {29, 1, "&Continue"sv},
     {30, 0, "&Zako\361cz"sv},  // &Zakończ
@@ -91,6 +93,7 @@ constexpr TUiTextCell kCells[] = {
     {117, 0, "Ta kombinacja klawiszy ju\277 istnieje. Wprowad\237 inn\271 kombinacj\352."sv},  // Ta kombinacja klawiszy już istnieje. Wprowadź inną kombinację.
     {117, 1, "This key combination already exists. Enter another combination."sv},
     {119, 0, "Opcja ta jest przydatna przy t\263umaczeniu tekst\363w, je\234li chcemy szybko zorientowa\346 si\352 w ich tre\234ci ..."sv},  // Opcja ta jest przydatna przy tłumaczeniu tekstów, jeśli chcemy szybko zorientować się w ich treści ...
+    {119, 1, "This option is useful when you want to grasp the content of a text quickly. A kind of text chosen by hand gives a far more accurate translation."sv},
     {120, 0, "Istnieje %s mo\277liwych interpretacji tego zdania. Czy wy\234wietli\346 %s pierwszych ?"sv},  // Istnieje %s możliwych interpretacji tego zdania. Czy wyświetlić %s pierwszych ?
     {120, 1, "There are %s possible interpretations of this sentence. Show the first %s ?"sv},
     {121, 0, "Czy chcesz usun\271\346 wszystkie notatki ?"sv},  // Czy chcesz usunąć wszystkie notatki ?
@@ -469,12 +472,19 @@ constexpr TUiTextCell kCells[] = {
     {680, 1, "Include inflections"sv},
     {681, 0, "Odmiana:"sv},
     {703, 0, "Rodzaj tekstu"sv},
+    {703, 1, "Text type"sv},
     {704, 0, "T\263umaczenie"sv},  // Tłumaczenie
+    {704, 1, "Translation"sv},
     {705, 0, "Preferencje"sv},
+    {705, 1, "Preferences"sv},
     {706, 0, "Klawiatura"sv},
+    {706, 1, "Keyboard"sv},
     {707, 0, "Gramatyka"sv},
+    {707, 1, "Grammar"sv},
     {711, 0, " Tryb t\263umaczenia  "sv},  //  Tryb tłumaczenia  
+    {711, 1, " Translation mode  "sv},
     {712, 0, "U\277ywaj autokorekty"sv},  // Używaj autokorekty
+    {712, 1, "Use autocorrection"sv},
     {713, 0, "&kontekstowy - automatyczny"sv},
     {713, 1, "&contextual - automatic"sv},
     {714, 0, "&analiza kolejnych zda\361"sv},  // &analiza kolejnych zdań
@@ -502,65 +512,181 @@ constexpr TUiTextCell kCells[] = {
     {725, 0, "podaj najprawdopodobniejsze gramatyczne i semantyczne interpretacje zdania - uproszczone"sv},
     {725, 1, "give the most probable grammatical and semantic interpretations of the sentence - simplified"sv},
     {731, 0, " J\352zyk interfejsu u\277ytkownika  "sv},  //  Język interfejsu użytkownika  
+    {731, 1, " User interface language  "sv},
     {732, 0, "&Polski"sv},
+    {732, 1, "&Polish"sv},
     {733, 1, "&English"sv},
+    {741, 0, " Rodzaj tekstu  "sv},
+    {741, 1, " Text type  "sv},
     {742, 0, "Automatyczny wyb\363r rodzaju tekstu"sv},  // Automatyczny wybór rodzaju tekstu
+    {742, 1, "Automatic choice of text type"sv},
     {751, 0, " Opcje t\263umaczenia  "sv},  //  Opcje tłumaczenia  
+    {751, 1, " Translation options  "sv},
+    {753, 0, "T\263umacz po imporcie"sv},  // Tłumacz po imporcie
+    {753, 1, "Translate after import"sv},
     {754, 0, "Podawaj &drugie znaczenie"sv},
+    {754, 1, "Give a &second meaning"sv},
+    {755, 0, "T\263umacz wyrazy pisane wielkimi literami"sv},  // Tłumacz wyrazy pisane wielkimi literami
+    {755, 1, "Translate words written in capitals"sv},
+    {756, 0, "T\263umacz wyrazy pisane z wielkiej litery"sv},  // Tłumacz wyrazy pisane z wielkiej litery
+    {756, 1, "Translate words beginning with a capital"sv},
+    {759, 0, "Po t\263umaczeniu przechod\237 do dolnego okna"sv},  // Po tłumaczeniu przechodź do dolnego okna
+    {759, 1, "Move to the lower pane after translating"sv},
+    {760, 0, "Zachowuj poprzedni przek\263ad"sv},  // Zachowuj poprzedni przekład
+    {760, 1, "Keep the previous translation"sv},
     {764, 0, "Tekst archaiczny"sv},
+    {764, 1, "Archaic text"sv},
+    {765, 0, "Ty, Wy z wielkiej litery"sv},
+    {765, 1, "Ty, Wy with a capital letter"sv},
     {766, 0, "Zmieniaj szyk zdania"sv},
+    {766, 1, "Change the word order"sv},
     {767, 0, "Wstawiaj przedimki"sv},
+    {767, 1, "Insert articles"sv},
+    {768, 0, "Pan, pani jako formy grzeczno\234ciowe"sv},  // Pan, pani jako formy grzecznościowe
+    {768, 1, "Pan, pani as forms of address"sv},
     {769, 0, "Tryb rozkazuj\271cy jako \"prosz\352\" + bezokolicznik"sv},  // Tryb rozkazujący jako "proszę" + bezokolicznik
     {769, 1, "Imperative as \"prosz\352\" + infinitive"sv},  // Imperative as "proszę" + infinitive
     {769, 2, "Imp\351ratif comme \"prosz\352\" + infinitif"sv},  // Impératif comme "proszę" + infinitif
     {769, 5, "Imperativo como \"prosz\352\" + infinitivo"sv},  // Imperativo como "proszę" + infinitivo
+    {771, 0, " Przy zamkni\352ciu programu  "sv},  //  Przy zamknięciu programu  
+    {771, 1, " When the program closes  "sv},
+    {772, 0, "Zapisuj preferencje"sv},
+    {772, 1, "Save the preferences"sv},
+    {773, 0, "Zapami\352tuj po\263o\277enie okna"sv},  // Zapamiętuj położenie okna
+    {773, 1, "Remember the window position"sv},
+    {774, 0, "Pytaj o zapisanie zmienionych dokument\363w"sv},  // Pytaj o zapisanie zmienionych dokumentów
+    {774, 1, "Ask to save modified documents"sv},
+    {776, 0, " Nazwa pliku  "sv},
+    {776, 1, " File name  "sv},
+    {777, 0, "Domy\234lne rozszerzenie nazwy pliku t\263umaczenia:"sv},  // Domyślne rozszerzenie nazwy pliku tłumaczenia:
+    {777, 1, "Default suffix of a translation's file name:"sv},
     {779, 0, "Odr\363\277niaj a od \340"sv},  // Odróżniaj a od ŕ
     {779, 2, "Distinguer a et \340"sv},  // Distinguer a et à
     {781, 0, " Zaznaczaj w tek\234cie  "sv},  //  Zaznaczaj w tekście  
+    {781, 1, " Mark in the text  "sv},
+    {782, 0, "wyrazy nieznane"sv},
+    {782, 1, "unknown words"sv},
+    {783, 0, "wyrazy nieprzet\263umaczone"sv},  // wyrazy nieprzetłumaczone
+    {783, 1, "untranslated words"sv},
+    {784, 0, "wyrazy wieloznaczne"sv},
+    {784, 1, "ambiguous words"sv},
     {785, 0, " przyk\263ad "sv},  //  przykład 
+    {785, 1, " example "sv},
     {789, 0, "Blokuj bie\277\271cy uk\263ad klawiatury"sv},  // Blokuj bieżący układ klawiatury
     {790, 0, "W\263\271cz u\277ywanie skr\363t\363w dla wybranego j\352zyka"sv},  // Włącz używanie skrótów dla wybranego języka
     {791, 0, "J\352zyk:"sv},  // Język:
     {792, 0, "Litera"sv},
     {793, 0, "Kombinacja klawiszy"sv},
     {797, 0, "  Inne ustawienia "sv},
+    {797, 1, "  Other settings "sv},
     {798, 0, "Odmiana w &podpowiedziach"sv},
     {798, 1, "&Inflection in hints"sv},
+    {799, 0, "Wczytuj s\263owniki obu kierunk\363w"sv},  // Wczytuj słowniki obu kierunków
+    {799, 1, "Load the dictionaries of both directions"sv},
     {800, 0, "(nie przypisany)"sv},
     {801, 0, " Interpretuj YOU jako:  "sv},
+    {801, 1, " Interpret YOU as:  "sv},
     {802, 0, "ty (m\352\277czyzna)"sv},  // ty (mężczyzna)
+    {802, 1, "ty (man)"sv},
     {803, 0, "ty (kobieta)"sv},
+    {803, 1, "ty (woman)"sv},
     {804, 0, "wy"sv},
+    {804, 1, "wy"sv},
     {805, 0, "Pan"sv},
+    {805, 1, "Pan"sv},
     {806, 0, "Pani"sv},
+    {806, 1, "Pani"sv},
     {807, 0, "Panowie"sv},
+    {807, 1, "Panowie"sv},
     {808, 0, "Panie"sv},
+    {808, 1, "Panie"sv},
     {809, 0, "Pa\361stwo"sv},  // Państwo
+    {809, 1, "Pa\361stwo"sv},  // Państwo
     {811, 0, " Podmiot wypowiedzi jest:  "sv},
+    {811, 1, " The speaker is:  "sv},
     {812, 0, "m\352\277czyzn\271"sv},  // mężczyzną
+    {812, 1, "a man"sv},
     {813, 0, "kobiet\271"sv},  // kobietą
+    {813, 1, "a woman"sv},
+    {814, 0, "Zapisuj pliki tymczasowe"sv},
+    {814, 1, "Keep temporary files"sv},
+    {816, 0, " Inne  "sv},
+    {816, 1, " Other  "sv},
+    {817, 0, "Pomijaj zaimki osobowe"sv},
+    {817, 1, "Leave out personal pronouns"sv},
+    {818, 0, "Zmieniaj szyk zdania"sv},
+    {818, 1, "Change the word order"sv},
     {820, 0, "Zmieniaj szyk przydawki przymiotnikowej"sv},
+    {821, 0, " Aspekt czasownik\363w  "sv},  //  Aspekt czasowników  
+    {821, 1, " Verb aspect  "sv},
     {822, 0, "dokonane"sv},
+    {822, 1, "perfective"sv},
     {823, 0, "niedokonane"sv},
+    {823, 1, "imperfective"sv},
+    {824, 0, "Czas przesz\263y:"sv},  // Czas przeszły:
+    {824, 1, "Past tense:"sv},
+    {825, 0, "Czas przysz\263y:"sv},  // Czas przyszły:
+    {825, 1, "Future tense:"sv},
+    {826, 0, "Po czasownikach modalnych:"sv},
+    {826, 1, "After modal verbs:"sv},
+    {827, 0, "Bezokolicznik:"sv},
+    {827, 1, "Infinitive:"sv},
     {831, 0, "Tekst wyj\234ciowy:"sv},  // Tekst wyjściowy:
+    {831, 1, "Output text:"sv},
     {832, 0, "brytyjski"sv},
+    {832, 1, "British"sv},
     {833, 0, "ameryka\361ski"sv},  // amerykański
+    {833, 1, "American"sv},
     {841, 0, " Szybko\234\346 i jako\234\346 t\263umaczenia  "sv},  //  Szybkość i jakość tłumaczenia  
+    {841, 1, " Translation speed and quality  "sv},
     {842, 0, "T\263umaczenie dok\263adne"sv},  // Tłumaczenie dokładne
+    {842, 1, "Accurate translation"sv},
     {843, 0, "T\263umaczenie szybkie"sv},  // Tłumaczenie szybkie
+    {843, 1, "Fast translation"sv},
+    {844, 0, "Sprawdzaj j\352zyk tekstu przed t\263umaczeniem"sv},  // Sprawdzaj język tekstu przed tłumaczeniem
+    {844, 1, "Check the text's language before translating"sv},
+    {846, 0, " Automatyczny zapis  "sv},
+    {846, 1, " Automatic saving  "sv},
     {847, 0, "Zapisuj dokumenty co:"sv},
+    {847, 1, "Save documents every:"sv},
     {848, 0, "minut"sv},
+    {848, 1, "minutes"sv},
+    {849, 0, "Zapisuj tylko t\263umaczenie"sv},  // Zapisuj tylko tłumaczenie
+    {849, 1, "Save the translation only"sv},
+    {881, 0, " Kopiuj tekst \237r\363d\263owy  "sv},  //  Kopiuj tekst źródłowy  
+    {881, 1, " Copy the source text  "sv},
     {882, 0, "nie kopiuj"sv},
+    {882, 1, "do not copy"sv},
     {883, 0, "przed tekstem przet\263umaczonym"sv},  // przed tekstem przetłumaczonym
+    {883, 1, "before the translated text"sv},
     {884, 0, "po tek\234cie przet\263umaczonym"sv},  // po tekście przetłumaczonym
+    {884, 1, "after the translated text"sv},
     {885, 0, "przed ka\277dym akapitem"sv},  // przed każdym akapitem
+    {885, 1, "before each paragraph"sv},
+    {901, 0, " Gor\271cy klawisz  "sv},  //  Gorący klawisz  
+    {901, 1, " Hot key  "sv},
+    {902, 0, "Kombinacja klawiszy:"sv},
+    {902, 1, "Key combination:"sv},
     {903, 0, "W\263\271cz"sv},  // Włącz
+    {903, 1, "Enable"sv},
     {904, 0, "Uaktywnij okno programu"sv},
+    {904, 1, "Activate the program window"sv},
     {905, 0, "Przy naci\234ni\352ciu:"sv},  // Przy naciśnięciu:
+    {905, 1, "When pressed:"sv},
     {906, 0, "wy\234wietl tekst w s\263owniku"sv},  // wyświetl tekst w słowniku
+    {906, 1, "show the text in the dictionary"sv},
     {907, 0, "wklej tekst do translatora"sv},
+    {907, 1, "paste the text into the translator"sv},
     {908, 0, "usu\361 poprzedni tekst"sv},  // usuń poprzedni tekst
+    {908, 1, "remove the previous text"sv},
     {909, 0, "uruchom t\263umaczenie"sv},  // uruchom tłumaczenie
+    {909, 1, "start the translation"sv},
+    {910, 0, "Globalne skr\363ty klawiszowe nie s\271 dost\352pne na tym pulpicie."sv},  // Globalne skróty klawiszowe nie są dostępne na tym pulpicie.
+    {910, 1, "Global hot keys are not available on this desktop."sv},
+    {911, 0, "Przekre\234lenie"sv},  // Przekreślenie
+    {911, 1, "Strikeout"sv},
+    {912, 0, "Kolor:"sv},
+    {912, 1, "Colour:"sv},
     {921, 0, " Synteza mowy  "sv},
     {922, 0, "G\263os:"sv},  // Głos:
     {923, 0, "G\263o\234no\234\346:"sv},  // Głośność:
@@ -608,8 +734,11 @@ constexpr TUiTextCell kCells[] = {
     {1036, 1, "mass"sv},
     {1071, 0, "Wybierz t\263umaczenie"sv},  // Wybierz tłumaczenie
     {1151, 0, "Edycja profilu"sv},
+    {1151, 1, "Edit profile"sv},
     {1152, 0, "Nazwa profilu:"sv},
+    {1152, 1, "Profile name:"sv},
     {1153, 0, "Obejmuje profile:"sv},
+    {1153, 1, "Includes profiles:"sv},
     {1351, 0, "S\263ownik angielsko-polski"sv},  // Słownik angielsko-polski
     {1352, 0, "S\263ownik polsko-angielski"sv},  // Słownik polsko-angielski
     {1435, 0, "&Poka\277 litery"sv},  // &Pokaż litery
@@ -792,7 +921,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 773);
+static_assert(std::size(kCells) == 902);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -24,13 +24,11 @@ class TItemList : public TOwnedList<T, false> {
   // The item at Index; outside 0..Count-1 the empty item, reset.
   T& Get(int Index) {
     if (T* item = this->Item(Index)) return *item;
-    Empty_->Reset();
-    return *Empty_;
+    return EmptyItem();
   }
   const T& Get(int Index) const {
     if (const T* item = this->Item(Index)) return *item;
-    Empty_->Reset();
-    return *Empty_;
+    return EmptyItem();
   }
 
   // Appends a new item made from Args; gives its index.
@@ -51,7 +49,17 @@ class TItemList : public TOwnedList<T, false> {
   ~TItemList() = default;
 
  private:
-  std::unique_ptr<T> Empty_ = std::make_unique<T>();
+  // Made on first use: most lists of a paragraph's words never hand it out,
+  // and a word has several lists.
+  T& EmptyItem() const {
+    if (Empty_)
+      Empty_->Reset();
+    else
+      Empty_ = std::make_unique<T>();
+    return *Empty_;
+  }
+
+  mutable std::unique_ptr<T> Empty_;
 };
 
 }  // namespace zendra

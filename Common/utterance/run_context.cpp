@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/product_identity.h"
+
 namespace zendra {
 
 namespace {
@@ -20,6 +22,7 @@ TRunContext::TRunContext(TLangIndex Source, TLangIndex Target,
                          std::shared_ptr<const TTranslationSnapshot> Snapshot)
     : SourceLang(Source),
       TargetLang(Target),
+      Mode(WorkingMode.load()),
       Snapshot(Snapshot ? std::move(Snapshot) : DefaultSnapshot()) {}
 
 }  // namespace zendra

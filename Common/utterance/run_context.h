@@ -1,6 +1,6 @@
 // TRunContext: what every object of one translation run reads of the run: the
-// languages of its utterance list and the settings snapshot taken when the run
-// started. The utterance list holds it; its word lists, nested lists and words
+// languages of its utterance list, the working mode and the settings snapshot
+// taken when the run started. The utterance list holds it; its word lists, nested lists and words
 // hold copies that share the one snapshot, so every part of a run sees the
 // same options, and none reads the live settings object or the global working
 // mode.
@@ -22,6 +22,8 @@ struct TRunContext {
 
   TLangIndex SourceLang;
   TLangIndex TargetLang;
+  // The global WorkingMode when the context was made.
+  TWorkingMode Mode;
   // Never null.
   std::shared_ptr<const TTranslationSnapshot> Snapshot;
 

@@ -36,13 +36,6 @@ void TCustomWypowiedzenie::SetGroupHead(int I) {
   words.GetWord(I).AddFeature(kGroupHeadFeature);
 }
 
-bool TCustomWypowiedzenie::MatchesPatternItem(int, const std::string&) { return false; }
-
-void TCustomWypowiedzenie::PatternItemRange(int, int, int& First, int& Last) {
-  First = -1;
-  Last = -1;
-}
-
 bool TCustomWypowiedzenie::IsQuestion(int) { return TrailingTextContains("?"); }
 
 bool TCustomWypowiedzenie::IsPredicateWord(int I) { return InVerbGroup(I); }
@@ -108,18 +101,6 @@ void TCustomWypowiedzenie::VocalizePrepositions() {
         ApplyLetterCase(a + "e", LetterCaseFromFlags(word.FoundCapitalized || word.CapitalFlag,
                                                      word.FoundUpperCase, word.FoundTitleCase));
   }
-}
-
-bool TCustomWypowiedzenie::TrailingTextContains(std::string_view Text) {
-  TCustomWypSlowa& words = Words();
-  if (words.TrailingText.find(Text) != std::string::npos) return true;
-  const int last = words.WordCount() - 1;
-  return last >= 0 && words.GetSurroundings(last).After.find(Text) != std::string::npos;
-}
-
-bool TCustomWypowiedzenie::InVerbGroup(int I) {
-  const TCustomWypGrupa& group = Words().GetWord(I).GetGroup();
-  return group.GetIndex() >= 0 && group.GroupType == 1;
 }
 
 bool AnyWordHasAlternatives(TCustomWypowiedzenie& Utterance) {

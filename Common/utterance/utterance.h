@@ -12,7 +12,10 @@
 // An utterance belongs to the translation thread that owns its list.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
@@ -48,9 +51,15 @@ class TCustomWypowiedzenie {
   // Word I becomes the one word of its group with feature 193 (group head);
   // nothing for a word in no group.
   virtual void SetGroupHead(int I);
-  // Collocation pattern items; the base knows no item and no range kind
-  // (false; First and Last -1).
+  // Whether word I satisfies one item of a collocation pattern: a named
+  // position ("P", "S", "ger$", "inf$", ...; exact case), "W:" (any case)
+  // before an item, or else a comma list of lemmas with character 137 for a
+  // blank and without homonym digits ("look\x89after,mind"). False for a word
+  // that does not exist.
   virtual bool MatchesPatternItem(int I, const std::string& Item);
+  // The words First..Last around headword I in which an item of range kind
+  // Kind (0..19) is looked for; -1, -1 when the kind has no range here, for
+  // any other kind and for a headword that does not exist.
   virtual void PatternItemRange(int I, int Kind, int& First, int& Last);
   // The word list's trailing text holds "?".
   virtual bool IsQuestion(int I);
@@ -83,10 +92,6 @@ class TCustomWypowiedzenie {
   // vowel form ("w" -> "we"), in the letter case it was found in.
   void VocalizePrepositions();
 
-  // Text occurs in the last word's After text or in the trailing text.
-  bool TrailingTextContains(std::string_view Text);
-  bool InVerbGroup(int I);
-
   // --- Word queries: every test on a word that does not exist is false ---
   bool IsWordIndex(int I);
   // The last word, or past it.
@@ -106,6 +111,71 @@ class TCustomWypowiedzenie {
   bool ClassInExceptForms(int I, const TWordClassSet& Classes, std::string_view List,
                           bool IgnoreCase = false, bool StripDigits = false);
 
+  // --- Texts: lists are tag lists "<w1><w2>"; StripDigits drops the form's
+  // trailing digits ("that4" is tested as "that") ---
+  bool FormIs(int I, std::string_view Word, bool IgnoreCase = false, bool StripDigits = false);
+  // Some blank-separated part of the form (a word may be a phrase) is listed.
+  bool FormPartInList(int I, std::string_view List, bool IgnoreCase = false,
+                      bool StripDigits = false);
+  // The trimmed form up to its first blank is listed.
+  bool FirstFormPartInList(int I, std::string_view List, bool IgnoreCase = false,
+                           bool StripDigits = false);
+  // The forms of the N words from I on, joined by single blanks, are listed
+  // (exact); words past the end give empty forms, so the phrase is padded.
+  bool PhraseInList(int I, int N, std::string_view List);
+  // Word I + k has the form Forms[k] for every k; false when one of the
+  // words does not exist.
+  bool FormsAre(int I, std::span<const std::string_view> Forms);
+  bool FormsAre(int I, std::initializer_list<std::string_view> Forms) {
+    return FormsAre(I, std::span<const std::string_view>(Forms.begin(), Forms.size()));
+  }
+  bool LemmaInList(int I, std::string_view List);
+  bool LemmaIs(int I, std::string_view Word);
+  // The source language's category dictionary lists the lemma under
+  // Category ("time$").
+  bool LemmaInCategory(int I, std::string_view Category);
+  // Text occurs in the Before text of word I or the After text of word I - 1
+  // (TextAfterContains: After of I, Before of I + 1). No word test: a
+  // missing word has empty texts.
+  bool TextBeforeContains(int I, std::string_view Text);
+  bool TextAfterContains(int I, std::string_view Text);
+  // Text occurs in the last word's After text or in the trailing text.
+  bool TrailingTextContains(std::string_view Text);
+
+  // --- Features (numbers above 231 are never set) ---
+  bool HasFeature(int I, int N);
+  bool HasAllFeatures(int I, const TWordFeatureSet& Set);
+  bool HasAnyFeature(int I, const TWordFeatureSet& Set);
+  // Part of a compound split at its hyphens (160), its first part (161).
+  bool IsCompoundPart(int I);
+  bool IsCompoundStart(int I);
+  // The last part of the compound word I belongs to, walking forward from
+  // I; I itself for a word that is no compound part.
+  int CompoundEnd(int I);
+
+  // --- Scans: one word at a time from I (towards the start when Backward),
+  // they return the first index where the condition fails, which may lie
+  // outside the word list ---
+  // Skip* move while the word matches.
+  int SkipPartsOfSpeech(int I, TPartOfSpeechSet Mask, bool Backward = false);
+  int SkipClasses(int I, const TWordClassSet& Classes, bool Backward = false);
+  int SkipFormsInList(int I, std::string_view List, bool Backward = false);
+  // ScanTo* move while the word exists and does not match.
+  int ScanToPartOfSpeech(int I, TPartOfSpeechSet Mask, bool Backward = false);
+  int ScanToClass(int I, const TWordClassSet& Classes, bool Backward = false);
+  int ScanToFormInList(int I, std::string_view List, bool IgnoreCase = false,
+                       bool StripDigits = false, bool Backward = false);
+  int ScanToLemmaInList(int I, std::string_view List, bool Backward = false);
+
+  // --- Searches: the first word with a listed form, or -1 ---
+  // First..Last ascending; -1 at once when Last < First.
+  int FindFormInListBetween(int First, int Last, std::string_view List, bool IgnoreCase = false,
+                            bool StripDigits = false);
+  int FindFormInList(std::string_view List, bool IgnoreCase = false, bool StripDigits = false);
+  // Within the clause of word I.
+  int FindFormInListInClause(int I, std::string_view List, bool IgnoreCase = false,
+                             bool StripDigits = false);
+
   // --- Clauses: a clause starts at word 0 and at every word with feature 40 ---
   bool StartsClause(int I);
   // True on the last two words of a clause: it tests the word after I
@@ -121,6 +191,7 @@ class TCustomWypowiedzenie {
 
   // --- Groups: a word in no group is in the word list's empty group ---
   bool InGroup(int I);
+  bool InVerbGroup(int I);
   bool InNounGroup(int I);
   bool InPlainNounGroup(int I);
   bool InPrepositionalGroup(int I);

@@ -74,7 +74,10 @@ bool TWypowiedzenia::Delete(int I) {
 }
 
 void TWypowiedzenia::Clear() {
-  while (!Items_.empty()) Items_.erase(Items_.begin());
+  // First to last, as deleting at index 0 until none is left would, without
+  // moving the rest at each step.
+  for (auto& utterance : Items_) utterance.reset();
+  Items_.clear();
 }
 
 bool TWypowiedzenia::StopRequested() const { return Thread && Thread->IsTerminated(); }

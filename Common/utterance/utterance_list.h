@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionaries/owned_list.h"
@@ -87,8 +88,43 @@ class TWypowiedzenia {
   // The thread was told to stop; false without a thread.
   bool StopRequested() const;
 
+  // --- Paragraph splitting (paragraph_split.cpp) ---
+  // Appends the utterances of one paragraph, each with its words and the
+  // text around them, and the nested lists of bracketed text. AnsiText is
+  // the paragraph in the source language's code page, WideText the same
+  // characters in UTF-16 (kept for each word, and tested for characters the
+  // code page lacks). SentenceStart: the first utterance begins a sentence
+  // (a thread passes true). StartPos: the 0-based document offset of the
+  // first character; every position stored is a document offset.
+  // Texts of unequal length are refused (std::invalid_argument) before
+  // anything is added. Every utterance takes at least one character; an
+  // empty paragraph gives none.
+  void ParseParagraph(std::string_view AnsiText, std::u16string_view WideText, bool SentenceStart,
+                      int StartPos);
+
+  // --- Look-ups of the splitter (sentence_lookups.cpp) ---
+  // The longest word-aligned beginning of Text that is a sentence of the
+  // archive (TransSentenceDictionary), with the plain text of its first
+  // translation; 0 (Translation empty) when there is none or when that
+  // beginning is on the not-to-translate list.
+  int FindArchivedPrefix(std::string_view Text, std::string& Translation);
+  // The length of the multi-word dictionary phrase at the start of Text
+  // (user, then word-form and main dictionary), 0 when there is none or
+  // Text holds no blank. SentenceStart admits a headword that differs only
+  // by a sentence-initial capital. UtteranceIndex is not used; Mode is 1.
+  int FindDictionaryPhrase(int UtteranceIndex, std::string_view Text, bool SentenceStart,
+                           int Mode = 1);
+
  private:
   std::vector<std::unique_ptr<TCustomWypowiedzenie>> Items_;
 };
+
+// The generalised archive look-up of a complete utterance: below an
+// ArchiwumProcent of 100 the utterance, its numbers and names written as
+// placeholders at 90 and below, is looked up at that level; a stored
+// sentence makes it archived with the translation's placeholders filled
+// from the words, and empties its word list. An archived utterance is left
+// as it is.
+void LookUpSentenceArchive(TCustomWypowiedzenie& Utterance);
 
 }  // namespace zendra

@@ -1,14 +1,29 @@
 // The read-only word and clause queries of an utterance. The rule passes ask
-// them for every word in every pass, so none of them allocates.
+// them for every word in every pass, so the tag-list, class and feature tests
+// allocate nothing.
 #include <algorithm>
 
+#include "dictionaries/dictionary_set.h"
+#include "foundation/code_pages.h"
+#include "foundation/string_toolkit.h"
 #include "utterance/utterance.h"
 
 namespace zendra {
 
 namespace {
 
-constexpr int kClauseStartFeature = 40;
+constexpr int kClauseStartFeature = kFeatClauseStart;
+
+int StepOf(bool Backward) { return Backward ? -1 : 1; }
+
+// s without control characters and blanks (codes 0..32) at its ends.
+std::string_view TrimmedView(std::string_view s) {
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && static_cast<unsigned char>(s[first]) <= 32) ++first;
+  while (last > first && static_cast<unsigned char>(s[last - 1]) <= 32) --last;
+  return s.substr(first, last - first);
+}
 
 // Word I's group; nullptr when the word does not exist or is in no group.
 TCustomWypGrupa* GroupOfWord(TCustomWypSlowa& Words, int I) {
@@ -80,6 +95,178 @@ bool TCustomWypowiedzenie::ClassInExceptForms(int I, const TWordClassSet& Classe
   return ClassIn(I, Classes) && !FormInList(I, List, IgnoreCase, StripDigits);
 }
 
+bool TCustomWypowiedzenie::FormIs(int I, std::string_view Word, bool IgnoreCase,
+                                  bool StripDigits) {
+  return IsWordIndex(I) && Words().GetWord(I).FormEquals(Word, IgnoreCase, StripDigits);
+}
+
+bool TCustomWypowiedzenie::FormPartInList(int I, std::string_view List, bool IgnoreCase,
+                                          bool StripDigits) {
+  return IsWordIndex(I) && Words().GetWord(I).FormHasTagWord(List, IgnoreCase, StripDigits);
+}
+
+bool TCustomWypowiedzenie::FirstFormPartInList(int I, std::string_view List, bool IgnoreCase,
+                                               bool StripDigits) {
+  if (!IsWordIndex(I)) return false;
+  const std::string_view form = TrimmedView(Words().GetWord(I).Form);
+  return IsInTagList(form.substr(0, form.find(' ')), List, IgnoreCase, StripDigits);
+}
+
+bool TCustomWypowiedzenie::PhraseInList(int I, int N, std::string_view List) {
+  if (!IsWordIndex(I)) return false;
+  TCustomWypSlowa& words = Words();
+  const auto formAt = [&words](int J) -> std::string_view {
+    const TCustomWypSlowo* word = words.WordOrNull(J);
+    return word ? std::string_view(word->Form) : std::string_view();
+  };
+  // "<" + phrase + ">" compared in place at every "<" of the list.
+  const auto phraseAt = [&](std::size_t p) {
+    for (int k = 0; k < N; ++k) {
+      if (k > 0) {
+        if (p >= List.size() || List[p] != ' ') return false;
+        ++p;
+      }
+      const std::string_view form = formAt(I + k);
+      if (List.substr(p, form.size()) != form) return false;
+      p += form.size();
+    }
+    return p < List.size() && List[p] == '>';
+  };
+  for (std::size_t at = List.find('<'); at != std::string_view::npos; at = List.find('<', at + 1))
+    if (phraseAt(at + 1)) return true;
+  return false;
+}
+
+bool TCustomWypowiedzenie::FormsAre(int I, std::span<const std::string_view> Forms) {
+  if (!IsWordIndex(I)) return false;
+  TCustomWypSlowa& words = Words();
+  for (std::size_t k = 0; k < Forms.size(); ++k) {
+    const int j = I + static_cast<int>(k);
+    if (!IsWordIndex(j) ||
+        !SameWordLang(words.GetWord(j).Form, Forms[k], words.Context.SourceLang, false, false))
+      return false;
+  }
+  return true;
+}
+
+bool TCustomWypowiedzenie::LemmaInList(int I, std::string_view List) {
+  return IsWordIndex(I) && IsInTagList(Words().GetWord(I).Lemma, List);
+}
+
+bool TCustomWypowiedzenie::LemmaIs(int I, std::string_view Word) {
+  if (!IsWordIndex(I)) return false;
+  TCustomWypSlowa& words = Words();
+  return SameWordLang(words.GetWord(I).Lemma, Word, words.Context.SourceLang, false, false);
+}
+
+bool TCustomWypowiedzenie::LemmaInCategory(int I, std::string_view Category) {
+  return IsWordIndex(I) && CategoryDictionary().IsInCategory(Words().GetWord(I).Lemma, Category);
+}
+
+bool TCustomWypowiedzenie::TextBeforeContains(int I, std::string_view Text) {
+  TCustomWypSlowa& words = Words();
+  return words.GetSurroundings(I).Before.find(Text) != std::string::npos ||
+         words.GetSurroundings(I - 1).After.find(Text) != std::string::npos;
+}
+
+bool TCustomWypowiedzenie::TextAfterContains(int I, std::string_view Text) {
+  TCustomWypSlowa& words = Words();
+  return words.GetSurroundings(I).After.find(Text) != std::string::npos ||
+         words.GetSurroundings(I + 1).Before.find(Text) != std::string::npos;
+}
+
+bool TCustomWypowiedzenie::TrailingTextContains(std::string_view Text) {
+  TCustomWypSlowa& words = Words();
+  if (words.TrailingText.find(Text) != std::string::npos) return true;
+  const int last = words.WordCount() - 1;
+  return last >= 0 && words.GetSurroundings(last).After.find(Text) != std::string::npos;
+}
+
+bool TCustomWypowiedzenie::HasFeature(int I, int N) {
+  return IsWordIndex(I) && Words().GetWord(I).HasFeature(N);
+}
+
+bool TCustomWypowiedzenie::HasAllFeatures(int I, const TWordFeatureSet& Set) {
+  return IsWordIndex(I) && Words().GetWord(I).HasAllFeatures(Set);
+}
+
+bool TCustomWypowiedzenie::HasAnyFeature(int I, const TWordFeatureSet& Set) {
+  return IsWordIndex(I) && Words().GetWord(I).HasAnyFeature(Set);
+}
+
+bool TCustomWypowiedzenie::IsCompoundPart(int I) { return HasFeature(I, kFeatSplitPart); }
+
+bool TCustomWypowiedzenie::IsCompoundStart(int I) { return HasFeature(I, kFeatFirstCompoundPart); }
+
+int TCustomWypowiedzenie::CompoundEnd(int I) {
+  if (!IsCompoundPart(I)) return I;
+  int c = I;
+  // The next compound's first part stops the walk even without a last-part mark.
+  while (!HasFeature(c, kFeatLastCompoundPart) && IsCompoundPart(c + 1) &&
+         !IsCompoundStart(c + 1))
+    ++c;
+  return c;
+}
+
+int TCustomWypowiedzenie::SkipPartsOfSpeech(int I, TPartOfSpeechSet Mask, bool Backward) {
+  while (PartOfSpeechIn(I, Mask)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::SkipClasses(int I, const TWordClassSet& Classes, bool Backward) {
+  while (ClassIn(I, Classes)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::SkipFormsInList(int I, std::string_view List, bool Backward) {
+  while (FormInList(I, List)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::ScanToPartOfSpeech(int I, TPartOfSpeechSet Mask, bool Backward) {
+  while (IsWordIndex(I) && !PartOfSpeechIn(I, Mask)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::ScanToClass(int I, const TWordClassSet& Classes, bool Backward) {
+  while (IsWordIndex(I) && !ClassIn(I, Classes)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::ScanToFormInList(int I, std::string_view List, bool IgnoreCase,
+                                           bool StripDigits, bool Backward) {
+  while (IsWordIndex(I) && !FormInList(I, List, IgnoreCase, StripDigits)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::ScanToLemmaInList(int I, std::string_view List, bool Backward) {
+  while (IsWordIndex(I) && !LemmaInList(I, List)) I += StepOf(Backward);
+  return I;
+}
+
+int TCustomWypowiedzenie::FindFormInListBetween(int First, int Last, std::string_view List,
+                                                bool IgnoreCase, bool StripDigits) {
+  if (Last < First) return -1;
+  // Words outside the list have no form to find.
+  const int last = std::min(Last, Words().WordCount() - 1);
+  for (int i = std::max(First, 0); i <= last; ++i)
+    if (FormInList(i, List, IgnoreCase, StripDigits)) return i;
+  return -1;
+}
+
+int TCustomWypowiedzenie::FindFormInList(std::string_view List, bool IgnoreCase,
+                                         bool StripDigits) {
+  return FindFormInListBetween(0, Words().WordCount() - 1, List, IgnoreCase, StripDigits);
+}
+
+int TCustomWypowiedzenie::FindFormInListInClause(int I, std::string_view List, bool IgnoreCase,
+                                                 bool StripDigits) {
+  int first, last;
+  GetClauseBounds(I, first, last);
+  if (first < 0) return -1;
+  return FindFormInListBetween(first, last, List, IgnoreCase, StripDigits);
+}
+
 bool TCustomWypowiedzenie::StartsClause(int I) {
   return I == 0 || (IsWordIndex(I) && Words().GetWord(I).HasFeature(kClauseStartFeature));
 }
@@ -141,6 +328,11 @@ void TCustomWypowiedzenie::GetElementBounds(int I, bool CutAtSubject, bool CutAt
 }
 
 bool TCustomWypowiedzenie::InGroup(int I) { return GroupOfWord(Words(), I) != nullptr; }
+
+bool TCustomWypowiedzenie::InVerbGroup(int I) {
+  TCustomWypGrupa* group = GroupOfWord(Words(), I);
+  return group && group->GroupType == 1;
+}
 
 bool TCustomWypowiedzenie::InNounGroup(int I) { return NounGroupOfWord(Words(), I) != nullptr; }
 

@@ -53,12 +53,15 @@ CODEC = ["cp1250", "cp1252", "cp1252", "cp1252", "cp1252", "cp1252", "cp1250"]
 #        byte 224 (à in Windows-1252), the other columns are empty.
 #   107: Polish "Nie znaleziono" and the search text in double quotes, formatted
 #        with the search text (its English text is quoted).
+#   809: the form of address "Państwo" is a Polish word in the English
+#        interface too, kept in its Windows-1250 bytes.
 EXTRA_ROWS = {
     107: {0: ("Nie znaleziono \"%s\"", "cp1250")},
     769: {0: ("Tryb rozkazujący jako \"proszę\" + bezokolicznik", "cp1250"),
           1: ("Imperative as \"proszę\" + infinitive", "cp1250"),
           2: ("Impératif comme \"proszę\" + infinitif", "cp1250"),
           5: ("Imperativo como \"proszę\" + infinitivo", "cp1250")},
+    809: {1: ("Państwo", "cp1250")},
     779: {0: (b"Odr\xf3\xbfniaj a od \xe0", None),
           2: ("Distinguer a et à", "cp1252")},
 }

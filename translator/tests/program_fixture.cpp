@@ -1,30 +1,11 @@
 #include "program_fixture.h"
 
-#include <cstdlib>
-
 #include "configuration/settings.h"
-#include "dictionaries/dictionary_set.h"
-#include "foundation/product_identity.h"
-#include "foundation/registry_store.h"
-#include "foundation/ui/tests/qt_application.h"
-#include "foundation/ui_texts.h"
+#include "test_product.h"
 
 namespace zendra::testing {
 
-void ProgramTest::SetUp() {
-  TestApplication();
-  SetAppId(15, 3, 0, 6);
-  UseInMemoryRegistry();
-  setenv("XDG_DATA_HOME", (Home / "data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (Home / "config").c_str(), 1);
-  Dictionaries().ProgramFolder = ProgramFolder.path().string() + "/";
-  TTransUstawienia& settings = Settings();
-  settings.WindowHooks = {};
-  settings.WindowHooks.Ask = [this](std::u16string_view Text, int, int) {
-    Asked.emplace_back(Text);
-    return Answer;
-  };
-}
+void ProgramTest::SetUp() { PrepareTestProduct(Home, ProgramFolder, Asked, Answer); }
 
 void ProgramTest::TearDown() { FreeForms(); }
 
@@ -34,11 +15,6 @@ TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
 
 std::filesystem::path ProgramTest::DataFolder() const { return Settings().DataFolder; }
 
-int ProgramTest::TimesAsked(int Id) const {
-  const std::u16string text = GetUiTextW(Settings().JezykInterfejsu, Id);
-  int count = 0;
-  for (const std::u16string& asked : Asked) count += asked == text ? 1 : 0;
-  return count;
-}
+int ProgramTest::TimesAsked(int Id) const { return CountAsked(Asked, Id); }
 
 }  // namespace zendra::testing

@@ -76,4 +76,26 @@ QString GetHotKeyText(std::uint32_t Key, std::uint8_t Shift) {
   return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
+std::uint32_t VirtualKeyOfQtKey(int QtKey) {
+  if (QtKey == 0) return 0;
+  for (std::uint32_t vk = 0; vk < kQtKeyOfVk.size(); ++vk) {
+    if (kQtKeyOfVk[vk] == QtKey) return vk;
+  }
+  return 0;
+}
+
+bool HotKeyFromText(const QString& Text, std::uint32_t& Key, std::uint8_t& Shift) {
+  const QKeySequence sequence = QKeySequence::fromString(Text, QKeySequence::NativeText);
+  if (sequence.count() != 1) return false;
+  const QKeyCombination combination = sequence[0];
+  const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+  const std::uint32_t vk =
+      VirtualKeyOfQtKey(static_cast<int>(combination.key()) |
+                        static_cast<int>((modifiers & Qt::KeypadModifier).toInt()));
+  if (vk == 0) return false;
+  Key = vk;
+  Shift = ShiftStateFromQt(modifiers);
+  return true;
+}
+
 }  // namespace zendra

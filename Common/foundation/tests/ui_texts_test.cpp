@@ -31,8 +31,8 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   }
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
-  EXPECT_EQ(numbers, 533);
-  EXPECT_EQ(entries, 773);
+  EXPECT_EQ(numbers, 570);
+  EXPECT_EQ(entries, 902);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {

@@ -2,9 +2,16 @@
 // test analyser.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <string_view>
 #include <utility>
 
+#include "dictionaries/dictionary_preparation.h"
+#include "dictionaries/dictionary_set.h"
+#include "foundation/dictionary_file.h"
 #include "test_analyser.h"
 #include "utterance/utterance.h"
 
@@ -47,7 +54,21 @@ TEST_F(UtteranceQueries, WordTestsAreFalseOutsideTheWordList) {
     EXPECT_FALSE(U.FormInList(i, "<>"));
     EXPECT_FALSE(U.StartsClause(i));
     EXPECT_FALSE(U.EndsClause(i));
+    EXPECT_FALSE(U.FormIs(i, ""));
+    EXPECT_FALSE(U.FormPartInList(i, "<>"));
+    EXPECT_FALSE(U.FirstFormPartInList(i, "<>"));
+    EXPECT_FALSE(U.PhraseInList(i, 1, "<>"));
+    EXPECT_FALSE(U.FormsAre(i, {}));
+    EXPECT_FALSE(U.LemmaInList(i, "<>"));
+    EXPECT_FALSE(U.LemmaIs(i, ""));
+    EXPECT_FALSE(U.HasAllFeatures(i, TWordFeatureSet{}));
+    EXPECT_FALSE(U.HasFeature(i, 0));
+    EXPECT_FALSE(U.IsCompoundPart(i));
+    EXPECT_FALSE(U.InVerbGroup(i));
+    EXPECT_EQ(U.CompoundEnd(i), i);
+    EXPECT_EQ(U.FindFormInListInClause(i, "<>"), -1);
   }
+  EXPECT_TRUE(U.HasAllFeatures(0, TWordFeatureSet{}));
   EXPECT_TRUE(U.IsWordIndex(2));
   EXPECT_TRUE(U.IsLastWord(2));
   EXPECT_TRUE(U.IsLastWord(3));
@@ -239,6 +260,8 @@ TEST_F(GroupQueries, MembershipAndBounds) {
     EXPECT_EQ(U.IsNounGroupEnd(c.I), c.End && c.Noun);
     EXPECT_EQ(U.IsOneWordNounGroup(c.I), c.OneWord && c.Noun);
     EXPECT_EQ(U.IsVerbGroupStart(c.I), c.I == 4);
+    EXPECT_EQ(U.InVerbGroup(c.I), c.I == 4);
+    EXPECT_EQ(U.IsPredicateWord(c.I), c.I == 4);
     EXPECT_EQ(U.GroupStartOf(c.I), c.First);
     EXPECT_EQ(U.GroupEndOf(c.I), c.Last);
   }
@@ -327,6 +350,230 @@ TEST_F(GroupQueries, FindGroup) {
   EXPECT_EQ(U.FindGroupEitherSide(5, verbal, anyKind, true, false), 4);
   EXPECT_EQ(U.FindGroupEitherSide(8, any, anyKind, true, false), 7);
   EXPECT_EQ(U.FindGroupEitherSide(8, any, anyKind, true, true), -1);
+}
+
+}  // namespace
+}  // namespace zendra
+
+namespace zendra {
+namespace {
+
+TEST_F(UtteranceQueries, FormTests) {
+  // Word 2 stands for a phrase found as one word, with blanks left around it.
+  Fill("that4 Dog x runs");
+  Word(2).Form = " look after ";
+  const struct {
+    const char* Name;
+    bool (TCustomWypowiedzenie::*Test)(int, std::string_view, bool, bool);
+    int I;
+    std::string_view List;
+    bool IgnoreCase, StripDigits, Expected;
+  } cases[] = {
+      {"FormIs", &TCustomWypowiedzenie::FormIs, 0, "that", false, false, false},
+      {"FormIs", &TCustomWypowiedzenie::FormIs, 0, "that", false, true, true},
+      {"FormIs", &TCustomWypowiedzenie::FormIs, 1, "dog", false, false, false},
+      {"FormIs", &TCustomWypowiedzenie::FormIs, 1, "dog", true, false, true},
+      {"FormIs", &TCustomWypowiedzenie::FormIs, 1, "Do", false, false, false},
+      {"FormPartInList", &TCustomWypowiedzenie::FormPartInList, 2, "<after>", false, false, true},
+      {"FormPartInList", &TCustomWypowiedzenie::FormPartInList, 2, "<AFTER>", true, false, true},
+      {"FormPartInList", &TCustomWypowiedzenie::FormPartInList, 2, "<aft>", false, false, false},
+      {"FormPartInList", &TCustomWypowiedzenie::FormPartInList, 0, "<that>", false, true, true},
+      {"FirstFormPartInList", &TCustomWypowiedzenie::FirstFormPartInList, 2, "<look>", false,
+       false, true},
+      {"FirstFormPartInList", &TCustomWypowiedzenie::FirstFormPartInList, 2, "<after>", false,
+       false, false},
+      {"FirstFormPartInList", &TCustomWypowiedzenie::FirstFormPartInList, 0, "<that>", false,
+       true, true},
+      {"FirstFormPartInList", &TCustomWypowiedzenie::FirstFormPartInList, 3, "<runs>", false,
+       false, true},
+      {"FormInList", &TCustomWypowiedzenie::FormInList, 2, "<after>", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Name << " " << c.I << " " << c.List);
+    EXPECT_EQ((U.*c.Test)(c.I, c.List, c.IgnoreCase, c.StripDigits), c.Expected);
+  }
+}
+
+TEST_F(UtteranceQueries, PhrasesAndFormSequences) {
+  Fill("in front of");
+  const struct {
+    int I, N;
+    std::string_view List;
+    bool Expected;
+  } cases[] = {
+      {0, 3, "<at><in front of>", true},
+      {0, 2, "<in front of>", false},
+      {0, 2, "<at><in front>", true},
+      {0, 2, "<In front>", false},  // exact case
+      {1, 3, "<front of >", true},  // padded with a blank and an empty form
+      {1, 3, "<front of>", false},
+      {2, 3, "<of  >", true},
+      {0, 1, "<i><in>", true},
+      {0, 0, "<>", true},
+      {3, 1, "<>", false},  // no word 3
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.I << " " << c.N << " " << c.List);
+    EXPECT_EQ(U.PhraseInList(c.I, c.N, c.List), c.Expected);
+  }
+  EXPECT_TRUE(U.FormsAre(0, {"in", "front", "of"}));
+  EXPECT_TRUE(U.FormsAre(1, {"front"}));
+  EXPECT_FALSE(U.FormsAre(0, {"In", "front"}));
+  EXPECT_FALSE(U.FormsAre(1, {"front", "of", ""}));  // past the end
+  const std::string_view table[] = {"front", "of"};
+  EXPECT_TRUE(U.FormsAre(1, table));
+}
+
+TEST_F(UtteranceQueries, LemmaTestsAndScans) {
+  Fill("the very very big dog barked");
+  const struct {
+    int ClassCode;
+    TPartOfSpeech Pos;
+    const char* Lemma;
+  } words[] = {{20, kPosDeterminer, "the"}, {30, kPosAdverb, "very"}, {30, kPosAdverb, "very"},
+               {8, kPosAdjective, "big"},   {1, kPosNoun, "dog"},    {2, kPosVerb, "bark2"}};
+  for (int i = 0; i < 6; ++i) {
+    Classify(i, words[i].ClassCode, words[i].Pos);
+    Word(i).Lemma = words[i].Lemma;
+  }
+  EXPECT_TRUE(U.LemmaInList(5, "<bark2>"));
+  EXPECT_FALSE(U.LemmaInList(5, "<bark>"));  // lemmas keep their digits
+  EXPECT_TRUE(U.LemmaIs(4, "dog"));
+  EXPECT_FALSE(U.LemmaIs(4, "Dog"));
+
+  const TPartOfSpeechSet adverb = PartOfSpeechBit(kPosAdverb);
+  const TPartOfSpeechSet noun = PartOfSpeechBit(kPosNoun);
+  const struct {
+    const char* Name;
+    int Got, Expected;
+  } cases[] = {
+      {"skip adverbs", U.SkipPartsOfSpeech(1, adverb), 3},
+      {"skip adverbs back", U.SkipPartsOfSpeech(2, adverb, true), 0},
+      {"skip none", U.SkipPartsOfSpeech(0, adverb), 0},
+      {"skip past the end", U.SkipPartsOfSpeech(5, PartOfSpeechBit(kPosVerb)), 6},
+      {"skip before the start", U.SkipPartsOfSpeech(-1, ~TPartOfSpeechSet{0}), -1},
+      {"skip classes", U.SkipClasses(0, {20, 30}), 3},
+      {"skip classes back", U.SkipClasses(2, {20, 30}, true), -1},
+      {"skip forms", U.SkipFormsInList(1, "<very>"), 3},
+      {"to a noun", U.ScanToPartOfSpeech(0, noun), 4},
+      {"to a noun back", U.ScanToPartOfSpeech(5, noun, true), 4},
+      {"to no word", U.ScanToPartOfSpeech(0, PartOfSpeechBit(kPosInterjection)), 6},
+      {"to no word back", U.ScanToPartOfSpeech(5, PartOfSpeechBit(kPosInterjection), true), -1},
+      {"to a class", U.ScanToClass(0, {1, 2}), 4},
+      {"to a class back", U.ScanToClass(3, {20}, true), 0},
+      {"to a form", U.ScanToFormInList(0, "<DOG>"), 6},
+      {"to a form in any case", U.ScanToFormInList(0, "<DOG>", true), 4},
+      {"to a form back", U.ScanToFormInList(5, "<the>", false, false, true), 0},
+      {"to a lemma", U.ScanToLemmaInList(0, "<bark2><dog>"), 4},
+      {"to a lemma back", U.ScanToLemmaInList(5, "<very>", true), 2},
+      {"from outside", U.ScanToClass(7, {1}), 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(c.Got, c.Expected);
+  }
+}
+
+TEST_F(UtteranceQueries, FormSearches) {
+  // Two clauses: 0..3 and 4..5.
+  Fill("The very very big dog barked");
+  Word(4).Features.Add(kClauseStart);
+  EXPECT_EQ(U.FindFormInListBetween(5, 3, "<very><big><dog>"), -1);
+  EXPECT_EQ(U.FindFormInListBetween(3, 3, "<very><big><dog>"), 3);
+  EXPECT_EQ(U.FindFormInListBetween(-3, 10, "<dog>"), 4);
+  EXPECT_EQ(U.FindFormInListBetween(5, 10, "<dog>"), -1);
+  EXPECT_EQ(U.FindFormInList("<barked><very>"), 1);
+  EXPECT_EQ(U.FindFormInList("<the>"), -1);
+  EXPECT_EQ(U.FindFormInList("<the>", true), 0);
+  EXPECT_EQ(U.FindFormInListInClause(2, "<very>"), 1);
+  EXPECT_EQ(U.FindFormInListInClause(5, "<very>"), -1);
+  EXPECT_EQ(U.FindFormInListInClause(5, "<dog>"), 4);
+}
+
+TEST_F(UtteranceQueries, SurroundingTexts) {
+  // he said, "hello (there)!"?
+  Fill("he said hello there");
+  TCustomWypSlowa& w = U.WordList;
+  w.GetSurroundings(1).After = ", \"";
+  w.GetSurroundings(3).Before = " (";
+  w.GetSurroundings(3).After = ")!";
+  const struct {
+    int I;
+    std::string_view Text;
+    bool Before, After;
+  } cases[] = {
+      {1, ",", false, true},  {2, ",", true, false}, {2, "(", false, true},
+      {3, "(", true, false},  {3, "!", false, true},
+      {4, "!", true, false},  // no word 4: only the text after word 3
+      {0, ",", false, false}, {-1, "he", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.I << " " << c.Text);
+    EXPECT_EQ(U.TextBeforeContains(c.I, c.Text), c.Before);
+    EXPECT_EQ(U.TextAfterContains(c.I, c.Text), c.After);
+  }
+  EXPECT_TRUE(U.TrailingTextContains("!"));
+  EXPECT_FALSE(U.TrailingTextContains("?"));
+  EXPECT_FALSE(U.IsQuestion(0));
+  w.TrailingText = "?";
+  EXPECT_TRUE(U.TrailingTextContains("?"));
+  EXPECT_TRUE(U.IsQuestion(0));
+  w.TrailingText.clear();
+  w.GetSurroundings(3).After = "?)";
+  EXPECT_TRUE(U.IsQuestion(0));
+}
+
+TEST_F(UtteranceQueries, LemmaCategoriesOfTheBundledTable) {
+  // The English category table as the dictionary loading prepares it.
+  TLineList lines(ReadDictionaryFile(ZENDRA_CATEGORIES_EN));
+  CategoryDictionary().SetLines(&lines);
+  ExpandCategoryReferences(CategoryDictionary());
+  Fill("dog Dog morning Monday look");
+  const char* lemmas[] = {"dog", "Dog", "morning", "Monday", "look"};
+  for (int i = 0; i < 5; ++i) Word(i).Lemma = lemmas[i];
+  const struct {
+    int I;
+    const char* Category;
+    bool Expected;
+  } cases[] = {
+      {0, "animal$", true},  {1, "animal$", false},  // letter case counts
+      {0, "time$", false},   {2, "time$", true},
+      {3, "time$", true},  // through the weekday$ named in time$
+      {3, "weekday$", true}, {4, "animal$", false},
+      {0, "animal", false},  {5, "animal$", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.I << " " << c.Category);
+    EXPECT_EQ(U.LemmaInCategory(c.I, c.Category), c.Expected);
+  }
+  CategoryDictionary().SetLines(nullptr);
+}
+
+TEST_F(UtteranceQueries, FeaturesAndCompounds) {
+  // Compound parts (160): 0..1 "well-known" with its first (161) and last
+  // (162) part marked, 2..3 one without a last-part mark, then a new
+  // compound at 4 that is not closed; 5 is a plain word.
+  Fill("well known x ray y b");
+  const std::vector<std::vector<int>> features = {{160, 161}, {160, 162}, {160, 161},
+                                                  {160},      {160, 161}, {}};
+  for (int i = 0; i < 6; ++i)
+    for (int f : features[i]) Word(i).Features.Add(f);
+  const int ends[] = {1, 1, 3, 3, 4, 5};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(U.CompoundEnd(i), ends[i]);
+    EXPECT_EQ(U.IsCompoundPart(i), i < 5);
+    EXPECT_EQ(U.IsCompoundStart(i), i == 0 || i == 2 || i == 4);
+  }
+  EXPECT_TRUE(U.HasFeature(0, 161));
+  EXPECT_FALSE(U.HasFeature(0, 162));
+  EXPECT_FALSE(U.HasFeature(0, 232));
+  EXPECT_FALSE(U.HasFeature(0, -1));
+  EXPECT_TRUE(U.HasAllFeatures(0, {160, 161}));
+  EXPECT_FALSE(U.HasAllFeatures(0, {160, 162}));
+  EXPECT_TRUE(U.HasAnyFeature(0, {161, 162}));
+  EXPECT_FALSE(U.HasAnyFeature(0, {162, 5}));
+  EXPECT_FALSE(U.HasAnyFeature(5, {160}));
 }
 
 }  // namespace

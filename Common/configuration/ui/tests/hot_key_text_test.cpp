@@ -9,12 +9,15 @@
 namespace zendra {
 namespace {
 
-TEST(HotKeyTextTest, KeyAndShiftStateGiveTheShortcutText) {
+void Application() {
   static int argc = 1;
   static char name[] = "hot_key_text_test";
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
+}
 
+TEST(HotKeyTextTest, KeyAndShiftStateGiveTheShortcutText) {
+  Application();
   struct Case {
     std::uint32_t key;
     std::uint8_t shift;
@@ -36,6 +39,51 @@ TEST(HotKeyTextTest, KeyAndShiftStateGiveTheShortcutText) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(GetHotKeyText(c.key, c.shift).toStdString(), c.text);
   }
+}
+
+TEST(HotKeyTextTest, TheTextGivesItsKeyAndShiftStateBack) {
+  Application();
+  struct Case {
+    std::uint32_t key;
+    std::uint8_t shift;
+  };
+  const Case combinations[] = {
+      {84, kShiftStateCtrl},
+      {123, kShiftStateCtrl | kShiftStateAlt},
+      {'5', kShiftStateShift},
+      {0x2E, kShiftStateAlt | kShiftStateShift},
+      {0x21, 0},
+      {0xDB, kShiftStateCtrl},
+      {0x60, kShiftStateCtrl},
+      {0x6B, kShiftStateAlt},
+      {0xBD, kShiftStateCtrl},
+  };
+  for (const Case& c : combinations) {
+    SCOPED_TRACE(c.key);
+    std::uint32_t key = 0;
+    std::uint8_t shift = 0xFF;
+    ASSERT_TRUE(HotKeyFromText(GetHotKeyText(c.key, c.shift), key, shift));
+    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(shift, c.shift);
+  }
+  for (const char* text : {"", "Ctrl+T, Ctrl+U", "Ctrl+", "no such key"}) {
+    SCOPED_TRACE(text);
+    std::uint32_t key = 7;
+    std::uint8_t shift = 3;
+    EXPECT_FALSE(HotKeyFromText(QString::fromLatin1(text), key, shift));
+    EXPECT_EQ(key, 7u);
+    EXPECT_EQ(shift, 3);
+  }
+}
+
+TEST(HotKeyTextTest, QtKeysGiveTheirVirtualKeys) {
+  EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_T), 84u);
+  EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_Left), 0x25u);
+  EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_F1), 0x70u);
+  EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_Minus), 0xBDu);
+  EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_Minus | static_cast<int>(Qt::KeypadModifier)), 0x6Du);
+  EXPECT_EQ(VirtualKeyOfQtKey(Qt::Key_Control), 0u);
+  EXPECT_EQ(VirtualKeyOfQtKey(0), 0u);
 }
 
 }  // namespace

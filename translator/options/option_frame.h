@@ -1,0 +1,22 @@
+// TOptionFrame: a frame of option controls embedded on a page of an options
+// dialog (the keyboard, speech and Polish grammar frames). The frame
+// registers its own settings handlers when it is made; the dialog calls it
+// on every load and store of its controls and when it is activated.
+#pragma once
+
+#include <QFrame>
+
+namespace zendra {
+
+class TOptionFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+  // The controls from the settings.
+  virtual void LoadFromSettings() = 0;
+  // The settings from the controls.
+  virtual void SaveToSettings() = 0;
+  // Fits the controls to the frame's present size.
+  virtual void AdjustLayout() {}
+};
+
+}  // namespace zendra

@@ -1,0 +1,83 @@
+// Renders the options dialog's pages of the English-to-Polish translator and
+// the profile editor to PNG files, for people to look at:
+//
+//     options_screenshots FOLDER
+//
+// writes FOLDER/options_<page>.png for every page shown and
+// FOLDER/profile_editor.png, with the settings' defaults over a registry in
+// memory (nothing of the user's is read or written). Exit status 1 when a
+// picture could not be written or read back.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "configuration/settings.h"
+#include "foundation/product_identity.h"
+#include "foundation/registry_store.h"
+#include "translator/options/options_dialog.h"
+#include "translator/options/options_tables.h"
+#include "translator/options/profile_editor.h"
+
+namespace {
+
+bool Save(QWidget& Window, const QDir& Folder, const QString& Name) {
+  QApplication::processEvents();
+  const QString file = Folder.filePath(Name + QStringLiteral(".png"));
+  if (!Window.grab().save(file) || QImage(file).isNull()) {
+    std::fprintf(stderr, "options_screenshots: cannot write %s\n", qPrintable(file));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(file));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: options_screenshots FOLDER\n");
+    return 2;
+  }
+  using namespace zendra;
+  SetAppId(15, 3, 0, 6);
+  UseInMemoryRegistry();
+  QApplication application(argc, argv);
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "options_screenshots: cannot make %s\n", argv[1]);
+    return 1;
+  }
+
+  SetWorkingMode(EngPol);
+  TTransUstawienia& settings = Settings();
+  settings.InitDefaults({});
+  auto dialog = std::make_unique<TfrmOpcjeTrans>();
+  frmOpcjeTrans = dialog.get();
+  auto editor = std::make_unique<TfrmDodajProfil>();
+  frmDodajProfil = editor.get();
+  settings.LoadTranslatorSettings(true);
+
+  bool ok = true;
+  dialog->show();
+  for (const TOptionsPageRow& row : OptionsPageRows()) {
+    if (!dialog->IsPageShown(row.Page)) continue;
+    dialog->pgcOpcje->setCurrentWidget(dialog->Page(row.Page));
+    ok = Save(*dialog, folder,
+              QStringLiteral("options_") +
+                  QString::fromLatin1(row.Page.data(), static_cast<qsizetype>(row.Page.size()))) &&
+         ok;
+  }
+  dialog->hide();
+  // The editor as adding a profile shows it, with every profile listed.
+  QTimer::singleShot(0, [&] {
+    ok = Save(*editor, folder, QStringLiteral("profile_editor")) && ok;
+    editor->reject();
+  });
+  editor->AddProfile();
+  return ok ? 0 : 1;
+}
