@@ -3,6 +3,7 @@
 // facade takes any lemma and code.
 // Input: bytes of case, number, genders, verb form, person, degree and flags,
 // then the entry "lemma *code".
+#include <algorithm>
 #include <string>
 
 #include "fuzz_input.h"
@@ -26,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string res;
   InflectPolish(entry, grammaticalCase, number, gender, subjectGender, subjectNumber, verbForm,
                 person, degree, flags & 1, flags & 2, flags & 4, flags & 8, res);
-  const bool hasLemma =
-      entry.substr(0, entry.find(" *")).find_first_not_of(' ') != std::string_view::npos;
+  // Bytes up to the space count as blanks around the lemma, as the request trims them.
+  const std::string_view lemmaPart = entry.substr(0, entry.find(" *"));
+  const bool hasLemma = std::any_of(lemmaPart.begin(), lemmaPart.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) > ' '; });
   fuzz::Check(!hasLemma || !res.empty(), "no form and no lemma", std::string(entry));
 
   if (flags & 16) {

@@ -19,9 +19,6 @@ namespace text_literal_detail {
 template <std::size_t N>
 struct Utf8Source {
   char data[N]{};
-  consteval Utf8Source(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) data[i] = s[i];
-  }
 };
 
 // Never longer than its UTF-8 source.
@@ -74,21 +71,32 @@ consteval Converted<N> Convert(const Utf8Source<N>& src, const std::array<char16
   return out;
 }
 
-template <Utf8Source S>
-inline constexpr auto k1250 = Convert(S, kWindows1250High);
-template <Utf8Source S>
-inline constexpr auto k1252 = Convert(S, kWindows1252High);
+// The literal's bytes come as a character pack rather than as one class-type
+// template argument: clang 14 crashes when it prints a string literal operator
+// template of class type in a note, and it prints one for every std::string
+// made from a literal.
+template <char... C>
+inline constexpr auto k1250 = Convert(Utf8Source<sizeof...(C) + 1>{{C..., 0}}, kWindows1250High);
+template <char... C>
+inline constexpr auto k1252 = Convert(Utf8Source<sizeof...(C) + 1>{{C..., 0}}, kWindows1252High);
 
 }  // namespace text_literal_detail
 
-template <text_literal_detail::Utf8Source S>
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... C>
 constexpr std::string_view operator""_cp1250() {
-  return {text_literal_detail::k1250<S>.bytes, text_literal_detail::k1250<S>.size};
+  return {text_literal_detail::k1250<C...>.bytes, text_literal_detail::k1250<C...>.size};
 }
 
-template <text_literal_detail::Utf8Source S>
+template <typename Char, Char... C>
 constexpr std::string_view operator""_cp1252() {
-  return {text_literal_detail::k1252<S>.bytes, text_literal_detail::k1252<S>.size};
+  return {text_literal_detail::k1252<C...>.bytes, text_literal_detail::k1252<C...>.size};
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 }  // namespace zendra

@@ -71,9 +71,11 @@ TEST(TextProfiles, DeletingAProfileTakesItsCodeOutOfTheOthers) {
   }
   EXPECT_EQ(finance->Contains, TDomainSet::Of(52, 53));
   EXPECT_FALSE(profiles.DeleteProfile(70));
+  // An index outside the list leaves Current as it was.
+  TProfilTekstu* last = profiles.GetProfile(69);
   EXPECT_EQ(profiles.GetProfile(70), nullptr);
   EXPECT_EQ(profiles.GetProfile(-1), nullptr);
-  EXPECT_EQ(profiles.Current(), profiles.GetProfile(69));
+  EXPECT_EQ(profiles.Current(), last);
 }
 
 class TextProfilesRegistryTest : public ::testing::Test {
