@@ -80,13 +80,13 @@ TEST_F(TokenAnalysisTest, TokensAreTakenApartTheEnglishWay) {
     EXPECT_EQ(Forms(list), row.Forms);
     for (std::size_t i = 0; i < row.Words.size(); ++i) {
       SCOPED_TRACE(i);
-      const std::string spec = row.Words[i];
-      const std::size_t bar1 = spec.find('|');
-      const std::size_t bar2 = spec.find('|', bar1 + 1);
+      const std::string cell = row.Words[i];
+      const std::size_t bar1 = cell.find('|');
+      const std::size_t bar2 = cell.find('|', bar1 + 1);
       TWypSlowoEn& word = list.GetWord(static_cast<int>(i));
-      const std::string features = spec.substr(0, bar1);
-      const std::string pre = spec.substr(bar1 + 1, bar2 - bar1 - 1);
-      const std::string cls = spec.substr(bar2 + 1);
+      const std::string features = cell.substr(0, bar1);
+      const std::string pre = cell.substr(bar1 + 1, bar2 - bar1 - 1);
+      const std::string cls = cell.substr(bar2 + 1);
       EXPECT_EQ(SplitFeatures(word), features);
       EXPECT_EQ(word.TargetPreWord, pre);
       if (!cls.empty()) EXPECT_EQ(word.ClassCode, std::stoi(cls));
