@@ -7,6 +7,7 @@
 
 #include "configuration/settings.h"
 #include "configuration/ui/interface_font.h"
+#include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
 #include "foundation/edition_language.h"
 #include "foundation/product_identity.h"
@@ -81,8 +82,6 @@ constexpr int kTranslatorCaption = 165;
 constexpr int kEnglishPolishCaption = 1351;
 constexpr int kPolishEnglishCaption = 1352;
 
-QString Text(int Id, TLangIndex Lang) { return QString::fromStdU16String(GetUiTextW(Lang, Id)); }
-
 void Caption(QObject* Component, const QString& Text) {
   if (Component == nullptr) return;
   SetComponentCaption(Component, Text);
@@ -120,14 +119,14 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
     SetComponentHint(Component("btnSlownikAng"), englishPolish);
     SetComponentHint(Component("btnSlownikPol"), polishEnglish);
   } else {
-    setWindowTitle(Text(kTranslatorCaption, lang));
+    setWindowTitle(UiText(kTranslatorCaption, lang));
   }
 
   for (const TCaptionRow& row : kCaptionRows) {
     QObject* component =
         findChild<QObject*>(QString::fromLatin1(row.Component.data(),
                                                 static_cast<qsizetype>(row.Component.size())));
-    Caption(component, Text(row.Text, CaptionLanguage(row.Lang)));
+    Caption(component, UiText(row.Text, CaptionLanguage(row.Lang)));
   }
   for (const char* name : {"btnHistoriaBackZew", "btnHistoriaBackWew"})
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaBack")));
@@ -135,7 +134,7 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaNext")));
   const TToggleCaptionRow& toggle = kLetterBarToggle;
   Caption(Component("actLitery"),
-          Text(settings.*toggle.Setting ? toggle.TextOn : toggle.TextOff, lang));
+          UiText(settings.*toggle.Setting ? toggle.TextOn : toggle.TextOff, lang));
 }
 
 }  // namespace zendra

@@ -11,6 +11,7 @@
 
 #include "configuration/settings.h"
 #include "configuration/ui/interface_font.h"
+#include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
 #include "foundation/ui_texts.h"
@@ -194,10 +195,6 @@ TLangIndex LanguageOf(TCaptionLang Lang) {
   return Settings().JezykInterfejsu;
 }
 
-QString Text(int Id, TLangIndex Lang) { return QString::fromStdU16String(GetUiTextW(Lang, Id)); }
-
-QString Text(int Id) { return Text(Id, Settings().JezykInterfejsu); }
-
 }  // namespace
 
 std::span<const TCaptionRow> MainCaptionRows() { return kCaptionRows; }
@@ -264,7 +261,7 @@ void ApplyToggleCaption(TfrmMain& Window, std::string_view Component) {
     QObject* item = Window.findChild<QObject*>(
         QString::fromLatin1(row.Component.data(), static_cast<qsizetype>(row.Component.size())));
     if (item != nullptr)
-      SetComponentCaption(item, Text(Settings().*row.Setting ? row.TextOn : row.TextOff));
+      SetComponentCaption(item, UiText(Settings().*row.Setting ? row.TextOn : row.TextOff));
     return;
   }
 }
@@ -303,7 +300,7 @@ void TfrmMain::ApplyInterfaceTexts() {
   for (const TCaptionRow& row : kCaptionRows) {
     QObject* component = find(row.Component);
     if (component == nullptr) continue;
-    const QString text = Text(row.Text, LanguageOf(row.Lang));
+    const QString text = UiText(row.Text, LanguageOf(row.Lang));
     if (row.Use == TCaptionUse::Hint) {
       SetComponentHint(component, text);
       continue;
@@ -326,7 +323,7 @@ void TfrmMain::ApplyInterfaceTexts() {
                                        std::pair{"dlgWorkplaceSave", "actWorkplaceSave"}}) {
     auto* component = static_cast<TFileDialogComponent*>(Component(dialog));
     component->Title = ComponentHint(Component(action));
-    component->Filter = Text(266);
+    component->Filter = UiText(266);
     component->DefaultExt = QStringLiteral("ort");
   }
   const auto filter = [lang](const TFormatyPlikow& formats) {

@@ -9,7 +9,7 @@
 #include "configuration/settings.h"
 #include "configuration/ui/editor_fonts.h"
 #include "configuration/ui/interface_font.h"
-#include "foundation/ui_texts.h"
+#include "configuration/ui/ui_text.h"
 #include "translator/named.h"
 
 namespace zendra {
@@ -39,10 +39,6 @@ QIcon Swatch(int Color) {
   QPixmap pixmap(24, 12);
   pixmap.fill(ColorFromWindows(Color));
   return QIcon(pixmap);
-}
-
-QString Text(int Id) {
-  return QString::fromStdU16String(GetUiTextW(Settings().JezykInterfejsu, Id));
 }
 
 }  // namespace
@@ -78,11 +74,11 @@ void TdlgCzcionka::ApplyInterfaceTexts() {
   QFont dialogFont = font();
   CopyFaceAndSize(dialogFont, Settings().CzcionkaInterfejsu);
   setFont(dialogFont);
-  setWindowTitle(Text(kTitleText));
-  for (const TStyleBox& row : kStyleBoxes) (this->*row.Box)->setText(Text(row.Text));
-  findChild<QLabel*>(QStringLiteral("lblKolor"))->setText(Text(kColourText));
-  findChild<QPushButton*>(QStringLiteral("btnOK"))->setText(Text(24));
-  findChild<QPushButton*>(QStringLiteral("btnAnuluj"))->setText(Text(23));
+  setWindowTitle(UiText(kTitleText));
+  for (const TStyleBox& row : kStyleBoxes) (this->*row.Box)->setText(UiText(row.Text));
+  findChild<QLabel*>(QStringLiteral("lblKolor"))->setText(UiText(kColourText));
+  findChild<QPushButton*>(QStringLiteral("btnOK"))->setText(UiText(24));
+  findChild<QPushButton*>(QStringLiteral("btnAnuluj"))->setText(UiText(23));
 }
 
 void TdlgCzcionka::SetStyle(std::uint8_t Style) {

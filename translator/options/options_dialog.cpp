@@ -18,10 +18,10 @@
 #include "configuration/settings.h"
 #include "configuration/ui/hot_key_text.h"
 #include "configuration/ui/interface_font.h"
+#include "configuration/ui/ui_text.h"
 #include "foundation/product_identity.h"
 #include "foundation/ui/control_placement.h"
 #include "foundation/ui/keyboard_state.h"
-#include "foundation/ui_texts.h"
 #include "translator/named.h"
 #include "translator/options/option_frame.h"
 #include "translator/options/options_tables.h"
@@ -71,9 +71,6 @@ QWidget* AddPage(QTabWidget* Pages, const char* Name) {
   return page;
 }
 
-QString Text(int Id, TLangIndex Lang) { return QString::fromStdU16String(GetUiTextW(Lang, Id)); }
-QString Text(int Id) { return Text(Id, Settings().JezykInterfejsu); }
-
 void SetCaption(QObject* Component, const QString& Caption) {
   if (auto* box = qobject_cast<QGroupBox*>(Component)) {
     box->setTitle(Caption);
@@ -86,7 +83,7 @@ void SetCaption(QObject* Component, const QString& Caption) {
 
 QStringList Items(int First, int Count) {
   QStringList items;
-  for (int i = 0; i < Count; ++i) items << Text(First + i);
+  for (int i = 0; i < Count; ++i) items << UiText(First + i);
   return items;
 }
 
@@ -379,7 +376,7 @@ void TfrmOpcjeTrans::ApplyInterfaceTexts() {
   setFont(dialogFont);
 
   for (const TOptionsCaptionRow& row : OptionsCaptionRows()) {
-    const QString caption = Text(row.Text);
+    const QString caption = UiText(row.Text);
     if (row.Component == "frmOpcjeTrans") {
       setWindowTitle(caption);
     } else if (QWidget* page = Page(row.Component); pgcOpcje->indexOf(page) >= 0) {
@@ -400,7 +397,7 @@ void TfrmOpcjeTrans::ApplyInterfaceTexts() {
   for (const TTrybRecord& mode : settings.TranslationModes)
     modes << QString::fromStdU16String(mode.NameW);
   rdgTrybPracy->SetItems(modes);
-  rdgJezyk->SetItems({Text(732), Text(733, ForeignLang)});
+  rdgJezyk->SetItems({UiText(732), UiText(733, ForeignLang)});
 
   // The samples: the interface face and size, their own style and colour.
   for (const char* name : {"lblNieznane", "lblNieprzetlumaczone", "lblWieloznaczne"}) {

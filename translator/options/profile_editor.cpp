@@ -8,8 +8,8 @@
 #include "configuration/settings.h"
 #include "configuration/ui/interface_font.h"
 #include "configuration/ui/key_map_typing.h"
+#include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
-#include "foundation/ui_texts.h"
 #include "translator/named.h"
 
 namespace zendra {
@@ -17,10 +17,6 @@ namespace zendra {
 QPointer<TfrmDodajProfil> frmDodajProfil;
 
 namespace {
-
-QString Text(int Id) {
-  return QString::fromStdU16String(GetUiTextW(Settings().JezykInterfejsu, Id));
-}
 
 // A profile name is 8-bit text in the interface language, as the built-in
 // names are; the name typed is converted with the same code page it is
@@ -86,11 +82,11 @@ void TfrmDodajProfil::ApplyInterfaceTexts() {
   QFont dialogFont = font();
   CopyFaceAndSize(dialogFont, settings.CzcionkaInterfejsu);
   setFont(dialogFont);
-  setWindowTitle(Text(1151));
-  findChild<QLabel*>(QStringLiteral("lblProfilNazwa"))->setText(Text(1152));
-  findChild<QLabel*>(QStringLiteral("lblProfilObejmuje"))->setText(Text(1153));
-  btnOK->setText(Text(26));
-  btnAnuluj->setText(Text(23));
+  setWindowTitle(UiText(1151));
+  findChild<QLabel*>(QStringLiteral("lblProfilNazwa"))->setText(UiText(1152));
+  findChild<QLabel*>(QStringLiteral("lblProfilObejmuje"))->setText(UiText(1153));
+  btnOK->setText(UiText(26));
+  btnAnuluj->setText(UiText(23));
   edtProfilNazwa->setProperty(kPaneTagProperty,
                               settings.IsTargetLanguage(settings.JezykInterfejsu) ? 1 : 0);
 }

@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "configuration/settings.h"
+#include "configuration/ui/ui_text.h"
 #include "foundation/product_identity.h"
-#include "foundation/ui_texts.h"
 #include "program_fixture.h"
 #include "translator/main_captions.h"
 #include "translator/translation_panes.h"
@@ -24,8 +24,6 @@ namespace {
 using MainFormTest = testing::ProgramTest;
 
 QString Caption(const char* Name) { return ComponentCaption(frmMain->Component(Name)); }
-
-QString Text(TLangIndex Lang, int Id) { return QString::fromStdU16String(GetUiTextW(Lang, Id)); }
 
 void ShowTextsIn(TLangIndex Lang) { Settings().SetInterfaceLanguage(Lang); }
 
@@ -49,8 +47,8 @@ TEST_F(MainFormTest, EveryCaptionedComponentHasPolishAndEnglishTexts) {
       const std::string name(row.Component);
       SCOPED_TRACE(name);
       ASSERT_NE(frmMain->Component(name.c_str()), nullptr);
-      EXPECT_FALSE(Text(lang, row.TextOff).isEmpty());
-      EXPECT_FALSE(Text(lang, row.TextOn).isEmpty());
+      EXPECT_FALSE(UiText(row.TextOff, lang).isEmpty());
+      EXPECT_FALSE(UiText(row.TextOn, lang).isEmpty());
     }
     for (QAction* item : frmMain->pmnTrybPracy->actions()) EXPECT_FALSE(item->text().isEmpty());
     EXPECT_FALSE(frmMain->windowTitle().isEmpty());
@@ -82,9 +80,9 @@ TEST_F(MainFormTest, TogglesNameTheActionOfTheNextClick) {
   formatBar->trigger();
   EXPECT_EQ(s.PasekFormatowania, !shown);
   EXPECT_EQ(frmMain->tbrFormat->isHidden(), shown);
-  EXPECT_EQ(formatBar->text(), Text(kLangPolish, shown ? 353 : 354));
+  EXPECT_EQ(formatBar->text(), UiText(shown ? 353 : 354, kLangPolish));
   formatBar->trigger();
-  EXPECT_EQ(formatBar->text(), Text(kLangPolish, shown ? 354 : 353));
+  EXPECT_EQ(formatBar->text(), UiText(shown ? 354 : 353, kLangPolish));
 
   s.PaskiStanu = true;
   auto* headers = frmMain->Component<QAction>("mniOpcjePaskiStanu");
