@@ -82,12 +82,6 @@ constexpr int kTranslatorCaption = 165;
 constexpr int kEnglishPolishCaption = 1351;
 constexpr int kPolishEnglishCaption = 1352;
 
-void Caption(QObject* Component, const QString& Text) {
-  if (Component == nullptr) return;
-  SetComponentCaption(Component, Text);
-  SetComponentHint(Component, WithoutAccelerators(Text));
-}
-
 }  // namespace
 
 std::span<const TCaptionRow> DictionaryCaptionRows() { return kCaptionRows; }
@@ -122,19 +116,14 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
     setWindowTitle(UiText(kTranslatorCaption, lang));
   }
 
-  for (const TCaptionRow& row : kCaptionRows) {
-    QObject* component =
-        findChild<QObject*>(QString::fromLatin1(row.Component.data(),
-                                                static_cast<qsizetype>(row.Component.size())));
-    Caption(component, UiText(row.Text, CaptionLanguage(row.Lang)));
-  }
+  ApplyCaptionRows(*this, kCaptionRows);
   for (const char* name : {"btnHistoriaBackZew", "btnHistoriaBackWew"})
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaBack")));
   for (const char* name : {"btnHistoriaNextZew", "btnHistoriaNextWew"})
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaNext")));
   const TToggleCaptionRow& toggle = kLetterBarToggle;
-  Caption(Component("actLitery"),
-          UiText(settings.*toggle.Setting ? toggle.TextOn : toggle.TextOff, lang));
+  ApplyCaption(Component("actLitery"),
+               UiText(settings.*toggle.Setting ? toggle.TextOn : toggle.TextOff, lang), H);
 }
 
 }  // namespace zendra

@@ -183,7 +183,11 @@ constexpr TToggleCaptionRow kToggleRows[] = {
 // Help context of the window.
 constexpr int kHelpContext = 1000;
 
-TLangIndex LanguageOf(TCaptionLang Lang) {
+}  // namespace
+
+std::span<const TCaptionRow> MainCaptionRows() { return kCaptionRows; }
+
+TLangIndex CaptionLanguage(TCaptionLang Lang) {
   switch (Lang) {
     case TCaptionLang::Native:
       return NativeLang;
@@ -195,10 +199,6 @@ TLangIndex LanguageOf(TCaptionLang Lang) {
   return Settings().JezykInterfejsu;
 }
 
-}  // namespace
-
-std::span<const TCaptionRow> MainCaptionRows() { return kCaptionRows; }
-TLangIndex CaptionLanguage(TCaptionLang Lang) { return LanguageOf(Lang); }
 std::span<const TToggleCaptionRow> MainToggleCaptionRows() { return kToggleRows; }
 
 QString ComponentCaption(const QObject* Component) {
@@ -255,11 +255,31 @@ QString WithoutAccelerators(const QString& Caption) {
   return plain;
 }
 
+QObject* FindComponent(const QObject& Form, std::string_view Name) {
+  return Form.findChild<QObject*>(
+      QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
+}
+
+void ApplyCaption(QObject* Component, const QString& Text, TCaptionUse Use) {
+  if (Component == nullptr) return;
+  if (Use == TCaptionUse::Hint) {
+    SetComponentHint(Component, Text);
+    return;
+  }
+  SetComponentCaption(Component, Text);
+  if (Use == TCaptionUse::CaptionHint) SetComponentHint(Component, WithoutAccelerators(Text));
+}
+
+void ApplyCaptionRows(const QObject& Form, std::span<const TCaptionRow> Rows) {
+  for (const TCaptionRow& row : Rows)
+    ApplyCaption(FindComponent(Form, row.Component), UiText(row.Text, CaptionLanguage(row.Lang)),
+                 row.Use);
+}
+
 void ApplyToggleCaption(TfrmMain& Window, std::string_view Component) {
   for (const TToggleCaptionRow& row : kToggleRows) {
     if (row.Component != Component) continue;
-    QObject* item = Window.findChild<QObject*>(
-        QString::fromLatin1(row.Component.data(), static_cast<qsizetype>(row.Component.size())));
+    QObject* item = FindComponent(Window, row.Component);
     if (item != nullptr)
       SetComponentCaption(item, UiText(Settings().*row.Setting ? row.TextOn : row.TextOff));
     return;
@@ -269,11 +289,6 @@ void ApplyToggleCaption(TfrmMain& Window, std::string_view Component) {
 void TfrmMain::ApplyInterfaceTexts() {
   const TTransUstawienia& settings = Settings();
   const TLangIndex lang = settings.JezykInterfejsu;
-  const auto find = [this](std::string_view name) {
-    return findChild<QObject*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-  };
-
   // 1. Help context and fonts.
   setProperty("helpContext", kHelpContext);
   QFont windowFont = font();
@@ -297,17 +312,7 @@ void TfrmMain::ApplyInterfaceTexts() {
   if (Slots.UpdatePaneTitles) Slots.UpdatePaneTitles();
 
   // 3. Captions and hints.
-  for (const TCaptionRow& row : kCaptionRows) {
-    QObject* component = find(row.Component);
-    if (component == nullptr) continue;
-    const QString text = UiText(row.Text, LanguageOf(row.Lang));
-    if (row.Use == TCaptionUse::Hint) {
-      SetComponentHint(component, text);
-      continue;
-    }
-    SetComponentCaption(component, text);
-    if (row.Use == TCaptionUse::CaptionHint) SetComponentHint(component, WithoutAccelerators(text));
-  }
+  ApplyCaptionRows(*this, kCaptionRows);
   for (const TToggleCaptionRow& row : kToggleRows) ApplyToggleCaption(*this, row.Component);
 
   SetComponentHint(Component("btnTlumacz"), ComponentHint(Component("actTlumacz")));

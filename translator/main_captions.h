@@ -54,6 +54,13 @@ void SetComponentHint(QObject* Component, const QString& Text);
 // The caption without accelerator marks: "&&" stays one '&'.
 QString WithoutAccelerators(const QString& Caption);
 
+// The component of Form by its objectName; null when there is none.
+QObject* FindComponent(const QObject& Form, std::string_view Name);
+// Text on a component as Use says; a null component is passed over.
+void ApplyCaption(QObject* Component, const QString& Text, TCaptionUse Use);
+// Every row's text, in its language now, on its component of Form.
+void ApplyCaptionRows(const QObject& Form, std::span<const TCaptionRow> Rows);
+
 // The toggle row of that component, captioned by its setting now.
 void ApplyToggleCaption(TfrmMain& Window, std::string_view Component);
 
