@@ -11,11 +11,11 @@ using W = TShownWhen;
 using K = TControlKind;
 
 constexpr TOptionsPageRow kPages[] = {
-    {"tabTryb", 164, W::TranslatorModes},        {"tabTlumaczInt", 705, W::AddinModes},
-    {"tabRodzajTekstu", 703, W::Always},         {"tabTlumaczenie", 704, W::TranslatorModes},
-    {"tabPreferencje", 705, W::TranslatorModes}, {"tabKlawiatura", 706, W::TranslatorModes, true},
-    {"tabGramatykaAng", 707, W::SourceEnglish},  {"tabGramatykaPL", 707, W::Never, true},
-    {"tabHotKey", 468, W::TranslatorModes},      {"tabGadanie", 469, W::TranslatorModes, true},
+    {"tabTryb", W::TranslatorModes},        {"tabTlumaczInt", W::AddinModes},
+    {"tabRodzajTekstu", W::Always},         {"tabTlumaczenie", W::TranslatorModes},
+    {"tabPreferencje", W::TranslatorModes}, {"tabKlawiatura", W::TranslatorModes, true},
+    {"tabGramatykaAng", W::SourceEnglish},  {"tabGramatykaPL", W::Never, true},
+    {"tabHotKey", W::TranslatorModes},      {"tabGadanie", W::TranslatorModes, true},
 };
 
 constexpr TOptionControlRow kControls[] = {
@@ -213,13 +213,6 @@ bool IsShown(TShownWhen When, const TOptionsContext& Context) {
 }
 
 std::span<const TOptionsPageRow> OptionsPageRows() { return kPages; }
-
-const TOptionsPageRow* FindOptionsPage(std::string_view Page) {
-  for (const TOptionsPageRow& row : kPages) {
-    if (row.Page == Page) return &row;
-  }
-  return nullptr;
-}
 
 std::string_view PageOfNumber(int Number, TLangIndex Source) {
   switch (Number) {

@@ -34,16 +34,15 @@ struct TOptionsContext {
 TOptionsContext CurrentOptionsContext();
 bool IsShown(TShownWhen When, const TOptionsContext& Context);
 
-// The pages, in their order on the page control. A page with a frame stays
-// hidden until its frame is installed.
+// The pages, in their order on the page control (their tab texts are in the
+// caption table). A page with a frame stays hidden until its frame is
+// installed.
 struct TOptionsPageRow {
   std::string_view Page;
-  int Caption;
   TShownWhen Shown;
   bool NeedsFrame = false;
 };
 std::span<const TOptionsPageRow> OptionsPageRows();
-const TOptionsPageRow* FindOptionsPage(std::string_view Page);
 
 // The page ShowPage activates for its argument: 2 tabRodzajTekstu, 3
 // tabTlumaczenie, 4 tabTlumaczInt, 5 tabPreferencje, 6 tabKlawiatura, 7 the
