@@ -35,6 +35,7 @@
 #include "dictionaries/word_form_dictionary.h"
 #include "translator/entry_renderer.h"
 #include "translator/main_captions.h"
+#include "translator/named.h"
 
 class QAction;
 class QLineEdit;
@@ -167,7 +168,7 @@ class TfrmSlownikZew : public QMainWindow {
 
   template <typename T = QObject>
   T* Component(const char* Name) const {
-    return findChild<T*>(QString::fromLatin1(Name));
+    return FindNamed<T>(*this, Name);
   }
 
   // --- Fields ---

@@ -16,6 +16,7 @@
 #include "foundation/product_identity.h"
 #include "foundation/ui_texts.h"
 #include "translator/main_form.h"
+#include "translator/named.h"
 #include "translator/translation_panes.h"
 
 namespace zendra {
@@ -255,11 +256,6 @@ QString WithoutAccelerators(const QString& Caption) {
   return plain;
 }
 
-QObject* FindComponent(const QObject& Form, std::string_view Name) {
-  return Form.findChild<QObject*>(
-      QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
-}
-
 void ApplyCaption(QObject* Component, const QString& Text, TCaptionUse Use) {
   if (Component == nullptr) return;
   if (Use == TCaptionUse::Hint) {
@@ -272,14 +268,14 @@ void ApplyCaption(QObject* Component, const QString& Text, TCaptionUse Use) {
 
 void ApplyCaptionRows(const QObject& Form, std::span<const TCaptionRow> Rows) {
   for (const TCaptionRow& row : Rows)
-    ApplyCaption(FindComponent(Form, row.Component), UiText(row.Text, CaptionLanguage(row.Lang)),
+    ApplyCaption(FindNamed(Form, row.Component), UiText(row.Text, CaptionLanguage(row.Lang)),
                  row.Use);
 }
 
 void ApplyToggleCaption(TfrmMain& Window, std::string_view Component) {
   for (const TToggleCaptionRow& row : kToggleRows) {
     if (row.Component != Component) continue;
-    QObject* item = FindComponent(Window, row.Component);
+    QObject* item = FindNamed(Window, row.Component);
     if (item != nullptr)
       SetComponentCaption(item, UiText(Settings().*row.Setting ? row.TextOn : row.TextOff));
     return;

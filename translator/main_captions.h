@@ -54,8 +54,6 @@ void SetComponentHint(QObject* Component, const QString& Text);
 // The caption without accelerator marks: "&&" stays one '&'.
 QString WithoutAccelerators(const QString& Caption);
 
-// The component of Form by its objectName; null when there is none.
-QObject* FindComponent(const QObject& Form, std::string_view Name);
 // Text on a component as Use says; a null component is passed over.
 void ApplyCaption(QObject* Component, const QString& Text, TCaptionUse Use);
 // Every row's text, in its language now, on its component of Form.

@@ -26,6 +26,7 @@
 #include "foundation/rich/workspace_pane.h"
 #include "foundation/segment_tracker.h"
 #include "foundation/workspace_file.h"
+#include "translator/named.h"
 
 class QAction;
 class QActionGroup;
@@ -135,7 +136,7 @@ class TfrmMain : public QMainWindow {
   // A component by its objectName; null when there is none of that type.
   template <typename T = QObject>
   T* Component(const char* Name) const {
-    return findChild<T*>(QString::fromLatin1(Name));
+    return FindNamed<T>(*this, Name);
   }
 
   // --- Fields ---

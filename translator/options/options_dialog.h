@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translator/named.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -85,7 +87,7 @@ class TfrmOpcjeTrans : public QDialog {
   // A component by its objectName; null when there is none of that type.
   template <typename T = QObject>
   T* Component(std::string_view Name) const {
-    return findChild<T*>(QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
+    return FindNamed<T>(*this, Name);
   }
   QWidget* Page(std::string_view Name) const;
   // The page's tab is shown.

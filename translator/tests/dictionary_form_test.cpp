@@ -419,9 +419,7 @@ TEST_F(DictionaryFormTest, CaptionsAndTitlesFollowTheInterfaceLanguage) {
   TfrmSlownikZew& w = Open({"/slzewen"});
   for (const TCaptionRow& row : DictionaryCaptionRows()) {
     SCOPED_TRACE(std::string(row.Component));
-    EXPECT_NE(w.findChild<QObject*>(QString::fromLatin1(row.Component.data(),
-                                                          row.Component.size())),
-              nullptr);
+    EXPECT_NE(FindNamed(w, row.Component), nullptr);
     for (TLangIndex lang : {kLangPolish, kLangEnglish}) {
       if (row.Lang == TCaptionLang::Native && lang != kLangPolish) continue;
       if (row.Lang == TCaptionLang::Foreign && lang != kLangEnglish) continue;
