@@ -2,44 +2,22 @@
 // dictionary window's entry view shows it.
 #include <gtest/gtest.h>
 
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
 #include <string>
 
-#include "configuration/ui/language_text.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/product_identity.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/tests/temp_folder.h"
 #include "foundation/ui/tests/qt_application.h"
 #include "recording_sink.h"
+#include "translator/dictionary_form.h"
 #include "translator/entry_renderer.h"
 
 namespace zendra {
 namespace {
-
-// Elements into the view, appended at its end.
-class TViewSink : public TEntryElementSink {
- public:
-  explicit TViewSink(QTextEdit& view) : view_(view) {}
-  void Write(const TEntryElement& e) override {
-    WriteEntryElement(&view_, e.Text, e.Kind, e.Lang, e.LineBefore, e.LineAfter, e.Smaller);
-  }
-  void SetIndents(int Left, int FirstLine) override {
-    QTextCursor c(view_.document());
-    c.movePosition(QTextCursor::End);
-    QTextBlockFormat f = c.blockFormat();
-    f.setLeftMargin(Left);
-    f.setTextIndent(FirstLine);
-    c.setBlockFormat(f);
-  }
-  int CaretPosition() const override { return PaneLength(*view_.document()); }
-
- private:
-  QTextEdit& view_;
-};
 
 TEST(EntryViewTest, TheRenderedEntryReadsBackAndItsHiddenTextIsTwoPoint) {
   testing::TestApplication();
@@ -57,7 +35,8 @@ TEST(EntryViewTest, TheRenderedEntryReadsBackAndItsHiddenTextIsTwoPoint) {
   TEntryRenderer(recorded).RenderEntry(entry, {}, false, true, {}, 0);
   QTextEdit view;
   view.setReadOnly(true);
-  TViewSink sink(view);
+  TEntryViewSink sink;
+  sink.View = &view;
   TEntryRenderer renderer(sink);
   renderer.RenderEntry(entry, {}, false, true, {}, 0);
 
