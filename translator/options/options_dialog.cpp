@@ -81,6 +81,25 @@ void SetCaption(QObject* Component, const QString& Caption) {
   }
 }
 
+// The pages that take a frame: the dialog's field of the frame and its name.
+struct TFrameSlot {
+  std::string_view Page;
+  TOptionFrame* TfrmOpcjeTrans::*Field;
+  const char* Name;
+};
+constexpr TFrameSlot kFrameSlots[] = {
+    {"tabKlawiatura", &TfrmOpcjeTrans::fraKlawiatura, "fraKlawiatura"},
+    {"tabGadanie", &TfrmOpcjeTrans::fraGadanie, "fraGadanie"},
+    {"tabGramatykaPL", &TfrmOpcjeTrans::fraGramatykaPl, "fraGramatykaPl"},
+};
+
+const TFrameSlot* FrameSlotOf(std::string_view Page) {
+  for (const TFrameSlot& slot : kFrameSlots) {
+    if (slot.Page == Page) return &slot;
+  }
+  return nullptr;
+}
+
 QStringList Items(int First, int Count) {
   QStringList items;
   for (int i = 0; i < Count; ++i) items << UiText(First + i);
@@ -293,25 +312,14 @@ std::array<TOptionFrame*, 3> TfrmOpcjeTrans::Frames() const {
 }
 
 bool TfrmOpcjeTrans::InstallFrame(std::string_view PageName, std::unique_ptr<TOptionFrame> Frame) {
-  TOptionFrame** slot = nullptr;
-  const char* name = nullptr;
-  if (PageName == "tabKlawiatura") {
-    slot = &fraKlawiatura;
-    name = "fraKlawiatura";
-  } else if (PageName == "tabGadanie") {
-    slot = &fraGadanie;
-    name = "fraGadanie";
-  } else if (PageName == "tabGramatykaPL") {
-    slot = &fraGramatykaPl;
-    name = "fraGramatykaPl";
-  }
-  if (slot == nullptr || *slot != nullptr || !Frame) return false;
+  const TFrameSlot* slot = FrameSlotOf(PageName);
+  if (slot == nullptr || this->*slot->Field != nullptr || !Frame) return false;
   QWidget* page = Page(PageName);
   Frame->setParent(page);
-  Frame->setObjectName(QString::fromLatin1(name));
+  Frame->setObjectName(QString::fromLatin1(slot->Name));
   Frame->setGeometry(0, 0, kPageWidth - 4, kPageHeight);
   Frame->show();
-  *slot = Frame.release();
+  this->*slot->Field = Frame.release();
   ApplyVisibility();
   return true;
 }
@@ -323,11 +331,8 @@ void TfrmOpcjeTrans::ApplyVisibility() {
   for (const TOptionsPageRow& row : OptionsPageRows()) {
     bool shown = IsShown(row.Shown, context);
     if (row.NeedsFrame) {
-      const auto frames = Frames();
-      const bool hasFrame = (row.Page == "tabKlawiatura" && frames[0] != nullptr) ||
-                            (row.Page == "tabGramatykaPL" && frames[1] != nullptr) ||
-                            (row.Page == "tabGadanie" && frames[2] != nullptr);
-      shown = shown && hasFrame;
+      const TFrameSlot* slot = FrameSlotOf(row.Page);
+      shown = shown && slot != nullptr && this->*slot->Field != nullptr;
     }
     const int index = pgcOpcje->indexOf(Page(row.Page));
     pgcOpcje->setTabVisible(index, shown);
