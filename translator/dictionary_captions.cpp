@@ -72,7 +72,6 @@ constexpr TCaptionRow kCaptionRows[] = {
     {"actWyswietlajSlownikUzytkownika", 638, H},
 };
 
-// actLitery names what its next click does.
 constexpr TToggleCaptionRow kLetterBarToggle = {"actLitery", 1435, 1436,
                                                 &TSettingValues::PasekLitery};
 
@@ -121,9 +120,13 @@ void TfrmSlownikZew::ApplyInterfaceTexts() {
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaBack")));
   for (const char* name : {"btnHistoriaNextZew", "btnHistoriaNextWew"})
     SetComponentHint(Component(name), ComponentHint(Component("actHistoriaNext")));
+  ApplyLetterBarCaption();
+}
+
+void TfrmSlownikZew::ApplyLetterBarCaption() {
   const TToggleCaptionRow& toggle = kLetterBarToggle;
   ApplyCaption(Component("actLitery"),
-               UiText(settings.*toggle.Setting ? toggle.TextOn : toggle.TextOff, lang), H);
+               UiText(Settings().*toggle.Setting ? toggle.TextOn : toggle.TextOff), H);
 }
 
 }  // namespace zendra

@@ -559,7 +559,7 @@ void TfrmSlownikZew::UserDictReloaded() { RefreshAfterUserDictChange(); }
 void TfrmSlownikZew::LetterBarChanged() {
   const TTransUstawienia& settings = Settings();
   tbrLitery->setVisible(settings.PasekLitery);
-  ApplyInterfaceTexts();
+  ApplyLetterBarCaption();
 }
 
 void TfrmSlownikZew::StayOnTopChanged() {

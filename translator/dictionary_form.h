@@ -95,6 +95,8 @@ class TfrmSlownikZew : public QMainWindow {
   void UserDictOpened();
   void UserDictReloaded();
   void LetterBarChanged();
+  // actLitery names what its next click does, by PasekLitery.
+  void ApplyLetterBarCaption();
   void StayOnTopChanged();
   void InitTrayIcon();
   // Hides the window to the notification area; without one it minimises.

@@ -409,6 +409,19 @@ TEST_F(DictionaryFormTest, AHiddenStartShowsOnlyTheIconOrAMinimisedWindow) {
   }
 }
 
+TEST_F(DictionaryFormTest, TheLetterBarItemNamesItsNextClick) {
+  TfrmSlownikZew& w = Open({"/slzewen"});
+  auto* item = w.Component<QAction>("actLitery");
+  Settings().SetLetterBarVisible(true);
+  EXPECT_FALSE(w.tbrLitery->isHidden());
+  EXPECT_EQ(item->text(), "Uk&ryj litery");
+  EXPECT_EQ(item->toolTip(), "Ukryj litery");
+  Settings().SetLetterBarVisible(false);
+  EXPECT_TRUE(w.tbrLitery->isHidden());
+  EXPECT_EQ(item->text(), "&Pokaż litery");
+  EXPECT_EQ(item->toolTip(), "Pokaż litery");
+}
+
 TEST_F(DictionaryFormTest, AFirstStartTakesItsBoundsFromTheScreen) {
   Start({"/slzewen"});
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
