@@ -19,8 +19,6 @@ bool IsVerbClass(int ClassCode, int EdMark) {
          (ClassCode == 51 && EdMark == 2);
 }
 
-bool InNominalGroup(TCustomWypSlowo& Word) { return Word.GetGroup().GroupType == 0; }
-
 bool InSubjectGroup(TCustomWypSlowo& Word) {
   TCustomWypGrupa& group = Word.GetGroup();
   return group.GroupType != kGroupTypeNone && group.IsSubject();
@@ -154,7 +152,7 @@ int TWypowiedzenieEn::FindInfinitive(int I) {
 }
 
 bool TWypowiedzenieEn::IsAdjectivalGroup(int I) {
-  if (!InNominalGroup(WordAt(I))) return false;
+  if (!InNounGroup(I)) return false;
   const int last = WordAt(I).GetGroup().LastWord;
   int j = I;
   while (j < last && (WordAt(j).PartOfSpeech == kPosAdverb ||

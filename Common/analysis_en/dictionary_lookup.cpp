@@ -60,6 +60,15 @@ void ReadClassFromReference(TZnaczenie& Meaning, const TOdwolanie& Reference) {
   Meaning.PartOfSpeech = PartOfSpeechOfClass(Reference.TypeCode, kLangEnglish);
 }
 
+// A meaning of the base form a reading of the reference dictionary leads to:
+// its class and weight are the reading's.
+void AddReferenceMeaning(TZnaczenia& Meanings, std::uint8_t Kind, const TOdwolanie& Reference,
+                         int EntryIndex, const TTransSlownikSlowo& Entry) {
+  TZnaczenie& m = AddEntryMeaning(Meanings, Kind, Reference.Target, EntryIndex, Entry);
+  ReadClassFromReference(m, Reference);
+  m.Weight = Reference.Weight;
+}
+
 // The readings of a search, copied: the look-ups made for each of them must
 // not disturb the list being walked.
 void FindReferences(TZnajdzOpcje& Options, TOdwolania& References) {
@@ -179,14 +188,8 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
       if (entry.Subrecords.Count() > 0) {
         spellingFrom(options);
         auxiliaryGave = true;
-        const int first = Meanings.Add();
-        TZnaczenie& m = Meanings.Get(first);
-        m.DictionaryKind = DictKindAuxiliary;
-        m.Lemma = entry.Headword;
-        m.EntryIndex = index;
-        m.Entry.Assign(entry);
-        TZnajdzOpcje plain;
-        InitPlainSearchOptions(m.Lemma, false, plain);
+        TZnaczenie& m = AddEntryMeaning(Meanings, DictKindAuxiliary, entry.Headword, index, entry);
+        TZnajdzOpcje plain = MakeSearchOptions(m.Lemma, false);
         TOdwolania references;
         FindReferences(plain, references);
         if (references.Count() == 0) {
@@ -195,7 +198,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
           ReadClassFromReference(m, *references.At(0));
           for (int r = 1; r < references.Count(); ++r) {
             TZnaczenie& copy = Meanings.Get(Meanings.Add());
-            copy.Assign(Meanings.Get(first));
+            copy.Assign(m);
             ReadClassFromReference(copy, *references.At(r));
             copy.Weight = references.At(r)->Weight;
           }
@@ -214,11 +217,6 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
     for (int r = 0; r < references.Count(); ++r) {
       const TOdwolanie& reference = *references.At(r);
       const std::string& base = reference.Target;
-      auto add = [&](std::uint8_t Kind, int Index, const TTransSlownikSlowo& Entry) {
-        TZnaczenie& m = AddEntryMeaning(Meanings, Kind, base, Index, Entry);
-        ReadClassFromReference(m, reference);
-        m.Weight = reference.Weight;
-      };
       int index = 0;
       TTransSlownikGlowny& user = TransUserDictionary();
       if (user.FindHeadword(base, index)) {
@@ -228,15 +226,17 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
           const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
           const TPartOfSpeech p = PartOfSpeechOfCode(sub.ClassCode, kLangEnglish, false, false);
           if (sub.UserInfo.Forms && (canAct & PartOfSpeechBit(p)) != 0) {
-            add(DictKindUser, index, entry);
+            AddReferenceMeaning(Meanings, DictKindUser, reference, index, entry);
             break;
           }
         }
       }
       if (const TTransSlownikSlowo* entry = FindEntry(TransMainDictionary(), base, index)) {
-        if (TakesEntry(*entry, SecondPass)) add(DictKindMain, index, *entry);
+        if (TakesEntry(*entry, SecondPass))
+          AddReferenceMeaning(Meanings, DictKindMain, reference, index, *entry);
       } else if (const TTransSlownikSlowo* aux = FindEntry(AuxiliaryDictionary(), base, index)) {
-        if (aux->Subrecords.Count() > 0) add(DictKindAuxiliary, index, *aux);
+        if (aux->Subrecords.Count() > 0)
+          AddReferenceMeaning(Meanings, DictKindAuxiliary, reference, index, *aux);
       }
     }
     if (Meanings.Count() > before) ApplySearchResult(options);
@@ -267,18 +267,15 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
           FindReferences(redirect, references);
           for (int r = 0; r < references.Count(); ++r) {
             const TOdwolanie& reference = *references.At(r);
-            auto add = [&](std::uint8_t Kind, int Index, const TTransSlownikSlowo& Entry) {
-              TZnaczenie& m = AddEntryMeaning(Meanings, Kind, reference.Target, Index, Entry);
-              ReadClassFromReference(m, reference);
-              m.Weight = reference.Weight;
-            };
             int at = 0;
-            const TTransSlownikSlowo* base = FindEntry(TransMainDictionary2(), reference.Target, at);
+            const TTransSlownikSlowo* base =
+                FindEntry(TransMainDictionary2(), reference.Target, at);
             if (base && !IsNoPriorityEntry(*base) && HasProperSubrecord(base->Subrecords)) {
-              add(DictKindMain, at, *base);
+              AddReferenceMeaning(Meanings, DictKindMain, reference, at, *base);
             } else if (const TTransSlownikSlowo* aux =
                            FindEntry(AuxiliaryDictionary(), reference.Target, at)) {
-              if (aux->Subrecords.Count() > 0) add(DictKindAuxiliary, at, *aux);
+              if (aux->Subrecords.Count() > 0)
+                AddReferenceMeaning(Meanings, DictKindAuxiliary, reference, at, *aux);
             }
           }
         }

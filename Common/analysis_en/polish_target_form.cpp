@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "analysis_en/translation_tables_en.h"
 #include "analysis_en/utterance_en.h"
 #include "foundation/grammar_helpers.h"
 #include "foundation/letter_case.h"
@@ -26,10 +27,9 @@ constexpr std::string_view kCollectiveSubjects = "<police><crew>";
 constexpr int kGenitiveAfterNegation[] = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11,
                                           27, 52, 54, 55, 61, 69, 70, 71};
 
-// The address word ZaimekYou puts after "niech" (index 3..7).
-constexpr std::string_view kPoliteAddress[] = {"", "", "", "Pan ", "Pani ", "Panowie ",
-                                               "Panie ", "Państwo "_cp1250};
-static_assert(std::size(kPoliteAddress) == 8);
+// The forms of address from ZaimekYou 3 on are polite: their word goes after
+// "niech".
+constexpr int kFirstPoliteAddress = 3;
 
 class TTargetFormBuilder {
  public:
@@ -399,8 +399,8 @@ void TTargetFormBuilder::Finish(std::string& Text) {
   }
   if (W_.PersonNumber == 2 && W_.Tense == 7 && StartsWith(Text, kLet, true)) {
     const int address = List_.Context.Settings().ZaimekYou;
-    if (address >= 0 && address < static_cast<int>(std::size(kPoliteAddress)))
-      Text.insert(kLet.size(), kPoliteAddress[address]);
+    if (address >= kFirstPoliteAddress && address < static_cast<int>(kAddressForms.size()))
+      Text.insert(kLet.size(), std::string(kAddressForms[address].Singular) + " ");
   }
   if (Text.empty()) return;
   if (IsUpperLetter(Text[0]) || !W_.TextBefore.empty()) {

@@ -162,6 +162,12 @@ void TWypSlowoEn::RestrictMeanings(const TWordClassSet& Classes) {
   ApplyFirstMeaning(false);
 }
 
+bool TWypSlowoEn::LookUpAfresh() {
+  Meanings.Clear();
+  MeaningApplied = 0;
+  return LookUp();
+}
+
 void TWypSlowoEn::AnalyseToken() {
   // 1. Quotes are written around the translation.
   while (!Form.empty() && Form.front() == '"') {
@@ -309,9 +315,7 @@ void TWypSlowoEn::AnalysePrefix(const std::string& StartingForm) {
     if (hyphen) rest.erase(0, 1);
     if (!rest.empty() && CapitalizeFirst(written, true) == written) rest[0] = UpCase1250(rest[0]);
     Form = rest;
-    Meanings.Clear();
-    MeaningApplied = 0;
-    if (!rest.empty() && LookUp()) {
+    if (LookUpAfresh()) {
       const std::string polish = std::string(prefix->Polish) + (hyphen ? "-" : "");
       switch (prefix->Kind) {
         case TPrefixKind::Any:

@@ -136,9 +136,7 @@ void TWypSlowoEn::SplitHyphenated() {
   for (const std::string& joined :
        {whole.substr(0, p) + whole.substr(p + 1), whole.substr(0, p) + " " + whole.substr(p + 1)}) {
     Form = joined;
-    Meanings.Clear();
-    MeaningApplied = 0;
-    if (LookUp()) {
+    if (LookUpAfresh()) {
       WordList->GetSurroundings(GetIndex()).After = after;
       return;
     }
@@ -214,17 +212,13 @@ bool TWypSlowoEn::AnalyseArchaicEd() {
 }
 
 bool TWypSlowoEn::LookUpAsClass(const TWordClassSet& Classes, int NewClass) {
-  Meanings.Clear();
-  MeaningApplied = 0;
-  if (!LookUp() || !SelectMeaningOfClass(Classes, true)) return false;
+  if (!LookUpAfresh() || !SelectMeaningOfClass(Classes, true)) return false;
   SetClass(NewClass);
   return true;
 }
 
 bool TWypSlowoEn::LookUpAsPartOfSpeech(TPartOfSpeech PartOfSpeech, int NewClass) {
-  Meanings.Clear();
-  MeaningApplied = 0;
-  if (!LookUp() || !SelectMeaningOfPartOfSpeech(PartOfSpeech)) return false;
+  if (!LookUpAfresh() || !SelectMeaningOfPartOfSpeech(PartOfSpeech)) return false;
   SetClass(NewClass);
   return true;
 }

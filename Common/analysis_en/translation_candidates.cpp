@@ -24,12 +24,9 @@ namespace zendra {
 
 namespace {
 
-std::string TrimBlanks(std::string_view S) {
-  const std::size_t first = S.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = S.find_last_not_of(" \t");
-  return std::string(S.substr(first, last - first + 1));
-}
+constexpr TCharSet kBlanks(" \t");
+
+std::string TrimBlanks(std::string_view S) { return TrimCharsInSet(S, kBlanks); }
 
 std::string JoinedWords(const TTlumaczenie& Candidate) {
   std::string s;

@@ -154,6 +154,9 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   void SetFormNow(const std::string& NewForm);
   // Keeps the meanings of the classes; the first one left is applied.
   void RestrictMeanings(const TWordClassSet& Classes);
+  // LookUp of the current form, the meanings of an earlier look-up dropped
+  // first.
+  bool LookUpAfresh();
   // The analyses open on the stack of the list (or of this word, in none).
   int& OpenAnalyses();
 

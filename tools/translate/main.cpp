@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/pass_table.h"
 #include "foundation/system_info.h"
 #include "translation_run.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   std::string folder;
   std::optional<std::string> input;
   bool trace = false;
-  int lastPass = 87;
+  int lastPass = kEnglishPassCount;
   TTranslationSnapshot options;
   options.ActiveDomains = TDomainSet::Of(0);
   for (int i = 1; i < argc; ++i) {
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
       const auto v = value();
       int k = -1;
       if (!v || std::from_chars(v->data(), v->data() + v->size(), k).ptr != v->data() + v->size() ||
-          k < 0 || k > 87)
-        return BadCommandLine("--last-pass needs a number from 0 to 87");
+          k < 0 || k > kEnglishPassCount)
+        return BadCommandLine("--last-pass needs a number from 0 to " +
+                              std::to_string(kEnglishPassCount));
       lastPass = k;
     } else if (arg.starts_with("--") || input) {
       return BadCommandLine("unexpected argument " + std::string(arg));

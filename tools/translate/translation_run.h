@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis_en/pass_table.h"
 #include "configuration/translation_snapshot.h"
 #include "utterance/utterance_list.h"
 
@@ -34,7 +35,7 @@ bool ApplySetting(TTranslationSnapshot& Options, std::string_view Name, std::str
 class TTranslationRun {
  public:
   // Every option at its default (the general domain) unless changed first.
-  explicit TTranslationRun(const TTranslationSnapshot& Options, int PassLimit = 87);
+  explicit TTranslationRun(const TTranslationSnapshot& Options, int PassLimit = kEnglishPassCount);
 
   // One paragraph of UTF-8 text, its translation in UTF-8. With Trace, each
   // utterance's trace line (and a line of its words' rule tags, when any

@@ -28,18 +28,29 @@ TRunContext MakeContext(const std::function<void(TTranslationSnapshot&)>& Change
   return TRunContext(kLangEnglish, kLangPolish, snapshot);
 }
 
-void AddTokens(TWypSlowaEn& List, std::string_view Text) {
+namespace {
+
+// Add (token, its start, its end) for each blank-separated token of Text.
+void ForEachToken(std::string_view Text,
+                  const std::function<void(const std::string&, int, int)>& Add) {
   std::size_t start = 0;
   while (start < Text.size()) {
     std::size_t end = Text.find(' ', start);
     if (end == std::string_view::npos) end = Text.size();
-    if (end > start) {
-      List.AddWord(std::string(Text.substr(start, end - start)), start == 0 ? "" : " ", "", {},
-                   List.WordCount() == 0 ? 1 : 0, static_cast<int>(start),
-                   static_cast<int>(end), {});
-    }
+    if (end > start)
+      Add(std::string(Text.substr(start, end - start)), static_cast<int>(start),
+          static_cast<int>(end));
     start = end + 1;
   }
+}
+
+}  // namespace
+
+void AddTokens(TWypSlowaEn& List, std::string_view Text) {
+  ForEachToken(Text, [&](const std::string& Token, int Start, int End) {
+    List.AddWord(Token, Start == 0 ? "" : " ", "", {}, List.WordCount() == 0 ? 1 : 0, Start, End,
+                 {});
+  });
 }
 
 std::string Forms(TWypSlowaEn& List) {
@@ -61,19 +72,12 @@ std::string Text(TWypSlowaEn& List) {
 void AddKitWords(TWypSlowaEn& List, std::string_view Text) {
   TWordFeatureSet keep;
   keep.Add(223);
-  std::size_t start = 0;
-  while (start < Text.size()) {
-    std::size_t end = Text.find(' ', start);
-    if (end == std::string_view::npos) end = Text.size();
-    if (end > start) {
-      List.AddWord(std::string(Text.substr(start, end - start)), start == 0 ? "" : " ", "", {}, 0,
-                   static_cast<int>(start), static_cast<int>(end), keep);
-      TWypSlowoEn& word = List.GetWord(List.WordCount() - 1);
-      for (int bit : {74, 75, 76, 223}) word.RemoveFeature(bit);
-      word.Lemma = word.Form;
-    }
-    start = end + 1;
-  }
+  ForEachToken(Text, [&](const std::string& Token, int Start, int End) {
+    List.AddWord(Token, Start == 0 ? "" : " ", "", {}, 0, Start, End, keep);
+    TWypSlowoEn& word = List.GetWord(List.WordCount() - 1);
+    for (int bit : {74, 75, 76, 223}) word.RemoveFeature(bit);
+    word.Lemma = word.Form;
+  });
 }
 
 TWypGrupaEn& AddKitGroup(TWypSlowaEn& List, int First, int Last, int GroupType, int Kind) {
