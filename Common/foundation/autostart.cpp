@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "foundation/replace_file.h"
 #include "foundation/shell_folders.h"
 
 namespace zendra {
@@ -82,27 +82,15 @@ bool TXdgAutostart::WriteEntry(std::string_view Name, const TStartupCommand& Com
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
   if (ec) return false;
-  const std::string temp = file + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << "[Desktop Entry]\n"
-        << "Type=Application\n"
-        << "Name=" << Name << '\n'
-        << "Exec=" << DesktopExecLine(Command) << '\n';
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
-  }
-  return true;
+  return ReplaceFile(
+             file,
+             [&](std::ostream& out) {
+               out << "[Desktop Entry]\n"
+                   << "Type=Application\n"
+                   << "Name=" << Name << '\n'
+                   << "Exec=" << DesktopExecLine(Command) << '\n';
+             },
+             ec) == TReplaceFileResult::Replaced;
 }
 
 bool TXdgAutostart::RemoveEntry(std::string_view Name) {

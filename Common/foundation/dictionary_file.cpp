@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "foundation/foundation_error.h"
+#include "foundation/replace_file.h"
 
 namespace zendra {
 
@@ -35,28 +36,20 @@ std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file) {
 }
 
 void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw FoundationError("cannot write dictionary file " + temp.string());
-    for (const std::string& line : lines) {
-      out.write(line.data(), static_cast<std::streamsize>(line.size()));
-      out.write("\r\n", 2);
-    }
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw FoundationError("cannot write dictionary file " + temp.string());
-    }
-  }
   std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+  const TReplaceFileResult result = ReplaceFile(
+      file,
+      [&lines](std::ostream& out) {
+        for (const std::string& line : lines) {
+          out.write(line.data(), static_cast<std::streamsize>(line.size()));
+          out.write("\r\n", 2);
+        }
+      },
+      ec);
+  if (result == TReplaceFileResult::NotWritten) {
+    throw FoundationError("cannot write dictionary file " + ReplacementOf(file).string());
+  }
+  if (result == TReplaceFileResult::NotRenamed) {
     throw FoundationError("cannot replace dictionary file " + file.string() + ": " + ec.message());
   }
 }

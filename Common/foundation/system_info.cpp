@@ -25,9 +25,7 @@ std::filesystem::path ModuleFile() {
       map != nullptr && map->l_name != nullptr && map->l_name[0] != '\0') {
     return map->l_name;  // a shared library; the main program has an empty name
   }
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe;
+  return ProgramFileName();
 }
 
 }  // namespace

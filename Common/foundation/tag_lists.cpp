@@ -45,6 +45,17 @@ std::uint32_t HashOf(std::string_view s) {
   return h;
 }
 
+// Lowering keeps the brackets where they are, so the lowered list and word
+// hold them where the originals do.
+constexpr bool LoweringKeepsBrackets() {
+  for (unsigned c = 0; c < 256; ++c) {
+    const unsigned low = letter_case_detail::kLower[c];
+    if ((low == '<' || low == '>') != (c == '<' || c == '>')) return false;
+  }
+  return true;
+}
+static_assert(LoweringKeepsBrackets());
+
 bool HasAngleBracket(std::string_view s) {
   for (char c : s) {
     if (c == '<' || c == '>') return true;
@@ -63,12 +74,7 @@ class TTagIndex {
   explicit TTagIndex(std::string_view list) {
     if constexpr (Lowered) {
       lowered_.reserve(list.size());
-      for (char c : list) {
-        const char low = LowCase1250(c);
-        // A letter that lowers to a bracket would let a tag match across one.
-        if ((low == '<' || low == '>') && c != low) return;
-        lowered_ += low;
-      }
+      for (char c : list) lowered_ += LowCase1250(c);
       list = lowered_;
     }
     std::size_t open = std::string_view::npos;
@@ -170,7 +176,7 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
       if (index && index->Usable() && w.size() <= sizeof lowered) {
         for (std::size_t i = 0; i < w.size(); ++i) lowered[i] = LowCase1250(w[i]);
         const std::string_view key(lowered, w.size());
-        if (!HasAngleBracket(key)) return index->Contains(key);
+        return index->Contains(key);
       }
     } else {
       const auto* index =

@@ -10,6 +10,7 @@
 
 #include "foundation/letter_case.h"
 #include "foundation/product_identity.h"
+#include "foundation/replace_file.h"
 #include "foundation/stream_records.h"
 #include "foundation/ui_texts.h"
 
@@ -133,26 +134,15 @@ std::string TObszarRoboczy::SaveToData(const std::string& FileName) const {
 void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
   const std::string bytes = SaveToData(FileName);
 
-  const std::filesystem::path file(FileName);
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream tempOut(temp, std::ios::binary | std::ios::trunc);
-    if (!tempOut) Fail(FileName, "cannot be written");
-    tempOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    tempOut.flush();
-    if (!tempOut) {
-      tempOut.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      Fail(FileName, "cannot be written");
-    }
-  }
   std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+  const TReplaceFileResult result = ReplaceFile(
+      FileName,
+      [&bytes](std::ostream& out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      },
+      ec);
+  if (result == TReplaceFileResult::NotWritten) Fail(FileName, "cannot be written");
+  if (result == TReplaceFileResult::NotRenamed) {
     Fail(FileName, "cannot be replaced: " + ec.message());
   }
 }

@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
+
+#include "foundation/replace_file.h"
 
 namespace zendra {
 
@@ -34,16 +37,19 @@ std::vector<TTsvRecord> ReadTsvFile(const std::filesystem::path& file) {
 }
 
 void WriteTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  const std::filesystem::path temporary = file.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) throw FoundationError(file.string() + ": cannot write the file");
-  }
   std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) throw FoundationError(file.string() + ": cannot replace the file: " + ec.message());
+  const TReplaceFileResult result = ReplaceFile(
+      file,
+      [&lines](std::ostream& out) {
+        for (const std::string& line : lines) out << line << '\n';
+      },
+      ec);
+  if (result == TReplaceFileResult::NotWritten) {
+    throw FoundationError(file.string() + ": cannot write the file");
+  }
+  if (result == TReplaceFileResult::NotRenamed) {
+    throw FoundationError(file.string() + ": cannot replace the file: " + ec.message());
+  }
 }
 
 }  // namespace zendra
