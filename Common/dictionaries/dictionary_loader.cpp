@@ -1,7 +1,6 @@
 // Loading the dictionary files of the working mode into the lists, binding
 // them, and saving the lists that the user edits.
 #include <filesystem>
-#include <initializer_list>
 #include <system_error>
 
 #include "dictionaries/dictionary_files.h"
@@ -186,15 +185,7 @@ TLoadProblems TDictionarySet::LoadDictionaries(bool BothDirections,
 
   AddCommonWordsToAuxiliary();
 
-  for (TTransSlownik* d : std::initializer_list<TTransSlownik*>{
-           &MainDictionary, &ReverseMainDictionary, &AuxiliaryDictionary, &ReferenceDictionary,
-           &TransReferenceDictionary, &TransMainDictionary, &TransMainDictionary2,
-           &CategoryDictionary, &PolishCategoryDictionary, &CollocationDictionary,
-           &CollocationDictionary2, &SentenceDictionary, &TransSentenceDictionary, &NoTranslateList,
-           &TransNoTranslateList, &DataDictionary2, &TransSupplementDictionary,
-           &TransliterationData}) {
-    d->InvalidateCache();
-  }
+  for (TTransSlownik* d : Objects()) d->InvalidateCache();
 
   TLoadProblems user = LoadUserDictionary(UserDictionaryPath);
   problems.insert(problems.end(), user.begin(), user.end());

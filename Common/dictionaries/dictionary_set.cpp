@@ -62,6 +62,16 @@ TDictionarySet::TDictionarySet(TLangIndex S, TLangIndex T)
       TransMainDictionary2(EntryDictionary(DictKindMain, 1, S, T, kMainSets)),
       TransSupplementDictionary(EntryDictionary(DictKindSupplement, 4, S, T, kUserSets)) {}
 
+std::array<TTransSlownik*, 20> TDictionarySet::Objects() {
+  return {&NoTranslateList,       &TransNoTranslateList,     &DataDictionary2,
+          &TransliterationData,   &SentenceDictionary,       &TransSentenceDictionary,
+          &UserDictionary,        &MainDictionary,           &AuxiliaryDictionary,
+          &ReverseMainDictionary, &CategoryDictionary,       &PolishCategoryDictionary,
+          &CollocationDictionary, &CollocationDictionary2,   &ReferenceDictionary,
+          &TransUserDictionary,   &TransMainDictionary,      &TransReferenceDictionary,
+          &TransMainDictionary2,  &TransSupplementDictionary};
+}
+
 void TDictionarySet::Bind(TTransSlownik& Object, TLineList& Lines) {
   // Binding touches only the object; under the write lock no reader of the
   // list is between two reads while its object changes lists.

@@ -30,6 +30,7 @@
 // its list is refilled sees either the old lines or the new ones.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,6 +149,9 @@ class TDictionarySet {
   // The last look-up of the translators when nothing else gave a meaning.
   TTransSlownikGlowny TransSupplementDictionary;
   TSlownikiWyswietlane DisplayedDictionaries;
+
+  // Every dictionary object above, in that order.
+  std::array<TTransSlownik*, 20> Objects();
 
  private:
   TDictionarySet(TLangIndex S, TLangIndex T);

@@ -26,27 +26,9 @@ TThreadDictionaries::TThreadDictionaries(TDictionarySet& Shared)
   TDictionarySet& d = *Own_;
   d.ProgramFolder = Shared.ProgramFolder;
   d.ConfigureDictionaryCharSets();
-  const auto bind = [](TTransSlownik& own, const TTransSlownik& shared) { BindLike(own, shared); };
-  bind(d.NoTranslateList, Shared.NoTranslateList);
-  bind(d.TransNoTranslateList, Shared.TransNoTranslateList);
-  bind(d.DataDictionary2, Shared.DataDictionary2);
-  bind(d.TransliterationData, Shared.TransliterationData);
-  bind(d.SentenceDictionary, Shared.SentenceDictionary);
-  bind(d.TransSentenceDictionary, Shared.TransSentenceDictionary);
-  bind(d.UserDictionary, Shared.UserDictionary);
-  bind(d.MainDictionary, Shared.MainDictionary);
-  bind(d.AuxiliaryDictionary, Shared.AuxiliaryDictionary);
-  bind(d.ReverseMainDictionary, Shared.ReverseMainDictionary);
-  bind(d.CategoryDictionary, Shared.CategoryDictionary);
-  bind(d.PolishCategoryDictionary, Shared.PolishCategoryDictionary);
-  bind(d.CollocationDictionary, Shared.CollocationDictionary);
-  bind(d.CollocationDictionary2, Shared.CollocationDictionary2);
-  bind(d.ReferenceDictionary, Shared.ReferenceDictionary);
-  bind(d.TransUserDictionary, Shared.TransUserDictionary);
-  bind(d.TransMainDictionary, Shared.TransMainDictionary);
-  bind(d.TransReferenceDictionary, Shared.TransReferenceDictionary);
-  bind(d.TransMainDictionary2, Shared.TransMainDictionary2);
-  bind(d.TransSupplementDictionary, Shared.TransSupplementDictionary);
+  const auto own = d.Objects();
+  const auto shared = Shared.Objects();
+  for (std::size_t i = 0; i < own.size(); ++i) BindLike(*own[i], *shared[i]);
 }
 
 TThreadDictionaries::~TThreadDictionaries() = default;

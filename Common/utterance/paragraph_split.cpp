@@ -133,6 +133,10 @@ class TStretchSplitter {
  private:
   // --- Positions: B is 1-based in S, the text from the utterance's start ---
   std::size_t Global(int B) const { return Start_ + static_cast<std::size_t>(B - 1); }
+  // B of a paragraph position from Start_ on; 0 past the utterance's text.
+  int Local(std::size_t P) const {
+    return P < Start_ + static_cast<std::size_t>(Length_) ? static_cast<int>(P - Start_) + 1 : 0;
+  }
   bool Inside(int B) const { return B >= 1 && B <= Length_; }
   char C(int B) const { return Inside(B) ? P_.Ansi[Global(B)] : '\0'; }
   char16_t W(int B) const { return Inside(B) ? P_.Wide[Global(B)] : u'\0'; }
@@ -146,11 +150,7 @@ class TStretchSplitter {
   }
   bool Unmapped(int B) const { return Inside(B) && IsUnmappedWideChar(W(B), List_.Language); }
   // The first letter from B on; 0 when none.
-  int LetterFrom(int B) const {
-    if (!Inside(B)) return 0;
-    const std::size_t p = P_.Letters.From(Global(B));
-    return p < Start_ + static_cast<std::size_t>(Length_) ? static_cast<int>(p - Start_) + 1 : 0;
-  }
+  int LetterFrom(int B) const { return Inside(B) ? Local(P_.Letters.From(Global(B))) : 0; }
   TCustomWypSlowa& Words() { return U_->Words(); }
   bool HasWords() { return Words().WordCount() > 0; }
 
@@ -244,10 +244,7 @@ class TStretchSplitter {
         }
       } else if (c == '&') {
         if (!EntitiesInPre_) return;
-        const std::size_t end = P_.EntityEnds.From(Global(B_) + 1);
-        const int q = end < Start_ + static_cast<std::size_t>(Length_)
-                          ? static_cast<int>(end - Start_) + 1
-                          : 0;
+        const int q = Local(P_.EntityEnds.From(Global(B_) + 1));
         if (q == 0 || C(q) != ';') return;
         Pre_.append(Rest(B_).substr(0, static_cast<std::size_t>(q - B_ + 1)));
         B_ = q + 1;
@@ -260,14 +257,14 @@ class TStretchSplitter {
 
   void OpeningBracket(char Open) {
     const char close = ClosingBracketOf(Open);
-    const std::size_t found = P_.CloserCache(close).From(Global(B_) + 1);
+    const int found = Local(P_.CloserCache(close).From(Global(B_) + 1));
     Expected_ = close;
-    if (found < Start_ + static_cast<std::size_t>(Length_) && HasWords()) {
+    if (found > 0 && HasWords()) {
       TCustomWypSlowa& words = Words();
       const int last = words.WordCount() - 1;
       TWypowiedzenia& nested = words.GetWord(last).CreateNestedUtterances();
-      TStretchSplitter(nested, P_, Global(B_), found + 1, false).Run();
-      B_ = static_cast<int>(found - Start_) + 2;
+      TStretchSplitter(nested, P_, Global(B_), Global(found) + 1, false).Run();
+      B_ = found + 1;
       Expected_ = 0;
       if (Pre_.find_first_not_of(' ') == std::string::npos) {
         words.GetSurroundings(last).After += Pre_;

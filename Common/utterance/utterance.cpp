@@ -3,13 +3,12 @@
 #include "foundation/grammar_helpers.h"
 #include "foundation/letter_case.h"
 #include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
 #include "utterance/utterance_list.h"
 
 namespace zendra {
 
 namespace {
-
-constexpr int kGroupHeadFeature = 193;
 
 // Runs Operation on every utterance nested in a word of Utterance, in word order.
 template <typename TOperation>
@@ -32,8 +31,8 @@ void TCustomWypowiedzenie::SetGroupHead(int I) {
   const TCustomWypGrupa& group = words.GetWord(I).GetGroup();
   if (group.GetIndex() < 0) return;
   for (int j = group.FirstWord; j <= group.LastWord; ++j)
-    words.GetWord(j).RemoveFeature(kGroupHeadFeature);
-  words.GetWord(I).AddFeature(kGroupHeadFeature);
+    words.GetWord(j).RemoveFeature(kFeatGroupHead);
+  words.GetWord(I).AddFeature(kFeatGroupHead);
 }
 
 bool TCustomWypowiedzenie::IsQuestion(int) { return TrailingTextContains("?"); }
@@ -82,7 +81,7 @@ int TCustomWypowiedzenie::GroupHeadOf(int I) {
   const int first = group.FirstWord;
   const int last = group.LastWord;
   for (int j = first; j < last; ++j)
-    if (words.GetWord(j).HasFeature(kGroupHeadFeature)) return j;
+    if (words.GetWord(j).HasFeature(kFeatGroupHead)) return j;
   return last;
 }
 
