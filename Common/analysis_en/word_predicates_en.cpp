@@ -209,7 +209,7 @@ int TWypowiedzenieEn::FindLinkedAuxiliary(int I) {
   // chain ends.
   int verb = I;
   for (int n = verb - 1; n >= 0; --n) {
-    if (!HasAuxiliaryLink(n) || !SameLink(verb, n)) continue;
+    if (!SameLink(verb, n)) continue;
     if (!HasVerbLink(n)) return n;
     verb = n;
   }
