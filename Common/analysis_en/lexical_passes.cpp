@@ -11,6 +11,7 @@
 #include "analysis_en/utterance_en.h"
 #include "foundation/lang_types.h"
 #include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -69,6 +70,15 @@ constexpr int kClassVerbPossessive = 61;
 constexpr int kClassPluralOnly = 15;
 constexpr int kClassPossessive = 65;
 constexpr int kClassPluralOnlyPossessive = 66;
+
+// The form of a word before a placeholder, its sentence-start capital
+// lowered: "He's", "There's", "Let's" open sentences as often as not, and
+// the form keeps the capital the sentence gave it.
+std::string FormBeforePlaceholder(const TWypSlowoEn& Word) {
+  std::string form = Word.Form;
+  if (Word.CapitalFlag != 0 && !form.empty()) form[0] = LowCase1250(form[0]);
+  return form;
+}
 
 bool IsNumberWord(TWypSlowoEn& Word) {
   return Word.Meanings.FindSubrecordCode(kPosDeterminer) == kNumberWordCode;
@@ -223,6 +233,19 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
   }
 }
 
+namespace {
+
+// Placeholder I becomes a word of its own: an "'s" split off an unknown
+// token stands right against the word before, with no blank between them.
+void GivePlaceholderForm(TWypowiedzenieEn& U, int I, const std::string& Form) {
+  U.WordAt(I).SetForm(Form);
+  TPrzedPo& around = U.Words().GetSurroundings(I);
+  if (around.Before.empty() && U.Words().GetSurroundings(I - 1).After.empty())
+    around.Before = " ";
+}
+
+}  // namespace
+
 void TWypowiedzenieEn::ResolveContractions() {
   // Taken once: past a deleted placeholder the positions beyond the new end
   // read the empty word and match nothing.
@@ -230,25 +253,26 @@ void TWypowiedzenieEn::ResolveContractions() {
   for (int i = 0; i < count; ++i) {
     TWypSlowoEn& placeholder = WordAt(i);
     if (placeholder.Form == "skrot2") {
-      placeholder.SetForm(ClassIn(i + 1, kVerbFormClasses) ? "had" : "would");
+      GivePlaceholderForm(*this, i, ClassIn(i + 1, kVerbFormClasses) ? "had" : "would");
       continue;
     }
     if (placeholder.Form != "skrot1") continue;
     const int b = i - 1;
-    if (FormInList(b, kThirdPersonPronouns)) {
+    const std::string before = IsWordIndex(b) ? FormBeforePlaceholder(WordAt(b)) : std::string();
+    if (IsInTagList(before, kThirdPersonPronouns)) {
       std::string form = "is";
       if (ClassIn(i + 1, kVerbFormClasses)) {
         TWypSlowoEn& next = WordAt(i + 1);
         next.DeriveValencyFeatures();
         if (next.HasFeature(kFeatIntransitive) ||
-            (next.HasFeature(kFeatTransitive) && FormInList(b, kPersonalHe)))
+            (next.HasFeature(kFeatTransitive) && IsInTagList(before, kPersonalHe)))
           form = "has";
       }
-      placeholder.SetForm(form);
-    } else if (FormInList(b, kIsAfter)) {
-      placeholder.SetForm("is");
-    } else if (FormIs(b, "let")) {
-      placeholder.SetForm("us");
+      GivePlaceholderForm(*this, i, form);
+    } else if (IsInTagList(before, kIsAfter)) {
+      GivePlaceholderForm(*this, i, "is");
+    } else if (before == "let") {
+      GivePlaceholderForm(*this, i, "us");
     } else {
       ReadAsPossessive(*this, b);
       WordList_.DeleteWord(i);

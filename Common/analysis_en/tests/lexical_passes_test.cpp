@@ -171,6 +171,7 @@ TEST(LexicalPasses, ContractionPlaceholdersGetTheirForms) {
     int nextClass;
     int nextFeature;  // 41 transitive, 42 intransitive, 0 none
     const char* forms;
+    std::uint8_t capital = 0;  // of the first word
   } cases[] = {
       {"he skrot1 gone", 53, 42, "he has gone"},
       {"she skrot1 taken", 53, 41, "she has taken"},
@@ -182,12 +183,18 @@ TEST(LexicalPasses, ContractionPlaceholdersGetTheirForms) {
       {"let skrot1 go", 31, 0, "let us go"},
       {"he skrot2 gone", 53, 0, "he had gone"},
       {"he skrot2 tea", 1, 0, "he would tea"},
+      // The sentence-start capital does not hide the pronoun.
+      {"He skrot1 gone", 53, 42, "He has gone", 1},
+      {"Let skrot1 go", 31, 0, "Let us go", 1},
+      {"There skrot1 a", 80, 0, "There is a", 1},
+      {"He skrot1 gone", 53, 42, "He's gone", 0},  // a capital of its own
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     TKitUtterance k(c.text);
     k.Classes({-1, -1, c.nextClass});
     if (c.nextFeature) k.U.WordAt(2).AddFeature(c.nextFeature);
+    k.U.WordAt(0).CapitalFlag = c.capital;
     k.U.ResolveContractions();
     EXPECT_EQ(entest::Forms(k.U.Words()), c.forms);
   }
@@ -254,6 +261,14 @@ TEST_F(LexicalFixture, ValencyOfTheVerbIsReadAfreshBeforeHasOrIs) {
   f.U.ResolveContractions();
   EXPECT_EQ(entest::Forms(f.U.Words()), "it is taken");
   EXPECT_FALSE(f.U.WordAt(2).HasFeature(kFeatIntransitive));
+}
+
+TEST_F(LexicalFixture, SplitOffPlaceholderBecomesAWordOfItsOwn) {
+  // "'s" split off an unknown "He's" stands against "He" with no blank.
+  TKitUtterance f(TKitUtterance::TTokens{}, "He's gone");
+  ASSERT_EQ(entest::Text(f.U.Words()), "Heskrot1 gone");
+  f.U.ResolveContractions();
+  EXPECT_EQ(entest::Text(f.U.Words()), "He has gone");
 }
 
 TEST(LexicalPasses, WordsAfterADeletedPlaceholderAreScannedAsTheCountWasTaken) {
