@@ -238,6 +238,9 @@ TEST_F(LexicalFixture, PossessiveOfANounSelectsItsNounReading) {
       // No reading of their own here: taken as nouns, read as their entries.
       {"will skrot1 power", "will2", "will2", 65, false},
       {"must skrot1 power", "must1", "must1", 65, false},
+      {"might skrot1 power", "might1", "might1", 65, false},
+      {"need skrot1 power", "need1", "need1", 65, false},
+      {"like skrot1 power", "like1", "like1", 65, false},
       {"happy skrot1 bag", "happy's", "happy's", 1, true},  // a known non-noun
   };
   for (const Case& c : cases) {

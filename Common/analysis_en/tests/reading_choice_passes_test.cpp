@@ -90,6 +90,8 @@ TEST_F(ReadingFixture, ModalHomographsAfterADeterminerAreNouns) {
       {"a will", "will2", 1},
       {"the like", "like4", 1},
       {"her must", "must1", 1},
+      {"my can", "can1", 1},
+      {"their might", "might1", 1},
       {"you can", "can", 31},
       {"the would", "would", 31},  // no noun of its own
   };
