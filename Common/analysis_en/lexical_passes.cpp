@@ -12,6 +12,7 @@
 #include "foundation/lang_types.h"
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
+#include "foundation/tokens.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -82,19 +83,6 @@ std::string FormBeforePlaceholder(const TWypSlowoEn& Word) {
 
 bool IsNumberWord(TWypSlowoEn& Word) {
   return Word.Meanings.FindSubrecordCode(kPosDeterminer) == kNumberWordCode;
-}
-
-// Form pieces of a phrase token, split at runs of blanks.
-std::vector<std::string> FormPieces(const std::string& Form) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (start < Form.size()) {
-    std::size_t end = Form.find(' ', start);
-    if (end == std::string::npos) end = Form.size();
-    if (end > start) pieces.push_back(Form.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
 }
 
 // Word B before a "'s" that is neither "is", "has" nor "us": its possessive.
@@ -207,7 +195,9 @@ void TWypowiedzenieEn::MarkMeasureCompounds() {
 void TWypowiedzenieEn::SplitFixedPhrases() {
   for (int i = 0; i < WordList_.WordCount(); ++i) {
     TWypSlowoEn& token = WordAt(i);
-    const std::vector<std::string> pieces = FormPieces(token.Form);
+    // The words of the token, cut at runs of blanks.
+    std::vector<std::string> pieces;
+    SplitToList(token.Form, " ", pieces);
     if (pieces.size() < 2) continue;
     bool split = false;
     if (FormInList(i, kFixedPhrases) || ClassIs(i, kPhraseClass)) {

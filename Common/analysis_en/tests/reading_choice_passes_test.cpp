@@ -50,96 +50,78 @@ TEST(ReadingChoice, ReadingClassesMergeIntoOneClass) {
   }
 }
 
-TEST_F(ReadingFixture, MayOpeningASentence) {
-  struct Case {
-    const char* text;
-    std::uint8_t capital;
-    const char* form;
-    int expectedClass;
-  } cases[] = {
-      {"May I go", 1, "may", 31},  // the modal, then of modal class
-      {"May 5", 1, "May", 80},
-      {"May , then", 1, "May", 80},
-      {"May the boy", 1, "may", 31},
-      {"May go", 1, "May1", 1},    // read as the entry "May1"
-      {"May I go", 0, "May", 80},  // not at the sentence start
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    k.Classes({80});
-    k.U.WordAt(0).CapitalFlag = c.capital;
-    if (k.U.Words().WordCount() > 1 && k.U.WordAt(1).Form == "5") {
-      k.U.WordAt(1).AddFeature(kFeatNumber);
-      k.U.WordAt(1).NumericValue = 5;
-    }
-    if (k.U.WordAt(1).Form == "the") k.U.WordAt(1).SetClass(116);
-    if (k.U.WordAt(1).Form == "go") k.U.WordAt(1).SetClass(31);
-    k.U.ResolveLexicalAmbiguities();
-    EXPECT_EQ(k.U.WordAt(0).Form, c.form);
-    EXPECT_EQ(k.U.WordAt(0).ClassCode, c.expectedClass);
-  }
-}
+// One word of a kit utterance after ResolveLexicalAmbiguities: its form and
+// class. "5" and "two" are numbers; Capital is the first word's capital flag.
+struct TFormCase {
+  const char* text;
+  std::vector<int> classes;
+  int index;
+  const char* form;
+  int expectedClass;
+  std::uint8_t capital = 0;
+};
 
-TEST_F(ReadingFixture, ModalHomographsAfterADeterminerAreNouns) {
-  struct Case {
-    const char* text;
-    const char* form;
-    int expectedClass;
-  } cases[] = {
-      {"a will", "will2", 1},
-      {"the like", "like4", 1},
-      {"her must", "must1", 1},
-      {"my can", "can1", 1},
-      {"their might", "might1", 1},
-      {"you can", "can", 31},
-      {"the would", "would", 31},  // no noun of its own
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    k.Classes({80, 1});
-    k.U.ResolveLexicalAmbiguities();
-    EXPECT_EQ(k.U.WordAt(1).Form, c.form);
-    EXPECT_EQ(k.U.WordAt(1).ClassCode, c.expectedClass);
-  }
-}
-
-TEST_F(ReadingFixture, AllAndBothAfterTheirSubjectKeepTheirClass) {
-  struct Case {
-    const char* text;
-    std::vector<int> classes;
-    int index;
-    const char* form;
-  } cases[] = {
-      {"we all", {101, 80}, 1, "all2"},
-      {"boys all", {1, 80}, 1, "all"},
-      {"they have all gone", {101, 31, 80, 53}, 2, "all2"},
-      {"they have both really gone", {101, 31, 80, 99, 53}, 2, "both2"},  // past an adverb
-      {"they have all boys", {101, 31, 80, 1}, 2, "all"},
-      {"boys have all gone", {1, 31, 80, 53}, 2, "all"},
-      {"they were all made", {101, 31, 80, 41}, 2, "all2"},  // class 41 after "were" only
-      {"they have all made", {101, 31, 80, 41}, 2, "all"},
-      {"they can all go", {101, 31, 80, 31}, 2, "all2"},
-  };
-  for (const Case& c : cases) {
+void ExpectForms(const std::vector<TFormCase>& Cases) {
+  for (const TFormCase& c : Cases) {
     SCOPED_TRACE(c.text);
     TKitUtterance k(c.text);
     k.Classes(c.classes);
+    k.U.WordAt(0).CapitalFlag = c.capital;
+    for (int i = 0; i < k.U.Words().WordCount(); ++i) {
+      if (k.U.WordAt(i).Form == "two" || k.U.WordAt(i).Form == "5") {
+        k.U.WordAt(i).AddFeature(kFeatNumber);
+        k.U.WordAt(i).NumericValue = 5;
+      }
+    }
     k.U.ResolveLexicalAmbiguities();
-    EXPECT_EQ(k.U.WordAt(c.index).Form, c.form);
-    EXPECT_EQ(k.U.WordAt(c.index).ClassCode, 80);
+    const TWypSlowoEn& word = k.U.WordAt(c.index);
+    EXPECT_EQ(word.Form, c.form);
+    EXPECT_EQ(word.ClassCode, c.expectedClass);
+    if (word.Form == "when" || word.Form == "because") {
+      EXPECT_TRUE(word.HasFeature(kFeatClauseStart));
+    }
   }
 }
 
+TEST_F(ReadingFixture, MayOpeningASentence) {
+  ExpectForms({
+      {"May I go", {80}, 0, "may", 31, 1},  // the modal, then of modal class
+      {"May 5", {80}, 0, "May", 80, 1},
+      {"May , then", {80}, 0, "May", 80, 1},
+      {"May the boy", {80, 116}, 0, "may", 31, 1},
+      {"May go", {80, 31}, 0, "May1", 1, 1},  // read as the entry "May1"
+      {"May I go", {80}, 0, "May", 80, 0},    // not at the sentence start
+  });
+}
+
+TEST_F(ReadingFixture, ModalHomographsAfterADeterminerAreNouns) {
+  ExpectForms({
+      {"a will", {80, 1}, 1, "will2", 1},
+      {"the like", {80, 1}, 1, "like4", 1},
+      {"her must", {80, 1}, 1, "must1", 1},
+      {"my can", {80, 1}, 1, "can1", 1},
+      {"their might", {80, 1}, 1, "might1", 1},
+      {"you can", {80, 1}, 1, "can", 31},
+      {"the would", {80, 1}, 1, "would", 31},  // no noun of its own
+  });
+}
+
+TEST_F(ReadingFixture, AllAndBothAfterTheirSubjectKeepTheirClass) {
+  ExpectForms({
+      {"we all", {101, 80}, 1, "all2", 80},
+      {"boys all", {1, 80}, 1, "all", 80},
+      {"they have all gone", {101, 31, 80, 53}, 2, "all2", 80},
+      {"they have both really gone", {101, 31, 80, 99, 53}, 2, "both2", 80},  // past an adverb
+      {"they have all boys", {101, 31, 80, 1}, 2, "all", 80},
+      {"boys have all gone", {1, 31, 80, 53}, 2, "all", 80},
+      {"they were all made", {101, 31, 80, 41}, 2, "all2", 80},  // class 41 after "were" only
+      {"they have all made", {101, 31, 80, 41}, 2, "all", 80},
+      {"they can all go", {101, 31, 80, 31}, 2, "all2", 80},
+  });
+}
+
 TEST_F(ReadingFixture, WordRulesByForm) {
-  struct Case {
-    const char* text;
-    std::vector<int> classes;
-    int index;
-    const char* form;
-    int expectedClass;
-  } cases[] = {
+  ExpectForms({
       {"when he came", {91, 101, 51}, 0, "when", 91},
       {"he came because", {101, 51, 90}, 2, "because", 91},
       {"no , he", {80, -1, 101}, 0, "no1", 86},
@@ -164,22 +146,7 @@ TEST_F(ReadingFixture, WordRulesByForm) {
       {"pray go", {51, 31}, 0, "pray", 99},
       {"boys pray go", {1, 51, 31}, 1, "pray", 51},
       {"boys , pray go", {1, -1, 51, 31}, 2, "pray", 99},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    k.Classes(c.classes);
-    for (int i = 0; i < k.U.Words().WordCount(); ++i)
-      if (k.U.WordAt(i).Form == "two" || k.U.WordAt(i).Form == "5")
-        k.U.WordAt(i).AddFeature(kFeatNumber);
-    k.U.ResolveLexicalAmbiguities();
-    const TWypSlowoEn& word = k.U.WordAt(c.index);
-    EXPECT_EQ(word.Form, c.form);
-    EXPECT_EQ(word.ClassCode, c.expectedClass);
-    if (word.Form == "when" || word.Form == "because") {
-      EXPECT_TRUE(word.HasFeature(kFeatClauseStart));
-    }
-  }
+  });
 }
 
 TEST_F(ReadingFixture, DriveIsFirstANounUnderDomainNineteen) {
