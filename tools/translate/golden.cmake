@@ -4,6 +4,10 @@
 # input (input.txt), the expected standard output (expected.txt) and the
 # tool's options (options.txt, one argument a line). Every folder names its
 # last pass (--last-pass), so that passes written later do not move it.
+# Each folder runs twice: over its own lines, and over the bundled
+# dictionaries the installation ships, which must give expected.txt too
+# unless the folder holds expected_bundled.txt (the bulk dictionaries give
+# other readings than the folder's few lines).
 function(translate_golden name)
   set(src ${CMAKE_CURRENT_SOURCE_DIR}/tests/data/${name})
   foreach(file input.txt expected.txt options.txt)
@@ -21,6 +25,15 @@ function(translate_golden name)
     COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:translate>
             -DDICTIONARIES=${CMAKE_CURRENT_BINARY_DIR}/${name}
             -DINPUT=${src}/input.txt -DEXPECTED=${src}/expected.txt "-DOPTIONS=${options}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/run_golden.cmake)
+  set(bundled_expected ${src}/expected.txt)
+  if(EXISTS ${src}/expected_bundled.txt)
+    set(bundled_expected ${src}/expected_bundled.txt)
+  endif()
+  add_test(NAME translate_golden_bundled_${name}
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:translate>
+            -DDICTIONARIES=${ZENDRA_DICTIONARY_DIR}
+            -DINPUT=${src}/input.txt -DEXPECTED=${bundled_expected} "-DOPTIONS=${options}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/run_golden.cmake)
 endfunction()
 
