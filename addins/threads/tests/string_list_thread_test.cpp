@@ -68,6 +68,7 @@ TEST_F(StringListThreadTest, LinesAreTranslatedInPlaceWithProgressPerLine) {
     Starts.clear();
     Progress.clear();
     engine.Analysed = 0;
+    host.Calls = 0;
     TWideStringList lines = c.Lines;
     auto worker = Worker();
     if (c.HasList) worker->Lines = &lines;
@@ -80,6 +81,8 @@ TEST_F(StringListThreadTest, LinesAreTranslatedInPlaceWithProgressPerLine) {
     EXPECT_EQ(Starts, (std::vector<TProgress>{{0, count, 0}}));
     EXPECT_EQ(Progress, c.Progress);
     if (count == 0) {
+      // Counted and progress started; nothing read.
+      EXPECT_EQ(host.Calls, 2);
       EXPECT_TRUE(worker->WideOutput.empty());
       EXPECT_EQ(engine.Analysed, 0);
     }
