@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 96> kLatin1Names = {
     "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
     "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
 constexpr char32_t kLatin1First = 0xA0;
+static_assert(std::none_of(kLatin1Names.begin(), kLatin1Names.end(),
+                           [](std::string_view Name) { return Name.empty(); }),
+              "a name for every character of U+00A0..U+00FF");
 
 struct TNamedReference {
   std::string_view Name;
