@@ -223,7 +223,8 @@ TEST_F(TranslationControlTest, RunningStateLocksTheCommandsAndShowsTheStopImage)
   for (const char* name : {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora",
                            "actTlumaczZaznaczenie"})
     EXPECT_TRUE(command(name)->isVisible()) << name;
-  EXPECT_FALSE(button->isHidden());
+  w->show();
+  EXPECT_TRUE(button->isVisible());
 }
 
 TEST_F(TranslationControlTest, TheDirectionQuestionCancelsSwitchesOrStopsAsking) {
