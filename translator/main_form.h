@@ -311,6 +311,13 @@ class TfrmMain : public QMainWindow {
 // The jobs' window side over the main window (translation_control.cpp).
 std::unique_ptr<TTranslationWindow> MakeMainTranslationWindow(TfrmMain& Window);
 
+// Kinds of the question dialog and the buttons it answers.
+inline constexpr int kAskOk = 0;
+inline constexpr int kAskYesNo = 1;
+inline constexpr int kAskYesNoCancel = 2;
+inline constexpr int kYes = 6;
+inline constexpr int kCancel = 2;
+
 // A question of the main window: interface text Text in the interface
 // language, centred, of the question dialog's Kind; the button pressed.
 int AskUiText(int Text, int Kind);

@@ -18,10 +18,7 @@ namespace zendra {
 
 namespace {
 
-constexpr int kAskYesNo = 1;
-constexpr int kAskOk = 0;
 constexpr int kCentred = 2;
-constexpr int kYes = 6;
 
 constexpr int kExitQuestion = 102;
 constexpr int kSaveFailed = 131;

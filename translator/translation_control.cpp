@@ -38,12 +38,6 @@ namespace zendra {
 
 namespace {
 
-constexpr int kAskOk = 0;
-constexpr int kAskYesNo = 1;
-constexpr int kAskYesNoCancel = 2;
-constexpr int kYes = 6;
-constexpr int kCancel = 2;
-
 constexpr int kWrappedTextQuestion = 110;
 constexpr int kStopHint = 111;
 constexpr int kStoppedByUser = 113;

@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -29,6 +27,7 @@
 #include "foundation/rich/rich_edit.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
+#include "translator/options/window_picture.h"
 #include "translator/startup.h"
 #include "translator/synchronize_qt.h"
 
@@ -40,14 +39,7 @@ constexpr const char* kHeadword = "house";
 constexpr qint64 kJobTimeoutMs = 300000;
 
 bool Save(QWidget& Window, const QDir& Folder, const QString& Name) {
-  QApplication::processEvents();
-  const QString file = Folder.filePath(Name + QStringLiteral(".png"));
-  if (!Window.grab().save(file) || QImage(file).isNull()) {
-    std::fprintf(stderr, "window_screenshots: cannot write %s\n", qPrintable(file));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(file));
-  return true;
+  return zendra::SaveWindowPicture(Window, Folder, Name, "window_screenshots");
 }
 
 }  // namespace
