@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bundled_set.h"
@@ -196,6 +197,24 @@ TEST(CoreLines, PrepositionsGiveTheirTranslationAndCase) {
     }
   }
   SetWorkingMode(EngPol);
+}
+
+// The rules tell cardinals from ordinals by the exact code of the first
+// sub-record ("55", "455"); the imported "first" was coded as a cardinal,
+// which would make "first-year" a number-and-unit compound.
+TEST(CoreLines, NumeralsCarryTheCodeThatTellsCardinalFromOrdinal) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"one", "55"},  {"ten", "55"},    {"hundred", "55"}, {"first", "455"},
+      {"second", "455"}, {"third", "455"}, {"tenth", "455"},
+  };
+  auto set = LoadBundledDictionaries(EngPol);
+  for (const auto& [headword, code] : rows) {
+    int index = -1;
+    ASSERT_TRUE(set->MainDictionary.FindHeadword(headword, index)) << headword;
+    TTransSlownikSlowo& entry = set->MainDictionary.GetEntry(index);
+    ASSERT_GT(entry.Subrecords.Count(), 0) << headword;
+    EXPECT_EQ(entry.Subrecords.Item(0)->ClassCode, code) << headword;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ import argparse
 import collections
 import json
 import os
+import re
 import random
 import subprocess
 import sys
@@ -172,8 +173,46 @@ def choose_polish_codes(coded, order):
     return chosen
 
 
+# The open parts of speech of the English codes (the tags the engine reads);
+# closed-class codes give none.
+EN_OPEN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "91", "31", "32", "391"},
+                    "verb": {"6", "7", "8", "71", "81", "82"},
+                    "adj": {"4", "34", "42", "47"}, "adv": {"5", "35"}}
+# The articles refer to themselves with the article classes, so that a
+# Polish target leaves them out.
+EN_ARTICLES = {"the": "116", "a": "117", "an": "117"}
+
+
+def core_parts_of_speech(path=os.path.join(DATA, "engpol", "core.txt")):
+    """The open parts of speech each hand-written English headword has: its
+    word forms come from these alone, as its lines hide the imported ones (a
+    pronoun keeps no WordNet noun reading: "he", "in", "a"). Run again after
+    a change of engpol/core.txt."""
+    parts = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            head, sep, rest = line.rstrip("\n").partition("_")
+            if not sep:
+                continue
+            codes = re.findall(r"#(\d+)", rest.split("\u00d7")[0])
+            # A word-form reading decides the word's class (the first one
+            # met wins), so a headword keeps the part of speech of its first
+            # reading, and a verb its forms; one whose first reading is
+            # closed-class ("first" #455, "near" #51) keeps none.
+            first = {pos for pos, tags in EN_OPEN_CODE_POS.items() if codes and codes[0] in tags}
+            if first and set(codes) & EN_OPEN_CODE_POS["verb"]:
+                first.add("verb")
+            parts[head] = first
+    # "I" also hides WordNet's "i" (whose plural would make "is" a noun).
+    for head in list(parts):
+        if head.lower() not in parts:
+            parts[head.lower()] = parts[head]
+    return parts
+
+
 def prepare_english(work, lexcode, engpol, poleng, wordnet):
     words_file = os.path.join(work, "en_words.tsv")
+    core = core_parts_of_speech()
     heads = set(engpol.items) | {t.words for by_pos in poleng.items.values()
                                  for m in by_pos.values() for t in m.values()}
     with open(words_file, "w", encoding="utf-8") as f:
@@ -182,6 +221,8 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet):
             for p, name in (("n", "noun"), ("v", "verb"), ("a", "adj"), ("r", "adv")):
                 if p in wordnet.pos.get(head, set()):
                     poses.add(name)
+            if head in core:
+                poses &= core[head]
             for pos in sorted(poses & {"noun", "verb", "adj", "adv"}):
                 transitivity = ""
                 if pos == "verb":
@@ -196,6 +237,9 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet):
                                    "forms=" + "|".join(sorted(set(forms)))]) + "\n")
     out = os.path.join(DATA, "codes", "en.tsv")
     run([lexcode, "code-en", words_file, out])
+    with open(out, "a", encoding="utf-8") as f:
+        for article, code in sorted(EN_ARTICLES.items()):
+            f.write("\t".join([article, "art", code, "yes", "", "forms="]) + "\n")
     codes = collections.defaultdict(dict)
     with open(out, encoding="utf-8") as f:
         for line in f:

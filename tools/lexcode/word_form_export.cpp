@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 
 #include "dictionary_compiler.h"
 #include "foundation/dictionary_file.h"
@@ -89,6 +90,8 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
     } else if (w.PartOfSpeech == "adj") {
       add(w.Lemma, 21);
       for (const std::string& f : w.Forms) add(f, f.ends_with("st") ? 29 : 28);
+    } else if (w.PartOfSpeech == "art") {
+      add(w.Lemma, std::stoi(w.Code));  // the article class (116, 117)
     } else {
       add(w.Lemma, 99);
     }

@@ -4,7 +4,8 @@
 // Polish: every exactly coded word is run through its module with the
 // facade's export list set, which writes one reference line per distinct
 // form with the type of its slots. English: every word refers to itself with
-// its class (noun 1, verb 31, adjective 21, adverb 99), and so do the other
+// its class (noun 1, verb 31, adjective 21, adverb 99, an article the
+// class in its code column, 116 or 117), and so do the other
 // present forms of a verb ("am", "are"); a noun's plurals get
 // type 15, a verb's third person 32, its -ing form 41, its past 52 and its
 // past participle 53 (51 for a form that is both); a form that is a plural

@@ -25,6 +25,7 @@ TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
       EnglishReferenceLines({{"house", "noun", "1", {}}, {"house", "verb", "6", {}}});
   const std::vector<std::string> good =
       EnglishReferenceLines({{"good", "adj", "4", {"better", "best"}}});
+  const std::vector<std::string> the = EnglishReferenceLines({{"the", "art", "116", {}}});
   struct Row {
     const std::vector<std::string>& lines;
     std::string form;
@@ -43,6 +44,7 @@ TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
       {good, "good", 21, "good"},
       {good, "better", 28, "good"},
       {good, "best", 29, "good"},
+      {the, "the", 116, "the"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form + " " + std::to_string(r.type));
