@@ -76,42 +76,25 @@ void MakeUtterance(TWypowiedzenieEn& U, const char* Text, std::string_view Codes
                    const std::vector<KitGroup>& Groups) {
   AddKitWords(U.Words(), Text);
   ASSERT_EQ(static_cast<int>(Codes.size()), U.Words().WordCount()) << Text;
+  struct Code {
+    char letter;
+    TPartOfSpeech pos;
+    int cls, edMark, ingMark;
+  } const codes[] = {
+      {'N', kPosNoun, -1, 0, 0},   {'A', kPosAdjective, 21, 0, 0},
+      {'D', kPosAdverb, -1, 0, 0}, {'P', kPosPreposition, -1, 0, 0},
+      {'V', kPosVerb, -1, 0, 0},   {'d', kPosDeterminer, -1, 0, 0},
+      {'I', kPosVerb, -1, 0, 1},   {'E', kPosVerb, -1, 1, 0},
+      {'G', kPosVerb, -1, 0, 2},
+  };
   for (int i = 0; i < U.Words().WordCount(); ++i) {
     TWypSlowoEn& w = U.WordAt(i);
-    switch (Codes[static_cast<std::size_t>(i)]) {
-      case 'N':
-        w.PartOfSpeech = kPosNoun;
-        break;
-      case 'A':
-        w.PartOfSpeech = kPosAdjective;
-        w.ClassCode = 21;
-        break;
-      case 'D':
-        w.PartOfSpeech = kPosAdverb;
-        break;
-      case 'P':
-        w.PartOfSpeech = kPosPreposition;
-        break;
-      case 'V':
-        w.PartOfSpeech = kPosVerb;
-        break;
-      case 'd':
-        w.PartOfSpeech = kPosDeterminer;
-        break;
-      case 'I':
-        w.PartOfSpeech = kPosVerb;
-        w.IngMark = 1;
-        break;
-      case 'E':
-        w.PartOfSpeech = kPosVerb;
-        w.EdMark = 1;
-        break;
-      case 'G':
-        w.PartOfSpeech = kPosVerb;
-        w.IngMark = 2;
-        break;
-      default:
-        break;
+    for (const Code& c : codes) {
+      if (c.letter != Codes[static_cast<std::size_t>(i)]) continue;
+      w.PartOfSpeech = c.pos;
+      w.ClassCode = c.cls;
+      w.EdMark = static_cast<std::uint8_t>(c.edMark);
+      w.IngMark = static_cast<std::uint8_t>(c.ingMark);
     }
   }
   for (const KitGroup& g : Groups) AddKitGroup(U.Words(), g.first, g.last, g.type, g.kind);
