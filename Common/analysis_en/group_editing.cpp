@@ -19,11 +19,6 @@ constexpr int kGroupHeadGenderMasculinePersonal = 0;
 constexpr int kGroupHeadGenderFeminine = 3;
 constexpr int kGroupHeadGenderNeuter = 4;
 
-bool IsCardinal(const TWypSlowoEn& Word) {
-  return Word.IsNumeral() && !Word.HasFeature(kFeatOrdinal) &&
-         Word.Meanings.FindSubrecordCode(Word.PartOfSpeech) != "455";
-}
-
 // Gender 0, 3 or 4 of a head form on the lists; -1 for any other.
 int GenderOfHeadForm(const std::string& Form) {
   if (IsInTagList(Form, kHeadFormsMasculinePersonal)) return kGroupHeadGenderMasculinePersonal;
@@ -70,7 +65,7 @@ void TWypowiedzenieEn::SetGroupHead(int I, bool Reset) {
       gender = kGroupHeadGenderFeminine;
     } else {
       gender = kGroupHeadGenderNeuter;
-      const bool verbalNoun = cls == 41 && head.IngMark == 2;
+      const bool verbalNoun = cls == 41 && IngMarkIs(I, 2);
       if (!verbalNoun && cls != 60 && cls != 61 && cls != 62) {
         gender = head.GetTargetGender();
         number = head.GetTargetNumber();
@@ -83,7 +78,7 @@ void TWypowiedzenieEn::SetGroupHead(int I, bool Reset) {
     group.Number = 2;
   } else if (cls == 41) {
     group.Number = 1;
-  } else if (IsCardinal(head) && !head.HasFeature(kFeatYear)) {
+  } else if (IsCardinalNumeral(I) && !head.HasFeature(kFeatYear)) {
     const double value = TextToNumber(head.Form, LangCodeOfIndex(head.Context.SourceLang));
     group.Number = value > 1.0 ? 2 : 1;
   } else {
@@ -119,8 +114,7 @@ void TWypowiedzenieEn::DetachAdverbFromNounGroup(int I) {
 
 void TWypowiedzenieEn::AttachAdjectiveToNounGroup(int I) {
   if (!IsWordIndex(I) || InNounGroup(I)) return;
-  TWypSlowoEn& word = WordAt(I);
-  if (word.PartOfSpeech != kPosAdjective && word.EdMark != 1 && word.IngMark != 1) return;
+  if (!PartOfSpeechIs(I, kPosAdjective) && !EdMarkIs(I, 1) && !IngMarkIs(I, 1)) return;
   int next = I + 1;
   if (FormInList(I + 1, kAdjectiveCoordinators) && PartOfSpeechIs(I + 2, kPosAdjective))
     next = I + 3;
