@@ -51,6 +51,7 @@ fuzz: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/screenshots/translator_screenshots $(BUILD)/screenshots
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(TSAN_BUILD) build-bench $(FUZZ_BUILD)
