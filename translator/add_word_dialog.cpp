@@ -18,6 +18,7 @@
 #include "dictionaries/main_dictionary.h"
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
+#include "translator/main_captions.h"
 #include "translator/named.h"
 
 namespace zendra {
@@ -43,6 +44,7 @@ TfrmDodajDoSU::TfrmDodajDoSU(QWidget* Parent) : QDialog(Parent) {
   lblWyraz->setGeometry(12, 10, 240, 18);
   edtWyraz = Named<QLineEdit>("edtWyraz", this);
   edtWyraz->setGeometry(12, 30, 240, 24);
+  lblWyraz->setBuddy(edtWyraz);
   Named<QLabel>("lblCzescMowyWyraz", this)->setGeometry(12, 62, 240, 18);
   cmbCzescMowyWyraz = Named<QComboBox>("cmbCzescMowyWyraz", this);
   cmbCzescMowyWyraz->setGeometry(12, 82, 240, 24);
@@ -56,6 +58,7 @@ TfrmDodajDoSU::TfrmDodajDoSU(QWidget* Parent) : QDialog(Parent) {
   lblTlumaczenie->setGeometry(268, 10, 240, 18);
   edtTlumaczenie = Named<QLineEdit>("edtTlumaczenie", this);
   edtTlumaczenie->setGeometry(268, 30, 240, 24);
+  lblTlumaczenie->setBuddy(edtTlumaczenie);
   Named<QLabel>("lblCzescMowyTlum", this)->setGeometry(268, 62, 240, 18);
   cmbCzescMowyTlum = Named<QComboBox>("cmbCzescMowyTlum", this);
   cmbCzescMowyTlum->setGeometry(268, 82, 240, 24);
@@ -166,7 +169,9 @@ TPartOfSpeech TfrmDodajDoSU::SidePartOfSpeech(TLangIndex Lang) const {
 void TfrmDodajDoSU::FillPartsOfSpeech() {
   for (QComboBox* box : {cmbCzescMowyWyraz, cmbCzescMowyTlum}) {
     box->clear();
-    for (const TPartOfSpeechChoice& choice : PartOfSpeechChoices) box->addItem(UiText(choice.Text));
+    // List items have no accelerators.
+    for (const TPartOfSpeechChoice& choice : PartOfSpeechChoices)
+      box->addItem(WithoutAccelerators(UiText(choice.Text)));
     box->setCurrentIndex(0);
   }
   cmbCzescMowyWyrazChange();
