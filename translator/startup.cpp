@@ -10,6 +10,7 @@
 #include "foundation/dbus/dbus_broadcast.h"
 #include "foundation/product_identity.h"
 #include "foundation/window_broadcast.h"
+#include "translator/add_word_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
@@ -18,6 +19,7 @@
 #include "translator/options/profile_editor.h"
 #include "translator/settings_storage.h"
 #include "translator/synchronize_qt.h"
+#include "translator/user_dictionary_window.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -38,12 +40,14 @@ const TFormRow kForms[] = {
     {kMainForm, [] { return Make(frmMain); }},
     {kDictionaryForm, [] { return Make(frmSlownikZew); }},
     {"TfrmIntro", [] { return Make(frmIntro); }},
+    {"TfrmDodaj", [] { return Make(frmDodaj); }},
     {"TfrmOpcjeTrans", [] { return Make(frmOpcjeTrans); }},
     {"TfrmPytanie",
      []() -> std::unique_ptr<QWidget> {
        frmPytanie();
        return nullptr;
      }},
+    {"TfrmDodajDoSU", [] { return Make(frmDodajDoSU); }},
     {"TfrmDodajProfil", [] { return Make(frmDodajProfil); }},
 };
 
@@ -58,6 +62,24 @@ const TFormRow* FindForm(std::string_view Name) {
     if (row.Name == Name) return &row;
   }
   return nullptr;
+}
+
+// The add-words window is shown by the main window's menu and refreshed by
+// the dictionary window after a change of the user dictionary.
+void ConnectUserDictionaryWindows() {
+  if (frmMain) {
+    frmMain->Slots.ShowAddWords = [] {
+      if (!frmDodaj) return;
+      frmDodaj->show();
+      frmDodaj->raise();
+      frmDodaj->activateWindow();
+    };
+  }
+  if (frmSlownikZew) {
+    frmSlownikZew->Slots.RefreshWordList = [] {
+      if (frmDodaj) frmDodaj->RefreshWordList();
+    };
+  }
 }
 
 }  // namespace
@@ -99,6 +121,7 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
   }
   frmPytanie().setAttribute(Qt::WA_QuitOnClose, false);
   if (frmMain) ConnectOptionsDialog(*frmMain);
+  ConnectUserDictionaryWindows();
   SetQuestionOwner(started.MainForm);
   started.ShowMainForm = !settings.StartHidden;
 

@@ -112,7 +112,8 @@ class TTransSlownikGlowny : public TTransSlownik {
                   std::string_view MeaningClass, std::string_view InflectionCode);
   // Text holds items "word+letter+translation" separated by ';', CR or LF;
   // the letter is a part of speech by its place in CategoryLetters
-  // (LettersLang). Each valid item is added (quietly); Text is left holding
+  // (LettersLang), the last letter (unknown) giving kPosNone and an empty
+  // code. Each valid item is added (quietly); Text is left holding
   // the other non-empty items, each followed by ';', and Added the number
   // added. OnChanged fires once when anything was added.
   void AddQuickEntries(std::string& Text, int& Added, TLangIndex LettersLang);

@@ -134,8 +134,11 @@ void TTransSlownikGlowny::AddQuickEntries(std::string& Text, int& Added, TLangIn
     }
     const std::string word = LangTextToInternalRu(item.substr(0, plus), SourceLanguage);
     const std::string translation = LangTextToInternalRu(item.substr(plus + 3), TargetLanguage);
-    AddMeaning(word, translation, static_cast<TPartOfSpeech>(letter), {}, false, true, {}, false,
-               {}, {});
+    // The last letter says "unknown": no part of speech and no code, as the
+    // dialog's "I don't know" gives, not the determiner of place 8.
+    const TPartOfSpeech partOfSpeech =
+        letter + 1 == letters.size() ? kPosNone : static_cast<TPartOfSpeech>(letter);
+    AddMeaning(word, translation, partOfSpeech, {}, false, true, {}, false, {}, {});
     ++Added;
   }
   Text = std::move(rejected);

@@ -9,6 +9,19 @@
 
 namespace zendra {
 
+namespace {
+
+std::function<void(std::size_t)>& WriteHook() {
+  static std::function<void(std::size_t)> hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetDictionaryWriteHook(std::function<void(std::size_t linesWritten)> hook) {
+  WriteHook() = std::move(hook);
+}
+
 std::vector<std::string> SplitDictionaryFileLines(std::string_view contents) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -40,9 +53,15 @@ void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<st
   const TReplaceFileResult result = ReplaceFile(
       file,
       [&lines](std::ostream& out) {
+        const std::function<void(std::size_t)>& hook = WriteHook();
+        std::size_t written = 0;
         for (const std::string& line : lines) {
           out.write(line.data(), static_cast<std::streamsize>(line.size()));
           out.write("\r\n", 2);
+          if (hook) {
+            out.flush();
+            hook(++written);
+          }
         }
       },
       ec);

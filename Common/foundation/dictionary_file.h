@@ -4,7 +4,9 @@
 // one.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +26,10 @@ std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file);
 // and renames it over `file`, so a failed write leaves the old file as it was.
 // Throws FoundationError naming the file.
 void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Test hook: while set, WriteDictionaryFile flushes the temporary file after
+// each line and calls it with the number of lines written so far, so a test
+// can end the process in the middle of a save. An empty function removes it.
+void SetDictionaryWriteHook(std::function<void(std::size_t linesWritten)> hook);
 
 }  // namespace zendra

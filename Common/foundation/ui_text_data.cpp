@@ -464,7 +464,9 @@ constexpr TUiTextCell kCells[] = {
     {652, 0, "&Wyraz %s:"sv},
     {652, 1, "%s &word:"sv},
     {653, 0, "&T\263umaczenie:"sv},  // &Tłumaczenie:
+    {653, 1, "&Translation:"sv},
     {654, 0, "Cz\352\234\346 mowy:"sv},  // Część mowy:
+    {654, 1, "Part of speech:"sv},
     {655, 0, "&rzeczownik"sv},
     {655, 1, "&noun"sv},
     {656, 0, "&czasownik"sv},
@@ -487,14 +489,24 @@ constexpr TUiTextCell kCells[] = {
     {664, 1, "Fast mode"sv},
     {665, 0, "Standardowe dodawanie"sv},
     {665, 1, "Standard mode"sv},
+    {666, 0, "Wpisz definicje w postaci wyraz+litera+t\263umaczenie, oddzielone \234rednikami lub w osobnych wierszach, np. cat+r+kot;dog+r+pies"sv},  // Wpisz definicje w postaci wyraz+litera+tłumaczenie, oddzielone średnikami lub w osobnych wierszach, np. cat+r+kot;dog+r+pies
+    {666, 1, "Type definitions as word+letter+translation, separated by semicolons or on separate lines, e.g. cat+n+kot;dog+n+pies"sv},
+    {667, 0, "Litery: r - rzeczownik, c - czasownik, p - przymiotnik, e - przys\263\363wek, z - zaimek, m - przyimek, s - sp\363jnik, w - wykrzyknik lub partyku\263a, n - nie wiem"sv},  // Litery: r - rzeczownik, c - czasownik, p - przymiotnik, e - przysłówek, z - zaimek, m - przyimek, s - spójnik, w - wykrzyknik lub partykuła, n - nie wiem
+    {667, 1, "Letters: n - noun, v - verb, j - adjective, e - adverb, p - pronoun, r - preposition, c - conjunction, i - interjection or particle, k - unknown"sv},
     {668, 0, "T\263umaczenie"sv},  // Tłumaczenie
+    {668, 1, "Translation"sv},
     {669, 0, "Cz\352\234\346 mowy"sv},  // Część mowy
+    {669, 1, "Part of speech"sv},
     {670, 0, "T\263umacz w profilach:"sv},  // Tłumacz w profilach:
+    {670, 1, "Translate in profiles:"sv},
     {671, 0, "Dodaj znaczenie"sv},
+    {671, 1, "Add meaning"sv},
     {672, 0, "Usu\361 znaczenie"sv},  // Usuń znaczenie
+    {672, 1, "Remove meaning"sv},
     {673, 0, "Dopisywanie wyrazu"sv},
     {673, 1, "Add to dictionary"sv},
     {674, 0, "Edytuj znaczenie"sv},
+    {674, 1, "Edit meaning"sv},
     {676, 0, "partyku\263a"sv},  // partykuła
     {676, 1, "particle"sv},
     {677, 0, "liczebnik"sv},
@@ -502,9 +514,15 @@ constexpr TUiTextCell kCells[] = {
     {678, 0, "zwrot"sv},
     {678, 1, "phrase"sv},
     {679, 0, "Rodzaj:"sv},
+    {679, 1, "Gender:"sv},
     {680, 0, "Uwzgl\352dniaj formy fleksyjne"sv},  // Uwzględniaj formy fleksyjne
     {680, 1, "Include inflections"sv},
     {681, 0, "Odmiana:"sv},
+    {681, 1, "Inflection:"sv},
+    {682, 0, "Wyraz lub t\263umaczenie zawiera znak, kt\363rego nie ma w alfabecie tego j\352zyka."sv},  // Wyraz lub tłumaczenie zawiera znak, którego nie ma w alfabecie tego języka.
+    {682, 1, "The word or the translation holds a character that its language's code page lacks."sv},
+    {683, 0, "Wyraz lub t\263umaczenie zawiera znak zastrze\277ony dla zapisu s\263ownika."sv},  // Wyraz lub tłumaczenie zawiera znak zastrzeżony dla zapisu słownika.
+    {683, 1, "The word or the translation holds a character that the dictionary notation reserves."sv},
     {703, 0, "Rodzaj tekstu"sv},
     {703, 1, "Text type"sv},
     {704, 0, "T\263umaczenie"sv},  // Tłumaczenie
@@ -993,7 +1011,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 974);
+static_assert(std::size(kCells) == 992);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

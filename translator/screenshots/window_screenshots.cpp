@@ -4,7 +4,9 @@
 //
 //     window_screenshots FOLDER
 //
-// writes FOLDER/translator.png and FOLDER/dictionary.png. The program runs as
+// writes FOLDER/translator.png, FOLDER/dictionary.png, and of the user
+// dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
+// FOLDER/add_word.png (the add-word dialog). The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -16,20 +18,27 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "configuration/settings.h"
+#include "dictionaries/dictionary_set.h"
+#include "dictionaries/main_dictionary.h"
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
 #include "foundation/registry_store.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/word_classes.h"
+#include "translator/add_word_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
 #include "translator/options/window_picture.h"
 #include "translator/startup.h"
 #include "translator/synchronize_qt.h"
+#include "translator/user_dictionary_window.h"
 
 namespace {
 
@@ -119,6 +128,34 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = Save(dictionary, folder, QStringLiteral("dictionary")) && ok;
+  dictionary.hide();
+
+  // A few words of the user's, added quietly: the user dictionary lies in
+  // the temporary folder.
+  TTransSlownikGlowny& user = UserDictionary();
+  user.AddMeaning("cat", "kot", kPosNoun, {}, false, true, "1", false, "1", "0");
+  user.AddMeaning("cat", "kocur", kPosNoun, {}, false, true, "1", false, "1", "0");
+  user.AddMeaning("run", "biec", kPosVerb, {}, false, true, {}, false, "5", "5");
+  user.AddMeaning("wave", "fala", kPosNoun, {}, false, true, {}, false, "2", "2");
+  if (frmDodaj && frmDodajDoSU) {
+    TfrmDodaj& words = *frmDodaj;
+    words.resize(640, 420);
+    words.show();
+    ok = Save(words, folder, QStringLiteral("user_dictionary")) && ok;
+    words.btnDodawanieSzybkieClick();
+    words.memDodajSzybko->setPlainText(QStringLiteral("dog+r+pies\nhouse+r+dom"));
+    ok = Save(words, folder, QStringLiteral("user_dictionary_quick")) && ok;
+    words.hide();
+    TfrmDodajDoSU& add = *frmDodajDoSU;
+    QTimer::singleShot(0, [&] {
+      ok = Save(add, folder, QStringLiteral("add_word")) && ok;
+      add.reject();
+    });
+    add.AddWord(u"house");
+  } else {
+    std::fprintf(stderr, "window_screenshots: the user-dictionary windows were not made\n");
+    ok = false;
+  }
 
   if (questions != 0) ok = false;
   FreeForms();

@@ -174,10 +174,18 @@ TEST_F(MainDictionaryTest, QuickEntriesAddTheWellFormedItemsAndHandBackTheRest) 
   EXPECT_EQ(Outline(user_->GetEntry(IndexOf("run"))), "8: biec");
   EXPECT_EQ(Outline(user_->GetEntry(IndexOf("slow"))), "4: wolny");
 
+  // The last letter is "unknown": no code, not the determiner of place 8.
+  text = "whatsit+k+cosik";
+  user_->AddQuickEntries(text, added, kLangEnglish);
+  EXPECT_EQ(added, 1);
+  const TTransSlownikSlowo& whatsit = user_->GetEntry(IndexOf("whatsit"));
+  EXPECT_EQ(Outline(whatsit), ": cosik");
+  EXPECT_EQ(whatsit.Subrecords.Item(0)->UserInfo.PartOfSpeech, kPosNone);
+
   text = "nothing here";
   user_->AddQuickEntries(text, added, kLangEnglish);
   EXPECT_EQ(added, 0);
-  EXPECT_EQ(changed_, 2);
+  EXPECT_EQ(changed_, 3);
 }
 
 TEST_F(MainDictionaryTest, ChangeMeaningRewritesOneMeaningAndRefusesBadIndexes) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/foundation_error.h"
+#include "foundation/tests/killed_save.h"
 
 namespace zendra {
 namespace {
@@ -56,6 +57,23 @@ TEST_F(DictionaryFileOnDisk, WritesCrLfLinesAndReadsThemBack) {
 
   WriteDictionaryFile(file, {"new"});
   EXPECT_EQ(ReadDictionaryFile(file), std::vector<std::string>{"new"});
+}
+
+TEST_F(DictionaryFileOnDisk, TheWriteHookSeesEveryLineAndAKilledSaveKeepsTheOldFile) {
+  const fs::path file = dir_ / "user.su";
+  WriteDictionaryFile(file, {"old1", "old2"});
+  std::vector<std::size_t> seen;
+  SetDictionaryWriteHook([&seen](std::size_t written) { seen.push_back(written); });
+  WriteDictionaryFile(file, {"a", "b", "c"});
+  SetDictionaryWriteHook({});
+  EXPECT_EQ(seen, (std::vector<std::size_t>{1, 2, 3}));
+
+  testing::ExpectKilledSaveKeepsFile(file, [&] { WriteDictionaryFile(file, {"x", "y", "z"}); }, 2);
+  // The half-written temporary file is left; the next save goes over it.
+  EXPECT_EQ(testing::ReadFileBytes(dir_ / "user.su.tmp"), "x\r\ny\r\n");
+  WriteDictionaryFile(file, {"d"});
+  EXPECT_EQ(ReadDictionaryFile(file), std::vector<std::string>{"d"});
+  EXPECT_FALSE(fs::exists(dir_ / "user.su.tmp"));
 }
 
 TEST_F(DictionaryFileOnDisk, MissingFilesNameThemselves) {
