@@ -32,7 +32,7 @@ TVelmorCommControl::~TVelmorCommControl() {
 TInterfaceCalls& TVelmorCommControl::Calls() {
   if (TInterfaceCalls* installed = TInterfaceCalls::Installed()) return *installed;
   // No window library wakes this thread: the wait itself sleeps in the queue.
-  OwnCalls_ = std::make_unique<TInterfaceCalls>(nullptr);
+  OwnCalls_ = std::make_unique<TInterfaceCalls>([this] { ++QueuedCalls_; });
   OwnCalls_->Install();
   return *OwnCalls_;
 }

@@ -120,6 +120,8 @@ class TVelmorCommControl {
   // How often the wait tested whether to go on (once at its start and once
   // per wake).
   int WaitChecks() const { return WaitChecks_.load(); }
+  // Synchronous calls queued to the controller's own queue.
+  int QueuedCalls() const { return QueuedCalls_.load(); }
 
  private:
   void ShowWaitNotice();
@@ -133,6 +135,7 @@ class TVelmorCommControl {
   std::unique_ptr<TCommWindows> Windows_;
   std::unique_ptr<TInterfaceCalls> OwnCalls_;
   std::atomic<int> WaitChecks_{0};
+  std::atomic<int> QueuedCalls_{0};
 };
 
 // The library's controller, made at first use, on the host's thread.
