@@ -13,26 +13,10 @@ using namespace com;
 
 namespace {
 
-std::u16string Utf8ToWide(std::string_view Text) {
-  std::u16string wide;
-  std::size_t i = 0;
-  while (i < Text.size()) {
-    const std::optional<char32_t> cp = NextUtf8CodePoint(Text, i);
-    const char32_t c = cp.value_or(U'\uFFFD');
-    if (c >= 0x10000) {
-      wide.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      wide.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      wide.push_back(static_cast<char16_t>(c));
-    }
-  }
-  return wide;
-}
-
 void SetMemberError(std::string_view Message) {
   SetErrorInfo(TErrorInfo{IID_IVelmorCommEn,
                           std::u16string(kVelmorCommProgID.begin(), kVelmorCommProgID.end()),
-                          Utf8ToWide(Message)});
+                          Utf8ToBstr(Message)});
 }
 
 // StrToIntDef(Text, 100): a decimal number, optionally signed.

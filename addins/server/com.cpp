@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "foundation/utf8.h"
+
 namespace zendra::com {
 
 std::string GUIDToString(const TGUID& Guid) {
@@ -110,6 +112,23 @@ thread_local std::optional<TErrorInfo> threadErrorInfo;
 void SetErrorInfo(std::optional<TErrorInfo> Info) { threadErrorInfo = std::move(Info); }
 
 std::optional<TErrorInfo> GetErrorInfo() { return std::exchange(threadErrorInfo, std::nullopt); }
+
+std::u16string Utf8ToBstr(std::string_view Text) {
+  std::u16string wide;
+  std::size_t i = 0;
+  while (i < Text.size()) {
+    const std::optional<char32_t> next = NextUtf8CodePoint(Text, i);
+    if (!next) ++i;  // the bad byte alone
+    const char32_t c = next.value_or(U'\uFFFD');
+    if (c >= 0x10000) {
+      wide.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      wide.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      wide.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return wide;
+}
 
 std::atomic<int>& ModuleObjectCount() {
   static std::atomic<int> count{0};

@@ -243,6 +243,10 @@ class TRefCount {
   std::atomic<std::uint32_t> count_{1};
 };
 
+// UTF-8 (messages, command lines) as the wide text of BSTR arguments; a
+// malformed sequence becomes U+FFFD.
+std::u16string Utf8ToBstr(std::string_view Text);
+
 // Objects and server locks alive in this module.
 std::atomic<int>& ModuleObjectCount();
 

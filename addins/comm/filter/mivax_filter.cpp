@@ -18,21 +18,6 @@ namespace {
 using namespace zendra;
 using namespace zendra::com;
 
-std::u16string FromUtf8(const std::string& Text) {
-  std::u16string wide;
-  std::size_t i = 0;
-  while (i < Text.size()) {
-    const char32_t c = NextUtf8CodePoint(Text, i).value_or(U'\uFFFD');
-    if (c >= 0x10000) {
-      wide.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      wide.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      wide.push_back(static_cast<char16_t>(c));
-    }
-  }
-  return wide;
-}
-
 HRESULT CallByName(IDispatch& Object, std::u16string_view Name, std::uint16_t Flags,
                    std::vector<TVariant> Args = {}, TVariant* Result = nullptr) {
   TDispId id = 0;
@@ -72,7 +57,7 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     TVariant out;
     if (!Succeeded(CallByName(comm, u"MozillaTextInput", DISPATCH_PROPERTYPUT,
-                              {FromUtf8(line)})) ||
+                              {Utf8ToBstr(line)})) ||
         !Succeeded(CallByName(comm, u"MozillaTextOutput", DISPATCH_PROPERTYGET, {}, &out))) {
       failed = 1;
       break;

@@ -51,6 +51,18 @@ TEST(VariantTest, ConversionsOfArguments) {
   }
 }
 
+TEST(BstrTest, Utf8Text) {
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"", u""},
+      {"abc", u"abc"},
+      {"\xC5\xBC\xC3\xB3\xC5\x82w", u"\u017C\u00F3\u0142w"},
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
+      {"a\xFF" "b", u"a\uFFFDb"},
+      {"\xC5", u"\uFFFD"},
+  };
+  for (const auto& [utf8, wide] : cases) EXPECT_EQ(Utf8ToBstr(utf8), wide);
+}
+
 TEST(ErrorInfoTest, PerThreadAndTakenByTheRead) {
   SetErrorInfo(TErrorInfo{IID_IDispatch, u"src", u"text"});
   std::thread other([] { EXPECT_FALSE(GetErrorInfo()); });
