@@ -18,6 +18,8 @@ namespace zendra {
 namespace {
 
 constexpr int kUserDictionaryWeight = 100;
+// The comparison bits of the accent variants (BezAkcentowDuze, BezAkcentow).
+constexpr TCompareFlags kAccentVariants = 0x3;
 constexpr int kMainDictionaryWeight = 0;
 
 void SetReadingClass(TZnaczenie& Reading, int ClassCode) {
@@ -87,11 +89,11 @@ TZnajdzOpcje TWypSlowoPl::MakeSearchOptions(const std::string& Key, bool SecondP
   return options;
 }
 
-void TWypSlowoPl::NoteLetterCaseOfMatch(const std::string& F, const TZnajdzOpcje& SearchRecord) {
+void TWypSlowoPl::NoteLetterCaseOfMatch(const std::string& F, const TZnajdzOpcje& SearchRecord,
+                                        bool VariantsAllowed) {
   const std::string& key = SearchRecord.Key;
   SetFormText(key);
-  const bool variants = SearchRecord.Variant2 || SearchRecord.Variant3;
-  if (!variants || F == key || F == LowerCase1250(F)) return;
+  if (!VariantsAllowed || F == key || F == LowerCase1250(F)) return;
   const std::string plain = RemoveDiacritics(key, kLangPolish, false, false);
   auto matches = [&](auto Transform) { return F == Transform(key) || F == Transform(plain); };
   if (matches([](const std::string& s) { return CapitalizeFirst(s, false); })) {
@@ -111,8 +113,13 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
   // The letter-case note runs once, after the first successful search of a
   // second pass.
   bool notePending = SecondPass;
+  // The search record's variant flags tell afterwards what a match needed,
+  // so what a search allowed is read before.
+  const TZnajdzOpcje settings = MakeSearchOptions(F, SecondPass, false);
+  const bool variantsAllowed = settings.Variant1 || settings.Variant2 || settings.Variant3 ||
+                               (settings.CompareFlags & kAccentVariants) != 0;
   auto note = [&](const TZnajdzOpcje& Options) {
-    if (notePending) NoteLetterCaseOfMatch(F, Options);
+    if (notePending) NoteLetterCaseOfMatch(F, Options, variantsAllowed);
     notePending = false;
   };
   const bool exactPass = !SecondPass;

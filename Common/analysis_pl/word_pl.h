@@ -101,8 +101,10 @@ class TWypSlowoPl : public TCustomWypSlowo, public TWordValuesPl {
   // with the capital flag, and with RuleSearch the rule searches allowed.
   TZnajdzOpcje MakeSearchOptions(const std::string& Key, bool SecondPass, bool RuleSearch) const;
   // After the first successful search of a second pass: Form := the key the
-  // search found, and the found-case flag that tells how F differs from it.
-  void NoteLetterCaseOfMatch(const std::string& F, const TZnajdzOpcje& SearchRecord);
+  // search found, and, when the search allowed letter-case or accent
+  // variants, the found-case flag that tells how F differs from it.
+  void NoteLetterCaseOfMatch(const std::string& F, const TZnajdzOpcje& SearchRecord,
+                             bool VariantsAllowed);
   // The verb readings of a participle or verbal noun that has no entry of
   // its own, through ParticipleEndings and the word-form references.
   void AddParticipleReadings();

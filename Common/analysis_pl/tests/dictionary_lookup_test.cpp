@@ -41,6 +41,10 @@ TEST_F(PolishLookUp, EachDictionaryGivesItsReadings) {
       // A form of the references: its class and weight, the base's entry.
       {"domy", DictKindMain, "dom", 14, 80},
       {"domu", DictKindMain, "dom", 2, 50},
+      // A base entry coded "888" weighs nothing.
+      {"kogo", DictKindMain, "kto", 2, 0},
+      // The user's entry of the base, where it asks for its forms.
+      {"kotem", DictKindUser, "kot", 5, 50},
       // The auxiliary dictionary at the neutral weight.
       {"ósemka"_cp1250, DictKindAuxiliary, "ósemka"_cp1250, -1, 50},
       // The main dictionary as the form is spelled, at 0.
@@ -60,6 +64,22 @@ TEST_F(PolishLookUp, EachDictionaryGivesItsReadings) {
     }
     EXPECT_EQ(first.Weight, c.Weight);
     EXPECT_EQ(word.Lemma, c.Lemma);
+  }
+}
+
+TEST_F(PolishLookUp, TheSecondPassNotesHowTheTokensLetterCaseDiffers) {
+  struct TCase {
+    std::string_view Token;
+    std::uint8_t TCustomWypSlowo::*Flag;
+  };
+  const TCase cases[] = {{"Dom", &TCustomWypSlowo::FoundCapitalized},
+                         {"DOM", &TCustomWypSlowo::FoundUpperCase}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Token));
+    TWypSlowoPl& word = Add(c.Token);
+    EXPECT_EQ(word.Form, "dom");
+    EXPECT_EQ(word.*c.Flag, 1);
+    EXPECT_EQ(word.FoundTitleCase, 0);
   }
 }
 
