@@ -95,14 +95,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::SuppressArticles() {}
-void TWypowiedzenieEn::NormaliseSpecialForms() {}
-void TWypowiedzenieEn::MarkMeasureCompounds() {}
-void TWypowiedzenieEn::SplitFixedPhrases() {}
-void TWypowiedzenieEn::ResolveContractions() {}
-void TWypowiedzenieEn::MergeReadingClasses() {}
-void TWypowiedzenieEn::ResolveLexicalAmbiguities() {}
-void TWypowiedzenieEn::ResolveParticles() {}
 void TWypowiedzenieEn::TagVerbForms() {}
 void TWypowiedzenieEn::ApplyDeterminerNumber() {}
 void TWypowiedzenieEn::VerbAfterTheseThose() {}

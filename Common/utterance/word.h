@@ -326,7 +326,8 @@ class TCustomWypSlowo : public TWordValues {
   void GetTranslationWordOfPartOfSpeech(bool KeepStar, TPartOfSpeechSet PartOfSpeechMask,
                                         std::string& Code);
   // Gender (-1 none) and number (0 none) of the translation, by the codes of
-  // its words.
+  // its words (a user-dictionary sense: by the user's code); for a Polish
+  // target a first word in -anie/-enie without a gender gives 4.
   void GetTargetGenderAndNumber(int& Number, int& Gender);
   // TargetGender and TargetNumber when they are set, else the translation's.
   int GetTargetGender();

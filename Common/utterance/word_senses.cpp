@@ -237,20 +237,22 @@ void TCustomWypSlowo::GetTargetGenderAndNumber(int& Number, int& Gender) {
   for (int i = 0; i < Meanings.Count() && Gender < 0; ++i) {
     const TTransSlownikZnaczenie* sense = FirstCollectedSense(i);
     if (sense == nullptr) continue;
+    const int n = sense->WordCount();
     if (Meanings.Get(i).IsFromUserDictionary()) {
       ReadGenderAndNumber(sense->UserInfo.InflectionCode, target, Gender, Number);
-      continue;
+    } else {
+      // From the last word back, not past a preposition: "kolor *m1 z $2 ..."
+      // takes its gender from the head before the preposition's phrase.
+      int w = n - 1;
+      for (; w >= 0 && Gender < 0; --w) {
+        ReadGenderAndNumber(sense->GetCode(w), target, Gender, Number);
+        if (Gender >= 0 || w == 0) break;
+        if (PartOfSpeechOfCode(sense->GetCode(w - 1), target, false, true) == kPosPreposition)
+          break;
+      }
+      if (Gender < 0 && w > 0) ReadGenderAndNumber(sense->GetCode(0), target, Gender, Number);
     }
-    const int n = sense->WordCount();
-    // From the last word back, not past a preposition: "kolor *m1 z $2 ..."
-    // takes its gender from the head before the preposition's phrase.
-    int w = n - 1;
-    for (; w >= 0 && Gender < 0; --w) {
-      ReadGenderAndNumber(sense->GetCode(w), target, Gender, Number);
-      if (Gender >= 0 || w == 0) break;
-      if (PartOfSpeechOfCode(sense->GetCode(w - 1), target, false, true) == kPosPreposition) break;
-    }
-    if (Gender < 0 && w > 0) ReadGenderAndNumber(sense->GetCode(0), target, Gender, Number);
+    // Either kind of meaning: a verbal noun in -anie/-enie is neuter.
     if (Gender < 0 && target == kLangPolish && n > 0) {
       const std::string first = sense->GetWord(0);
       if (EndsWith(first, "anie", true) || EndsWith(first, "enie", true)) Gender = 4;

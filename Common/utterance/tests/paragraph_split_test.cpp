@@ -421,9 +421,10 @@ TEST_F(ParagraphSplitTest, UtteranceEndsAndSentenceStarts) {
     ASSERT_EQ(list->Count(), static_cast<int>(c.forms.size()));
     for (int i = 0; i < list->Count(); ++i) {
       EXPECT_EQ(Forms(*list, i), c.forms[static_cast<std::size_t>(i)]);
-      if (i < static_cast<int>(c.capital.size()))
+      if (i < static_cast<int>(c.capital.size())) {
         EXPECT_EQ(list->GetItem(i)->Words().GetWord(0).CapitalFlag != 0,
                   c.capital[static_cast<std::size_t>(i)]);
+      }
     }
     EXPECT_EQ(list->GetItem(0)->Words().TrailingText, c.trailing);
   }
@@ -641,7 +642,9 @@ TEST_F(ParagraphSplitTest, ArchiveThresholdsGeneraliseNumbersAndNames) {
     TCustomWypowiedzenie& u = *list->GetItem(0);
     EXPECT_EQ(u.Archived, !c.translation.empty());
     EXPECT_EQ(u.ArchivedTranslation, c.translation);
-    if (u.Archived) EXPECT_EQ(u.Words().WordCount(), 0);
+    if (u.Archived) {
+      EXPECT_EQ(u.Words().WordCount(), 0);
+    }
   }
 }
 

@@ -270,7 +270,7 @@ TEST_F(Utterances, VocalizePrepositions) {
     SCOPED_TRACE(row.outputs.front());
     toPolish.Clear();
     auto& u = static_cast<TTestWypowiedzenie&>(*toPolish.GetItem(toPolish.Add()));
-    for (const std::string& o : row.outputs) u.WordList.AddWords("x");
+    for (std::size_t k = 0; k < row.outputs.size(); ++k) u.WordList.AddWords("x");
     for (int i = 0; i < u.WordList.WordCount(); ++i) {
       auto& w = u.WordList.GetWord(i);
       w.CapitalFlag = 0;

@@ -303,6 +303,24 @@ TEST_F(EnglishSenses, GenderAndNumberOfTheTranslation) {
     EXPECT_EQ(w.GetTargetGender(), 0);
     EXPECT_EQ(w.GetTargetNumber(), 1);
   }
+  // A user-dictionary meaning: the code the user gave, else the -enie rule.
+  const struct {
+    const char* headword;
+    const char* userCode;
+    int gender;
+  } userRows[] = {
+      {"speaking", "", 4},
+      {"speaking", "2", 3},  // the code of "lampa"
+      {"juice", "", -1},     // its codes are not read
+  };
+  for (const auto& row : userRows) {
+    SCOPED_TRACE(std::string(row.headword) + " " + row.userCode);
+    TTestWypSlowo w;
+    TZnaczenie& m = dictionary.AddMeaning(w.Meanings, row.headword, 1, DictKindUser);
+    m.Entry.Subrecords.Item(0)->Meanings.Item(0)->UserInfo.InflectionCode = row.userCode;
+    EXPECT_EQ(w.GetTargetGender(), row.gender);
+  }
+
   // A later meaning when the first gives no gender.
   TTestWypSlowo w;
   AddMeaning(w.Meanings, "none", 1);

@@ -1,0 +1,90 @@
+// An English utterance with a run context of its own, for the tests of the
+// rule passes: kit words (english_test_kit.h) or analysed tokens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analysis_en/utterance_en.h"
+#include "english_test_kit.h"
+#include "utterance/utterance_list.h"
+
+namespace zendra::entest {
+
+class TKitUtterance {
+ public:
+  // Kit words of Text; "_" in a token stands for a blank inside one word
+  // (a phrase token), and each word's lemma is its form.
+  explicit TKitUtterance(std::string_view Text, const TRunContext& Context = MakeContext())
+      : Owner_(nullptr, Context), U(&Owner_) {
+    AddKitWords(U.Words(), Text);
+    for (int i = 0; i < U.Words().WordCount(); ++i) {
+      std::string& form = U.WordAt(i).Form;
+      std::replace(form.begin(), form.end(), '_', ' ');
+      U.WordAt(i).Lemma = form;
+    }
+  }
+  // The tokens of Text analysed with the dictionaries loaded now.
+  struct TTokens {};
+  TKitUtterance(TTokens, std::string_view Text, const TRunContext& Context = MakeContext())
+      : Owner_(nullptr, Context), U(&Owner_) {
+    AddTokens(U.Words(), Text);
+  }
+
+  // Classes of the words from the first on; -1 leaves a word as it is.
+  TKitUtterance& Classes(const std::vector<int>& Codes) {
+    for (std::size_t i = 0; i < Codes.size(); ++i)
+      if (Codes[i] != -1) U.WordAt(static_cast<int>(i)).SetClass(Codes[i]);
+    return *this;
+  }
+  // Readings {class, weight} of word I, in order, from no dictionary; the
+  // word takes the class of the first.
+  TKitUtterance& Readings(int I, const std::vector<std::pair<int, int>>& List) {
+    TWypSlowoEn& word = U.WordAt(I);
+    for (auto [code, weight] : List) {
+      TZnaczenie& m = word.Meanings.Get(word.Meanings.Add());
+      m.ClassCode = code;
+      m.PartOfSpeech = PartOfSpeechOfClass(static_cast<TWordClass>(code), kLangEnglish);
+      m.Weight = weight;
+      m.Lemma = word.Form;
+    }
+    word.SetClass(word.Meanings.Get(0).ClassCode);
+    return *this;
+  }
+  // The forms with "|" between the words.
+  std::string Words() {
+    std::string s;
+    for (int i = 0; i < U.Words().WordCount(); ++i) s += (i > 0 ? "|" : "") + U.WordAt(i).Form;
+    return s;
+  }
+  // Per word "1" or "0" for feature Feature, blank-separated.
+  std::string FeatureMarks(int Feature) {
+    std::string s;
+    for (int i = 0; i < U.Words().WordCount(); ++i) {
+      if (i > 0) s += ' ';
+      s += U.HasFeature(i, Feature) ? '1' : '0';
+    }
+    return s;
+  }
+
+ private:
+  TWypowiedzenia Owner_;
+
+ public:
+  TWypowiedzenieEn U;
+};
+
+// Tests that run with the lexical fixture loaded: the entries the rules
+// read words as ("will2", "May1", "no2", "main").
+class TLexicalFixtureTest : public testing::Test {
+ protected:
+  TFixtureDictionaries Dictionaries{"lexical"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
+}  // namespace zendra::entest
