@@ -173,19 +173,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
       const TOdwolanie& reference = *references.At(r);
       const std::string& base = reference.Target;
       int index = 0;
-      TTransSlownikGlowny& user = TransUserDictionary();
-      if (user.FindHeadword(base, index)) {
-        const TTransSlownikSlowo& entry = user.GetEntry(index);
-        const TPartOfSpeechSet canAct = PartsOfSpeechOfClass(reference.TypeCode, kLangEnglish);
-        for (int s = 0; s < entry.Subrecords.Count(); ++s) {
-          const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
-          const TPartOfSpeech p = PartOfSpeechOfCode(sub.ClassCode, kLangEnglish, false, false);
-          if (sub.UserInfo.Forms && (canAct & PartOfSpeechBit(p)) != 0) {
-            AddReferenceMeaning(Meanings, DictKindUser, reference, index, entry);
-            break;
-          }
-        }
-      }
+      AddUserFormsMeaning(Meanings, reference, kLangEnglish, false);
       if (const TTransSlownikSlowo* entry = FindPlainEntry(TransMainDictionary(), base, index)) {
         if (TakesEntry(*entry, SecondPass))
           AddReferenceMeaning(Meanings, DictKindMain, reference, index, *entry);

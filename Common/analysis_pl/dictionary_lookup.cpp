@@ -181,21 +181,7 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
             foundDirectly = SameWordLang(base, search.Key, kLangPolish, false, false);
           int index = 0;
           // b. The user's own entry of the base form, where it asks for its forms.
-          TTransSlownikGlowny& user = TransUserDictionary();
-          if (user.FindHeadword(base, index)) {
-            const TTransSlownikSlowo& entry = user.GetEntry(index);
-            const TPartOfSpeechSet canAct = PartsOfSpeechOfClass(reference.TypeCode, kLangPolish);
-            for (int s = 0; s < entry.Subrecords.Count(); ++s) {
-              const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
-              const TPartOfSpeech p = PartOfSpeechOfCode(sub.ClassCode, kLangPolish, true, false);
-              if (!sub.UserInfo.Forms || (canAct & PartOfSpeechBit(p)) == 0) continue;
-              TZnaczenie& m = AddEntryMeaning(Meanings, DictKindUser, base, index, entry);
-              SetReadingClass(m, reference.TypeCode);
-              m.SecondaryClass = reference.SubtypeCode;
-              m.Weight = reference.Weight;
-              break;
-            }
-          }
+          AddUserFormsMeaning(Meanings, reference, kLangPolish, true);
           // c. The main dictionary.
           if (const TTransSlownikSlowo* entry = FindEntry(TransMainDictionary(), base, index);
               entry != nullptr && takes(*entry)) {

@@ -41,6 +41,24 @@ TZnaczenie& AddReferenceMeaning(TZnaczenia& Meanings, std::uint8_t Kind,
   return m;
 }
 
+bool AddUserFormsMeaning(TZnaczenia& Meanings, const TOdwolanie& Reference, TLangIndex Lang,
+                         bool UnknownAs13) {
+  int index = 0;
+  TTransSlownikGlowny& user = TransUserDictionary();
+  if (!user.FindHeadword(Reference.Target, index)) return false;
+  const TTransSlownikSlowo& entry = user.GetEntry(index);
+  const TPartOfSpeechSet canAct = PartsOfSpeechOfClass(Reference.TypeCode, Lang);
+  for (int s = 0; s < entry.Subrecords.Count(); ++s) {
+    const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
+    const TPartOfSpeech p = PartOfSpeechOfCode(sub.ClassCode, Lang, UnknownAs13, false);
+    if (sub.UserInfo.Forms && (canAct & PartOfSpeechBit(p)) != 0) {
+      AddReferenceMeaning(Meanings, DictKindUser, Reference, index, entry, Lang);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool CopyReferences(TZnajdzOpcje& Options, TOdwolania& References) {
   TTransSlownikOdwolan& forms = TransReferenceDictionary();
   References.Clear();

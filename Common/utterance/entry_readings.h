@@ -30,6 +30,13 @@ TZnaczenie& AddReferenceMeaning(TZnaczenia& Meanings, std::uint8_t Kind,
                                 const TOdwolanie& Reference, int EntryIndex,
                                 const TTransSlownikSlowo& Entry, TLangIndex Lang);
 
+// The translators' user dictionary holds Reference's base form: its first
+// sub-record with the forms flag ("formy") whose part of speech (unknown
+// codes as 13 with UnknownAs13) Reference's type can act as gives a meaning
+// of the reference (AddReferenceMeaning). Whether it gave one.
+bool AddUserFormsMeaning(TZnaczenia& Meanings, const TOdwolanie& Reference, TLangIndex Lang,
+                         bool UnknownAs13);
+
 // The readings of a search of the translators' word-form dictionary,
 // copied: the look-ups made for each of them must not disturb the list
 // being walked. Whether there are any.
