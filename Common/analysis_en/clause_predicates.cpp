@@ -34,8 +34,6 @@ static_assert(std::size(kZebyByPerson) == 6 && std::size(kZeByPerson) == 6);
 
 }  // namespace
 
-void TWypowiedzenieEn::SetGroupHead(int I) { TCustomWypowiedzenie::SetGroupHead(I); }
-
 // --- Word tests ---
 
 bool TWypowiedzenieEn::IsAdjectiveLike(int I) {
@@ -84,14 +82,7 @@ bool TWypowiedzenieEn::IsPredicateWord(int I) {
 // --- Clause searches ---
 
 int TWypowiedzenieEn::FindPredicateWordInClause(int I) {
-  int first = -1, last = -1;
-  GetClauseBounds(I, first, last);
-  if (first < 0) return -1;
-  for (int j = I; j >= first; --j)
-    if (IsPredicateWord(j)) return j;
-  for (int j = I + 1; j <= last; ++j)
-    if (IsPredicateWord(j)) return j;
-  return -1;
+  return FindInClause(I, &TWypowiedzenieEn::IsPredicateWord);
 }
 
 int TWypowiedzenieEn::FirstLinkedAuxiliaryInClause(int I) {

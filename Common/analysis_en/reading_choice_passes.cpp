@@ -66,53 +66,6 @@ constexpr std::string_view kPossessives = "<my><your><thy><his><her1><its><our><
 constexpr TPartOfSpeechSet kPronounOrDeterminer =
     PartOfSpeechBit(kPosPronoun) | PartOfSpeechBit(kPosDeterminer);
 
-// --- Word tests and skips the rules share ---
-// (Private here until the shared predicates of the utterance offer them.)
-
-// A numeral (figures, or a "55" number word) that is no ordinal.
-bool IsCardinalNumeral(TWypowiedzenieEn& U, int I) {
-  TWypSlowoEn& word = U.WordAt(I);
-  return U.IsWordIndex(I) && word.IsNumeral() && !word.HasFeature(kFeatOrdinal) &&
-         word.Meanings.FindSubrecordCode(word.PartOfSpeech) != "455";
-}
-
-// A verb that is neither class 41, an adjectival -ed form nor a non-finite
-// form type.
-bool IsConjugatedVerb(TWypowiedzenieEn& U, int I) {
-  if (!U.IsWordIndex(I) || !U.PartOfSpeechIs(I, kPosVerb) || U.ClassIs(I, 41)) return false;
-  const TWypSlowoEn& word = U.WordAt(I);
-  const int type = word.Tense;
-  return word.EdMark != 1 && type != 9 && type != 10 && type != 11 && type != 13 && type != 99;
-}
-
-// Over adverbs and one "not" from I.
-int SkipNotAndAdverbs(TWypowiedzenieEn& U, int I, bool Backward) {
-  const int step = Backward ? -1 : 1;
-  const bool notFirst = U.FormIs(I, "not");
-  if (notFirst) I += step;
-  const int from = I;
-  I = U.SkipAdverbs(I, Backward);
-  if (!notFirst && I != from && U.FormIs(I, "not")) I += step;
-  return I;
-}
-
-// Every main-dictionary reading puts its first sub-record of that part of
-// speech in front.
-void PromoteSubrecordOfPartOfSpeech(TWypSlowoEn& Word, TPartOfSpeech PartOfSpeech) {
-  for (int m = 0; m < Word.Meanings.Count(); ++m) {
-    TZnaczenie& meaning = Word.Meanings.Get(m);
-    if (!meaning.IsFromMainDictionary()) continue;
-    TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
-    for (int s = 0; s < subrecords.Count(); ++s) {
-      if (PartOfSpeechOfCode(subrecords.Item(s)->ClassCode, kLangEnglish, true, false) !=
-          PartOfSpeech)
-        continue;
-      subrecords.Move(s, 0);
-      break;
-    }
-  }
-}
-
 // The classes of the preferred and neutral readings, else of the
 // dispreferred ones, else of the lowest.
 TWordClassSet ReadingSet(const TWypSlowoEn& Word) {
@@ -146,10 +99,10 @@ bool AllBothAfterSubject(TWypowiedzenieEn& U, int I) {
 }
 
 void ResolveLast(TWypowiedzenieEn& U, int I) {
-  const int c = SkipNotAndAdverbs(U, I - 1, true);
+  const int c = U.SkipNotAndAdverbs(I - 1, true);
   if (U.FormInList(c, kModalsBeforeLast)) {
     U.WordAt(I).SetClass(kClassModal);
-  } else if (IsCardinalNumeral(U, I + 1)) {
+  } else if (U.IsCardinalNumeral(I + 1)) {
     U.WordAt(I).SetClass(21);
   } else if (U.FormInList(c, kSubjectPronouns)) {
     U.WordAt(I).SetClass(99);
@@ -162,7 +115,7 @@ bool TimeNoun(TWypowiedzenieEn& U, int I) {
   if (U.FormInList(b, kTimeDeterminers) && U.MayBePartOfSpeech(b - 1, kPosPreposition))
     return true;
   if (U.MayBePartOfSpeech(b, kPosPreposition)) return true;
-  return I == 0 && IsConjugatedVerb(U, U.SkipPartsOfSpeech(1, PartOfSpeechBit(kPosAdverb)));
+  return I == 0 && U.IsConjugatedVerb(U.SkipPartsOfSpeech(1, PartOfSpeechBit(kPosAdverb)));
 }
 
 // "mine" is the possessive pronoun unless an article stands before it and
@@ -198,7 +151,7 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
     word.SetClass(81);
   } else if (U.FormInList(I, "<drive><drives>") &&
              word.Context.Settings().ActiveDomains.Contains(kDriveNounDomain)) {
-    PromoteSubrecordOfPartOfSpeech(word, kPosNoun);
+    word.PromoteSubrecordOfPartOfSpeech(kPosNoun);
   } else if (U.FormInList(I, "<all><both>")) {
     if (AllBothAfterSubject(U, I)) GiveNumberedForm(word, "2");
   } else if (form == "that" && U.PartOfSpeechIs(b, kPosPreposition)) {
@@ -224,7 +177,7 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
       word.SetClass(86);
     }
   } else if (form == "past") {
-    if (IsCardinalNumeral(U, a))
+    if (U.IsCardinalNumeral(a))
       word.SetClass(21);
     else if (U.PartOfSpeechIn(a, kPronounOrDeterminer) && !U.FormInList(b, kDeterminersBeforePast))
       word.SetClass(90);
@@ -341,7 +294,7 @@ void TWypowiedzenieEn::ResolveLexicalAmbiguities() {
     const int a = i + 1;
     if (FormInList(a, kSubjectPronouns)) {
       word.SetForm("may");
-    } else if (FormIs(a, ",") || IsCardinalNumeral(*this, a)) {
+    } else if (FormIs(a, ",") || IsCardinalNumeral(a)) {
       // the month
     } else if (PartOfSpeechIn(a, PartOfSpeechBit(kPosNoun) | kPronounOrDeterminer) ||
                ClassIn(a, {80, 81, 82})) {

@@ -21,7 +21,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // --- Virtual operations, in slot order ---
   TWypSlowaEn& Words() override;
-  void SetGroupHead(int I) override;
+  // Also derives the gender and number of word I's nominal group from it
+  // (group_editing.cpp); Reset clears them first. Nothing for a word in no
+  // nominal group.
+  void SetGroupHead(int I, bool Reset = false) override;
   bool IsQuestion(int I) override;
   bool IsPredicateWord(int I) override;
   int FindInfinitive(int I) override;
@@ -64,11 +67,118 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // MainVerbOfAuxiliary of FindPredicateWordInClause (I); -1 when none.
   int FindMainPredicateVerb(int I);
 
+  // --- Group editing (group_editing.cpp) ---
+  // Word I leaves the end of its nominal group (a group of it alone goes);
+  // an adverb then outside groups, with a run of adverbs and coordinators
+  // before it, joins the group after it when a preposition leads the run.
+  void DetachAdverbFromNounGroup(int I);
+  // An adjective (or -ed / -ing form of mark 1) outside groups joins the
+  // nominal group after it, over "and"/"or" and a second adjective; else it
+  // becomes a group of its own, kind 4 after a preposition, 17 otherwise.
+  void AttachAdjectiveToNounGroup(int I);
+  // Word I leaves its nominal group; from inside, the group splits in two,
+  // each part headed by its last word.
+  void RemoveWordFromNounGroup(int I);
+
   // --- Skips ---
   // Over adverbs from I. Starting at a comma, the run of adverbs after it
   // is passed only when another comma closes it (and the skip goes on past
   // that comma); otherwise I comes back.
   int SkipAdverbs(int I, bool Backward = false);
+
+  // --- Word tests, searches, skips and changes the rule passes share
+  // (word_predicates_en.cpp). A search that starts outside the list finds
+  // nothing; a scan or skip returns the first index where it stopped, which
+  // may lie outside the list (-1 backward, the word count forward). ---
+  // Word I's nominal group has a noun or pronoun head (GroupHeadOf).
+  bool GroupHeadIsNominal(int I);
+  // "and", "or", "," or "&".
+  bool IsCoordinator(int I);
+  bool EdMarkIs(int I, int V);
+  bool IngMarkIs(int I, int V);
+  // A numeral (IsNumeral) without feature 19 whose first sub-record code for
+  // its part of speech is not "455"; the ordinal is the other kind.
+  bool IsCardinalNumeral(int I);
+  bool IsOrdinalNumeral(int I);
+  // A verb (part of speech 1) of a class other than 41, without -ed mark 1,
+  // whose verb form type is none of 9, 10, 11, 13, 99.
+  bool IsConjugatedVerb(int I);
+  // Class not 0 and verb-like, or -ing mark 2 or 3, or -ing mark 1 in a
+  // group of kind 27.
+  bool IsVerbOrVerbalIng(int I);
+  // -ing mark 2, verb form type 98 or 99, or target verb form 9.
+  bool IsGerundLike(int I);
+  // Feature 41 (transitive); with Exclusive also without 42. And the same
+  // with the two exchanged, and both together.
+  bool HasFeature41Only(int I, bool Exclusive);
+  bool HasFeature42Only(int I, bool Exclusive);
+  bool HasFeatures41And42(int I);
+  // "there" followed, past adverbs, by a form of "be", or by "have" and
+  // then (past "not" and adverbs) a form of "be".
+  bool IsThereBe(int I);
+  // Whether a subject of saved class SubjectClass (1, 4, 5 singular; 15, 17
+  // plural) agrees with an auxiliary of VerbClass or form VerbForm.
+  bool AgreesWithAuxiliary(int SubjectClass, int VerbClass, const std::string& VerbForm);
+
+  // Subjectum of the nearest group at or before word I that has one; 0.
+  int LastSubjectPerson(int I);
+  // From I back to its clause start (that word included) some word is a
+  // verb or a form of an auxiliary or modal.
+  bool HasVerbBackToClauseStart(int I);
+  // From I back to its clause start some word is in a subject group.
+  bool HasSubjectBackToClauseStart(int I);
+  // The first word of I's clause in a subject group; -1 when none.
+  int FirstSubjectInClause(int I);
+  // Some word from I down to 0 is in a plain (not prepositional) nominal
+  // group.
+  bool PlainNounGroupAtOrBefore(int I);
+  // The first verb from I (I tested first), with Conjugated the first
+  // conjugated verb.
+  int ScanToVerb(int I, bool Conjugated, bool Backward = false);
+  // The first word of the first plain nominal group met from I on.
+  int PlainNounGroupStartFrom(int I, bool Backward = false);
+  int ScanToPredicateWord(int I, bool Backward = false);
+  int ScanToVerbLike(int I, bool Backward = false);
+  // As FindPredicateWordInClause, with verb-like words.
+  int FindVerbLikeInClause(int I);
+  // The auxiliary that governs verb I: back from I - 1, the first word with
+  // an auxiliary link that I's verb links match (SameLink); an auxiliary
+  // governed itself continues the chain. I when none.
+  int FindLinkedAuxiliary(int I);
+  // Back from I (included), the first word with feature 40; 0 when none.
+  int ClauseStartBefore(int I);
+  // The utterance asks ("?" in its trailing text) and only adverbs,
+  // conjunctions and interjections stand before word I.
+  bool IsQuestionLead(int I);
+  // A relative word at or before I, or a "where" at or before I whose clause
+  // part up to it holds a verb (HasVerbBackToClauseStart).
+  bool HasRelativeWordBefore(int I);
+
+  // "not" and adverbs, in either order.
+  int SkipNotAndAdverbs(int I, bool Backward = false);
+  // Whole prepositional groups (backward also the preposition before each).
+  int SkipPrepositionalGroups(int I, bool Backward = false);
+  int SkipPlainNounGroups(int I, bool Backward = false);
+  // Nominal groups and the prepositions of prepositional ones.
+  int SkipNounPhrases(int I, bool Backward = false);
+  // Prepositional phrases (with SkipAdverbsToo adverbs too; with
+  // MultiClassPrepositions multi-class words read as prepositions before a
+  // nominal group). From a comma the run is passed only when another comma
+  // closes it, and then past that comma.
+  int SkipAdverbialPhrases(int I, bool Backward, bool MultiClassPrepositions, bool SkipAdverbsToo);
+  // Adverbs and adverbial phrases, until neither moves.
+  int SkipAdverbials(int I, bool Backward = false);
+  // Where the verb continues after the subject that follows Operator, from
+  // word I.
+  int SkipSubjectAfterOperator(int Operator, int I);
+
+  // Word I gets Form and is analysed again; with KeepClass its class before
+  // is set again afterwards. Nothing for a word that does not exist.
+  void ReplaceForm(int I, const std::string& Form, bool KeepClass);
+  // Feature 40 for the clause that word I's nominal group starts: on the
+  // conjunction before the group (adverbs passed), else on its first word;
+  // outside nominal groups on word I.
+  void MarkClauseStartOfGroup(int I);
 
   // The Polish conjunction Text ("żeby" family, "że") fitted to the person
   // of the subject word Subject; Person receives that person.
@@ -179,6 +289,13 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The rows 1..Last (at most PassLimit), each followed by the stop test;
   // false when a stop cut them short.
   bool RunPasses(int First, int Last);
+
+  using TWordTest = bool (TWypowiedzenieEn::*)(int);
+  // From I, one word at a time, the first word that passes Test.
+  int ScanToWord(int I, bool Backward, TWordTest Test);
+  // The nearest word passing Test at or before I within I's clause, else the
+  // first one after I within it; -1 when none.
+  int FindInClause(int I, TWordTest Test);
 
   TWypSlowaEn WordList_;
 };

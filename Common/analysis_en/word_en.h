@@ -89,6 +89,10 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   void DeriveValencyFeatures();
   // A number written in figures, or a numeral coded "55" or "455".
   bool IsNumeral() const;
+  // In every meaning from the main dictionary, the first sub-record whose
+  // code reads as part of speech P (an unreadable code as 13) moves to the
+  // front; whether some meaning had one (word_predicates_en.cpp).
+  bool PromoteSubrecordOfPartOfSpeech(TPartOfSpeech P);
 
   void ResetToDefaults() override;
 

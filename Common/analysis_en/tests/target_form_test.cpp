@@ -216,5 +216,104 @@ TEST(TargetForm, SharedSubjectMarkOnWordZeroEnds) {
   EXPECT_FALSE(Target(list, 0).empty());
 }
 
+TEST(TargetForm, GroupFlagsTakeNumberAndGenderFromNeighbours) {
+  // Three one-word groups, the middle one's number and gender wanted; each
+  // row flags groups and says what the middle one's word is inflected with.
+  struct Case {
+    const char* what;
+    std::initializer_list<int> first, middle, last;
+    int number, gender;
+  } cases[] = {
+      {"no flags: its own", {}, {}, {}, 1, 3},
+      {"21 and 27: from the next group", {}, {21, 27}, {}, 2, 1},
+      {"the next one flagged too: the last group", {}, {21, 27}, {21}, 2, 1},
+      {"20 and 26: from the group before", {}, {20, 26}, {}, 2, 2},
+      {"a flagged group before is passed, back to group 0", {26}, {26}, {}, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TWypSlowaEn list(entest::MakeContext());
+    AddKitWords(list, "one two three");
+    const int numbers[] = {2, 1, 2}, genders[] = {2, 3, 1};
+    const std::initializer_list<int>* flags[] = {&c.first, &c.middle, &c.last};
+    for (int i = 0; i < 3; ++i) {
+      TWypGrupaEn& g = AddKitGroup(list, i, i, 0, 6);
+      g.TargetNumber = numbers[i];
+      g.Gender = genders[i];
+      for (int f : *flags[i]) g.AddFlag(f);
+    }
+    AddCandidate(list, 1, {std::string("duży *8"_cp1250)});
+    Target(list, 1);
+    EXPECT_EQ(list.GetWord(1).InflectionRecord.Number, c.number);
+    EXPECT_EQ(list.GetWord(1).InflectionRecord.Gender, c.gender);
+  }
+  // The last group takes nothing from after it.
+  TWypSlowaEn list(entest::MakeContext());
+  AddKitWords(list, "one two");
+  AddKitGroup(list, 0, 0, 0, 6).TargetNumber = 2;
+  TWypGrupaEn& last = AddKitGroup(list, 1, 1, 0, 6);
+  last.TargetNumber = 1;
+  last.AddFlag(27);
+  AddCandidate(list, 1, {std::string("duży *8"_cp1250)});
+  Target(list, 1);
+  EXPECT_EQ(list.GetWord(1).InflectionRecord.Number, 1);
+}
+
+TEST(TargetForm, DegreeByTheGeneratorOrByAWordBefore) {
+  struct Case {
+    int degree;
+    std::initializer_list<std::string> words;
+    std::string expected;
+  } cases[] = {
+      {2, {std::string("duży *8"_cp1250)}, std::string("największy"_cp1250)},
+      {1, {std::string("duży *8"_cp1250)}, std::string("większy"_cp1250)},
+      {2,
+       {"bardzo *9", std::string("duży *8"_cp1250)},
+       std::string("najbardziej bardzo duży"_cp1250)},
+      // Only the last target word counts.
+      {1,
+       {"bardziej *9", std::string("duży *8"_cp1250)},
+       std::string("bardziej bardziej duży"_cp1250)},
+      {1, {"bardziej *9"}, "bardziej"},
+      {2, {"dom *11"}, "najbardziej dom"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    TWypSlowaEn list(entest::MakeContext());
+    AddKitWords(list, "big");
+    list.GetWord(0).Degree = c.degree;
+    AddCandidate(list, 0, c.words);
+    EXPECT_EQ(Target(list, 0), c.expected);
+  }
+}
+
+TEST(TargetForm, DerivationConstructions) {
+  struct Case {
+    int feature;
+    std::string_view candidate, expected;
+  } cases[] = {
+      {124, "czytać *5"_cp1250, "możliwy do czytania"_cp1250},
+      {127, "przyjaciel *1", "bycie przyjacielem"},
+      {139, "czytać *5"_cp1250, "mający cechę czytania"_cp1250},
+      {129, "czytać *5"_cp1250, "w sposób czytający"_cp1250},
+      {130, "czytać *5"_cp1250, "w sposób czytany"_cp1250},
+      {141, "czytać *5"_cp1250, "osoba czyta"},
+      {142, "czytać *5"_cp1250, "czytający charakter"_cp1250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature);
+    TWypSlowaEn list(entest::MakeContext());
+    AddKitWords(list, "readable");
+    TWypSlowoEn& w = list.GetWord(0);
+    w.AddFeature(c.feature);
+    w.Tense = 1;
+    w.PersonNumber = 3;
+    TTlumaczenie& k = AddCandidate(list, 0, {std::string(c.candidate)});
+    EXPECT_EQ(Target(list, 0), c.expected);
+    // The person and the character words stay in the candidate.
+    EXPECT_EQ(k.TargetWords.size(), c.feature == 141 || c.feature == 142 ? 2u : 1u);
+  }
+}
+
 }  // namespace
 }  // namespace zendra
