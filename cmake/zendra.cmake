@@ -75,7 +75,8 @@ endfunction()
 # zendra_compile_dictionary(OUTPUT SOURCE [SOURCE...]
 #                           KEY_VARIANT n HEAD_LANG lang TAIL_LANG lang
 #                           [SEPARATOR char | SEPARATOR_CODE byte] [HEAD_STOP chars]
-#                           [FIRST_SOURCE_WINS] [JOIN_SAME_HEADS] [FOR target...])
+#                           [FIRST_SOURCE_WINS] [JOIN_SAME_HEADS] [READABLE_REFERENCES]
+#                           [FOR target...])
 # Compiles plain dictionary sources (UTF-8, one decoded line per line) into a
 # dictionary file at build time with the dictionary compiler (tools/dictc):
 # heads converted to the code page of HEAD_LANG, the rest of each line to that
@@ -83,10 +84,12 @@ endfunction()
 # order and scrambled with KEY_VARIANT. Relative sources are taken from the
 # calling folder. With FIRST_SOURCE_WINS a headword of the first source hides
 # the lines of that headword in the later ones; with JOIN_SAME_HEADS the
-# records of one headword in several sources become one line. The targets
+# records of one headword in several sources become one line; with
+# READABLE_REFERENCES the sources are word-form references "form type base
+# [weight]" with the type in decimal. The targets
 # after FOR are built only after the file.
 function(zendra_compile_dictionary output)
-  cmake_parse_arguments(ARG "FIRST_SOURCE_WINS;JOIN_SAME_HEADS" "KEY_VARIANT;HEAD_LANG;TAIL_LANG;SEPARATOR;SEPARATOR_CODE;HEAD_STOP"
+  cmake_parse_arguments(ARG "FIRST_SOURCE_WINS;JOIN_SAME_HEADS;READABLE_REFERENCES" "KEY_VARIANT;HEAD_LANG;TAIL_LANG;SEPARATOR;SEPARATOR_CODE;HEAD_STOP"
     "FOR" ${ARGN})
   set(sources)
   foreach(src ${ARG_UNPARSED_ARGUMENTS})
@@ -113,6 +116,9 @@ function(zendra_compile_dictionary output)
   if(ARG_JOIN_SAME_HEADS)
     list(APPEND args --join-same-heads)
   endif()
+  if(ARG_READABLE_REFERENCES)
+    list(APPEND args --readable-references)
+  endif()
   get_filename_component(name ${output} NAME)
   string(MD5 hash ${output})
   string(SUBSTRING ${hash} 0 8 hash)
@@ -132,6 +138,50 @@ function(zendra_compile_dictionary output)
       message(AUTHOR_WARNING "zendra_compile_dictionary(${name}): no target ${t}")
     endif()
   endforeach()
+endfunction()
+
+# zendra_analysis_fixture(NAME SOURCE_DIR dir OUTPUT_DIR dir DIRECTION engpol|poleng
+#                         [FOR target...])
+# A fixture folder SOURCE_DIR of an analyser's tests compiled into OUTPUT_DIR,
+# named as the translator mode of DIRECTION loads the files: main.txt,
+# user.txt, auxiliary.txt and supplement.txt hold entry lines, forms.txt
+# word-form references "form type base [weight]" (type in decimal; weight 0,
+# 10, 20, 30, 50, 70, 80, 90 or 100, 50 when left out). Missing files are
+# left out.
+function(zendra_analysis_fixture name)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT_DIR;DIRECTION" "FOR" ${ARGN})
+  if(ARG_DIRECTION STREQUAL engpol)
+    set(head en)
+    set(tail pl)
+    set(forms eng3.so)
+    set(stop HEAD_STOP "{")
+  elseif(ARG_DIRECTION STREQUAL poleng)
+    set(head pl)
+    set(tail en)
+    set(forms pol3.so)
+    set(stop)
+  else()
+    message(FATAL_ERROR "zendra_analysis_fixture(${name}): DIRECTION engpol or poleng")
+  endif()
+  file(MAKE_DIRECTORY ${ARG_OUTPUT_DIR})
+  set(d ${ARG_DIRECTION})
+  foreach(row "main.txt=${d}3.sg=1" "user.txt=${d}3.su=3" "auxiliary.txt=${d}3.sp=4"
+              "supplement.txt=${d}3.snw=4")
+    string(REPLACE "=" ";" row "${row}")
+    list(GET row 0 file)
+    list(GET row 1 target)
+    list(GET row 2 key)
+    if(EXISTS ${ARG_SOURCE_DIR}/${file})
+      zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${target} ${ARG_SOURCE_DIR}/${file}
+        KEY_VARIANT ${key} HEAD_LANG ${head} TAIL_LANG ${tail} SEPARATOR "_" ${stop}
+        FOR ${ARG_FOR})
+    endif()
+  endforeach()
+  if(EXISTS ${ARG_SOURCE_DIR}/forms.txt)
+    zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${forms} ${ARG_SOURCE_DIR}/forms.txt
+      KEY_VARIANT 2 HEAD_LANG ${head} TAIL_LANG ${head} SEPARATOR_CODE 92 READABLE_REFERENCES
+      FOR ${ARG_FOR})
+  endif()
 endfunction()
 
 # The folder of the bundled dictionary files (data/), built by the target

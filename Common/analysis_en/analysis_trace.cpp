@@ -2,23 +2,13 @@
 //   "  ||  { <kind tag>  (rdz:-1,lba:2,casus:0) The [116] boys [1] } "
 // Words in order, "  |  " before a later clause start, each group in braces
 // after its kind tag and values, verb values only on verbs.
-#include <cstdio>
 #include <string>
 
 #include "analysis_en/utterance_en.h"
 #include "foundation/grammar_features.h"
+#include "utterance/trace_format.h"
 
 namespace zendra {
-namespace {
-
-template <typename... Args>
-void AppendFormat(std::string& Out, const char* Format, Args... Values) {
-  char buffer[256];
-  const int n = std::snprintf(buffer, sizeof buffer, Format, Values...);
-  if (n > 0) Out.append(buffer, static_cast<std::size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
-}
-
-}  // namespace
 
 void TWypowiedzenieEn::WriteAnalysisTrace() {
   std::string& out = TraceText;

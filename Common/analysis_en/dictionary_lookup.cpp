@@ -10,6 +10,7 @@
 #include "dictionaries/dictionary_set.h"
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
+#include "utterance/entry_readings.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -30,61 +31,19 @@ const TTransSlownikPodrekord* FirstSubrecord(const TTransSlownikSlowo& Entry) {
   return Entry.Subrecords.Item(0);
 }
 
-std::string FirstSubrecordCode(const TTransSlownikSlowo& Entry) {
-  const TTransSlownikPodrekord* first = FirstSubrecord(Entry);
-  return first ? first->ClassCode : std::string();
-}
-
-// A meaning of a dictionary entry: kind, lemma, entry index and a copy of the
-// entry; the class still to be read.
-TZnaczenie& AddEntryMeaning(TZnaczenia& Meanings, std::uint8_t Kind, const std::string& Lemma,
-                            int EntryIndex, const TTransSlownikSlowo& Entry) {
-  TZnaczenie& m = Meanings.Get(Meanings.Add());
-  m.DictionaryKind = Kind;
-  m.Lemma = Lemma;
-  m.EntryIndex = EntryIndex;
-  m.Entry.Assign(Entry);
-  return m;
-}
-
-void ReadClassFromCode(TZnaczenie& Meaning) {
-  const std::string code = FirstSubrecordCode(Meaning.Entry);
-  Meaning.PartOfSpeech =
-      PartOfSpeechOfCode(code, kLangEnglish, false, false, Meaning.Entry.Headword);
-  Meaning.ClassCode = ClassOfCode(code, kLangEnglish, false, false, Meaning.Entry.Headword);
-}
+void ReadClassFromCode(TZnaczenie& Meaning) { zendra::ReadClassFromCode(Meaning, kLangEnglish); }
 
 void ReadClassFromReference(TZnaczenie& Meaning, const TOdwolanie& Reference) {
-  Meaning.ClassCode = Reference.TypeCode;
-  Meaning.SecondaryClass = Reference.SubtypeCode;
-  Meaning.PartOfSpeech = PartOfSpeechOfClass(Reference.TypeCode, kLangEnglish);
+  zendra::ReadClassFromReference(Meaning, Reference, kLangEnglish);
 }
 
-// A meaning of the base form a reading of the reference dictionary leads to:
-// its class and weight are the reading's.
 void AddReferenceMeaning(TZnaczenia& Meanings, std::uint8_t Kind, const TOdwolanie& Reference,
                          int EntryIndex, const TTransSlownikSlowo& Entry) {
-  TZnaczenie& m = AddEntryMeaning(Meanings, Kind, Reference.Target, EntryIndex, Entry);
-  ReadClassFromReference(m, Reference);
-  m.Weight = Reference.Weight;
+  zendra::AddReferenceMeaning(Meanings, Kind, Reference, EntryIndex, Entry, kLangEnglish);
 }
 
-// The readings of a search, copied: the look-ups made for each of them must
-// not disturb the list being walked.
 void FindReferences(TZnajdzOpcje& Options, TOdwolania& References) {
-  TTransSlownikOdwolan& forms = TransReferenceDictionary();
-  References.Clear();
-  if (forms.FindReferences(Options)) References.Assign(forms.References);
-}
-
-// Headword Key of Dictionary with plain options; nullptr when absent.
-const TTransSlownikSlowo* FindEntry(TTransSlownikGlowny& Dictionary, const std::string& Key,
-                                    int& Index) {
-  TZnajdzOpcje options;
-  InitPlainSearchOptions(Key, false, options);
-  if (!Dictionary.Find(options)) return nullptr;
-  Index = options.FoundIndex;
-  return &Dictionary.GetEntry(Index);
+  CopyReferences(Options, References);
 }
 
 bool TakesEntry(const TTransSlownikSlowo& Entry, bool SecondPass) {
@@ -102,10 +61,6 @@ bool HasProperSubrecord(const TTransSlownikPodrekordy& Subrecords) {
   for (int i = 0; i < Subrecords.Count(); ++i)
     if (!IsInternalSubrecordCode(Subrecords.Item(i)->ClassCode)) return true;
   return false;
-}
-
-bool IsLowPriorityEntry(const TTransSlownikSlowo& Entry) {
-  return Entry.Categories.Contains(kFeatLowPriority);
 }
 
 bool IsNoPriorityEntry(const TTransSlownikSlowo& Entry) { return Entry.NoPriority; }
@@ -218,23 +173,12 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
       const TOdwolanie& reference = *references.At(r);
       const std::string& base = reference.Target;
       int index = 0;
-      TTransSlownikGlowny& user = TransUserDictionary();
-      if (user.FindHeadword(base, index)) {
-        const TTransSlownikSlowo& entry = user.GetEntry(index);
-        const TPartOfSpeechSet canAct = PartsOfSpeechOfClass(reference.TypeCode, kLangEnglish);
-        for (int s = 0; s < entry.Subrecords.Count(); ++s) {
-          const TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
-          const TPartOfSpeech p = PartOfSpeechOfCode(sub.ClassCode, kLangEnglish, false, false);
-          if (sub.UserInfo.Forms && (canAct & PartOfSpeechBit(p)) != 0) {
-            AddReferenceMeaning(Meanings, DictKindUser, reference, index, entry);
-            break;
-          }
-        }
-      }
-      if (const TTransSlownikSlowo* entry = FindEntry(TransMainDictionary(), base, index)) {
+      AddUserFormsMeaning(Meanings, reference, kLangEnglish, false);
+      if (const TTransSlownikSlowo* entry = FindPlainEntry(TransMainDictionary(), base, index)) {
         if (TakesEntry(*entry, SecondPass))
           AddReferenceMeaning(Meanings, DictKindMain, reference, index, *entry);
-      } else if (const TTransSlownikSlowo* aux = FindEntry(AuxiliaryDictionary(), base, index)) {
+      } else if (const TTransSlownikSlowo* aux =
+                     FindPlainEntry(AuxiliaryDictionary(), base, index)) {
         if (aux->Subrecords.Count() > 0)
           AddReferenceMeaning(Meanings, DictKindAuxiliary, reference, index, *aux);
       }
@@ -269,11 +213,11 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
             const TOdwolanie& reference = *references.At(r);
             int at = 0;
             const TTransSlownikSlowo* base =
-                FindEntry(TransMainDictionary2(), reference.Target, at);
+                FindPlainEntry(TransMainDictionary2(), reference.Target, at);
             if (base && !IsNoPriorityEntry(*base) && HasProperSubrecord(base->Subrecords)) {
               AddReferenceMeaning(Meanings, DictKindMain, reference, at, *base);
             } else if (const TTransSlownikSlowo* aux =
-                           FindEntry(AuxiliaryDictionary(), reference.Target, at)) {
+                           FindPlainEntry(AuxiliaryDictionary(), reference.Target, at)) {
               if (aux->Subrecords.Count() > 0)
                 AddReferenceMeaning(Meanings, DictKindAuxiliary, reference, at, *aux);
             }
@@ -286,7 +230,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
   // 5. The supplement, as a last resort.
   if (SecondPass && Meanings.Count() == 0) {
     int index = 0;
-    if (const TTransSlownikSlowo* entry = FindEntry(TransSupplementDictionary(), Text, index))
+    if (const TTransSlownikSlowo* entry = FindPlainEntry(TransSupplementDictionary(), Text, index))
       ReadClassFromCode(
           AddEntryMeaning(Meanings, DictKindSupplement, entry->Headword, index, *entry));
   }

@@ -13,35 +13,12 @@ constexpr int kKindObject = 11;
 constexpr int kKindIndirectObject = 16;
 constexpr int kKindPostposedAdjectival = 27;
 
-// The limit and the observer of a run reach the English utterances nested
-// in its words before the base analyses them.
-void HandDownPassControls(TWypowiedzenieEn& Utterance) {
-  TWypSlowaEn& words = Utterance.Words();
-  for (int i = 0; i < words.WordCount(); ++i) {
-    TWypowiedzenia* nested = words.GetWord(i).NestedUtterances.get();
-    if (nested == nullptr) continue;
-    for (int n = 0; n < nested->Count(); ++n) {
-      if (auto* english = dynamic_cast<TWypowiedzenieEn*>(nested->GetItem(n))) {
-        english->PassLimit = Utterance.PassLimit;
-        english->OnPassDone = Utterance.OnPassDone;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 bool TWypowiedzenieEn::StopRequested() const { return Owner != nullptr && Owner->StopRequested(); }
 
 bool TWypowiedzenieEn::RunPasses(int First, int Last) {
-  if (Last > PassLimit) Last = PassLimit;
-  for (int step = First; step <= Last; ++step) {
-    const TPassRow& row = kEnglishPasses[step - 1];
-    (this->*row.Member)();
-    if (OnPassDone) OnPassDone(*this, row);
-    if (StopRequested()) return false;
-  }
-  return true;
+  return RunPassRows(*this, kEnglishPasses, First, Last, [this] { return StopRequested(); });
 }
 
 void TWypowiedzenieEn::Analyse(int Mode) {

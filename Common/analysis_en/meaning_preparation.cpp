@@ -159,24 +159,10 @@ void TWypSlowoEn::PrepareMeanings() {
   // 3. The user's readings first, then the heavier; equal weights keep their
   // order. A user reading that does not fit the text profile goes last.
   if (Meanings.Count() >= 2) {
-    for (bool exchanged = true; exchanged;) {
-      exchanged = false;
-      for (int i = 0; i + 1 < Meanings.Count(); ++i) {
-        const TZnaczenie& a = Meanings.Get(i);
-        const TZnaczenie& b = Meanings.Get(i + 1);
-        const bool swap = a.IsFromUserDictionary()
-                              ? false
-                              : b.IsFromUserDictionary() || b.Weight > a.Weight;
-        if (swap) {
-          Meanings.Move(i + 1, i);
-          exchanged = true;
-        }
-      }
-    }
-    for (int n = Meanings.Count(); n > 0; --n) {
-      if (!Meanings.Get(0).IsFromUserDictionary() || MeaningFitsTextProfile(0)) break;
-      Meanings.Move(0, Meanings.Count());
-    }
+    BubbleMeanings(Meanings, [](const TZnaczenie& a, const TZnaczenie& b) {
+      return !a.IsFromUserDictionary() && (b.IsFromUserDictionary() || b.Weight > a.Weight);
+    });
+    MoveUserMeaningsOutsideProfileLast();
   }
 
   // 4. Gerund readings: a noun sub-record coded "31" is the -ing form of a

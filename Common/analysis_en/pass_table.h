@@ -4,17 +4,14 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "utterance/pass_rows.h"
 
 namespace zendra {
 
 class TWypowiedzenieEn;
 
-struct TPassRow {
-  int Step;  // 1..87
-  std::string_view Name;
-  void (TWypowiedzenieEn::*Member)();
-};
+using TPassRow = TPassRowOf<TWypowiedzenieEn>;
 
 inline constexpr int kEnglishPassCount = 87;
 

@@ -91,68 +91,16 @@ const TEnglishPrefix* FindEnglishPrefix(const std::string& Form) {
 
 }  // namespace
 
-int& TWypSlowoEn::OpenAnalyses() {
-  return WordList ? EnglishList()->OpenAnalyses_ : OwnOpenAnalyses_;
-}
-
 void TWypSlowoEn::AnalyseWord() {
-  if (Analysing_) {
-    // A step gave the word a new form: the running analysis starts again.
-    AnalyseAgain_ = true;
-    return;
-  }
-  int& open = OpenAnalyses();
-  if (open >= kMaxSplitDepth) {
-    ResetToText(Form);
-    return;
-  }
-  struct TOpen {
-    TWypSlowoEn& Word;
-    int& Open;
-    TOpen(TWypSlowoEn& W, int& O) : Word(W), Open(O) {
-      ++Open;
-      Word.Analysing_ = true;
-    }
-    ~TOpen() {
-      --Open;
-      Word.Analysing_ = false;
-      Word.AnalyseAgain_ = false;
-    }
-  } guard(*this, open);
-  for (int round = 0;; ++round) {
-    AnalyseAgain_ = false;
-    AnalyseToken();
-    if (!AnalyseAgain_) break;
-    if (round + 1 >= kMaxReanalyses) {
-      ResetToText(Form);
-      break;
-    }
-  }
+  AnalyseInRounds([this] { AnalyseToken(); });
 }
 
 void TWypSlowoEn::SetFormAgain(const std::string& NewForm) { SetForm(NewForm); }
 
-void TWypSlowoEn::SetFormNow(const std::string& NewForm) {
-  const bool again = AnalyseAgain_;
-  Analysing_ = false;
-  SetForm(NewForm);
-  Analysing_ = true;
-  AnalyseAgain_ = again;
-}
-
-std::string TWypSlowoEn::TakeTextAfter() {
-  const int index = GetIndex();
-  return index < 0 ? std::string() : std::exchange(WordList->GetSurroundings(index).After, "");
-}
-
 TWypSlowoEn* TWypSlowoEn::AppendPiece(const std::string& Form, int Start, int End,
                                       const std::string& Before, const std::string& After) {
-  if (!WordList || Form.empty()) return nullptr;
-  TWypSlowaEn& list = *EnglishList();
-  const int count = list.WordCount();
-  list.AddWord(Form, Before, After, {}, 0, Start, End, {});
-  if (list.WordCount() == count) return nullptr;
-  return &list.GetWord(count);
+  return static_cast<TWypSlowoEn*>(
+      TCustomWypSlowo::AppendPiece(Form, Start, End, Before, After));
 }
 
 void TWypSlowoEn::RestrictMeanings(const TWordClassSet& Classes) {

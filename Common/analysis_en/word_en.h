@@ -10,9 +10,8 @@
 // Pieces split off a token are appended at the end of the word list and
 // analysed as they are added; the text after the word moves to the last
 // piece. A step that ends by giving the word a new form starts the analysis
-// again in place; nested analyses are bounded (kMaxSplitDepth), and so are
-// the restarts of one word (kMaxReanalyses): a token that would be taken
-// apart further stays one text word.
+// again in place (AnalyseInRounds of the base word, with its bounds): a
+// token that would be taken apart further stays one text word.
 #pragma once
 
 #include <array>
@@ -48,13 +47,6 @@ struct TWordValuesEn {
 
 class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
  public:
-  // Analyses running inside each other (pieces split off a token, each
-  // analysed while it is added): deeper than this, the rest of the token
-  // stays one text word.
-  static constexpr int kMaxSplitDepth = 12;
-  // A word whose analysis started again this often stays a text word.
-  static constexpr int kMaxReanalyses = 16;
-
   TWypSlowoEn(TCustomWypSlowa* List, const TRunContext& Context);
   ~TWypSlowoEn() override;
 
@@ -144,30 +136,18 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   // An apostrophe after the first character.
   void AnalyseApostrophe(const std::string& StartingForm);
   void AnalysePrefix(const std::string& StartingForm);
-  // A new word of Form appended to the list and analysed, with Before and
-  // After as its surrounding texts; nullptr when the word stands in no list.
+  // The base's AppendPiece, the piece as an English word.
   TWypSlowoEn* AppendPiece(const std::string& Form, int Start, int End, const std::string& Before,
                            const std::string& After);
-  // The word's own text after it, taken away from it.
-  std::string TakeTextAfter();
   // A new form as the last action of a step: the analysis starts again in
   // place instead of inside this one.
   void SetFormAgain(const std::string& NewForm);
-  // A new form analysed at once, inside the running analysis, where the step
-  // goes on afterwards.
-  void SetFormNow(const std::string& NewForm);
   // Keeps the meanings of the classes; the first one left is applied.
   void RestrictMeanings(const TWordClassSet& Classes);
   // LookUp of the current form, the meanings of an earlier look-up dropped
   // first.
   bool LookUpAfresh();
-  // The analyses open on the stack of the list (or of this word, in none).
-  int& OpenAnalyses();
-
   TCustomWypGrupa* Group_ = nullptr;
-  bool Analysing_ = false;
-  bool AnalyseAgain_ = false;
-  int OwnOpenAnalyses_ = 0;
 };
 
 // True when S is longer than Old and ends with it (letter case ignored
@@ -185,8 +165,6 @@ bool EndsWithKeepingCase(std::string_view S, std::string_view Old, bool MatchCas
 bool IsInternalSubrecordCode(std::string_view Code);
 // Some sub-record is not internal.
 bool HasProperSubrecord(const TTransSlownikPodrekordy& Subrecords);
-// The entry carries the semantic category LOWPRIOR.
-bool IsLowPriorityEntry(const TTransSlownikSlowo& Entry);
 // The entry parser flagged it "{NOPRIOR}".
 bool IsNoPriorityEntry(const TTransSlownikSlowo& Entry);
 

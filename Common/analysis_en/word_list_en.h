@@ -29,11 +29,6 @@ class TWypSlowaEn : public TCustomWypSlowa {
   std::unique_ptr<TCustomWypGrupa> CreateGroup() override;
   // The Polish text of candidate CandidateIndex of word WordIndex.
   void GetTargetForm(int WordIndex, int CandidateIndex, std::string& Text) override;
-
- private:
-  friend class TWypSlowoEn;
-  // Word analyses running inside each other on this list.
-  int OpenAnalyses_ = 0;
 };
 
 }  // namespace zendra

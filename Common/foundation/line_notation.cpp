@@ -108,6 +108,15 @@ std::uint8_t MapLineType(std::uint8_t code, TLangIndex lang) {
   return code;
 }
 
+char StoredLineType(int type, TLangIndex lang) {
+  if (type < 1 || type > 255) return '\0';
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte == '\t' || byte == '\n' || byte == '\r') continue;
+    if (MapLineType(static_cast<std::uint8_t>(byte), lang) == type) return static_cast<char>(byte);
+  }
+  return '\0';
+}
+
 bool UsesSubtypeChar(TLangIndex lang) { return lang == kLangHungarian; }
 
 std::string GetLineHead(std::string_view line, char sep) {

@@ -35,6 +35,10 @@ std::uint8_t MarkerToWeight(char marker);
 // 213 -> 9, 10, 13; German 26, 27, 28 -> 9, 10, 13; Italian 15, 16, 17 -> 11,
 // 12, 13; any other byte or language: the byte itself.
 std::uint8_t MapLineType(std::uint8_t code, TLangIndex lang);
+// The byte a line stores for type 1..255 of the language: the one MapLineType
+// reads back as it. 0 when the type has none that keeps the line whole (no
+// tab, line feed or carriage return).
+char StoredLineType(int type, TLangIndex lang);
 // Hungarian lines carry a subtype character after the type.
 bool UsesSubtypeChar(TLangIndex lang);
 

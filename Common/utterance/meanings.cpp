@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/string_toolkit.h"
+#include "utterance/feature_catalogue.h"
 
 namespace zendra {
 
@@ -149,6 +150,23 @@ void TZnaczenia::KeepClasses(const TWordClassSet& Classes) {
 void TZnaczenia::SetWeights(int Weight, int KeepIndex) {
   for (int i = 0; i < Count(); ++i)
     if (i != KeepIndex) Item(i)->Weight = Weight;
+}
+
+void BubbleMeanings(TZnaczenia& Meanings,
+                    const std::function<bool(const TZnaczenie&, const TZnaczenie&)>& SecondFirst) {
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int i = 0; i + 1 < Meanings.Count(); ++i) {
+      if (SecondFirst(Meanings.Get(i), Meanings.Get(i + 1))) {
+        Meanings.Move(i + 1, i);
+        swapped = true;
+      }
+    }
+  }
+}
+
+bool IsLowPriorityEntry(const TTransSlownikSlowo& Entry) {
+  return Entry.Categories.Contains(kFeatLowPriority);
 }
 
 }  // namespace zendra

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -107,5 +108,15 @@ class TZnaczenia : public TItemList<TZnaczenie> {
   // Gives every meaning but the one at KeepIndex the weight.
   void SetWeights(int Weight, int KeepIndex);
 };
+
+// Stable bubble passes over neighbouring meanings, repeated until one swaps
+// nothing: meaning i + 1 goes before meaning i wherever SecondFirst (meaning
+// i, meaning i + 1) holds.
+void BubbleMeanings(TZnaczenia& Meanings,
+                    const std::function<bool(const TZnaczenie&, const TZnaczenie&)>& SecondFirst);
+
+// The entry carries semantic category 2, which "LOWPRIOR" sets: a reading
+// the exact look-up pass does not take.
+bool IsLowPriorityEntry(const TTransSlownikSlowo& Entry);
 
 }  // namespace zendra

@@ -175,6 +175,13 @@ class TCustomWypSlowo : public TWordValues {
 
   TChangeEvent OnChange;
 
+  // Word analyses running inside each other on one list (pieces split off a
+  // token, each analysed while it is added): deeper than this, the rest of
+  // the token stays one text word.
+  static constexpr int kMaxSplitDepth = 12;
+  // A word whose analysis started again this often stays a text word.
+  static constexpr int kMaxReanalyses = 16;
+
   // --- Virtual operations, in slot order ---
   // Guessed := 0 and ClassCode := Code; a positive code sets PartOfSpeech
   // (4 with feature 50, 8 with 51, else that of the class), 0 switches the
@@ -287,6 +294,9 @@ class TCustomWypSlowo : public TWordValues {
   void DeleteMeaningsOfPartOfSpeech(TPartOfSpeech PartOfSpeech);
   // Some sense of meaning Index has a domain of the run's active domains.
   bool MeaningFitsTextProfile(int Index) const;
+  // While the first meaning is a user dictionary's that does not fit the
+  // text profile, it goes last; at most once per meaning.
+  void MoveUserMeaningsOutsideProfileLast();
 
   // --- Senses and dictionary data (word_senses.cpp) ---
   // The meanings are read in order, those of a user dictionary left out,
@@ -377,6 +387,23 @@ class TCustomWypSlowo : public TWordValues {
   virtual void ResetToDefaults();
 
  protected:
+  // For the AnalyseWord of the languages: Round is one run of the analysis
+  // steps over Form. A step that gives the word a new form (SetForm) has the
+  // running analysis start again in place instead of inside itself, at most
+  // kMaxReanalyses times; beyond kMaxSplitDepth analyses open on the list
+  // the word becomes plain text at once.
+  void AnalyseInRounds(const std::function<void()>& Round);
+  // A new form analysed at once, inside the running analysis, where the step
+  // goes on afterwards.
+  void SetFormNow(const std::string& NewForm);
+  // A new word of Text appended to the list and analysed, with Before and
+  // After as its surrounding texts and Start..End as its source positions;
+  // nullptr when the word stands in no list or Text makes no word.
+  TCustomWypSlowo* AppendPiece(const std::string& Text, int Start, int End,
+                               const std::string& Before, const std::string& After);
+  // The word's own text after it, taken away from it (empty in no list).
+  std::string TakeTextAfter();
+
   // The sub-record of meaning Index that translates it (ChooseSubrecord with
   // both options); -1 none.
   int UsableSubrecord(int MeaningIndex) { return ChooseSubrecord(MeaningIndex, true, true); }
@@ -397,6 +424,11 @@ class TCustomWypSlowo : public TWordValues {
 
   // While the word asks a linked word for its text.
   bool WritingTranslation_ = false;
+  // While AnalyseInRounds runs, and whether a step asked for another round.
+  bool Analysing_ = false;
+  bool AnalyseAgain_ = false;
+  // The open analyses of a word in no list.
+  int OwnOpenAnalyses_ = 0;
 };
 
 }  // namespace zendra

@@ -173,6 +173,8 @@ class TCustomWypSlowa {
   void FixPunctuationSpacing();
 
  private:
+  friend class TCustomWypSlowo;
+
   struct TEntry {
     std::unique_ptr<TCustomWypSlowo> Word;
     std::unique_ptr<TPrzedPo> Surroundings;
@@ -194,6 +196,8 @@ class TCustomWypSlowa {
   TPrzedPo EmptySurroundings_;
   std::unique_ptr<TCustomWypGrupa> EmptyGroup_;
   std::unique_ptr<TCustomWypSlowo> EmptyWord_;
+  // Word analyses running inside each other on this list.
+  int OpenAnalyses_ = 0;
 
  protected:
   // For the GetWord and GetGroup of the languages: the object at Index, or

@@ -102,4 +102,11 @@ bool TCustomWypSlowo::MeaningFitsTextProfile(int Index) const {
   return false;
 }
 
+void TCustomWypSlowo::MoveUserMeaningsOutsideProfileLast() {
+  for (int n = Meanings.Count(); n > 0; --n) {
+    if (!Meanings.Get(0).IsFromUserDictionary() || MeaningFitsTextProfile(0)) break;
+    Meanings.Move(0, Meanings.Count());
+  }
+}
+
 }  // namespace zendra

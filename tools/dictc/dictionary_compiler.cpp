@@ -1,8 +1,10 @@
 #include "dictionary_compiler.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "foundation/code_pages.h"
 #include "foundation/dictionary_file.h"
@@ -69,6 +71,39 @@ std::string ConvertSourceLine(std::string_view utf8, const DictionarySourceOptio
   return line;
 }
 
+std::string ConvertReferenceLine(std::string_view utf8, const DictionarySourceOptions& options,
+                                 std::string_view where) {
+  std::vector<std::string_view> fields;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t end = std::min(utf8.find(' ', i), utf8.size());
+    if (end > i) fields.push_back(utf8.substr(i, end - i));
+    i = end + 1;
+  }
+  auto fail = [&](const std::string& why) {
+    throw DictionaryCompileError(std::string(where) + ": " + why);
+  };
+  if (fields.size() < 3 || fields.size() > 4) fail("not \"form type base [weight]\"");
+  auto number = [&](std::string_view text, std::string_view what) {
+    int value = 0;
+    const bool digits =
+        !text.empty() && text.size() <= 3 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) fail(std::string(what) + " " + std::string(text) + " is no number");
+    for (char c : text) value = value * 10 + (c - '0');
+    return value;
+  };
+  const int type = number(fields[1], "type");
+  const char typeByte = StoredLineType(type, options.tailLang);
+  if (typeByte == '\0') fail("type " + std::to_string(type) + " cannot be stored");
+  const int weight = fields.size() == 4 ? number(fields[3], "weight") : 50;
+  if (weight != 50 && WeightToMarker(weight) == '\0')
+    fail("weight " + std::to_string(weight) + " has no marker");
+  std::string form, base;
+  AppendConverted(form, fields[0], options.headLang, where);
+  AppendConverted(base, fields[2], options.tailLang, where);
+  return ComposeLine(form, typeByte, 0, base, false, weight, options.separator);
+}
+
 std::string SortingHead(std::string_view line, const DictionarySourceOptions& options) {
   std::string head = ExtractLineHead(line, std::string_view(&options.separator, 1), 1);
   for (std::size_t i = 0; i < head.size(); ++i) {
@@ -92,8 +127,9 @@ std::vector<std::string> ReadDictionarySource(std::string_view text, std::string
   for (const std::string& raw : SplitDictionaryFileLines(text)) {
     ++number;
     if (raw.empty()) continue;
-    lines.push_back(
-        ConvertSourceLine(raw, options, std::string(sourceName) + ":" + std::to_string(number)));
+    const std::string where = std::string(sourceName) + ":" + std::to_string(number);
+    lines.push_back(options.readableReferences ? ConvertReferenceLine(raw, options, where)
+                                               : ConvertSourceLine(raw, options, where));
   }
   return lines;
 }

@@ -30,6 +30,12 @@ struct DictionarySourceOptions {
   // these characters (e.g. '{' of "bank {fin}").
   TCharSet headStopChars;
   int appId = 15;
+  // Word-form references written readably, one a line:
+  //   form type base [weight]
+  // type the class code in decimal (1..255), weight one with a marker (0,
+  // 10, 20, 30, 50, 70, 80, 90, 100; 50 when left out); each becomes the
+  // line form, separator, type byte, base, weight marker.
+  bool readableReferences = false;
 };
 
 // A source that cannot be compiled; the message names the source and line.
@@ -42,6 +48,10 @@ class DictionaryCompileError : public FoundationError {
 // error for malformed UTF-8 or a character that the code page cannot hold.
 std::string ConvertSourceLine(std::string_view utf8, const DictionarySourceOptions& options,
                               std::string_view where);
+
+// One readable reference line (see readableReferences) as engine text.
+std::string ConvertReferenceLine(std::string_view utf8, const DictionarySourceOptions& options,
+                                 std::string_view where);
 
 // The headword by which an engine line is sorted.
 std::string SortingHead(std::string_view line, const DictionarySourceOptions& options);

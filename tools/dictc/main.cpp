@@ -2,12 +2,15 @@
 //
 //   dictc --output FILE --key-variant N --head-lang L --tail-lang L
 //         [--separator=C | --separator-code N] [--head-stop=CHARS]
-//         [--first-source-wins] [--join-same-heads] SOURCE...
+//         [--first-source-wins] [--join-same-heads] [--readable-references]
+//         SOURCE...
 //
 // With --first-source-wins a headword of the first source hides the lines of
 // that headword in the later sources (hand-written lines first); with
 // --join-same-heads the records of one headword in several sources become
-// one line, in the order of the sources.
+// one line, in the order of the sources. With --readable-references each
+// source line is a word-form reference "form type base [weight]" with the
+// type in decimal.
 //
 // L is a language index (0..7) or its letters: pl en fr de it es ru hu. The
 // sources are read in order and sorted together. Exit code 0 on success, 1
@@ -54,7 +57,7 @@ int Usage(const std::string& problem) {
   std::cerr << "dictc: " << problem << "\n"
             << "usage: dictc --output FILE --key-variant N --head-lang L --tail-lang L"
                " [--separator=C | --separator-code N] [--head-stop=CHARS] [--first-source-wins]"
-               " [--join-same-heads] SOURCE...\n";
+               " [--join-same-heads] [--readable-references] SOURCE...\n";
   return 2;
 }
 
@@ -109,6 +112,8 @@ int main(int argc, char** argv) {
       firstWins = true;
     } else if (arg == "--join-same-heads") {
       join = true;
+    } else if (arg == "--readable-references") {
+      options.readableReferences = true;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else {

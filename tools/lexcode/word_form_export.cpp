@@ -19,20 +19,6 @@ namespace {
 
 constexpr char kSeparator = '\\';
 
-// The stored type byte of an English reference type (the bytes that stand
-// for 9, 10 and 13 keep a line free of tabs and line breaks).
-char EnglishTypeByte(int type) {
-  switch (type) {
-    case 9:
-      return static_cast<char>(209);
-    case 10:
-      return static_cast<char>(210);
-    case 13:
-      return static_cast<char>(213);
-  }
-  return static_cast<char>(type);
-}
-
 int WriteReferences(std::vector<std::string> lines, TLangIndex lang, const std::string& out) {
   DictionarySourceOptions options;
   options.headLang = options.tailLang = lang;
@@ -109,7 +95,7 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
       types.insert(51);
     }
     for (int t : types) {
-      lines.push_back(ComposeLine(form, EnglishTypeByte(t), 0, lemma, false, 50, kSeparator));
+      lines.push_back(ComposeLine(form, StoredLineType(t, kLangEnglish), 0, lemma, false, 50, kSeparator));
     }
   }
   return lines;

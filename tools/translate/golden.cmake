@@ -1,9 +1,11 @@
 # Golden tests of the translate tool: one folder per behaviour under
 # tests/data/NAME with the few dictionary lines it needs (main.txt and the
-# other sources analysis_en_fixture compiles, forms.txt for word forms), the
-# input (input.txt), the expected standard output (expected.txt) and the
+# other sources zendra_analysis_fixture compiles, forms.txt for word forms),
+# the input (input.txt), the expected standard output (expected.txt) and the
 # tool's options (options.txt, one argument a line). Every folder names its
-# last pass (--last-pass), so that passes written later do not move it.
+# last pass (--last-pass), so that passes written later do not move it. A
+# folder whose options hold "--mode" and "2" translates Polish into English
+# (its dictionary lines Polish-English), any other English into Polish.
 # Each folder runs twice: over its own lines, and over the bundled
 # dictionaries the installation ships, which must give expected.txt too
 # unless the folder holds expected_bundled.txt (the bulk dictionaries give
@@ -20,7 +22,17 @@ function(translate_golden name)
     message(FATAL_ERROR "golden folder ${name} names no --last-pass")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src}/options.txt)
-  analysis_en_fixture(${name} translate)
+  set(direction engpol)
+  list(FIND options --mode at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET options ${at} mode)
+    if(mode STREQUAL 2)
+      set(direction poleng)
+    endif()
+  endif()
+  zendra_analysis_fixture(${name} SOURCE_DIR ${src} OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${name}
+    DIRECTION ${direction} FOR translate)
   add_test(NAME translate_golden_${name}
     COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:translate>
             -DDICTIONARIES=${CMAKE_CURRENT_BINARY_DIR}/${name}
@@ -63,6 +75,9 @@ foreach(row
     "unknown_setting|--set;NoSuchOption=1"
     "bad_setting_value|--set;TrybPracy=many"
     "pass_out_of_range|--last-pass;88"
+    "polish_pass_out_of_range|--mode;2;--last-pass;78"
+    "unknown_mode|--mode;3"
+    "mode_without_value|--mode"
     "missing_value|--last-pass"
     "two_inputs|a.txt;b.txt")
   string(REPLACE "|" ";" row "${row}")

@@ -1,15 +1,18 @@
-// translate: English paragraphs into Polish, as a translation thread does.
+// translate: English paragraphs into Polish, or Polish into English, as a
+// translation thread does.
 //
-//   translate [--dictionaries DIR] [--trace] [--set Name=Value]...
+//   translate [--mode 1|2] [--dictionaries DIR] [--trace] [--set Name=Value]...
 //             [--last-pass K] [INPUT]
 //
 // INPUT (a file, or standard input when absent or "-") holds UTF-8
 // paragraphs, one a line; each translation is printed as one UTF-8 line.
-// DIR holds the dictionary files of the English-to-Polish mode; by default
+// --mode picks the translator mode: 1 English to Polish (the default), 2
+// Polish to English. DIR holds the dictionary files of that mode; by default
 // the bundled dictionaries beside the program. --trace adds, after each
 // paragraph, every utterance's analysis line and the rule tags of its words.
 // --set gives an option of the settings table a value for the run; with
-// --last-pass only the first K rule passes run (0..87).
+// --last-pass only the first K rule passes run (0..87 in mode 1, 0..77 in
+// mode 2).
 //
 // Exit code 0 on success; 1 when the folder or the input cannot be read, or
 // a line is not UTF-8 (it is named and left out, the next line is still
@@ -21,15 +24,15 @@
 #include <string>
 #include <string_view>
 
-#include "analysis_en/pass_table.h"
+#include "foundation/product_identity.h"
 #include "foundation/system_info.h"
 #include "translation_run.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: translate [--dictionaries DIR] [--trace] [--set Name=Value]... [--last-pass K] "
-    "[INPUT]\n";
+    "usage: translate [--mode 1|2] [--dictionaries DIR] [--trace] [--set Name=Value]... "
+    "[--last-pass K] [INPUT]\n";
 
 int BadCommandLine(std::string_view Why) {
   std::cerr << "translate: " << Why << "\n" << kUsage;
@@ -40,11 +43,11 @@ int BadCommandLine(std::string_view Why) {
 
 int main(int argc, char** argv) {
   using namespace zendra;
-  UseEnglishToPolish();
   std::string folder;
   std::optional<std::string> input;
   bool trace = false;
-  int lastPass = kEnglishPassCount;
+  TWorkingMode mode = EngPol;
+  std::optional<int> lastPass;
   TTranslationSnapshot options;
   options.ActiveDomains = TDomainSet::Of(0);
   for (int i = 1; i < argc; ++i) {
@@ -55,6 +58,10 @@ int main(int argc, char** argv) {
     };
     if (arg == "--trace") {
       trace = true;
+    } else if (arg == "--mode") {
+      const auto v = value();
+      if (!v || (*v != "1" && *v != "2")) return BadCommandLine("--mode needs 1 or 2");
+      mode = *v == "1" ? EngPol : PolEng;
     } else if (arg == "--dictionaries") {
       const auto v = value();
       if (!v) return BadCommandLine("--dictionaries needs a folder");
@@ -71,9 +78,8 @@ int main(int argc, char** argv) {
       const auto v = value();
       int k = -1;
       if (!v || std::from_chars(v->data(), v->data() + v->size(), k).ptr != v->data() + v->size() ||
-          k < 0 || k > kEnglishPassCount)
-        return BadCommandLine("--last-pass needs a number from 0 to " +
-                              std::to_string(kEnglishPassCount));
+          k < 0)
+        return BadCommandLine("--last-pass needs a number");
       lastPass = k;
     } else if (arg.starts_with("--") || input) {
       return BadCommandLine("unexpected argument " + std::string(arg));
@@ -81,6 +87,10 @@ int main(int argc, char** argv) {
       input = std::string(arg);
     }
   }
+  if (lastPass && *lastPass > PassCountOfMode(mode))
+    return BadCommandLine("--last-pass needs a number from 0 to " +
+                          std::to_string(PassCountOfMode(mode)));
+  UseTranslatorMode(mode);
   if (folder.empty()) folder = ProgramDirectory();
   std::string problem;
   if (!LoadDictionaryFolder(folder, problem)) {
@@ -97,7 +107,7 @@ int main(int argc, char** argv) {
     }
     in = &file;
   }
-  TTranslationRun run(options, lastPass);
+  TTranslationRun run(options, lastPass.value_or(-1));
   int result = 0;
   std::string line;
   for (int number = 1; std::getline(*in, line); ++number) {

@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_pl/utterance_pl.h"
 #include "configuration/setting_rows.h"
 #include "configuration/translation_modes.h"
+#include "dictionaries/dictionary_files.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
 #include "foundation/lang_types.h"
@@ -82,18 +84,35 @@ void WriteTrace(TCustomWypowiedzenie& Utterance, TLangIndex Source, std::string&
 }
 
 void LimitPasses(TWypowiedzenia& Utterances, int PassLimit) {
+  if (PassLimit < 0) return;
   for (int i = 0; i < Utterances.Count(); ++i) {
     if (auto* english = dynamic_cast<TWypowiedzenieEn*>(Utterances.GetItem(i)))
       english->PassLimit = PassLimit;
+    if (auto* polish = dynamic_cast<TWypowiedzeniePl*>(Utterances.GetItem(i)))
+      polish->PassLimit = PassLimit;
   }
+}
+
+TRunContext ContextOfMode(const TTranslationSnapshot& Options) {
+  const bool polishSource = WorkingMode.load() == PolEng;
+  return TRunContext(polishSource ? kLangPolish : kLangEnglish,
+                     polishSource ? kLangEnglish : kLangPolish,
+                     std::make_shared<const TTranslationSnapshot>(Options));
 }
 
 }  // namespace
 
-void UseEnglishToPolish() {
+void UseTranslatorMode(TWorkingMode Mode) {
   SetAppId(15, 3, 0, 6);
-  SetWorkingMode(EngPol);
+  SetWorkingMode(Mode);
   RegisterEnglishAnalyser();
+  RegisterPolishAnalyser();
+}
+
+void UseEnglishToPolish() { UseTranslatorMode(EngPol); }
+
+int PassCountOfMode(TWorkingMode Mode) {
+  return Mode == PolEng ? kPolishPassCount : kEnglishPassCount;
 }
 
 bool LoadDictionaryFolder(const std::string& Folder, std::string& Problem) {
@@ -106,7 +125,8 @@ bool LoadDictionaryFolder(const std::string& Folder, std::string& Problem) {
   TDictionarySet& set = Dictionaries();
   set.ProgramFolder = Folder.ends_with('/') ? Folder : Folder + "/";
   const TLoadProblems problems =
-      set.LoadDictionaries(false, set.ProgramFolder + "engpol3.su", set.ProgramFolder, true);
+      set.LoadDictionaries(false, set.ProgramFolder + std::string(UserDictFiles(AppId, WorkingMode)),
+                           set.ProgramFolder, true);
   if (!problems.empty()) {
     Problem = problems.front();
     return false;
@@ -146,9 +166,7 @@ bool ApplySetting(TTranslationSnapshot& Options, std::string_view Name, std::str
 
 TTranslationRun::TTranslationRun(const TTranslationSnapshot& Options, int PassLimit)
     : PassLimit_(PassLimit),
-      Utterances_(std::make_unique<TWypowiedzenia>(
-          nullptr, TRunContext(kLangEnglish, kLangPolish,
-                               std::make_shared<const TTranslationSnapshot>(Options)))) {}
+      Utterances_(std::make_unique<TWypowiedzenia>(nullptr, ContextOfMode(Options))) {}
 
 std::string TTranslationRun::TranslateParagraph(std::string_view Utf8, std::string* Trace) {
   const std::u16string wide = Utf8ToWide(Utf8);

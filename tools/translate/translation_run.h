@@ -11,19 +11,24 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis_en/pass_table.h"
 #include "configuration/translation_snapshot.h"
+#include "foundation/lang_types.h"
 #include "utterance/utterance_list.h"
 
 namespace zendra {
 
-// This product, English to Polish, with the English analyser registered.
+// This product in the translator mode Mode (EngPol or PolEng), with both
+// analysers registered, as the translator's start-up registers them.
+void UseTranslatorMode(TWorkingMode Mode);
+// UseTranslatorMode(EngPol).
 void UseEnglishToPolish();
+// The number of pass rows of the analyser of Mode's source language.
+int PassCountOfMode(TWorkingMode Mode);
 
-// Loads the dictionary files of the English-to-Polish mode from Folder
-// (with or without a trailing '/') into the program's dictionary set. False,
-// with Problem set, when Folder is no readable folder or a file in it could
-// not be read.
+// Loads the dictionary files of the current working mode from Folder (with
+// or without a trailing '/') into the program's dictionary set. False, with
+// Problem set, when Folder is no readable folder or a file in it could not
+// be read.
 bool LoadDictionaryFolder(const std::string& Folder, std::string& Problem);
 
 // Name=Value for the option Name of the settings table: booleans 0/1 (or
@@ -34,8 +39,9 @@ bool ApplySetting(TTranslationSnapshot& Options, std::string_view Name, std::str
 
 class TTranslationRun {
  public:
-  // Every option at its default (the general domain) unless changed first.
-  explicit TTranslationRun(const TTranslationSnapshot& Options, int PassLimit = kEnglishPassCount);
+  // The languages of the current working mode; every option at its default
+  // (the general domain) unless changed first. PassLimit -1: every pass row.
+  explicit TTranslationRun(const TTranslationSnapshot& Options, int PassLimit = -1);
 
   // One paragraph of UTF-8 text, its translation in UTF-8. With Trace, each
   // utterance's trace line (and a line of its words' rule tags, when any

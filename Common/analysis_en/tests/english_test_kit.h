@@ -1,16 +1,13 @@
-// Shared by the English analyser's tests: dictionary fixtures loaded as the
-// program loads the dictionaries of the English-to-Polish mode, run contexts
-// with chosen options, and word lists filled token by token.
+// Shared by the English analyser's tests: the dictionary fixtures of
+// tests/data loaded for the English-to-Polish mode, English run contexts, and
+// the word-list helpers of the analysers' test kit.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "analysis_en/word_list_en.h"
-#include "configuration/translation_snapshot.h"
-#include "dictionaries/dictionary_set.h"
-#include "utterance/run_context.h"
+#include "analysis_test_kit.h"
 
 namespace zendra::entest {
 
@@ -18,35 +15,20 @@ namespace zendra::entest {
 // compiled fixture folder Name (tests/data/Name), loaded for the
 // English-to-Polish mode as the program loads them; afterwards every list is
 // empty again.
-class TFixtureDictionaries {
+class TFixtureDictionaries : public kit::TFixtureDictionaries {
  public:
   explicit TFixtureDictionaries(std::string_view Name);
-  ~TFixtureDictionaries();
-  TFixtureDictionaries(const TFixtureDictionaries&) = delete;
-  TFixtureDictionaries& operator=(const TFixtureDictionaries&) = delete;
-
-  // What the load reported; empty when every file was read or missing.
-  TLoadProblems Problems;
 };
 
 // English to Polish with the options at their defaults and no text profile
 // chosen, changed by Change.
 TRunContext MakeContext(const std::function<void(TTranslationSnapshot&)>& Change = {});
 
-// The blank-separated tokens of Text added as the paragraph splitter adds
-// them: a blank before each but the first, which has the capital.
-void AddTokens(TWypSlowaEn& List, std::string_view Text);
-// The forms of the words joined by blanks.
-std::string Forms(TWypSlowaEn& List);
-// The whole text: LeadingText, per word Before, Form and After, TrailingText.
-std::string Text(TWypSlowaEn& List);
+using kit::AddKitWords;
+using kit::AddTokens;
+using kit::Forms;
+using kit::Text;
 
-// --- Utterances without dictionaries ---
-// The blank-separated tokens of Text as words that keep their form unlooked-
-// up: no meanings, no class, no features but the clause start of word 0.
-// The test then gives each word the class, features, marks and verb values
-// its case needs, and adds groups with AddKitGroup.
-void AddKitWords(TWypSlowaEn& List, std::string_view Text);
 // A group of GroupType (0 nominal, 1 verbal) and Kind over words
 // First..Last; the group itself.
 TWypGrupaEn& AddKitGroup(TWypSlowaEn& List, int First, int Last, int GroupType, int Kind);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/dictionary_file.h"
+#include "foundation/line_notation.h"
 #include "foundation/scrambler.h"
 #include "foundation/text_literal.h"
 
@@ -149,6 +150,64 @@ TEST(DictionaryCompiler, MergesSourcesByHeadword) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.firstWins) + std::to_string(r.join));
     EXPECT_EQ(MergeSources(sources, r.firstWins, r.join, o), r.expected);
+  }
+}
+
+}  // namespace
+}  // namespace zendra
+
+namespace zendra {
+namespace {
+
+DictionarySourceOptions References(TLangIndex Lang) {
+  DictionarySourceOptions o;
+  o.headLang = o.tailLang = Lang;
+  o.keyVariant = 2;
+  o.separator = '\\';
+  o.readableReferences = true;
+  return o;
+}
+
+TEST(DictionaryCompiler, ReadableReferencesBecomeReferenceLines) {
+  struct TCase {
+    TLangIndex Lang;
+    const char* Source;
+    std::string_view Form, Base;
+    int Type, Weight;
+  };
+  const TCase cases[] = {
+      {kLangPolish, "śpiewając 142 śpiewać", "śpiewając"_cp1250, "śpiewać"_cp1250, 142, 50},
+      // 152 has no character of its own in the code page.
+      {kLangPolish, "czytana 152 czytany 80", "czytana", "czytany", 152, 80},
+      {kLangPolish, "domu 2 dom 0", "domu", "dom", 2, 0},
+      // Types 9, 10 and 13 are stored as other bytes where the language has them.
+      {kLangEnglish, "went 10 go 100", "went", "go", 10, 100},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Source);
+    const std::vector<std::string> lines =
+        ReadDictionarySource(c.Source, "forms.txt", References(c.Lang));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(GetLineHead(lines[0]), c.Form);
+    EXPECT_EQ(GetLineType(lines[0], c.Lang), c.Type);
+    EXPECT_EQ(GetLineTail(lines[0], true, false), c.Base);
+    EXPECT_EQ(GetLineWeight(lines[0]), c.Weight);
+  }
+}
+
+TEST(DictionaryCompiler, RejectsReferencesItCannotWrite) {
+  const char* const bad[] = {"dom 1",        "dom x dom",  "dom 0 dom",     "dom 256 dom",
+                             "dom 1 dom 40", "dom 1 dom 50 x", "dom 10 dom"};
+  for (const char* line : bad) {
+    SCOPED_TRACE(line);
+    EXPECT_THROW(ReadDictionarySource(line, "forms.txt", References(kLangPolish)),
+                 DictionaryCompileError);
+  }
+  try {
+    ReadDictionarySource("dom 1 dom\ndom 1", "forms.txt", References(kLangPolish));
+    FAIL();
+  } catch (const DictionaryCompileError& e) {
+    EXPECT_NE(std::string(e.what()).find("forms.txt:2"), std::string::npos);
   }
 }
 

@@ -1,0 +1,38 @@
+#include "analysis_pl/utterance_pl.h"
+
+#include "foundation/lang_types.h"
+
+namespace zendra {
+
+TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* Owner)
+    : TCustomWypowiedzenie(Owner), WordList_(this, Owner ? Owner->Context : TRunContext()) {
+  WordList_.OnWordChange = [this](TCustomWypSlowo& Word, int Index) {
+    WordTranslationChanged(Word, Index);
+  };
+}
+
+TWypowiedzeniePl::~TWypowiedzeniePl() = default;
+
+TWypSlowaPl& TWypowiedzeniePl::Words() { return WordList_; }
+
+// The shared predicates of the Polish utterance answer "none" until their
+// rules are written.
+int TWypowiedzeniePl::FindInfinitive(int) { return -1; }
+bool TWypowiedzeniePl::IsVerbWord(int) { return false; }
+bool TWypowiedzeniePl::IsAdjectivalGroup(int) { return false; }
+int TWypowiedzeniePl::FindSubject(int, bool) { return -1; }
+
+// The steps of the generation and recording that no rule fills yet.
+void TWypowiedzeniePl::WordTranslationChanged(TCustomWypSlowo&, int) {}
+void TWypowiedzeniePl::StoreClauseSubjects() {}
+void TWypowiedzeniePl::InvertQuestionAuxiliary() {}
+void TWypowiedzeniePl::InvertAfterAdverb() {}
+void TWypowiedzeniePl::JoinHyphenatedCompounds() {}
+void TWypowiedzeniePl::RemoveDoubleTo() {}
+
+void RegisterPolishAnalyser() {
+  RegisterUtteranceCreator(
+      kLangPolish, [](TWypowiedzenia& List) { return std::make_unique<TWypowiedzeniePl>(&List); });
+}
+
+}  // namespace zendra
