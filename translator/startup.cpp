@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_pl/utterance_pl.h"
 #include "configuration/settings.h"
 #include "configuration/ui/question_dialog.h"
 #include "configuration/ui/window_hooks_qt.h"
@@ -149,7 +150,10 @@ void FreeForms() {
   SetQuestionOwner(nullptr);
 }
 
-void RegisterAnalysers() { RegisterEnglishAnalyser(); }
+void RegisterAnalysers() {
+  RegisterEnglishAnalyser();
+  RegisterPolishAnalyser();
+}
 
 int RunProgram(int argc, char** argv) {
   SetAppId(15, 3, 0, 6);

@@ -13,7 +13,9 @@
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_placement.h"
+#include "translator/startup.h"
 #include "translator/working_modes.h"
+#include "utterance/utterance_list.h"
 
 namespace zendra {
 namespace {
@@ -109,6 +111,14 @@ TEST_F(StartupTest, ReachesTheLoopWithADamagedDictionary) {
   Start();
   EXPECT_EQ(TimesAsked(129), 1);
   EXPECT_TRUE(ReachesMessageLoop());
+}
+
+// The program's start-up names both analysers itself: a self-registering
+// object in a static library is dropped by the linker when nothing refers to it.
+TEST(RegisterAnalysers, BothDirectionsGetAnAnalyser) {
+  RegisterAnalysers();
+  EXPECT_TRUE(HasUtteranceCreator(kLangEnglish));
+  EXPECT_TRUE(HasUtteranceCreator(kLangPolish));
 }
 
 }  // namespace
