@@ -360,9 +360,10 @@ TEST_F(TranslationDialogsTest, ManyVariantsAreListedOrAskedAbout) {
     }
     // (An ended job says so afterwards.)
     ASSERT_GE(Asked.size(), 1u);
-    EXPECT_EQ(QString::fromStdU16String(Asked[0]),
-              UiText(120).replace(QStringLiteral("%s possible"), QStringLiteral("1,001 possible"))
-                  .replace(QStringLiteral("%s"), QStringLiteral("1,000")));
+    QString question = UiText(120);
+    question.replace(question.indexOf(QStringLiteral("%s")), 2, QStringLiteral("1,001"));
+    question.replace(question.indexOf(QStringLiteral("%s")), 2, QStringLiteral("1,000"));
+    EXPECT_EQ(QString::fromStdU16String(Asked[0]), question);
   }
 }
 
