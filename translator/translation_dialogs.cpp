@@ -22,7 +22,7 @@ TMainTranslationDialogs::TMainTranslationDialogs(TfrmMain& Window)
   frmTlumaczReczne = new TfrmTlumaczReczne(&Window);
   frmTlumaczZdanie = new TfrmTlumaczZdanie(&Window);
   QTableWidget* grid = Window.Panes->sgrZnaczenia;
-  grid_ = grid;
+  gridViewport_ = grid->viewport();
   grid->setRowCount(2);
   grid->setColumnCount(0);
   grid->horizontalHeader()->setSectionsMovable(true);
@@ -72,7 +72,7 @@ void TMainTranslationDialogs::CloseAll() {
 }
 
 bool TMainTranslationDialogs::eventFilter(QObject* Watched, QEvent* Event) {
-  if (grid_ != nullptr && Watched == grid_->viewport()) {
+  if (Watched == gridViewport_) {
     if (Event->type() == QEvent::MouseButtonPress) {
       window_.sgrZnaczeniaMouseDown(static_cast<QMouseEvent*>(Event)->position().toPoint());
     } else if (Event->type() == QEvent::MouseButtonDblClick) {

@@ -6,8 +6,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QTableWidget>
 
 #include "translator/translation_window.h"
 
@@ -40,9 +38,9 @@ class TMainTranslationDialogs final : public QObject, public TTranslationDialogs
 
  private:
   TfrmMain& window_;
-  // The window's grid; the filter outlives neither, but the window's
-  // children go in an order of their own.
-  QPointer<QTableWidget> grid_;
+  // The grid's viewport, only compared: the window's children may be
+  // half destroyed when the last events reach the filter.
+  const QObject* gridViewport_ = nullptr;
 };
 
 TMainTranslationDialogs& InstallTranslationDialogs(TfrmMain& Window);

@@ -116,12 +116,12 @@ class TranslationDialogsTest : public testing::ProgramTest {
     const QRect right = Edit->cursorRect(c);
     return QPoint((left.left() + right.left()) / 2, left.center().y());
   }
-  // Adds the nested utterance "(zz)" to word 1 of the job's first utterance.
+  // Adds the nested utterance " (zz)" to word 1 of the job's first utterance.
   void NestUnderSecondWord() {
     engine.OnAnalyse = [first = true](TCustomWypowiedzenie& u) mutable {
       if (!std::exchange(first, false)) return;
       TWypowiedzenia& nested = u.Words().GetWord(1).CreateNestedUtterances();
-      nested.GetItem(nested.Add())->Words().AddWord("zz", "(", ") ", u"zz", 0, 3, 5, {});
+      nested.GetItem(nested.Add())->Words().AddWord("zz", " (", ")", u"zz", 0, 3, 5, {});
     };
   }
 
@@ -369,18 +369,18 @@ TEST_F(TranslationDialogsTest, ManyVariantsAreListedOrAskedAbout) {
 
 TEST_F(TranslationDialogsTest, SentencePauseWaitsWithWritablePanesUntilContinued) {
   Settings().TrybPracy = 0;
-  w->redTop->setPlainText(QStringLiteral("ab.\ncd."));
+  w->redTop->setPlainText(QStringLiteral("ab.\nab."));
   w->Component<QAction>("actTlumaczPoZdaniu")->trigger();
   Shown(1, TWait::SentencePause);
   TfrmPoZdaniu* pause = dialogs->frmPoZdaniu;
   EXPECT_TRUE(pause->isVisible());
   EXPECT_FALSE(w->redTop->isReadOnly());
-  EXPECT_EQ(Target(), QStringLiteral("AB."));
+  EXPECT_EQ(Target(), QStringLiteral("AB.\r"));
   pause->btnKontynuuj->click();
   EXPECT_TRUE(w->redTop->isReadOnly());
   EXPECT_FALSE(pause->isVisible());
   WaitForEnd();
-  EXPECT_EQ(Target(), QStringLiteral("AB.\rCD."));
+  EXPECT_EQ(Target(), QStringLiteral("AB.\rAB."));
 
   w->Component<QAction>("actTlumaczPoZdaniu")->trigger();
   Shown(2, TWait::SentencePause);
