@@ -193,8 +193,17 @@ int main(int argc, char** argv) {
                                                                  QStringLiteral(".\n")));
   for (const auto& job : interactive) {
     bool shown = false;
+    // The sample has more than 1000 interpretations: the question whether
+    // to list the first 1000 is answered yes, as part of the picture's job.
+    auto ask = Settings().WindowHooks.Ask;
+    if (job.Mode == 8) {
+      Settings().WindowHooks.Ask = [ask](std::u16string_view Text, int Kind, int Alignment) {
+        return Kind == 1 ? 6 : ask(Text, Kind, Alignment);
+      };
+    }
     ok = RunInteractiveJob(main, job.Mode, job.BySentence, folder, QString::fromLatin1(job.Name),
                            shown) && ok;
+    Settings().WindowHooks.Ask = ask;
     if (!shown) {
       std::fprintf(stderr, "window_screenshots: %s was not shown\n", job.Name);
       if (job.Always) ok = false;
