@@ -1,4 +1,5 @@
 #include "translator/main_form.h"
+#include "translator/translation_dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -224,8 +225,8 @@ void TfrmMain::BuildMenus() {
   for (const char* name :
        {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie"})
     m.Item(narzedzia, name, own);
-  // The sentence-by-sentence job waits on the pause dialog, which is built
-  // elsewhere; the retranslation is offered by the sentence tracking.
+  // The sentence-by-sentence command is offered with its pause dialog; the
+  // retranslation by the sentence tracking.
   for (const char* name : {"actTlumaczPoZdaniu", "actTlumaczBiezaceZdanie", "actPonowniePrzetlumacz"})
     m.Item(narzedzia, name);
   QMenu* schowek = m.Sub(narzedzia, "mniTlumaczSchowek");
@@ -371,6 +372,7 @@ void TfrmMain::FormCreate() {
   RegisterSettingsCallbacks();
   translationWindow_ = MakeMainTranslationWindow(*this);
   ConnectTranslateCommands();
+  InstallTranslationDialogs(*this);
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

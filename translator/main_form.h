@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <array>
@@ -212,6 +213,16 @@ class TfrmMain : public QMainWindow {
   // Stores Editor's document as the temporary document of Side (0, 1);
   // false when it could not be written.
   bool SaveTempDocument(QTextEdit* Editor, int Side);
+
+  // --- The meanings grid of mode 1 (translation_dialogs.cpp) ---
+  void btnZnaczeniaKontynuujClick();
+  void btnZnaczeniaKoniecClick();
+  // Point: in the grid's viewport.
+  void sgrZnaczeniaMouseDown(QPoint Point);
+  void sgrZnaczeniaDblClick();
+  // The cell of the last press in the grid; -1 off the cells.
+  int GridMouseCol = -1;
+  int GridMouseRow = -1;
 
   // Shows or hides a control that sits on a toolbar.
   static void ShowBarControl(QWidget* Control, bool Visible);

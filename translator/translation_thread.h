@@ -26,6 +26,7 @@
 #include <QTextCursor>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "foundation/rich/text_format.h"
@@ -33,12 +34,15 @@
 #include "translator/common/custom_trans_thread.h"
 #include "utterance/word_surroundings.h"
 
+class QTableWidget;
 class QTextEdit;
 
 namespace zendra {
 
 class TTranslationDialogs;
 class TTranslationWindow;
+class TfrmTlumaczReczne;
+class TfrmTlumaczZdanie;
 
 class TTranslatorThread : public TCustomTransThread {
  public:
@@ -115,6 +119,46 @@ class TTranslatorThread : public TCustomTransThread {
   // nullptr when there is none.
   TCustomWypSlowo* FindWordByNumber(int Number) const;
 
+  // --- Steps of the dialogs (translation_thread_dialogs.cpp) ---
+  // Interface thread, while the worker sleeps in the dialog's wait; a call
+  // in any other state does nothing (and aborts a Debug build).
+  // The dialogs the steps fill; set by the dialogs before they are shown.
+  TfrmTlumaczReczne* ManualChoiceDialog = nullptr;
+  TfrmTlumaczZdanie* SentenceChoiceDialog = nullptr;
+  // Fills the manual-choice dialog with the current utterance, CurrentWord
+  // marked, and shows it in front.
+  void ShowManualChoice();
+  // Writes Utterance (and its nested ones) into both texts of the dialog.
+  void FillChoiceText(TCustomWypowiedzenie& Utterance);
+  // Sentence correction: word Number becomes CurrentWord and is listed.
+  void SelectWord(int Number);
+  // Sentence correction: CurrentWord selects candidate Index, the dialog is
+  // filled again.
+  void ChooseCurrentTranslation(int Index);
+  // Asks first above kMaxVariants variants; fills and shows the dialog.
+  void ShowSentenceChoice();
+
+  // --- The meanings grid (translation_thread_grid.cpp) ---
+  // Interface thread, while the worker sleeps in the grid's wait; columns
+  // are word numbers (FindWordByNumber).
+  QTableWidget* MeaningsGrid = nullptr;
+  bool GridAutoWidth = true;
+  // Empties the grid to 3 rows and fills it, widths computed.
+  void PrepareMeaningsGrid();
+  void RefreshGrid();
+  // The columns of Utterance's words from FirstColumn; the next free column.
+  int FillGridColumns(TCustomWypowiedzenie& Utterance, int FirstColumn);
+  // Words of Utterance and, recursively, of its nested utterances.
+  static int CountWords(TCustomWypowiedzenie& Utterance);
+  void RefreshSentence(bool AutoWidth);
+  void ChooseTranslation(int Column, int Index);
+  void SetOwnTranslation(int Column, const std::string& Text);
+  void SetOwnText(const std::string& Text);
+  // Word From takes the place of word To of the same word list: after it
+  // moving right, before it moving left; with no word To (and From < To) it
+  // goes to the end of its list.
+  void MoveWord(int From, int To);
+
  protected:
   void Execute() override;
 
@@ -125,6 +169,9 @@ class TTranslatorThread : public TCustomTransThread {
   // then sleeps until Ready; false when stopped.
   bool WaitForUser(TWaitStep Where, const std::function<void()>& Show,
                    const std::function<bool()>& Ready);
+  // The interface thread may touch the utterance: the worker sleeps in one
+  // of Steps. Debug builds abort otherwise.
+  bool IsWaitingIn(std::initializer_list<TWaitStep> Steps) const;
 
   // --- Worker steps ---
   void Run();

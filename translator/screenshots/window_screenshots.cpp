@@ -4,9 +4,12 @@
 //
 //     window_screenshots FOLDER
 //
-// writes FOLDER/translator.png, FOLDER/dictionary.png, and of the user
+// writes FOLDER/translator.png and FOLDER/dictionary.png; of the user
 // dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
-// FOLDER/add_word.png (the add-word dialog). The program runs as
+// FOLDER/add_word.png (the add-word dialog); and the dialogs of the
+// interactive modes as each first shows mid-job: pause.png (sentence by
+// sentence), manual_word.png, manual_sentence.png, variants.png and
+// grid.png (the main window with its meanings grid). The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -23,6 +26,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "configuration/settings.h"
 #include "dictionaries/dictionary_set.h"
@@ -35,8 +39,14 @@
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
+#include "translator/manual_choice_dialog.h"
+#include "translator/sentence_choice_dialog.h"
+#include "translator/sentence_pause_dialog.h"
+#include "translator/translation_dialogs.h"
+#include "translator/translation_thread.h"
 #include "translator/options/window_picture.h"
 #include "translator/startup.h"
+#include "translator/translation_panes.h"
 #include "translator/synchronize_qt.h"
 #include "translator/user_dictionary_window.h"
 
@@ -49,6 +59,68 @@ constexpr qint64 kJobTimeoutMs = 300000;
 
 bool Save(QWidget& Window, const QDir& Folder, const QString& Name) {
   return zendra::SaveWindowPicture(Window, Folder, Name, "window_screenshots");
+}
+
+// One job in a translation mode: each wait for the user is pictured the
+// first time (Picture of the window that shows it), then answered so that
+// the job goes on; false when a picture failed or the job hung. Shown tells
+// whether the dialog came up at all.
+bool RunInteractiveJob(zendra::TfrmMain& Main, int Mode, bool BySentence, const QDir& Folder,
+                       const QString& Name, bool& Shown) {
+  using namespace zendra;
+  using TWait = TTranslatorThread::TWaitStep;
+  auto& dialogs = dynamic_cast<TMainTranslationDialogs&>(*Main.Slots.TranslationDialogs);
+  Settings().TrybPracy = static_cast<std::uint8_t>(Mode);
+  Shown = false;
+  bool ok = true;
+  if (BySentence) Main.actTlumaczPoZdaniuExecute();
+  else Main.actTlumaczExecute();
+  QElapsedTimer clock;
+  clock.start();
+  while (Main.Translating && clock.elapsed() < kJobTimeoutMs) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    TTranslatorThread* job = Main.TranslatorThread();
+    if (job == nullptr) continue;
+    QWidget* window = nullptr;
+    std::function<void()> answer;
+    switch (job->WaitingIn()) {
+      case TWait::SentencePause:
+        window = dialogs.frmPoZdaniu;
+        answer = [&] { dialogs.frmPoZdaniu->btnKontynuujClick(); };
+        break;
+      case TWait::ManualChoice:
+      case TWait::SentenceCorrection:
+        window = dialogs.frmTlumaczReczne;
+        answer = [&] { dialogs.frmTlumaczReczne->btnIgnorujClick(); };
+        break;
+      case TWait::SentenceChoice:
+        window = dialogs.frmTlumaczZdanie;
+        answer = [&] { dialogs.frmTlumaczZdanie->btnWybierzClick(); };
+        break;
+      case TWait::MeaningsGrid:
+        window = &Main;
+        answer = [&] { Main.btnZnaczeniaKontynuujClick(); };
+        break;
+      case TWait::None:
+        continue;
+    }
+    // Filled and shown: the window is visible and, for the grid, enabled.
+    if (!window->isVisible() || (window == &Main && !Main.Panes->pnlMiddle->isEnabled()))
+      continue;
+    if (!Shown) {
+      QApplication::processEvents();
+      ok = Save(*window, Folder, Name) && ok;
+      Shown = true;
+    }
+    answer();
+  }
+  if (Main.Translating) {
+    std::fprintf(stderr, "window_screenshots: the job of mode %d did not end\n", Mode);
+    Main.actTlumaczExecute();
+    while (Main.Translating) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    return false;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -114,6 +186,39 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = Save(main, folder, QStringLiteral("translator")) && ok;
+
+  // The dialogs of the interactive modes. The sentence pause, the sentence
+  // correction and the variant choice always come up; the per-word choice
+  // and the grid only when some word of the sample has several candidates.
+  const struct {
+    int Mode;
+    bool BySentence;
+    const char* Name;
+    bool Always;
+  } interactive[] = {{0, true, "pause", true},         {2, false, "manual_sentence", true},
+                     {3, false, "manual_word", false}, {8, false, "variants", true},
+                     {1, false, "grid", false}};
+  main.redTop->setPlainText(QString::fromLatin1(kSample).replace(QStringLiteral(". "),
+                                                                 QStringLiteral(".\n")));
+  for (const auto& job : interactive) {
+    bool shown = false;
+    // The sample has more than 1000 interpretations: the question whether
+    // to list the first 1000 is answered yes, as part of the picture's job.
+    auto ask = Settings().WindowHooks.Ask;
+    if (job.Mode == 8) {
+      Settings().WindowHooks.Ask = [ask](std::u16string_view Text, int Kind, int Alignment) {
+        return Kind == 1 ? 6 : ask(Text, Kind, Alignment);
+      };
+    }
+    ok = RunInteractiveJob(main, job.Mode, job.BySentence, folder, QString::fromLatin1(job.Name),
+                           shown) && ok;
+    Settings().WindowHooks.Ask = ask;
+    if (!shown) {
+      std::fprintf(stderr, "window_screenshots: %s was not shown\n", job.Name);
+      if (job.Always) ok = false;
+    }
+  }
+  Settings().TrybPracy = 0;
 
   TfrmSlownikZew& dictionary = *frmSlownikZew;
   dictionary.resize(720, 520);
