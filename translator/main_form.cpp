@@ -371,6 +371,7 @@ void TfrmMain::FormCreate() {
   RegisterSettingsCallbacks();
   translationWindow_ = MakeMainTranslationWindow(*this);
   ConnectTranslateCommands();
+  ConnectDocumentCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);
