@@ -229,7 +229,7 @@ bool TfrmMain::OpenIntoEditor(QTextEdit* Editor, const QString& FileName, bool I
   bool convertCodePage = false;
   if (converter.empty() && (type == 3 || type == 6) &&
       settings.NeedsCodePageWorkaround(SourceLang)) {
-    const int answer = Ask(Text(kCodePageQuestion), kAskYesNoCancel);
+    const int answer = AskUiText(kCodePageQuestion, kAskYesNoCancel);
     if (answer == kCancel) return false;
     convertCodePage = answer == kYes;
   }
@@ -240,7 +240,7 @@ bool TfrmMain::OpenIntoEditor(QTextEdit* Editor, const QString& FileName, bool I
   scratch.setFont(Editor->font());
   scratch.document()->setDefaultFont(Editor->document()->defaultFont());
   if (!LoadEditorFile(&scratch, name, type, converter, convertCodePage, SourceLang)) {
-    Ask(Text(converter.empty() ? kOpenFailed : kImportFailed), kAskOk);
+    AskUiText(converter.empty() ? kOpenFailed : kImportFailed, kAskOk);
     return false;
   }
   {
@@ -306,7 +306,7 @@ bool TfrmMain::SaveEditor(QTextEdit* Editor, const QString& FileName, bool Expor
   // 5. The file layer never writes over a read-only file: that is a failed
   // save, not a flag to clear.
   if (!SaveEditorFile(Editor, name, format, converter)) {
-    Ask(Text(Export ? kExportFailed : kSaveFailed), kAskOk);
+    AskUiText(Export ? kExportFailed : kSaveFailed, kAskOk);
     return false;
   }
 

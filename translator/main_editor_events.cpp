@@ -43,7 +43,7 @@ constexpr const char* kFormatControls[] = {
     "btnFormatWysrodkuj",    "btnFormatDoPrawej",         "btnFormatWypunktowanie",
     "btnFormatZmniejszWciecie", "btnFormatZwiekszWciecie",
 };
-enum TFormatTag : int { kFontName, kFontSize, kBold, kItalic, kUnderline, kLeft, kCentre, kRight,
+enum TFormatTag : int { kTagFontName, kTagFontSize, kBold, kItalic, kUnderline, kLeft, kCentre, kRight,
                         kBullets, kIndentLess, kIndentMore };
 static_assert(std::size(kFormatControls) == kIndentMore + 1);
 // Tags of the buttons that show a state.
@@ -112,8 +112,8 @@ void TfrmMain::ConnectPaneEvents() {
       connect(button, &QToolButton::clicked, this, [this, tag] { FormatChange(tag); });
     }
   }
-  connect(cmbCzcionka, &QComboBox::activated, this, [this] { FormatChange(kFontName); });
-  connect(cmbCzcionkaRozmiar, &QComboBox::activated, this, [this] { FormatChange(kFontSize); });
+  connect(cmbCzcionka, &QComboBox::activated, this, [this] { FormatChange(kTagFontName); });
+  connect(cmbCzcionkaRozmiar, &QComboBox::activated, this, [this] { FormatChange(kTagFontSize); });
   connect(tbrFormat, &QToolBar::visibilityChanged, this, [this] { AppEventsIdle(); });
 }
 
@@ -256,10 +256,10 @@ void TfrmMain::FormatChange(int Tag) {
     return Component<QToolButton>(kFormatControls[Tag])->isChecked();
   };
   switch (Tag) {
-    case kFontName:
+    case kTagFontName:
       chars.setFontFamilies({cmbCzcionka->currentText()});
       break;
-    case kFontSize: {
+    case kTagFontSize: {
       bool number = false;
       const double size = cmbCzcionkaRozmiar->currentText().toDouble(&number);
       if (!number || size <= 0) return;
@@ -311,7 +311,7 @@ void TfrmMain::FormatChange(int Tag) {
   }
   if (!chars.properties().isEmpty()) target->mergeCurrentCharFormat(chars);
   if (paragraph) target->textCursor().mergeBlockFormat(blocks);
-  if (Tag > kFontSize) target->setFocus();
+  if (Tag > kTagFontSize) target->setFocus();
 }
 
 void TfrmMain::actCzcionkaExecute() {

@@ -205,6 +205,25 @@ TEST_F(MainDocumentsTest, TheSaveQuestionsAskTheSourceFirstAndStopOnCancel) {
   EXPECT_TRUE(fs::exists(Home / "side1.rtf"));
 }
 
+TEST_F(MainDocumentsTest, TheSaveDialogStartsAtTheDocumentsFormatAndFollowsTheType) {
+  auto* dialog = static_cast<TFileDialogComponent*>(w->Component("dlgPlikZapisz"));
+  w->redTop->setPlainText(QStringLiteral("text"));
+  // Cancelled: nothing saved, nothing said.
+  EXPECT_FALSE(w->SaveEditor(w->redTop, QStringLiteral("notes.txt"), false, true, 3));
+  ASSERT_EQ(Dialogs.size(), 1u);
+  const TFormatPliku* preset = Settings().SaveFormats.GetFormat(Dialogs[0].PresetIndex - 1);
+  ASSERT_NE(preset, nullptr);
+  EXPECT_EQ(preset->Kind, 3);
+  EXPECT_EQ(dialog->DefaultExt, QStringLiteral("txt"));
+  EXPECT_TRUE(Asked.empty());
+  EXPECT_TRUE(Doc(0).Modified);
+
+  for (int i = 1; i <= Settings().SaveFormats.Count(); ++i) {
+    w->dlgPlikZapiszTypeChange(i);
+    EXPECT_EQ(dialog->DefaultExt.toStdString(), Settings().SaveFormats.GetFormat(i - 1)->Ext);
+  }
+}
+
 TEST_F(MainDocumentsTest, NewAfterACancelledQuestionKeepsBothPanes) {
   w->redTop->setPlainText(QStringLiteral("source"));
   Answers = {kCancel};

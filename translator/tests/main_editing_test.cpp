@@ -121,7 +121,7 @@ TEST_F(MainEditingTest, TheSelectionEnablesTheTranslateCommands) {
     w->TrackingSelection = tracking;
     w->TrackedSourceSegment = 0;
     w->TrackedTargetSegment = 0;
-    Select(w->redTop, 1, 3);
+    Select(w->redTop, tracking ? 1 : 2, 3);
     for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum"}) {
       EXPECT_EQ(Action(name)->isVisible(), tracking) << name;
       EXPECT_EQ(Action(name)->isEnabled(), tracking) << name;
@@ -134,7 +134,7 @@ TEST_F(MainEditingTest, TheWordAtTheCaretIsShownInTheDictionaryWindowAndPane) {
   TfrmSlownikZew& dictionary = ShowDictionaryWindow();
   // Neither the pane nor a following window: nothing is looked up.
   Settings().PokazujBiezaceSlowoWSlowniku = false;
-  w->redTop->setPlainText(QStringLiteral("the house stands"));
+  w->redTop->setPlainText(QStringLiteral("the house  stands"));
   Select(w->redTop, 6, 6);
   EXPECT_TRUE(dictionary.SearchEdit->text().isEmpty());
   EXPECT_TRUE(w->LookupHistory.isEmpty());
@@ -147,7 +147,7 @@ TEST_F(MainEditingTest, TheWordAtTheCaretIsShownInTheDictionaryWindowAndPane) {
   EXPECT_EQ(w->LookupHistory, QStringList{QStringLiteral("house")});
   // The same word again is no new entry; a blank is no word.
   Select(w->redTop, 9, 9);
-  Select(w->redTop, 3, 3);
+  Select(w->redTop, 10, 10);
   EXPECT_EQ(w->LookupHistory, QStringList{QStringLiteral("house")});
 }
 
@@ -179,13 +179,18 @@ TEST_F(MainEditingTest, FormatToolbarControlsChangeTheSelectionByTag) {
   };
   const QString family = w->cmbCzcionka->itemText(w->cmbCzcionka->count() - 1);
   const auto block = [pane] { return pane->document()->firstBlock().blockFormat(); };
+  double sizeBefore = 0;
   const Row rows[] = {
       {0, [&] { w->cmbCzcionka->setCurrentText(family); },
        [&] { return CharAt(pane, 1).fontFamilies().toStringList().contains(family); }},
       {1, [&] { w->cmbCzcionkaRozmiar->setEditText(QStringLiteral("17")); },
        [&] { return CharAt(pane, 1).fontPointSize() == 17; }},
-      {1, [&] { w->cmbCzcionkaRozmiar->setEditText(QStringLiteral("big")); },
-       [&] { return !CharAt(pane, 1).hasProperty(QTextFormat::FontPointSize); }},
+      {1,
+       [&] {
+         sizeBefore = CharAt(pane, 1).fontPointSize();
+         w->cmbCzcionkaRozmiar->setEditText(QStringLiteral("big"));
+       },
+       [&] { return CharAt(pane, 1).fontPointSize() == sizeBefore; }},
       {2, [&] { button(2)->setChecked(true); }, [&] { return CharAt(pane, 1).fontWeight() == QFont::Bold; }},
       {3, [&] { button(3)->setChecked(true); }, [&] { return CharAt(pane, 1).fontItalic(); }},
       {4, [&] { button(4)->setChecked(true); }, [&] { return CharAt(pane, 1).fontUnderline(); }},

@@ -27,6 +27,10 @@ class MainWindowTest : public ProgramTest {
     Start();
     ASSERT_TRUE(frmMain);
     w = frmMain.data();
+    // The settings object outlives a test; the recent files of the last
+    // one are no concern of the next.
+    Settings().RecentFiles.clear();
+    w->RecentFilesChanged();
     Settings().WindowHooks.Ask = [this](std::u16string_view Text, int, int) {
       Asked.emplace_back(Text);
       if (Answers.empty()) return Answer;
