@@ -373,6 +373,7 @@ void TfrmMain::FormCreate() {
   translationWindow_ = MakeMainTranslationWindow(*this);
   ConnectTranslateCommands();
   InstallTranslationDialogs(*this);
+  ConnectDocumentCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

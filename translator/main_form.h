@@ -30,6 +30,7 @@
 #include "foundation/rich/workspace_pane.h"
 #include "foundation/segment_tracker.h"
 #include "foundation/workspace_file.h"
+#include "translator/main_documents.h"
 #include "translator/named.h"
 
 class QAction;
@@ -205,11 +206,50 @@ class TfrmMain : public QMainWindow {
   void SetProgressMin(int Value);
   void SetProgressMax(int Value);
   void SetProgressPosition(int Value);
-  // Both sides emptied: trackers, panes in the side's font, records.
-  void NewDocument();
+
+  // --- Documents (main_documents.cpp) ---
+  // Side 0 or 1 emptied (its tracker, pane in the side's font, record); any
+  // other value both, then redTop active.
+  void NewDocument(int Side = -1);
+  // Loads a file (none: asked through dlgImport or dlgPlikOtworz) into
+  // Editor; a failure leaves the pane and its record as they were.
+  bool OpenIntoEditor(QTextEdit* Editor, const QString& FileName, bool Import);
+  bool SaveEditor(QTextEdit* Editor, const QString& FileName, bool Export, bool SaveAs, int Format);
+  // Side 0, 1 or any other value for both; false when the user cancelled or
+  // a save asked for did not happen.
+  bool AskSaveDocument(int Side);
+  void actNowyExecute();
+  void actOtworzExecute();
+  void actZapiszExecute();
+  void actZapiszJakoExecute();
+  // The recent-file item of that tag (0..3).
+  void mniPlik1Click(int Tag);
+  void dlgPlikZapiszTypeChange(int FilterIndex);
+  void RecentFilesChanged();
+  void mniEdycjaUsunPrzekladClick();
+  void mniOpcjeZapiszPrefClick();
+  // --- Pane events (main_editor_events.cpp) ---
   // A pane became the active one: its header label bold unless a job runs
   // unpaused, the speech buttons refreshed.
   void redActivate(QTextEdit* Editor);
+  void redChange(QTextEdit* Editor);
+  void redSelectionChange();
+  void ShowWordAtCaret();
+  // A control of the format toolbar by its tag (FormatControlNames).
+  void FormatChange(int Tag);
+  void actCzcionkaExecute();
+  void mniFormatOdrebneClick();
+  void mniFormatUstawieniaStandClick();
+  void AppEventsIdle();
+  // --- Clipboard watch and export (main_clipboard.cpp) ---
+  void mniNarzedziaImportujClick();
+  // The clipboard changed.
+  void DrawClip();
+  void actSlownikExecute();
+  void actWordEksportExecute();
+  // The maker of the export host; set, actWordEksport is offered.
+  void SetWordHostFactory(std::function<std::unique_ptr<TWordHost>()> Factory);
+  bool LooksHardWrapped() const;
   // Stores Editor's document as the temporary document of Side (0, 1);
   // false when it could not be written.
   bool SaveTempDocument(QTextEdit* Editor, int Side);
@@ -259,6 +299,12 @@ class TfrmMain : public QMainWindow {
   TEdytorInfo HoverInfo;
 
   TMainWindowSlots Slots;
+  TDocumentSlots DocumentSlots;
+  // Set by the sentence and word tracking while it selects a pair.
+  bool TrackingSelection = false;
+  bool TrackingWordSelection = false;
+  // The export host, made on the first export and again after a failure.
+  std::unique_ptr<TWordHost> WordBasic;
 
   // --- Components the window's own code uses ---
   TTranslationPanes* Panes = nullptr;
@@ -303,6 +349,14 @@ class TfrmMain : public QMainWindow {
   // false when the start must stop here.
   bool CheckTextDirection();
   void FreeEndedJobs();
+  void ConnectDocumentCommands();
+  void ConnectPaneEvents();
+  bool AskSaveSide(int Side);
+  // A file dialog through DocumentSlots, else the desktop's.
+  bool RunFileDialog(TFileDialogComponent& Dialog, bool Save, QString& FileName, int& FilterIndex);
+
+  std::function<std::unique_ptr<TWordHost>()> wordHostFactory_;
+  QMetaObject::Connection clipboardWatch_;
 
   std::unique_ptr<TWorkspaceTextEdit> sourceWorkspacePane_;
   std::unique_ptr<TWorkspaceTextEdit> targetWorkspacePane_;

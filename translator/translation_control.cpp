@@ -19,7 +19,6 @@
 #include <QToolButton>
 
 #include "configuration/settings.h"
-#include "configuration/ui/editor_fonts.h"
 #include "configuration/ui/question_dialog.h"
 #include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
@@ -42,9 +41,6 @@ constexpr int kWrappedTextQuestion = 110;
 constexpr int kStopHint = 111;
 constexpr int kStoppedByUser = 113;
 constexpr int kTargetLanguageQuestion = 145;
-
-// CopyFontSettings parts: name, size, character set, style.
-constexpr int kFontParts = 1 | 2 | 4 | 8;
 
 using TFrom = TTranslateActionRow::TFrom;
 using TTo = TTranslateActionRow::TTo;
@@ -397,36 +393,6 @@ void TfrmMain::SetProgressMax(int Value) {
 void TfrmMain::SetProgressPosition(int Value) {
   ProgressPosition = Value;
   if (Slots.ShowProgress) Slots.ShowProgress();
-}
-
-void TfrmMain::NewDocument() {
-  TTransUstawienia& settings = Settings();
-  for (int side = 0; side < 2; ++side) {
-    SourceTracker.Clear();
-    if (side == 1) TargetTracker.Clear();
-    QTextEdit* pane = side == 0 ? redTop : redBottom;
-    ApplyRichEditFont(pane, settings.CzcionkaEdycji, side == 0 ? SourceLang : TargetLang,
-                      kFontParts);
-    pane->clear();
-    SetEditPlainText(pane, false);
-    settings.NewDocument(side);
-    if (Slots.UpdatePaneTitles) Slots.UpdatePaneTitles();
-  }
-  redTop->setFocus();
-  redActivate(redTop);
-}
-
-void TfrmMain::redActivate(QTextEdit* Editor) {
-  if (Editor == nullptr) return;
-  ActiveEditor = Editor;
-  if (Translating && !TranslationPaused) return;
-  for (auto [label, pane] : {std::pair(Panes->lblTransTop, redTop),
-                             std::pair(Panes->lblTransBottom, redBottom)}) {
-    QFont font = label->font();
-    font.setBold(pane == Editor);
-    label->setFont(font);
-  }
-  if (Slots.UpdateSpeechButtons) Slots.UpdateSpeechButtons();
 }
 
 }  // namespace zendra

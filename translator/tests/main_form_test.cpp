@@ -123,6 +123,7 @@ TEST_F(MainFormTest, UnmodifiedSideDeletesItsTemporaryDocument) {
 
 TEST_F(MainFormTest, TypedTextComesBackModifiedAfterARestart) {
   Start();
+  Settings().PytajCzyZapisac = false;
   frmMain->redTop->setPlainText(QStringLiteral("Text typed before the close."));
   Settings().Documents[0].Modified = true;
   ASSERT_TRUE(frmMain->close());
@@ -151,6 +152,7 @@ TEST_F(MainFormTest, TemporaryDocumentsOutsideTheirSizesLeaveThePanesEmpty) {
 
 TEST_F(MainFormTest, TemporaryDocumentThatCannotBeWrittenKeepsTheWindowOpen) {
   Start();
+  Settings().PytajCzyZapisac = false;
   std::filesystem::create_directory(DataFolder() / "topenpl.rtf");
   frmMain->redTop->setPlainText(QStringLiteral("text that must not be lost"));
   Settings().Documents[0].Modified = true;

@@ -2,6 +2,7 @@
 
 #include "configuration/settings.h"
 #include "test_product.h"
+#include "translator/main_form.h"
 #include "translator/tray_icon.h"
 
 namespace zendra::testing {
@@ -14,7 +15,15 @@ void ProgramTest::TearDown() {
 }
 
 TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
-  return StartProgram(Arguments);
+  TStartedProgram started = StartProgram(Arguments);
+  // No desktop dialog may wait for a user: unless a test scripts them, the
+  // file and font dialogs are cancelled.
+  if (frmMain) {
+    frmMain->DocumentSlots.RunFileDialog = [](TFileDialogComponent&, bool, QString&, int&,
+                                              const std::function<void(int)>&) { return false; };
+    frmMain->DocumentSlots.RunFontDialog = [](QFont&) { return false; };
+  }
+  return started;
 }
 
 std::filesystem::path ProgramTest::DataFolder() const { return Settings().DataFolder; }

@@ -198,6 +198,9 @@ TEST_F(TranslationControlTest, RunningStateLocksTheCommandsAndShowsTheStopImage)
   };
   auto* button = w->Component<QToolButton>("btnTlumacz");
   auto* translate = w->Component<QAction>("actTlumacz");
+  // The selection command follows the source pane's selection as well.
+  SetSource(QStringLiteral("ab."));
+  Select(0, 3);
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on ? "running" : "ended");
     w->SetTranslating(on);
