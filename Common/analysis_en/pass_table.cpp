@@ -95,10 +95,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::TagVerbForms() {}
-void TWypowiedzenieEn::ApplyDeterminerNumber() {}
-void TWypowiedzenieEn::VerbAfterTheseThose() {}
-void TWypowiedzenieEn::ResolveAdjectivePrepositionWords() {}
 void TWypowiedzenieEn::MarkPersonsAndTitles() {}
 void TWypowiedzenieEn::GroupNounPhrases() {}
 void TWypowiedzenieEn::MarkThatKindAndWeekdays() {}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
@@ -57,7 +58,6 @@ constexpr TWordClassSet kPrayNominalClasses = {1,  2,  3,  4,  5,  6,  8,  9,  1
 // The text-profile domain under which "drive" is first a noun.
 constexpr unsigned char kDriveNounDomain = 19;
 
-constexpr std::string_view kInfinitiveMarkers = "<to><in order to><as to><so as to>";
 constexpr std::string_view kPleaseSubjects = "<I><you><thou><we><they>";
 constexpr std::string_view kObjectPronouns =
     "<me><you2><thee><him><her2><it2><us><them><whom>";
@@ -335,7 +335,7 @@ void TWypowiedzenieEn::ResolveParticles() {
         WordAt(a).EdMark = 1;
       }
     } else if (word.Form == "please") {
-      if (!FormInList(b, kInfinitiveMarkers) &&
+      if (!FormInList(b, kInfinitiveMarkerForms) &&
           (!FormInList(b, kPleaseSubjects) || ClassIn(a, kVerbLikeClasses)) &&
           (!FormInList(b - 1, "<do><does><did>") || !FormIs(b, "not")))
         word.SetClass(87);

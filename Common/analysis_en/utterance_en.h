@@ -281,6 +281,25 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // first one after I within it; -1 when none.
   int FindInClause(int I, TWordTest Test);
 
+  // --- Context tests and resolvers of TagVerbForms (verb_form_tagging.cpp):
+  // they read words A - 2 to A + 2; EdNeighbour and AfterYouOrIt may add a
+  // rule tag to word A. ---
+  bool NounContext(int A);
+  bool FullVerbNearby(int A);
+  bool AdjectiveContext(int A);
+  bool EdNeighbour(int A);
+  bool AfterThisOne(int A);
+  bool AfterToOrModal(int A);
+  bool VerbContext(int A);
+  bool PluralNounContext(int A);
+  bool ThirdPersonVerbContext(int A);
+  bool Class10NounContext(int A);
+  bool Class10VerbContext(int A);
+  bool AfterYouOrIt(int A);
+  void ResolveClass11(int A);
+  void ResolveClass13(int A);
+  void ResolveClass14(int A);
+
   TWypSlowaEn WordList_;
 };
 
