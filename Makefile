@@ -4,7 +4,9 @@
 # ones alone in a ThreadSanitizer tree), `make fuzz` builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
-# windows offscreen to PNG files in $(BUILD)/screenshots.
+# windows offscreen to PNG files in $(BUILD)/screenshots: the options
+# dialog's pages, the translator after translating a sample paragraph and
+# the dictionary window showing an entry.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
@@ -51,6 +53,7 @@ fuzz: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/screenshots/window_screenshots $(BUILD)/screenshots
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(TSAN_BUILD) build-bench $(FUZZ_BUILD)

@@ -35,7 +35,7 @@ constexpr int kFurtherMeanings = 2;
 // A copy of the references without those of weight 0.
 void CopyWeighted(const TOdwolania& From, TOdwolania& To) {
   To.Assign(From);
-  To.DeleteByWeight(TCharSet{0});
+  To.DeleteByWeight(TCharSet::Of(0));
 }
 
 // A base form and the homograph label that may follow it (from byte 247 on).

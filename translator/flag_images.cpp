@@ -45,4 +45,18 @@ QIcon DirectionIcon(TLangIndex Source, TLangIndex Target) {
   return QIcon(picture);
 }
 
+QIcon StopIcon() {
+  QPixmap picture(kWidth, kWidth);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.fillRect(3, 3, kWidth - 6, kWidth - 6, QColor(0xC8, 0x10, 0x10));
+  return QIcon(picture);
+}
+
+int DirectionImageIndex(TLangIndex Source, TLangIndex Target) {
+  if (Source == kLangEnglish && Target == kLangPolish) return 21;
+  if (Source == kLangPolish && Target == kLangEnglish) return 22;
+  return -1;
+}
+
 }  // namespace zendra

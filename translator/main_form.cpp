@@ -26,6 +26,8 @@
 #include "translator/main_placement.h"
 #include "translator/named.h"
 #include "translator/translation_panes.h"
+#include "translator/translation_thread.h"
+#include "translator/translation_window.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -127,6 +129,7 @@ void TfrmMain::BuildComponents() {
     new TFileDialogComponent(this, name);
   }
   tmrTlumaczenie = Named<QTimer>("tmrTlumaczenie", this);
+  tmrTlumaczenie->setInterval(1000);
   tmrAutozapis = Named<QTimer>("tmrAutozapis", this);
   tmrAutozapis->setInterval(60000);
 }
@@ -148,11 +151,9 @@ void TfrmMain::BuildBars() {
   separator->setObjectName(QStringLiteral("btnFormatTekstuSep"));
   for (const char* name : {"btnKierunek1", "btnKierunek2"})
     Component<QToolButton>(name)->setCheckable(true);
-  // Translating and choosing the work mode are commands built elsewhere.
-  for (const char* name : {"btnTlumacz", "btnTrybPracy"}) {
-    Component<QToolButton>(name)->setEnabled(false);
-    ShowBarControl(Component<QToolButton>(name), false);
-  }
+  // Choosing the work mode is a command built elsewhere.
+  Component<QToolButton>("btnTrybPracy")->setEnabled(false);
+  ShowBarControl(Component<QToolButton>("btnTrybPracy"), false);
   Component<QToolButton>("btnOpcje")
       ->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   connect(Component<QToolButton>("btnOpcje"), &QToolButton::clicked, this,
@@ -221,8 +222,11 @@ void TfrmMain::BuildMenus() {
 
   QMenu* narzedzia = m.Top(mnuMain, "mniNarzedzia");
   for (const char* name :
-       {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
-        "actTlumaczPoZdaniu", "actTlumaczBiezaceZdanie", "actPonowniePrzetlumacz"})
+       {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie"})
+    m.Item(narzedzia, name, own);
+  // The sentence-by-sentence job waits on the pause dialog, which is built
+  // elsewhere; the retranslation is offered by the sentence tracking.
+  for (const char* name : {"actTlumaczPoZdaniu", "actTlumaczBiezaceZdanie", "actPonowniePrzetlumacz"})
     m.Item(narzedzia, name);
   QMenu* schowek = m.Sub(narzedzia, "mniTlumaczSchowek");
   m.Item(schowek, "mniTlumaczSchowekDolacz");
@@ -365,6 +369,8 @@ void TfrmMain::FormCreate() {
 
   // 5, 6. Settings callbacks.
   RegisterSettingsCallbacks();
+  translationWindow_ = MakeMainTranslationWindow(*this);
+  ConnectTranslateCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);
@@ -435,6 +441,12 @@ void TfrmMain::FillWorkModeMenu() {
 }
 
 void TfrmMain::FormDestroy() {
+  // A running job is stopped, and its last steps are served while it ends;
+  // its end handler leaves the window alone.
+  destroying_ = true;
+  if (job_) job_->Stop();
+  job_.reset();
+  endedJobs_.clear();
   if (Slots.FreeSpeech) Slots.FreeSpeech();
   TTransUstawienia& settings = Settings();
   if (handlerIds_[0] != 0) {

@@ -20,7 +20,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/editor_info.h"
 #include "foundation/rich/workspace_pane.h"
@@ -42,7 +45,10 @@ class QToolButton;
 
 namespace zendra {
 
+class TTranslationDialogs;
 class TTranslationPanes;
+class TTranslationWindow;
+class TTranslatorThread;
 
 // The calls of the main window into the commands of windows and services
 // built elsewhere. Each is filled by the work that provides it; unset, the
@@ -81,7 +87,50 @@ struct TMainWindowSlots {
   std::function<void()> LayoutChanged;
   std::function<void()> RecentFilesChanged;
   std::function<void()> AutosaveChanged;
+
+  // --- Around a translation job ---
+  // The direction switch with its own questions; true when it switched.
+  // Unset: a source in the target language is translated as it stands.
+  std::function<bool()> SwitchDirection;
+  // Whether the source pane looks hard-wrapped, and the removal of its
+  // single line breaks within From..To (which then cover the joined text).
+  // Either unset: no question.
+  std::function<bool()> LooksHardWrapped;
+  std::function<void(int& From, int& To)> RunJoinLinesInRange;
+  // Before a job: the find and replace dialogs closed, the sentence view
+  // closed, speech stopped. Unset: nothing.
+  std::function<void()> CloseFindDialogs;
+  std::function<void()> CloseSentenceView;
+  std::function<void()> StopSpeaking;
+  // The dialogs of a running job: the manual choice closed (stop and end),
+  // the sentence pause hidden (end). Unset: nothing.
+  std::function<void()> CloseManualChoice;
+  std::function<void()> HideSentencePause;
+  // The dialogs a job shows while it waits for the user. Null: it never
+  // waits.
+  TTranslationDialogs* TranslationDialogs = nullptr;
+  // The progress display after the progress fields changed. Unset: nothing.
+  std::function<void()> ShowProgress;
+  // A question with the box that suppresses it in future: the button
+  // pressed, DontAskAgain set when the box was checked. Unset: the question
+  // dialog with its box.
+  std::function<int(int Text, int Kind, bool& DontAskAgain)> AskWithDontAskBox;
 };
+
+// A translate command: the range of redTop it translates.
+struct TTranslateActionRow {
+  enum class TFrom : std::uint8_t { Start, Caret, SelectionStart };
+  enum class TTo : std::uint8_t { End, Caret, SelectionEnd };
+  std::string_view Action;
+  TFrom From;
+  TTo To;
+  bool SentenceBySentence;
+  bool Retranslate;
+};
+// The six translate commands, in their menu order.
+std::span<const TTranslateActionRow> TranslateActionRows();
+// The commands a running job disables (and its end enables again).
+std::span<const std::string_view> TranslationLockedCommands();
 
 // A file dialog of the form: what it shows when a command runs it. The
 // filter is in the form "description|mask|description|mask".
@@ -130,6 +179,40 @@ class TfrmMain : public QMainWindow {
   // Shows or hides the three pane headers.
   void ShowPaneHeaders(bool Visible);
 
+  // --- Translation control ---
+  // Translates Editor's range From..To (-1: from its start, to its end)
+  // into redBottom on a new job; KeepTarget appends to the target and keeps
+  // the trackers. Does nothing while a job runs.
+  void StartTranslation(QTextEdit* Editor, int From, int To, bool SentenceBySentence,
+                        bool Retranslate, bool KeepTarget);
+  // actTlumacz stops a running job instead of starting one.
+  void actTlumaczExecute();
+  void actTlumaczOdKursoraExecute();
+  void actTlumaczDoKursoraExecute();
+  void actTlumaczZaznaczenieExecute();
+  void actTlumaczPoZdaniuExecute();
+  void actPonowniePrzetlumaczExecute();
+  // The command of a row of TranslateActionRows.
+  void RunTranslateAction(const TTranslateActionRow& Row);
+  void SetTranslating(bool On);
+  void SetTranslationPaused(bool Value);
+  // The job's end handler (interface thread): the window restored, the
+  // job's deletion posted to the event loop.
+  void TlumaczTerminate();
+  // The running job; null exactly when Translating is not set.
+  TTranslatorThread* TranslatorThread() const;
+  void SetProgressMin(int Value);
+  void SetProgressMax(int Value);
+  void SetProgressPosition(int Value);
+  // Both sides emptied: trackers, panes in the side's font, records.
+  void NewDocument();
+  // A pane became the active one: its header label bold unless a job runs
+  // unpaused, the speech buttons refreshed.
+  void redActivate(QTextEdit* Editor);
+  // Stores Editor's document as the temporary document of Side (0, 1);
+  // false when it could not be written.
+  bool SaveTempDocument(QTextEdit* Editor, int Side);
+
   // Shows or hides a control that sits on a toolbar.
   static void ShowBarControl(QWidget* Control, bool Visible);
 
@@ -152,6 +235,11 @@ class TfrmMain : public QMainWindow {
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 100;
+  // The segment pair the sentence tracking selected; -1 when none.
+  int TrackedSourceSegment = -1;
+  int TrackedTargetSegment = -1;
+  // The height of pnlTransTop when the last job started.
+  int SavedTopHeight = 0;
   std::u16string TitleForeign;
   std::u16string TitleNative;
   QStringList LookupHistory;
@@ -195,6 +283,15 @@ class TfrmMain : public QMainWindow {
   void ApplySettingsVisibility();
   void ApplyWorkModeTexts();
   void ApplyWindowCaption();
+  void ConnectTranslateCommands();
+  // actTlumacz and btnTlumacz: the stop image, or the direction's.
+  void ShowTranslateImage(bool Stop);
+  // The range of a row in redTop now.
+  std::pair<int, int> ActionRange(const TTranslateActionRow& Row) const;
+  // The source is in the target language and the user agreed to switch:
+  // false when the start must stop here.
+  bool CheckTextDirection();
+  void FreeEndedJobs();
 
   std::unique_ptr<TWorkspaceTextEdit> sourceWorkspacePane_;
   std::unique_ptr<TWorkspaceTextEdit> targetWorkspacePane_;
@@ -202,7 +299,28 @@ class TfrmMain : public QMainWindow {
   // The settings' loaded, saving and interface handlers of this window, 0
   // when none was registered.
   std::array<std::uint64_t, 3> handlerIds_{};
+  // The window side of the jobs' synchronous steps.
+  std::unique_ptr<TTranslationWindow> translationWindow_;
+  // The job running or last run; jobs whose end was handled wait in
+  // endedJobs_ for their posted deletion.
+  std::unique_ptr<TTranslatorThread> job_;
+  std::vector<std::unique_ptr<TTranslatorThread>> endedJobs_;
+  bool destroying_ = false;
 };
+
+// The jobs' window side over the main window (translation_control.cpp).
+std::unique_ptr<TTranslationWindow> MakeMainTranslationWindow(TfrmMain& Window);
+
+// Kinds of the question dialog and the buttons it answers.
+inline constexpr int kAskOk = 0;
+inline constexpr int kAskYesNo = 1;
+inline constexpr int kAskYesNoCancel = 2;
+inline constexpr int kYes = 6;
+inline constexpr int kCancel = 2;
+
+// A question of the main window: interface text Text in the interface
+// language, centred, of the question dialog's Kind; the button pressed.
+int AskUiText(int Text, int Kind);
 
 // The window of the program, set by its creation; null before and after.
 extern QPointer<TfrmMain> frmMain;

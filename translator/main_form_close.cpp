@@ -18,15 +18,14 @@ namespace zendra {
 
 namespace {
 
-constexpr int kAskYesNo = 1;
-constexpr int kAskOk = 0;
 constexpr int kCentred = 2;
-constexpr int kYes = 6;
 
 constexpr int kExitQuestion = 102;
 constexpr int kSaveFailed = 131;
 
-int Ask(int Text, int Kind) {
+}  // namespace
+
+int AskUiText(int Text, int Kind) {
   TTransUstawienia& settings = Settings();
   return settings.Ask(GetUiTextW(settings.JezykInterfejsu, Text), Kind, kCentred);
 }
@@ -36,8 +35,6 @@ QString TempDocumentPath(int Side) {
   if (name.empty()) return {};
   return QString::fromStdString(Settings().DataFolder + std::string(name));
 }
-
-}  // namespace
 
 std::array<std::string_view, 2> TempDocumentNames(TWorkingMode Mode) {
   if (Mode == EngPol) return {"topenpl.rtf", "botenpl.rtf"};
@@ -85,6 +82,11 @@ bool TfrmMain::StoreTempDocuments() {
   return stored;
 }
 
+bool TfrmMain::SaveTempDocument(QTextEdit* Editor, int Side) {
+  const QString path = TempDocumentPath(Side);
+  return !path.isEmpty() && SaveEditorToFile(Editor, path, false);
+}
+
 bool TfrmMain::FormCloseQuery() {
   // 1. A running translation must agree to stop.
   if (Translating && !(Slots.ConfirmStopTranslation && Slots.ConfirmStopTranslation()))
@@ -102,7 +104,7 @@ bool TfrmMain::FormCloseQuery() {
       Slots.AskSaveDocument) {
     accepted = Slots.AskSaveDocument(-1);
   } else {
-    accepted = Ask(kExitQuestion, kAskYesNo) == kYes;
+    accepted = AskUiText(kExitQuestion, kAskYesNo) == kYes;
   }
   InCommand = false;
   if (!accepted) return false;
@@ -112,7 +114,7 @@ bool TfrmMain::FormCloseQuery() {
   Closing = true;
   if (!StoreTempDocuments()) {
     Closing = false;
-    Ask(kSaveFailed, kAskOk);
+    AskUiText(kSaveFailed, kAskOk);
     return false;
   }
   SaveModeSettings();

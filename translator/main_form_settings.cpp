@@ -74,8 +74,8 @@ void TfrmMain::ApplyLoadedSettings() {
        {"actTlumacz", "actTlumaczOdKursora", "actTlumaczDoKursora", "actTlumaczZaznaczenie",
         "actTlumaczPoZdaniu", "actPonowniePrzetlumacz", "actTlumaczBiezaceZdanie"})
     Component<QAction>(name)->setIcon(direction);
-  Component<QToolButton>("btnTlumacz")->setIcon(direction);
   Component<QMenu>("mniTlumaczSchowek")->setIcon(direction);
+  ShowTranslateImage(Translating);
 
   // 6. Bars and checks from the settings.
   ApplySettingsVisibility();

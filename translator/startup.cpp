@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "analysis_en/utterance_en.h"
 #include "configuration/settings.h"
 #include "configuration/ui/question_dialog.h"
 #include "configuration/ui/window_hooks_qt.h"
@@ -16,6 +17,7 @@
 #include "translator/options/options_dialog.h"
 #include "translator/options/profile_editor.h"
 #include "translator/settings_storage.h"
+#include "translator/synchronize_qt.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -124,9 +126,14 @@ void FreeForms() {
   SetQuestionOwner(nullptr);
 }
 
+void RegisterAnalysers() { RegisterEnglishAnalyser(); }
+
 int RunProgram(int argc, char** argv) {
   SetAppId(15, 3, 0, 6);
   QApplication application(argc, argv);
+  // The translation jobs' window steps run on this thread's event loop.
+  const TQtInterfaceCalls interfaceCalls;
+  RegisterAnalysers();
   InstallSettingsWindowHooks();
   // The other programs of the suite hear of user-dictionary changes, and
   // this one of theirs; without a session bus nothing is sent.

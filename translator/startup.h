@@ -45,7 +45,13 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments);
 // Frees the windows StartProgram made, last made first.
 void FreeForms();
 
-// The program: identity, application, StartProgram, the message loop.
+// The analysers of both source languages, registered by explicit calls: a
+// self-registering object in a static library would be dropped by the
+// linker.
+void RegisterAnalysers();
+
+// The program: identity, application, the workers' synchronous call, the
+// analysers, StartProgram, the message loop.
 int RunProgram(int argc, char** argv);
 
 }  // namespace zendra

@@ -34,8 +34,6 @@ static_assert(std::size(kZebyByPerson) == 6 && std::size(kZeByPerson) == 6);
 
 }  // namespace
 
-void TWypowiedzenieEn::SetGroupHead(int I) { TCustomWypowiedzenie::SetGroupHead(I); }
-
 // --- Word tests ---
 
 bool TWypowiedzenieEn::IsAdjectiveLike(int I) {

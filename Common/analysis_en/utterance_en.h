@@ -21,7 +21,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // --- Virtual operations, in slot order ---
   TWypSlowaEn& Words() override;
-  void SetGroupHead(int I) override;
+  // Also derives the gender and number of word I's nominal group from it
+  // (group_editing.cpp); Reset clears them first. Nothing for a word in no
+  // nominal group.
+  void SetGroupHead(int I, bool Reset = false) override;
   bool IsQuestion(int I) override;
   bool IsPredicateWord(int I) override;
   int FindInfinitive(int I) override;
@@ -63,6 +66,19 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   int MainVerbOfAuxiliary(int I);
   // MainVerbOfAuxiliary of FindPredicateWordInClause (I); -1 when none.
   int FindMainPredicateVerb(int I);
+
+  // --- Group editing (group_editing.cpp) ---
+  // Word I leaves the end of its nominal group (a group of it alone goes);
+  // an adverb then outside groups, with a run of adverbs and coordinators
+  // before it, joins the group after it when a preposition leads the run.
+  void DetachAdverbFromNounGroup(int I);
+  // An adjective (or -ed / -ing form of mark 1) outside groups joins the
+  // nominal group after it, over "and"/"or" and a second adjective; else it
+  // becomes a group of its own, kind 4 after a preposition, 17 otherwise.
+  void AttachAdjectiveToNounGroup(int I);
+  // Word I leaves its nominal group; from inside, the group splits in two,
+  // each part headed by its last word.
+  void RemoveWordFromNounGroup(int I);
 
   // --- Skips ---
   // Over adverbs from I. Starting at a comma, the run of adverbs after it

@@ -25,7 +25,7 @@ void ForEachNested(TCustomWypowiedzenie& Utterance, TOperation Operation) {
 
 TCustomWypowiedzenie::TCustomWypowiedzenie(TWypowiedzenia* Owner) : Owner(Owner) {}
 
-void TCustomWypowiedzenie::SetGroupHead(int I) {
+void TCustomWypowiedzenie::SetGroupHead(int I, bool) {
   TCustomWypSlowa& words = Words();
   if (I < 0 || I >= words.WordCount()) return;
   const TCustomWypGrupa& group = words.GetWord(I).GetGroup();

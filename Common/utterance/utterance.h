@@ -49,8 +49,9 @@ class TCustomWypowiedzenie {
   // --- Virtual operations, in slot order (I is a word index) ---
   virtual TCustomWypSlowa& Words() = 0;
   // Word I becomes the one word of its group with feature 193 (group head);
-  // nothing for a word in no group.
-  virtual void SetGroupHead(int I);
+  // nothing for a word in no group. Reset lets a language derive the group's
+  // values afresh; the base does not use it.
+  virtual void SetGroupHead(int I, bool Reset = false);
   // Whether word I satisfies one item of a collocation pattern: a named
   // position ("P", "S", "ger$", "inf$", ...; exact case), "W:" (any case)
   // before an item, or else a comma list of lemmas with character 137 for a

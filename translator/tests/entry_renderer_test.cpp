@@ -148,6 +148,21 @@ TEST_F(EntryRendererTest, PolishEntries) {
   }
 }
 
+TEST_F(EntryRendererTest, EnglishEquivalentsShowHyphensAndLoseTheirBreakMarks) {
+  Load(SlZewPolEng);
+  TTransSlownikSlowo entry(Entry("dom").Kind);
+  entry.Assign(Entry("dom"));
+  TTransSlownikZnaczenia& meanings = entry.Subrecords.Item(0)->Meanings;
+  ASSERT_EQ(meanings.Count(), 2);
+  meanings.Item(0)->Words.at(0) = "well\xF7\xF7kno\xF7wn";
+  meanings.Item(1)->Words.at(0) = "think of%";
+  TRecordingSink sink;
+  TEntryRenderer renderer(sink);
+  renderer.RenderEntry(entry, {}, false, true, {}, 0);
+  EXPECT_NE(sink.Trace().find("{5e 1. }{5e well-known}{5p , }{5e think of}\n"), std::string::npos)
+      << sink.Trace();
+}
+
 TEST_F(EntryRendererTest, TypeCodeKeepsTheSubrecordsThatFitUnlessThereIsOne) {
   Load(SlZewEngPol);
   // Class 31 is a verb form, class 1 a noun.

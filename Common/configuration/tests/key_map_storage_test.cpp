@@ -77,6 +77,27 @@ TEST_F(KeyMapStorageTest, AValueOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead) {
   EXPECT_EQ(log.size(), 2u);  // PL2 and PL; PL_TabNr is an integer
 }
 
+TEST_F(KeyMapStorageTest, OnlyRussianKeepsTheSecondMapChoice) {
+  struct Case {
+    const char* value;
+    int stored;
+    TLangIndex lang;
+    int expected;
+  };
+  const Case cases[] = {
+      {"RU_TabNr", 2, kLangRussian, 2}, {"RU_TabNr", 1, kLangRussian, 1},
+      {"RU_TabNr", 7, kLangRussian, 1}, {"RU_TabNr", 0, kLangRussian, 1},
+      {"PL_TabNr", 2, kLangPolish, 1},  {"HU_TabNr", -3, kLangHungarian, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.value << " " << c.stored);
+    reg.WriteInteger(c.value, c.stored);
+    auto s = Started();
+    s->ReadKeyMaps(reg);
+    EXPECT_EQ(s->KeyMapChoice[c.lang], c.expected);
+  }
+}
+
 TEST_F(KeyMapStorageTest, WriteThenReadGivesTheSameMaps) {
   auto s = Started();
   s->KeyMapEnabled[kLangPolish] = false;

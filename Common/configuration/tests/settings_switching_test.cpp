@@ -53,6 +53,29 @@ TEST_F(SettingsSwitchingTest, SwitchingDirectionSavesLoadsTheShortReadAndKeepsTh
   EXPECT_EQ(WorkingMode, EngPol);
 }
 
+TEST_F(SettingsSwitchingTest, SwitchingTheDictionaryWindowSavesItsSetAndReadsOnlyTheShortOne) {
+  // Not part of the short read: it must not come from the new key.
+  WriteValue(ModeRegistryKeys(15, SlZewPolEng), "KolorTlo", 5);
+  WriteUserDictionary(Data() + "poleng3.su", {"dom"});
+  auto s = Started(SlZewEngPol);
+  s->LoadDictionaryWindowSettings(true);
+  s->KolorTlo = 0x123456;
+  s->DirectionChangePending = true;
+
+  s->SwitchDictionaryDirection();
+  EXPECT_EQ(WorkingMode, SlZewPolEng);
+  EXPECT_EQ(SourceLang, kLangPolish);
+  EXPECT_FALSE(s->DirectionChangePending);
+  EXPECT_TRUE(s->BothDirectionsLoaded);
+  EXPECT_EQ(s->KolorTlo, 0x123456);
+  TRegistry reg(KEY_READ);
+  ASSERT_TRUE(reg.OpenKey("\\" + ModeRegistryKeys(15, SlZewEngPol), false));
+  EXPECT_EQ(reg.ReadInteger("KolorTlo"), 0x123456);
+  EXPECT_EQ(s->GetUserDictionaryPath(), Data() + "poleng3.su");
+  EXPECT_EQ(UserDictionary().Count(), 1);
+  EXPECT_EQ(Dictionaries().NativeMainLines.Count(), 2);
+}
+
 TEST_F(SettingsSwitchingTest, UserDictionaryMessagesReloadOnlyForTheSameProductAndDirection) {
   struct Case {
     TWorkingMode mode;

@@ -281,14 +281,16 @@ TEST_F(SettingsTest, SettersFireTheirEventsAndTheModeSetterRefusesModesNotOffere
   s.SetIconPanelVisible(true);
   s.SetHorizontalView(false);
   s.SetDictionaryPane(2);
+  s.SetAutosave(true);
   s.SetAutosaveMinutes(3);
   s.SetLetterBarVisible(true);
   s.SetStayOnTop(true);
   EXPECT_EQ(fired, (std::vector<std::string>{"mode", "toolbar", "layout", "layout", "autosave",
-                                             "letters", "top"}));
+                                             "autosave", "letters", "top"}));
   EXPECT_EQ(s.TrybPracy, 12);
   EXPECT_FALSE(s.IkonyGraficzne);
   EXPECT_EQ(s.SlownikWOknie, 2);
+  EXPECT_TRUE(s.Autozapis);
   EXPECT_EQ(s.AutozapisTimeMin, 3);
 }
 

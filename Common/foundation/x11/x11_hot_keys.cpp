@@ -113,7 +113,9 @@ bool TX11HotKeys::UnregisterHotKey(int Id) {
   const auto it = grabs_.find(Id);
   if (it == grabs_.end()) return false;
   Ungrab(it->second);
-  XFlush(display_.get());
+  // A round trip, not a flush: another program may grab the combination the
+  // moment this returns, and its request must not overtake our ungrab.
+  XSync(display_.get(), False);
   grabs_.erase(it);
   return true;
 }

@@ -9,8 +9,6 @@
 // picture could not be written or read back.
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -22,18 +20,12 @@
 #include "translator/options/options_dialog.h"
 #include "translator/options/options_tables.h"
 #include "translator/options/profile_editor.h"
+#include "translator/options/window_picture.h"
 
 namespace {
 
 bool Save(QWidget& Window, const QDir& Folder, const QString& Name) {
-  QApplication::processEvents();
-  const QString file = Folder.filePath(Name + QStringLiteral(".png"));
-  if (!Window.grab().save(file) || QImage(file).isNull()) {
-    std::fprintf(stderr, "options_screenshots: cannot write %s\n", qPrintable(file));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(file));
-  return true;
+  return zendra::SaveWindowPicture(Window, Folder, Name, "options_screenshots");
 }
 
 }  // namespace
