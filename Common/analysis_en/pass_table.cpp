@@ -96,7 +96,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 
 // Passes not written yet leave the words as they are.
 void TWypowiedzenieEn::MarkPersonsAndTitles() {}
-void TWypowiedzenieEn::GroupNounPhrases() {}
 void TWypowiedzenieEn::MarkThatKindAndWeekdays() {}
 void TWypowiedzenieEn::ResolveAdverbialWords() {}
 void TWypowiedzenieEn::ResolveCombinedWordsInGroups() {}

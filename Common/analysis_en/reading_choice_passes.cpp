@@ -28,7 +28,6 @@ constexpr std::string_view kModals =
     "<ought>";
 constexpr int kClassModal = 31;
 
-constexpr std::string_view kSubjectPronouns = "<I><we><he><she><they><you1><thou><it1>";
 // The subject pronouns before "all"/"both"; the list repeats "thou".
 constexpr std::string_view kAllBothPronouns = "<I><we><he><she><they><you1><thou><it1><you><thou>";
 constexpr std::string_view kAllBothModals =
@@ -104,7 +103,7 @@ void ResolveLast(TWypowiedzenieEn& U, int I) {
     U.WordAt(I).SetClass(kClassModal);
   } else if (U.IsCardinalNumeral(I + 1)) {
     U.WordAt(I).SetClass(21);
-  } else if (U.FormInList(c, kSubjectPronouns)) {
+  } else if (U.FormInList(c, kSubjectPronounForms)) {
     U.WordAt(I).SetClass(99);
   }
 }
@@ -292,7 +291,7 @@ void TWypowiedzenieEn::ResolveLexicalAmbiguities() {
     TWypSlowoEn& word = WordAt(i);
     if (word.Form != "May" || word.CapitalFlag == 0) continue;
     const int a = i + 1;
-    if (FormInList(a, kSubjectPronouns)) {
+    if (FormInList(a, kSubjectPronounForms)) {
       word.SetForm("may");
     } else if (FormIs(a, ",") || IsCardinalNumeral(a)) {
       // the month

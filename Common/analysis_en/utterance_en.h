@@ -280,6 +280,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyPleaseAllTitles();
   void TagConstructions();
 
+  // How word I's class behaves inside a noun phrase: 1..6 keep the group
+  // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).
+  int NounPhraseState(int I);
+
   // Word I of the list as an English word (the empty word out of range).
   TWypSlowoEn& WordAt(int I) { return WordList_.GetWord(I); }
 

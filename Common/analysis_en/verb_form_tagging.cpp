@@ -19,9 +19,7 @@ constexpr std::string_view kBeHave =
 constexpr std::string_view kFollowAux =
     "<do><does><did><am><is><are><was><were><have><has><had><will><would><shall><should>"
     "<must><can><cannot><could><may><might><ought><dare>";
-constexpr std::string_view kSubjectPronouns = "<I><we><he><she><they><you1><thou><it1>";
 constexpr std::string_view kHelpLemmas = "<gotta><gonna><wanna><help><let><need>";
-constexpr std::string_view kCoordinators = "<and><or><,><&>";
 constexpr std::string_view kThisOne = "<this><one><another>";
 
 constexpr TWordClassSet kDeterminerClasses = {104, 105, 116, 117, 122, 123, 126, 127, 128};
@@ -75,10 +73,10 @@ bool TWypowiedzenieEn::NounContext(int A) {
       !(ClassIn(A - 2, {109, 117, 129}) && ClassIs(A, 17)))
     return true;
   if (FormInList(b, kBeHave)) return true;
-  if (FormInList(A + 1, kFollowAux) && !FormInList(b, kSubjectPronouns)) return true;
+  if (FormInList(A + 1, kFollowAux) && !FormInList(b, kSubjectPronounForms)) return true;
   if (FormInList(SkipNotAndAdverbs(b, true), kBeHave)) return true;
   if (ClassIn(SkipAdverbs(b, true), {116, 117})) return true;
-  return ClassIn(A - 2, {1, 15}) && FormIs(b, ",") && FormInList(A + 1, kCoordinators) &&
+  return ClassIn(A - 2, {1, 15}) && FormIs(b, ",") && IsCoordinator(A + 1) &&
          ClassIn(A + 2, {1, 15});
 }
 
@@ -120,7 +118,7 @@ bool TWypowiedzenieEn::VerbContext(int A) {
   const int b = A - 1;
   if (FormInList(b, kInfinitiveMarkerForms)) return true;
   if (FormInList(SkipAdverbs(b, true), "<I><we><they><you1><thou><all2><both2>") ||
-      (FormInList(b, kCoordinators) && ClassIs(A - 2, kVerbBase)) ||
+      (IsCoordinator(b) && ClassIs(A - 2, kVerbBase)) ||
       FormIs(SkipNotAndAdverbs(b, true), "please") ||
       (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
        !FormIs(A + 1, "whose")) ||
@@ -152,7 +150,7 @@ bool TWypowiedzenieEn::PluralNounContext(int A) {
 bool TWypowiedzenieEn::ThirdPersonVerbContext(int A) {
   const int b = A - 1;
   return FormInList(b, "<he><she><it><this><one>") || ClassIs(b, 124) ||
-         (FormInList(b, kCoordinators) && ClassIs(A - 2, kVerbThirdPerson)) ||
+         (IsCoordinator(b) && ClassIs(A - 2, kVerbThirdPerson)) ||
          (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
           !(FormIs(A + 1, "such") && FormIs(A + 2, "as"))) ||
          ObjectPronounWithoutAuxiliary(*this, A + 1);

@@ -13,6 +13,8 @@ namespace zendra {
 inline constexpr std::string_view kAuxiliaryAndModalForms =
     "<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall>"
     "<should><can><cannot><could><may><might><used><dare><must><must2><ought><need>";
+// The subject pronouns a verb follows.
+inline constexpr std::string_view kSubjectPronounForms = "<I><we><he><she><they><you1><thou><it1>";
 // The markers of an infinitive.
 inline constexpr std::string_view kInfinitiveMarkerForms = "<to><in order to><as to><so as to>";
 
