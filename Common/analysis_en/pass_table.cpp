@@ -95,12 +95,7 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::TagVerbForms() {}
-void TWypowiedzenieEn::ApplyDeterminerNumber() {}
-void TWypowiedzenieEn::VerbAfterTheseThose() {}
-void TWypowiedzenieEn::ResolveAdjectivePrepositionWords() {}
 void TWypowiedzenieEn::MarkPersonsAndTitles() {}
-void TWypowiedzenieEn::GroupNounPhrases() {}
 void TWypowiedzenieEn::MarkThatKindAndWeekdays() {}
 void TWypowiedzenieEn::ResolveAdverbialWords() {}
 void TWypowiedzenieEn::ResolveCombinedWordsInGroups() {}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
@@ -27,7 +28,6 @@ constexpr std::string_view kModals =
     "<ought>";
 constexpr int kClassModal = 31;
 
-constexpr std::string_view kSubjectPronouns = "<I><we><he><she><they><you1><thou><it1>";
 // The subject pronouns before "all"/"both"; the list repeats "thou".
 constexpr std::string_view kAllBothPronouns = "<I><we><he><she><they><you1><thou><it1><you><thou>";
 constexpr std::string_view kAllBothModals =
@@ -57,7 +57,6 @@ constexpr TWordClassSet kPrayNominalClasses = {1,  2,  3,  4,  5,  6,  8,  9,  1
 // The text-profile domain under which "drive" is first a noun.
 constexpr unsigned char kDriveNounDomain = 19;
 
-constexpr std::string_view kInfinitiveMarkers = "<to><in order to><as to><so as to>";
 constexpr std::string_view kPleaseSubjects = "<I><you><thou><we><they>";
 constexpr std::string_view kObjectPronouns =
     "<me><you2><thee><him><her2><it2><us><them><whom>";
@@ -104,7 +103,7 @@ void ResolveLast(TWypowiedzenieEn& U, int I) {
     U.WordAt(I).SetClass(kClassModal);
   } else if (U.IsCardinalNumeral(I + 1)) {
     U.WordAt(I).SetClass(21);
-  } else if (U.FormInList(c, kSubjectPronouns)) {
+  } else if (U.FormInList(c, kSubjectPronounForms)) {
     U.WordAt(I).SetClass(99);
   }
 }
@@ -292,7 +291,7 @@ void TWypowiedzenieEn::ResolveLexicalAmbiguities() {
     TWypSlowoEn& word = WordAt(i);
     if (word.Form != "May" || word.CapitalFlag == 0) continue;
     const int a = i + 1;
-    if (FormInList(a, kSubjectPronouns)) {
+    if (FormInList(a, kSubjectPronounForms)) {
       word.SetForm("may");
     } else if (FormIs(a, ",") || IsCardinalNumeral(a)) {
       // the month
@@ -335,7 +334,7 @@ void TWypowiedzenieEn::ResolveParticles() {
         WordAt(a).EdMark = 1;
       }
     } else if (word.Form == "please") {
-      if (!FormInList(b, kInfinitiveMarkers) &&
+      if (!FormInList(b, kInfinitiveMarkerForms) &&
           (!FormInList(b, kPleaseSubjects) || ClassIn(a, kVerbLikeClasses)) &&
           (!FormInList(b - 1, "<do><does><did>") || !FormIs(b, "not")))
         word.SetClass(87);

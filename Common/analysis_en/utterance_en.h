@@ -280,6 +280,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyPleaseAllTitles();
   void TagConstructions();
 
+  // How word I's class behaves inside a noun phrase: 1..6 keep the group
+  // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).
+  int NounPhraseState(int I);
+
   // Word I of the list as an English word (the empty word out of range).
   TWypSlowoEn& WordAt(int I) { return WordList_.GetWord(I); }
 
@@ -296,6 +300,25 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // The nearest word passing Test at or before I within I's clause, else the
   // first one after I within it; -1 when none.
   int FindInClause(int I, TWordTest Test);
+
+  // --- Context tests and resolvers of TagVerbForms (verb_form_tagging.cpp):
+  // they read words A - 2 to A + 2; EdNeighbour and AfterYouOrIt may add a
+  // rule tag to word A. ---
+  bool NounContext(int A);
+  bool FullVerbNearby(int A);
+  bool AdjectiveContext(int A);
+  bool EdNeighbour(int A);
+  bool AfterThisOne(int A);
+  bool AfterToOrModal(int A);
+  bool VerbContext(int A);
+  bool PluralNounContext(int A);
+  bool ThirdPersonVerbContext(int A);
+  bool Class10NounContext(int A);
+  bool Class10VerbContext(int A);
+  bool AfterYouOrIt(int A);
+  void ResolveClass11(int A);
+  void ResolveClass13(int A);
+  void ResolveClass14(int A);
 
   TWypSlowaEn WordList_;
 };

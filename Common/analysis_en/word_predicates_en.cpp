@@ -6,6 +6,7 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_group_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kClauseStart = kFeatClauseStart;
 
-// Forms of the auxiliaries and modals that count as a verb of a clause.
-constexpr std::string_view kAuxiliaryForms =
-    "<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall>"
-    "<should><can><cannot><could><may><might><used><dare><must><must2><ought><need>";
 // The auxiliary forms a singular subject takes, and a plural one.
 constexpr std::string_view kSingularAuxiliaryForms = "<is><was><has><does>";
 constexpr std::string_view kPluralAuxiliaryForms =
@@ -147,7 +144,7 @@ int TWypowiedzenieEn::LastSubjectPerson(int I) {
 bool TWypowiedzenieEn::HasVerbBackToClauseStart(int I) {
   if (!IsWordIndex(I)) return false;
   for (int j = I; j >= 0; --j) {
-    if (PartOfSpeechIs(j, kPosVerb) || FormInList(j, kAuxiliaryForms)) return true;
+    if (PartOfSpeechIs(j, kPosVerb) || FormInList(j, kAuxiliaryAndModalForms)) return true;
     if (HasFeature(j, kClauseStart)) break;
   }
   return false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis_en/utterance_en.h"
+#include "dictionaries/dictionary_set.h"
 #include "english_test_kit.h"
 #include "utterance/utterance_list.h"
 
@@ -56,6 +57,21 @@ class TKitUtterance {
     word.SetClass(word.Meanings.Get(0).ClassCode);
     return *this;
   }
+  // Dictionary sub-records of the given codes ("4" an adjective, "55" a
+  // numeral determiner) on word I's first meaning, which is added with the
+  // word's class when the word has none.
+  TKitUtterance& SubrecordCodes(int I, const std::vector<std::string>& Codes) {
+    TWypSlowoEn& word = U.WordAt(I);
+    if (word.Meanings.Count() == 0) {
+      TZnaczenie& m = word.Meanings.Get(word.Meanings.Add());
+      m.ClassCode = word.ClassCode;
+      m.PartOfSpeech = word.PartOfSpeech;
+      m.Lemma = word.Form;
+    }
+    for (const std::string& code : Codes)
+      word.Meanings.Get(0).Entry.Subrecords.Add(code, "", TransMainDictionary());
+    return *this;
+  }
   // The forms with "|" between the words.
   std::string Words() {
     std::string s;
@@ -78,6 +94,13 @@ class TKitUtterance {
  public:
   TWypowiedzenieEn U;
 };
+
+// The rule tags of a word without the blanks around them ("[A] [B]").
+inline std::string RuleTags(const TWypSlowoEn& Word) {
+  const std::size_t first = Word.RuleTrace.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return Word.RuleTrace.substr(first, Word.RuleTrace.find_last_not_of(' ') - first + 1);
+}
 
 // Tests that run with the lexical fixture loaded: the entries the rules
 // read words as ("will2", "May1", "no2", "main").

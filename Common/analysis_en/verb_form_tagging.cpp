@@ -1,0 +1,318 @@
+// Pass 9 of the English analysis: a word the dictionary gives noun (or
+// adjective) and verb readings carries a combined class; its neighbours
+// decide whether it is a verb, and which verb class it takes, or which
+// non-verb class it is narrowed to. No groups exist yet.
+#include <string_view>
+
+#include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+constexpr std::string_view kToModal =
+    "<to><in order to><as to><so as to><do><does><did><will><would><shall><should><must><can>"
+    "<cannot><could><may><might><ought><dare><to><in order to><wanna><gonna>";
+constexpr std::string_view kBeHave =
+    "<am><is><are><was><were><being><been><have><has><had><having>";
+constexpr std::string_view kFollowAux =
+    "<do><does><did><am><is><are><was><were><have><has><had><will><would><shall><should>"
+    "<must><can><cannot><could><may><might><ought><dare>";
+constexpr std::string_view kHelpLemmas = "<gotta><gonna><wanna><help><let><need>";
+constexpr std::string_view kThisOne = "<this><one><another>";
+
+constexpr TWordClassSet kDeterminerClasses = {104, 105, 116, 117, 122, 123, 126, 127, 128};
+constexpr TWordClassSet kObjectClasses1 = {80,  81,  82,  103, 104, 105, 109, 110,
+                                           116, 117, 122, 123, 125, 126, 127, 128};
+constexpr TWordClassSet kObjectClasses2 = {80,  81,  82,  102, 103, 104, 105, 109,
+                                           110, 116, 117, 122, 123, 126, 127, 128};
+constexpr TWordClassSet kVerbReadingClasses = {4, 5, 6, 9, 13, 23, 24, 26, 31, 35, 56, 57};
+constexpr TWordClassSet kFullVerbClasses = {31, 32, 52};
+constexpr TWordClassSet kContentClasses = {
+    1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13,  14,  15,  16,  17,  21,  23,  24,  25,
+    26, 27, 28, 29, 31, 32, 35, 41, 51, 52, 53, 56,  57,  60,  61,  62,  65,  66,  81,  82,
+    101, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 120, 121,
+    122, 123, 124, 125, 126, 129, 130};
+constexpr TWordClassSet kPossessiveAndDeterminerClasses = {61, 62, 63, 64, 65, 66, 67,
+                                                          80, 81, 90, 95};
+
+constexpr TWordClassSet kAdjectiveContextClasses = {21, 22, 25, 28, 29, 61, 62, 63, 64,
+                                                   65, 66, 67, 80, 81, 90};
+
+constexpr int kVerbBase = 31;
+constexpr int kVerbThirdPerson = 32;
+constexpr int kVerbOther = 35;
+constexpr int kVerbPast = 52;
+constexpr int kVerbParticiple = 53;
+
+bool DictionaryPartOfSpeechIs(TWypowiedzenieEn& U, int I, TPartOfSpeech P) {
+  return U.IsWordIndex(I) && U.WordAt(I).DictionaryPartOfSpeech() == P;
+}
+
+// Neither word carries a number (feature 18).
+bool NeitherIsNumber(TWypowiedzenieEn& U, int A, int B) {
+  return !U.HasFeature(A, kFeatNumber) && !U.HasFeature(B, kFeatNumber);
+}
+
+// A personal pronoun of class 102 at I whose next word (past adverbs) is no
+// auxiliary: it is the object of the word before it.
+bool ObjectPronounWithoutAuxiliary(TWypowiedzenieEn& U, int I) {
+  return U.ClassIs(I, 102) && !U.FormInList(U.SkipAdverbs(I + 1), kAuxiliaryAndModalForms);
+}
+
+}  // namespace
+
+bool TWypowiedzenieEn::NounContext(int A) {
+  const int b = A - 1;
+  if (HasFeature(A, kFeatNounContext) || ClassIn(b, kDeterminerClasses)) return true;
+  if (ClassIn(b, kPossessiveAndDeterminerClasses) && !FormInList(b, kInfinitiveMarkerForms))
+    return true;
+  if ((ClassIn(b, {21, 22, 25, 28, 29}) ||
+       (ClassIn(b, {2, 5, 23, 27}) && DictionaryPartOfSpeechIs(*this, b, kPosAdjective))) &&
+      !(ClassIn(A - 2, {109, 117, 129}) && ClassIs(A, 17)))
+    return true;
+  if (FormInList(b, kBeHave)) return true;
+  if (FormInList(A + 1, kFollowAux) && !FormInList(b, kSubjectPronounForms)) return true;
+  if (FormInList(SkipNotAndAdverbs(b, true), kBeHave)) return true;
+  if (ClassIn(SkipAdverbs(b, true), {116, 117})) return true;
+  return ClassIn(A - 2, {1, 15}) && FormIs(b, ",") && IsCoordinator(A + 1) &&
+         ClassIn(A + 2, {1, 15});
+}
+
+bool TWypowiedzenieEn::FullVerbNearby(int A) {
+  const int b = A - 1;
+  if (FormInList(A, "<help><let><need>")) return false;
+  if (ClassIn(A, kVerbReadingClasses) && PartOfSpeechIs(b, kPosVerb) && LemmaInList(b, kHelpLemmas))
+    return false;
+  const int c = SkipNotAndAdverbs(b, true);
+  return (ClassIn(c, kFullVerbClasses) && !FormInList(c, kAuxiliaryAndModalForms)) ||
+         (ClassIn(A + 1, kFullVerbClasses) && !FormInList(A + 1, kAuxiliaryAndModalForms));
+}
+
+bool TWypowiedzenieEn::AdjectiveContext(int A) {
+  const int b = A - 1;
+  return ClassIn(b, kDeterminerClasses) ||
+         (ClassIn(b, kAdjectiveContextClasses) &&
+          !FormInList(b, kInfinitiveMarkerForms)) ||
+         (ClassIs(b, 2) && DictionaryPartOfSpeechIs(*this, b, kPosAdjective)) ||
+         (ClassIn(b, kFullVerbClasses) && !FormInList(b, kAuxiliaryAndModalForms)) ||
+         FormInList(b, kBeHave) || FormInList(b, kThisOne) || ClassIs(b, 124);
+}
+
+bool TWypowiedzenieEn::EdNeighbour(int A) {
+  if (!ClassIn(A - 1, {41, 51, 53}) && !ClassIn(A + 1, {51, 53})) return false;
+  WordAt(A).AddRuleTag("[EDED]");
+  return true;
+}
+
+bool TWypowiedzenieEn::AfterThisOne(int A) {
+  return FormInList(A - 1, kThisOne) || ClassIs(A - 1, 124);
+}
+
+bool TWypowiedzenieEn::AfterToOrModal(int A) {
+  return FormInList(SkipNotAndAdverbs(A - 1, true), kToModal);
+}
+
+bool TWypowiedzenieEn::VerbContext(int A) {
+  const int b = A - 1;
+  if (FormInList(b, kInfinitiveMarkerForms)) return true;
+  if (FormInList(SkipAdverbs(b, true), "<I><we><they><you1><thou><all2><both2>") ||
+      (IsCoordinator(b) && ClassIs(A - 2, kVerbBase)) ||
+      FormIs(SkipNotAndAdverbs(b, true), "please") ||
+      (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
+       !FormIs(A + 1, "whose")) ||
+      ObjectPronounWithoutAuxiliary(*this, A + 1) ||
+      (ClassIn(A + 1, {21, 28, 29}) && WordAt(A + 1).SavedClass == 0 &&
+       !DictionaryPartOfSpeechIs(*this, A, kPosAdjective)) ||
+      (ClassIn(A, kVerbReadingClasses) && PartOfSpeechIs(b, kPosVerb) &&
+       LemmaInList(b, kHelpLemmas)))
+    return true;
+  // An inverted question: the operator stands before the pronoun.
+  const int op = SkipFormsInList(A - 2, "<not>", true);
+  if (FormInList(b, "<I><you><thou><we><they>"))
+    return FormInList(op,
+                      "<did><will><shall><would><should><can><cannot><could><may><might><must><do>");
+  if (FormInList(b, "<he><she><it>"))
+    return FormInList(
+        op, "<did><will><shall><would><should><can><cannot><could><may><might><must><does>");
+  return false;
+}
+
+bool TWypowiedzenieEn::PluralNounContext(int A) {
+  const int b = A - 1;
+  return HasFeature(A, kFeatNounContext) ||
+         FormInList(b, "<to><in order to><as to><so as to><these><those>") || ClassIs(b, 125) ||
+         (ClassIn(b, {119, 121}) && !FormInList(A - 2, "<it><it1>")) ||
+         (FormInList(b, "<you><you2><thee>") && PartOfSpeechIs(A - 2, kPosVerb));
+}
+
+bool TWypowiedzenieEn::ThirdPersonVerbContext(int A) {
+  const int b = A - 1;
+  return FormInList(b, "<he><she><it><this><one>") || ClassIs(b, 124) ||
+         (IsCoordinator(b) && ClassIs(A - 2, kVerbThirdPerson)) ||
+         (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
+          !(FormIs(A + 1, "such") && FormIs(A + 2, "as"))) ||
+         ObjectPronounWithoutAuxiliary(*this, A + 1);
+}
+
+bool TWypowiedzenieEn::Class10NounContext(int A) {
+  const int b = A - 1;
+  return FormInList(b, "<to><in order to><as to><so as to><this><these><those>") ||
+         ClassIn(b, {124, 125}) || HasFeature(A, kFeatClauseStart) ||
+         (HasFeature(b, kFeatClauseStart) &&
+          (PartOfSpeechIn(b, PartOfSpeechBit(kPosAdverb) | PartOfSpeechBit(kPosConjunction)) ||
+           FormInList(b, "<when><where>")));
+}
+
+bool TWypowiedzenieEn::Class10VerbContext(int A) {
+  const int b = A - 1;
+  if (FormInList(SkipNotAndAdverbs(b, true), kToModal) || FormInList(b, kInfinitiveMarkerForms))
+    return true;
+  return FormInList(SkipAdverbs(b, true), "<I><we><they><it><you1><thou><he><she>") ||
+         (ClassIn(A + 1, kObjectClasses2) && NeitherIsNumber(*this, A + 1, b));
+}
+
+bool TWypowiedzenieEn::AfterYouOrIt(int A) {
+  const int c = SkipNotAndAdverbs(A - 1, true);
+  const bool you = FormInList(c, "<you><thou>");
+  const bool it = FormIs(c, "it");
+  const bool applies =
+      (you && ClassIn(A, {4, 5, 6, 9, 10, 11, 13, 14, 23, 24, 26, 56, 57})) ||
+      (it && (ClassIn(A, {10, 11, 13, 17, 56, 57}) || SavedClassIs(A, 13)));
+  if (!applies) return false;
+  if (!PartOfSpeechIs(c - 1, kPosVerb) || FormInList(c - 1, kAuxiliaryAndModalForms)) return true;
+  // A full verb before the pronoun, whose object the pronoun is. The two
+  // tags read crosswise; only the trace shows them.
+  WordAt(A).AddRuleTag(you ? "[IT_PO_V]" : "[YOU_PO_V]");
+  return false;
+}
+
+namespace {
+
+// After "by" or a form of "be" or "have" (adverbs and "not" passed).
+bool AfterByOrBeHave(TWypowiedzenieEn& U, int A) {
+  return U.FormIs(A - 1, "by") || U.FormInList(U.SkipNotAndAdverbs(A - 1, true), kBeHave);
+}
+
+}  // namespace
+
+void TWypowiedzenieEn::ResolveClass11(int A) {
+  TWypSlowoEn& word = WordAt(A);
+  if (!AfterByOrBeHave(*this, A))
+    word.SetClass(word.SavedClass == 13 ? 4 : 10);
+  else if (word.SavedClass == 11)
+    word.SetClass(kVerbParticiple);
+  else if (word.SavedClass == 13)
+    word.SetClass(kVerbOther);
+}
+
+void TWypowiedzenieEn::ResolveClass14(int A) {
+  TWypSlowoEn& word = WordAt(A);
+  if (!AfterByOrBeHave(*this, A))
+    word.SetClass(word.ClassCode == 57 ? kVerbBase : 4);
+  else
+    word.SetClass(kVerbParticiple);
+}
+
+void TWypowiedzenieEn::ResolveClass13(int A) {
+  TWypSlowoEn& word = WordAt(A);
+  const int b = A - 1;
+  if (AfterByOrBeHave(*this, A)) {
+    word.SetClass(kVerbParticiple);
+    return;
+  }
+  if (FormInList(SkipNotAndAdverbs(b, true), kToModal)) {
+    word.SetClass(kVerbBase);
+    return;
+  }
+  bool contentBefore = false;
+  for (int j = b; j >= 0 && !contentBefore; --j) contentBefore = ClassIn(j, kContentClasses);
+  if (contentBefore || !ClassIn(A + 1, kObjectClasses2) || !NeitherIsNumber(*this, A + 1, b)) {
+    if (word.ClassCode == 13) ResolveClass11(A);
+  } else {
+    word.SetClass(kVerbBase);
+  }
+}
+
+void TWypowiedzenieEn::TagVerbForms() {
+  const int count = WordList_.WordCount();
+  for (int a = 0; a < count; ++a) {
+    TWypSlowoEn& word = WordAt(a);
+    if (word.PartOfSpeech == kPosSeveral) word.SavedClass = word.ClassCode;
+    if (word.ClassCode == 27 && AdjectiveContext(a))
+      word.SetClass(21);
+    else if (word.ClassCode == 51 && word.HasFeature(kFeatPrefixStripped))
+      word.SetClass(kVerbParticiple);
+  }
+  for (int a = 0; a < count; ++a) {
+    TWypSlowoEn& word = WordAt(a);
+    if (word.ClassCode == 11)
+      ResolveClass11(a);
+    else if (word.ClassCode == 14 || word.ClassCode == 57)
+      ResolveClass14(a);
+    else if (word.ClassCode == 13 || word.ClassCode == 56)
+      ResolveClass13(a);
+
+    const int cls = word.ClassCode;
+    const int saved = word.SavedClass;
+    if (ClassIn(a, {4, 5, 6, 9, 10, 17, 23, 24, 26}) && AfterYouOrIt(a)) {
+      if (saved == 13)
+        word.SetClass(kVerbOther);
+      else if (kCombinedNounVerbClasses.Contains(cls))
+        word.SetClass(kVerbBase);
+      else if (cls == 17)
+        word.SetClass(kVerbThirdPerson);
+      else if (saved == 10 || saved == 11)
+        word.SetClass(kVerbPast);
+    } else if (kCombinedNounVerbClasses.Contains(cls)) {
+      const bool verb = !NounContext(a) && !AfterThisOne(a) &&
+                        (AfterToOrModal(a) || !FullVerbNearby(a)) &&
+                        (AfterToOrModal(a) || VerbContext(a) || !EdNeighbour(a));
+      if (!verb)
+        word.SetClass(NounReadingOfCombinedClass(cls));
+      else if (AfterToOrModal(a) || VerbContext(a))
+        word.SetClass(kVerbBase);
+    } else if (cls == 17) {
+      if (!NounContext(a) && !FullVerbNearby(a) && !PluralNounContext(a)) {
+        if (ThirdPersonVerbContext(a))
+          word.SetClass(kVerbThirdPerson);
+        else if (EdNeighbour(a))
+          word.SetClass(15);
+      } else {
+        word.SetClass(15);
+      }
+    } else if (cls == 10) {
+      if (!NounContext(a) && !FullVerbNearby(a) && !Class10NounContext(a) &&
+          (Class10VerbContext(a) || !EdNeighbour(a))) {
+        if (Class10VerbContext(a)) {
+          if (saved == 10 || saved == 11)
+            word.SetClass(kVerbPast);
+          else if (saved == 13)
+            word.SetClass(kVerbOther);
+        }
+      } else if (saved == 10) {
+        word.SetClass(1);
+      } else if (saved == 11 || saved == 13) {
+        word.SetClass(2);
+      }
+    } else if (cls == 51) {
+      const int d = SkipAdverbs(a - 1, true);
+      if (PartOfSpeechIs(d, kPosDeterminer) &&
+          !(FormInList(d, "<all><both><all2><both2>") &&
+            FormInList(d - 1, "<it><it1><you><you1><thou><we><they><who><which>")))
+        word.SetClass(kVerbParticiple);
+    }
+  }
+  // The adjective class of scan 1 served only as context.
+  for (int a = 0; a < count; ++a)
+    if (WordAt(a).SavedClass == 27) WordAt(a).SetClass(27);
+  for (int a = 0; a < count; ++a) {
+    if (ClassIs(a, 17) && ClassIs(a + 1, 4))
+      WordAt(a).AddRuleTag("[17+4]");
+    else if (ClassIs(a, 4) && ClassIs(a + 1, 17))
+      WordAt(a).AddRuleTag("[4+17]");
+  }
+}
+
+}  // namespace zendra
