@@ -114,19 +114,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
         TZnaczenie& m = AddEntryMeaning(Meanings, DictKindUser, entry.Headword, index, entry);
         ReadClassFromCode(m);
         m.Weight = kUserDictionaryWeight;
-        if (FirstSubrecord(entry)->UserInfo.Forms) {
-          int at = 0;
-          TTransSlownikOdwolan& forms = TransReferenceDictionary();
-          if (forms.LookUpForm(m.Lemma, at)) {
-            for (int r = 0; r < forms.References.Count(); ++r) {
-              const TOdwolanie& reference = *forms.References.At(r);
-              if (reference.Target != m.Lemma) continue;
-              m.ClassCode = reference.TypeCode;
-              m.SecondaryClass = reference.SubtypeCode;
-              break;
-            }
-          }
-        }
+        if (FirstSubrecord(entry)->UserInfo.Forms) ReadClassFromOwnForms(m);
       }
     }
     takeSpelling = false;

@@ -139,17 +139,7 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
       TZnaczenie& m = AddEntryMeaning(Meanings, DictKindUser, options.Key, index, entry);
       ReadClassFromCode(m, kLangPolish);
       m.Weight = kUserDictionaryWeight;
-      int at = 0;
-      TTransSlownikOdwolan& forms = TransReferenceDictionary();
-      if (entry.Subrecords.Item(0)->UserInfo.Forms && forms.LookUpForm(m.Lemma, at)) {
-        for (int r = 0; r < forms.References.Count(); ++r) {
-          const TOdwolanie& reference = *forms.References.At(r);
-          if (reference.Target != m.Lemma) continue;
-          m.ClassCode = reference.TypeCode;
-          m.SecondaryClass = reference.SubtypeCode;
-          break;
-        }
-      }
+      if (entry.Subrecords.Item(0)->UserInfo.Forms) ReadClassFromOwnForms(m);
     }
   }
 

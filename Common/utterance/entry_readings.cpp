@@ -59,6 +59,19 @@ bool AddUserFormsMeaning(TZnaczenia& Meanings, const TOdwolanie& Reference, TLan
   return false;
 }
 
+void ReadClassFromOwnForms(TZnaczenie& Meaning) {
+  int at = 0;
+  TTransSlownikOdwolan& forms = TransReferenceDictionary();
+  if (!forms.LookUpForm(Meaning.Lemma, at)) return;
+  for (int r = 0; r < forms.References.Count(); ++r) {
+    const TOdwolanie& reference = *forms.References.At(r);
+    if (reference.Target != Meaning.Lemma) continue;
+    Meaning.ClassCode = reference.TypeCode;
+    Meaning.SecondaryClass = reference.SubtypeCode;
+    return;
+  }
+}
+
 bool CopyReferences(TZnajdzOpcje& Options, TOdwolania& References) {
   TTransSlownikOdwolan& forms = TransReferenceDictionary();
   References.Clear();

@@ -37,6 +37,11 @@ TZnaczenie& AddReferenceMeaning(TZnaczenia& Meanings, std::uint8_t Kind,
 bool AddUserFormsMeaning(TZnaczenia& Meanings, const TOdwolanie& Reference, TLangIndex Lang,
                          bool UnknownAs13);
 
+// A user word with the forms flag: class and secondary class of the
+// translators' word-form reference that leads back to its own lemma, when
+// there is one.
+void ReadClassFromOwnForms(TZnaczenie& Meaning);
+
 // The readings of a search of the translators' word-form dictionary,
 // copied: the look-ups made for each of them must not disturb the list
 // being walked. Whether there are any.
