@@ -163,4 +163,20 @@ void TWypowiedzenieEn::RemoveWordFromNounGroup(int I) {
   SetGroupHead(last);
 }
 
+void TWypowiedzenieEn::TakeOutOfNounGroup(int I) {
+  if (!InNounGroup(I)) return;
+  TCustomWypGrupa& group = WordAt(I).GetGroup();
+  if (group.FirstWord == group.LastWord) {
+    Words().DeleteGroup(group.GetIndex());
+    return;
+  }
+  if (I != group.FirstWord && I != group.LastWord) return;
+  // Outside every group the word heads none.
+  WordAt(I).RemoveFeature(kFeatGroupHead);
+  if (I == group.FirstWord)
+    group.SetFirstWord(I + 1);
+  else
+    group.SetLastWord(I - 1);
+}
+
 }  // namespace zendra

@@ -104,8 +104,6 @@ void TWypowiedzenieEn::RemoveVerbsFromNounGroups() {}
 void TWypowiedzenieEn::JoinWhatWithNoun() {}
 void TWypowiedzenieEn::JoinOneWithAdjective() {}
 void TWypowiedzenieEn::ResolvePronounForms() {}
-void TWypowiedzenieEn::MarkInfinitives() {}
-void TWypowiedzenieEn::BuildVerbGroups() {}
 void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {}
 void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
 void TWypowiedzenieEn::MarkSubjectGroups() {}

@@ -79,6 +79,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // Word I leaves its nominal group; from inside, the group splits in two,
   // each part headed by its last word.
   void RemoveWordFromNounGroup(int I);
+  // Word I leaves its nominal group only from an edge: a group of it alone
+  // goes, a first or last word moves the bound past it; a word inside a
+  // longer group stays.
+  void TakeOutOfNounGroup(int I);
 
   // --- Skips ---
   // Over adverbs from I. Starting at a comma, the run of adverbs after it
@@ -279,6 +283,25 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ChooseVerbAspect();
   void ApplyPleaseAllTitles();
   void TagConstructions();
+
+  // --- Operators and verb groups (operator_marking.cpp, verb_groups.cpp) ---
+  // The first step of BuildVerbGroups: every word's InitialClass, the
+  // operator mark on auxiliaries and modals, the inverted mark on an
+  // operator before its subject (with the not-after-operator mark when
+  // "not" follows), features 5 and 40 on the question word before it.
+  void MarkOperators();
+  // The word after operator A is in a plain nominal group, and the word
+  // after that group is a verb form that fits A.
+  bool OperatorBeforeSubjectAndVerb(int A);
+  // The handlers of BuildVerbGroups: each takes the index A of an operator
+  // or verb, writes the chain's values into the verb it governs, and gives
+  // the index where the scan goes on. LinkBe may give an index at or before
+  // A, always after it deleted a word.
+  int LinkModal(int A);
+  int LinkWillWould(int A);
+  int LinkHave(int A);
+  int LinkDo(int A);
+  int LinkBe(int A);
 
   // How word I's class behaves inside a noun phrase: 1..6 keep the group
   // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).

@@ -17,6 +17,13 @@ inline constexpr std::string_view kAuxiliaryAndModalForms =
 inline constexpr std::string_view kSubjectPronounForms = "<I><we><he><she><they><you1><thou><it1>";
 // The markers of an infinitive.
 inline constexpr std::string_view kInfinitiveMarkerForms = "<to><in order to><as to><so as to>";
+// The forms of "have" and "be" that operate a verb group.
+inline constexpr std::string_view kHaveForms = "<have><has><had><had4><having>";
+inline constexpr std::string_view kBeForms = "<be><am><is><are><was><were><been><being>";
+
+// Verb classes a participle can carry (its own, and the combined classes
+// whose verb reading is one).
+inline constexpr TWordClassSet kParticipleClasses = {11, 12, 13, 14, 51, 53, 56, 57};
 
 // The combined noun-or-verb classes that narrow to one non-verb class.
 inline constexpr TWordClassSet kCombinedNounVerbClasses = {4, 5, 6, 9, 23, 24, 26};
