@@ -262,6 +262,30 @@ TEST(RemoveWordFromNounGroup, OneWordGroupGoesAndUngroupedWordStays) {
   EXPECT_EQ(Picture(u), "cars run");
 }
 
+TEST(TakeOutOfNounGroup, OnlyFromAnEdgeOfTheGroup) {
+  const struct {
+    const char* text;
+    const char* codes;
+    std::vector<KitGroup> groups;
+    int word;
+    const char* picture;
+  } cases[] = {
+      {"the falling rain", "dIN", {{0, 2, 0, 6}}, 0, "the [falling rain]6"},
+      {"the rain falling", "dNI", {{0, 2, 0, 6}}, 2, "[the rain]6 falling"},
+      {"the falling rain", "dIN", {{0, 2, 0, 6}}, 1, "[the falling rain]6"},  // stays
+      {"rain falling", "NI", {{1, 1, 0, 6}}, 1, "rain falling"},
+      {"rain falling", "NI", {}, 1, "rain falling"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << ": " << c.word);
+    TWypowiedzenieEn u(nullptr);
+    MakeUtterance(u, c.text, c.codes, c.groups);
+    u.TakeOutOfNounGroup(c.word);
+    EXPECT_EQ(Picture(u), c.picture);
+    EXPECT_TRUE(GroupsAreConsistent(u));
+  }
+}
+
 // --- Attaching an adjective ---
 
 TEST(AttachAdjectiveToNounGroup, AdjectiveJoinsTheGroupAfterItOrStandsAlone) {
