@@ -97,8 +97,8 @@ void TWypowiedzenieEn::MarkOperators() {
       if (inverted && FormInList(n, "<it><it1><you><you1><thou>"))
         inverted = !InPlainNounGroup(SkipAdverbials(p, true));
       if (inverted) word.InvertedMark = true;
-    } else if (FormInList(i, "<have><has><had>") && word.Infinitive == 0 &&
-               IsConjugatedVerb(i) && FormIs(GroupEndOf(n) + 1, "been")) {
+    } else if (FormInList(i, "<have><has><had>") && word.Infinitive == 0 && IsConjugatedVerb(i) &&
+               FormIs(GroupEndOf(n) + 1, "been")) {
       word.InvertedMark = true;
     }
   }

@@ -3,6 +3,7 @@
 // English builds from auxiliaries, so each auxiliary is switched off (class
 // 0) and its person-number, tense, aspect, voice, negation and infinitive
 // go into the verb it governs; features 27..38 keep the two tied.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,14 @@ constexpr int kAspectSimple = 1;
 constexpr int kAspectContinuous = 2;
 constexpr int kAspectPerfect = 3;
 constexpr int kAspectPerfectContinuous = 4;
+
+// The person-number slots of the forms of "be".
+struct TBeForm {
+  std::string_view form;
+  int personNumber;
+};
+constexpr std::array<TBeForm, 5> kBePersonNumbers = {
+    {{"am", 1}, {"is", 3}, {"are", 2456}, {"were", 245613}, {"was", 13}}};
 
 // Word I is "not": the verb comes one word later.
 int PastNot(TWypowiedzenieEn& U, int I) { return U.FormIs(I, "not") ? I + 1 : I; }
@@ -376,11 +385,8 @@ int TWypowiedzenieEn::LinkBe(int A) {
   if (!FormInList(r, "<about><out>")) r = SkipAdverbs(r);
   const int c = r + 1, d = r + 2;
 
-  if (FormIs(A, "am")) be.PersonNumber = 1;
-  else if (FormIs(A, "is")) be.PersonNumber = 3;
-  else if (FormIs(A, "are")) be.PersonNumber = 2456;
-  else if (FormIs(A, "were")) be.PersonNumber = 245613;
-  else if (FormIs(A, "was")) be.PersonNumber = 13;
+  for (const TBeForm& row : kBePersonNumbers)
+    if (FormIs(A, row.form)) be.PersonNumber = row.personNumber;
   if (FormInList(A, "<am><is><are>"))
     be.Tense = kTensePresent;
   else if (FormInList(A, "<was><were>"))

@@ -262,40 +262,42 @@ TEST(RemoveWordFromNounGroup, OneWordGroupGoesAndUngroupedWordStays) {
   EXPECT_EQ(Picture(u), "cars run");
 }
 
-TEST(TakeOutOfNounGroup, OnlyFromAnEdgeOfTheGroup) {
-  const struct {
-    const char* text;
-    const char* codes;
-    std::vector<KitGroup> groups;
-    int word;
-    const char* picture;
-  } cases[] = {
-      {"the falling rain", "dIN", {{0, 2, 0, 6}}, 0, "the [falling rain]6"},
-      {"the rain falling", "dNI", {{0, 2, 0, 6}}, 2, "[the rain]6 falling"},
-      {"the falling rain", "dIN", {{0, 2, 0, 6}}, 1, "[the falling rain]6"},  // stays
-      {"rain falling", "NI", {{1, 1, 0, 6}}, 1, "rain falling"},
-      {"rain falling", "NI", {}, 1, "rain falling"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.text << ": " << c.word);
+// Word Word of Text, its words coded and grouped, after one group edit.
+struct TEditCase {
+  const char* text;
+  const char* codes;
+  std::vector<KitGroup> groups;
+  int word;
+  const char* picture;
+};
+
+void ExpectEdits(const std::vector<TEditCase>& Cases, void (TWypowiedzenieEn::*Edit)(int)) {
+  for (const TEditCase& c : Cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at " << c.word);
     TWypowiedzenieEn u(nullptr);
     MakeUtterance(u, c.text, c.codes, c.groups);
-    u.TakeOutOfNounGroup(c.word);
+    (u.*Edit)(c.word);
     EXPECT_EQ(Picture(u), c.picture);
     EXPECT_TRUE(GroupsAreConsistent(u));
   }
 }
 
+TEST(TakeOutOfNounGroup, OnlyFromAnEdgeOfTheGroup) {
+  ExpectEdits(
+      {
+          {"the falling rain", "dIN", {{0, 2, 0, 6}}, 0, "the [falling rain]6"},
+          {"the rain falling", "dNI", {{0, 2, 0, 6}}, 2, "[the rain]6 falling"},
+          {"the falling rain", "dIN", {{0, 2, 0, 6}}, 1, "[the falling rain]6"},  // stays
+          {"rain falling", "NI", {{1, 1, 0, 6}}, 1, "rain falling"},
+          {"rain falling", "NI", {}, 1, "rain falling"},
+      },
+      &TWypowiedzenieEn::TakeOutOfNounGroup);
+}
+
 // --- Attaching an adjective ---
 
 TEST(AttachAdjectiveToNounGroup, AdjectiveJoinsTheGroupAfterItOrStandsAlone) {
-  struct Case {
-    const char* text;
-    const char* codes;
-    std::vector<KitGroup> groups;
-    int word;
-    const char* picture;
-  } cases[] = {
+  const std::vector<TEditCase> cases = {
       {"old and new cars", "AcAN", {{3, 3, 0, 6}}, 0, "[old and new cars]6"},
       // "new" a group of its own before: taken into the one group.
       {"old and new cars", "AcAN", {{2, 2, 0, 17}, {3, 3, 0, 6}}, 0, "[old and new cars]6"},
@@ -315,14 +317,7 @@ TEST(AttachAdjectiveToNounGroup, AdjectiveJoinsTheGroupAfterItOrStandsAlone) {
       {"old cars", "AN", {{0, 1, 0, 6}}, 0, "[old cars]6"},
       {"is red", "VA", {{0, 1, 1, 0}}, 1, "{is red}0"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.text << " at " << c.word);
-    TWypowiedzenieEn u(nullptr);
-    MakeUtterance(u, c.text, c.codes, c.groups);
-    u.AttachAdjectiveToNounGroup(c.word);
-    EXPECT_EQ(Picture(u), c.picture);
-    EXPECT_TRUE(GroupsAreConsistent(u));
-  }
+  ExpectEdits(cases, &TWypowiedzenieEn::AttachAdjectiveToNounGroup);
   TWypowiedzenieEn u(nullptr);
   MakeUtterance(u, "red", "A", {});
   u.AttachAdjectiveToNounGroup(-1);

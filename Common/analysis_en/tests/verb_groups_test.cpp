@@ -57,14 +57,18 @@ void Prepare(TKitUtterance& K, const std::vector<int>& Classes,
   for (auto [first, last] : Groups) entest::AddKitGroup(K.U.Words(), first, last, 0, 0);
 }
 
-void ExpectVerbGroups(const std::vector<TChainCase>& Cases) {
+void ExpectChains(const std::vector<TChainCase>& Cases, void (TWypowiedzenieEn::*Pass)()) {
   for (const TChainCase& c : Cases) {
     SCOPED_TRACE(c.text);
     TKitUtterance k(c.text);
     Prepare(k, c.classes, c.groups);
-    k.U.BuildVerbGroups();
+    (k.U.*Pass)();
     EXPECT_EQ(Chain(k), c.chain);
   }
+}
+
+void ExpectVerbGroups(const std::vector<TChainCase>& Cases) {
+  ExpectChains(Cases, &TWypowiedzenieEn::BuildVerbGroups);
 }
 
 TEST_F(VerbGroups, ModalsLeaveAnInfinitive) {
@@ -196,6 +200,12 @@ TEST_F(VerbGroups, BeContinuousPassiveAndPhrases) {
        "It/101 | has/0 +33 | been/0 pn=3 vt=1 va=3 +27 +34 | raining/41 pn=3 vt=1 va=4 +28"},
       {"He is walking", {101, 31, 41}, {{0, 0}},
        "He/101 | is/0 pn=3 vt=1 +34 | walking/41 pn=3 vt=1 va=2 +28"},
+      {"I am walking", {101, 31, 41}, {{0, 0}},
+       "I/101 | am/0 pn=1 vt=1 +34 | walking/41 pn=1 vt=1 va=2 +28"},
+      {"they were walking", {101, 31, 41}, {{0, 0}},
+       "they/101 | were/0 pn=245613 vt=2 +34 | walking/41 pn=245613 vt=2 va=2 +28"},
+      {"you are walking", {101, 31, 41}, {{0, 0}},
+       "you/101 | are/0 pn=2456 vt=1 +34 | walking/41 pn=2456 vt=1 va=2 +28"},
       {"The letter was written", {116, 1, 31, 53}, {{0, 1}},
        "The/116 | letter/1 | was/31 pn=13 vt=2 vox=3 +35 | written/53 pn=13 vt=2 vox=2 +29"},
       {"He is going to win", {101, 31, 41, 90, 31}, {{0, 0}},
@@ -305,7 +315,7 @@ TEST(VerbGroupsWithoutEntries, WordsKeepTheirNewFormsWithoutAReading) {
 }
 
 TEST(Infinitives, MarkedAfterPerceptionVerbsSpokenFormsAndTo) {
-  const TChainCase cases[] = {
+  const std::vector<TChainCase> cases = {
       {"see him go", {31, 103, 31}, {{1, 1}}, "see/31 | him/103 | go/31 inf=1"},
       {"see he go", {31, 101, 31}, {{1, 1}}, "see/31 | he/101 | go/31"},
       {"see the boy walk", {31, 116, 1, 4}, {{1, 2}}, "see/31 | the/116 | boy/1 | walk/4"},
@@ -316,13 +326,7 @@ TEST(Infinitives, MarkedAfterPerceptionVerbsSpokenFormsAndTo) {
       {"to really go", {90, 99, 31}, {}, "to/90 | really/99 | go/31"},
       {"to the boys", {90, 116, 15}, {}, "to/90 | the/116 | boys/15"},
   };
-  for (const TChainCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    Prepare(k, c.classes, c.groups);
-    k.U.MarkInfinitives();
-    EXPECT_EQ(Chain(k), c.chain);
-  }
+  ExpectChains(cases, &TWypowiedzenieEn::MarkInfinitives);
 }
 
 }  // namespace
