@@ -1,13 +1,17 @@
 // The windows of the translation controller: the question window that shows
-// the wait notices and the progress with its stop button, and the message
-// box of the status report. The controller reaches them only through this
+// the wait notices and the progress with its stop button, the message box of
+// the status report and the translation options dialog, and the wait of a
+// running translation. The controller reaches them only through this
 // interface; without a window layer (no widget application on the caller's
-// thread) TLogCommWindows writes the texts as log lines.
+// thread) TLogCommWindows writes the texts as log lines and the wait sleeps
+// in the call queue.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string_view>
+
+#include "translator/common/interface_calls.h"
 
 namespace zendra {
 
@@ -15,6 +19,8 @@ class TCommWindows {
  public:
   virtual ~TCommWindows() = default;
 
+  // Makes the question window and the options dialog (the engine start).
+  virtual void Create() {}
   // Shows Text modeless: Kind 3 a wait notice without buttons, 4 with one
   // button that calls the button handler; Alignment 0 left, 1 right, 2
   // centred; WithProgress shows the progress bar.
@@ -29,6 +35,17 @@ class TCommWindows {
   virtual void ShowMessage(std::u16string_view Text) = 0;
   // Runs the host's pending window events.
   virtual void ProcessMessages() = 0;
+  // Shows the translation options dialog modally; without one, nothing.
+  virtual void ShowOptionsDialog() {}
+
+  // The wait of a running translation: serves Calls until Done() holds,
+  // testing Done after served calls and whenever Wake was called. Here it
+  // sleeps in the queue; a window layer runs the host's events meanwhile.
+  virtual void Wait(TInterfaceCalls& Calls, const std::function<bool()>& Done) {
+    Calls.ServeUntil(Done);
+  }
+  // Any thread: a call was queued or what Done reads changed.
+  virtual void Wake() {}
 };
 
 class TLogCommWindows : public TCommWindows {

@@ -23,7 +23,9 @@ std::u16string UiText(int Id) { return GetUiTextW(Settings().JezykInterfejsu, Id
 }  // namespace
 
 TVelmorCommControl::TVelmorCommControl(std::unique_ptr<TCommWindows> Windows)
-    : Windows_(Windows ? std::move(Windows) : MakeCommWindows()) {}
+    : Windows_(Windows ? std::move(Windows) : MakeCommWindows()) {
+  ShowOptionsDialog = [this] { Windows_->ShowOptionsDialog(); };
+}
 
 TVelmorCommControl::~TVelmorCommControl() {
   if (OwnCalls_) OwnCalls_->Uninstall();
@@ -31,8 +33,13 @@ TVelmorCommControl::~TVelmorCommControl() {
 
 TInterfaceCalls& TVelmorCommControl::Calls() {
   if (TInterfaceCalls* installed = TInterfaceCalls::Installed()) return *installed;
-  // No window library wakes this thread: the wait itself sleeps in the queue.
-  OwnCalls_ = std::make_unique<TInterfaceCalls>([this] { ++QueuedCalls_; });
+  // The windows' wait serves this queue: each call, Done and stop wake it.
+  OwnCalls_ = std::make_unique<TInterfaceCalls>(
+      [this] {
+        ++QueuedCalls_;
+        Windows_->Wake();
+      },
+      [this] { Windows_->Wake(); });
   OwnCalls_->Install();
   return *OwnCalls_;
 }
@@ -47,6 +54,7 @@ void TVelmorCommControl::StartEngine() {
   SetWorkingMode(Direction == 1 ? EngPolInternet : PolEngInternet);
   TTransUstawienia& settings = Settings();
   settings.InitDefaults({});
+  Windows_->Create();
   ShowWaitNotice();
   SetupLanguageCharSets(SourceLang);
   settings.LoadTranslatorSettings(true);
@@ -196,11 +204,18 @@ void TVelmorCommControl::RunWorker(TCustomTransThread2& Worker, bool WithProgres
   TInterfaceCalls& calls = Calls();
   Worker.Resume();
   bool stopSent = false;
+  const std::function<bool()> woken = [&] {
+    ++WaitChecks_;
+    return Worker.Done.load() || (Stop.load() && !stopSent);
+  };
   for (;;) {
-    calls.ServeUntil([&] {
-      ++WaitChecks_;
-      return Worker.Done.load() || (Stop.load() && !stopSent);
-    });
+    // Only the own queue wakes the windows' wait; another one wakes its own
+    // thread's loop, so the wait sleeps in it.
+    if (&calls == OwnCalls_.get()) {
+      Windows_->Wait(calls, woken);
+    } else {
+      calls.ServeUntil(woken);
+    }
     if (Worker.Done) return;
     stopSent = true;
     Worker.Stop();

@@ -6,9 +6,11 @@
 //
 // The wait: the worker's synchronous calls go to the controller's call queue
 // (the installed TInterfaceCalls, made on the host's thread when none is
-// installed). While a worker runs, the host's thread sleeps in that queue and
-// wakes only for a queued call, the worker's Done or a stop request; a stop
-// request becomes a termination request for the worker. Nothing polls.
+// installed). While a worker runs, the host's thread waits in the windows'
+// Wait over its own queue (an event loop under a window layer, else asleep
+// in the queue; asleep in an installed queue of another) and wakes only for
+// a queued call, the worker's Done or a stop request; a stop request becomes
+// a termination request for the worker. Nothing polls.
 //
 // Sessions: BeginSession opens one (Busy), EndSession closes it; a request
 // that opens its own session (Wrap) ends it on every way out, also when an
@@ -109,7 +111,7 @@ class TVelmorCommControl {
   // --- Slots filled by the libraries ---
   // By host kind; kinds 1, 2, 3 and 6 are served from here.
   std::array<TDocumentWorker, 7> DocumentWorkers;
-  // Shows the translation options dialog modally; unset, nothing.
+  // Shows the translation options dialog modally: the windows' dialog.
   std::function<void()> ShowOptionsDialog;
   // The desktop's top-level windows.
   TTopWindowList TopWindows = DesktopTopWindows;

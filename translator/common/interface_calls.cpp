@@ -12,8 +12,10 @@ std::atomic<TInterfaceCalls*> installed{nullptr};
 
 }  // namespace
 
-TInterfaceCalls::TInterfaceCalls(std::function<void()> Wake)
-    : InterfaceThread_(std::this_thread::get_id()), Wake_(std::move(Wake)) {}
+TInterfaceCalls::TInterfaceCalls(std::function<void()> Wake, std::function<void()> Notified)
+    : InterfaceThread_(std::this_thread::get_id()),
+      Wake_(std::move(Wake)),
+      Notified_(std::move(Notified)) {}
 
 TInterfaceCalls::~TInterfaceCalls() { Uninstall(); }
 
@@ -85,6 +87,7 @@ void TInterfaceCalls::ServeUntil(const std::function<bool()>& Done) {
 void TInterfaceCalls::Notify() {
   { std::lock_guard lock(Lock_); }
   Changed_.notify_all();
+  if (Notified_) Notified_();
 }
 
 bool OnInterfaceThreadOrUnserved() {

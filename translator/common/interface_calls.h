@@ -27,9 +27,11 @@ namespace zendra {
 class TInterfaceCalls {
  public:
   // Wake is called from worker threads, once for each queued call; it must
-  // make the interface thread call ServePending soon. The constructing thread
-  // is the interface thread.
-  explicit TInterfaceCalls(std::function<void()> Wake);
+  // make the interface thread call ServePending soon. Notified, when given,
+  // is called by Notify on the notifying thread, for an interface thread that
+  // waits in an event loop of its own rather than in ServeUntil. The
+  // constructing thread is the interface thread.
+  explicit TInterfaceCalls(std::function<void()> Wake, std::function<void()> Notified = nullptr);
   // Uninstalls itself when installed. No worker may be inside Call then.
   ~TInterfaceCalls();
   TInterfaceCalls(const TInterfaceCalls&) = delete;
@@ -63,6 +65,7 @@ class TInterfaceCalls {
 
   const std::thread::id InterfaceThread_;
   const std::function<void()> Wake_;
+  const std::function<void()> Notified_;
   std::mutex Lock_;
   std::condition_variable Changed_;  // a call was queued or done, or Notify
   std::deque<TPending*> Queue_;

@@ -16,7 +16,8 @@ namespace {
 
 TEST(InterfaceCallsTest, WorkerCallsRunOnTheInterfaceThreadAndPassExceptionsBack) {
   std::atomic<int> wakes{0};
-  TInterfaceCalls calls([&] { ++wakes; });
+  std::atomic<int> notified{0};
+  TInterfaceCalls calls([&] { ++wakes; }, [&] { ++notified; });
   calls.Install();
   const std::thread::id interface = std::this_thread::get_id();
   std::atomic<bool> done{false};
@@ -36,7 +37,8 @@ TEST(InterfaceCallsTest, WorkerCallsRunOnTheInterfaceThreadAndPassExceptionsBack
   worker.join();
   EXPECT_EQ(ranOn, interface);
   EXPECT_TRUE(thrown);
-  EXPECT_EQ(wakes, 2);
+  EXPECT_EQ(wakes, 2);     // one per queued call
+  EXPECT_EQ(notified, 1);  // the Notify only
   EXPECT_EQ(TInterfaceCalls::Installed(), &calls);
   calls.Uninstall();
   EXPECT_EQ(TInterfaceCalls::Installed(), nullptr);
