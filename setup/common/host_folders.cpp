@@ -7,6 +7,7 @@
 #include "foundation/message_hook.h"
 #include "foundation/registry.h"
 #include "foundation/shell_folders.h"
+#include "setup/common/setup_actions.h"
 #include "setup/common/setup_paths.h"
 
 namespace zendra {
@@ -54,16 +55,6 @@ std::optional<std::string> ReadVersionValue(std::string_view Key, std::string_vi
   } catch (const std::exception& e) {
     LogLine(std::string("setup: ") + e.what());
     return std::string();
-  }
-}
-
-bool KeyThere(std::string_view Key) {
-  try {
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(HKEY_CURRENT_USER);
-    return registry.KeyExists("\\" + OfficeKey(Key));
-  } catch (const std::exception&) {
-    return false;
   }
 }
 
@@ -119,7 +110,7 @@ std::int32_t ListExcelStartupFolders(std::vector<std::string>& List, bool Clear)
   const std::string defaultFolder = appData.empty() ? "" : base + "XLSTART";
   ListVersions(List, "Excel", ExcelVersions, defaultFolder, [&](const TOfficeVersion& v) {
     std::optional<std::string> value;
-    if (!KeyThere(v.Key)) return value;
+    if (!RegistryKeyExists(HKEY_CURRENT_USER, OfficeKey(v.Key))) return value;
     value = ReadVersionValue(v.ReadKey, "General", "XLSTART");
     if (value && !value->empty()) *value = base + *value;
     return value;

@@ -2,9 +2,7 @@
 
 #include <exception>
 #include <optional>
-#include <set>
 
-#include "foundation/registry.h"
 #include "setup/common/setup_paths.h"
 
 namespace zendra {
@@ -14,19 +12,9 @@ std::string SubKey(std::string_view Key, std::string_view Name) {
   return std::string(Key) + "\\" + std::string(Name);
 }
 
-bool KeyThere(HKEY Root, std::string_view Key) {
-  try {
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(Root);
-    return registry.KeyExists("\\" + std::string(Key));
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 // The key is there, or made now.
 bool OpenOrCreate(HKEY Root, std::string_view Key, TSetupActions& Actions) {
-  return KeyThere(Root, Key) || Actions.CreateKey(Root, Key);
+  return Actions.KeyExists(Root, Key) || Actions.CreateKey(Root, Key);
 }
 
 // The root whose add-ins key is open.
@@ -65,7 +53,7 @@ bool RemoveOutlookAddin(TAppId ProductId, TSetupActions& Actions) {
   if (row == nullptr) return true;
   if (const std::optional<HKEY> root = OutlookAddinsRoot(Actions)) {
     const std::string key = SubKey(kOutlookAddinsKey, row->Key);
-    if (KeyThere(*root, key)) Actions.DeleteKey(*root, key);
+    if (Actions.KeyExists(*root, key)) Actions.DeleteKey(*root, key);
   }
   return true;
 }
@@ -74,7 +62,7 @@ bool OutlookAddinInstalled(TAppId ProductId) {
   const TOutlookExtensionData* row = OutlookRow(ProductId);
   if (row == nullptr) return false;
   const std::string key = SubKey(kOutlookAddinsKey, row->Key);
-  return KeyThere(HKEY_LOCAL_MACHINE, key) || KeyThere(HKEY_CURRENT_USER, key);
+  return RegistryKeyExists(HKEY_LOCAL_MACHINE, key) || RegistryKeyExists(HKEY_CURRENT_USER, key);
 }
 
 bool WriteIEExtensionKey(const TIEExtensionData& Row, const std::string& Folder,
@@ -107,14 +95,13 @@ bool WriteIEExtensionKey(const TIEExtensionData& Row, const std::string& Folder,
 bool AddIEExtensions(TAppId ProductId, TLangIndex Language, const std::string& SourceFolder,
                      bool CopyFiles, const std::string& TargetFolder, TSetupActions& Actions) {
   bool result = true;
-  std::set<std::string> copied;  // a file named twice (icon and hot icon) is copied once
   for (const TIEExtensionData& row : IEExtensionDataTable) {
     if (!row.Products.Contains(ProductId) || !LangSetContains(row.Languages, Language)) continue;
     if (CopyFiles) {
       for (std::string_view name : {row.Icon, row.HotIcon, row.Script}) {
         if (name.empty() || !result) continue;
         const std::string target = JoinPath(TargetFolder, std::string(name));
-        if (!copied.insert(target).second || FileExists(target)) continue;
+        if (Actions.FileExists(target)) continue;
         result = Actions.CopyFile(JoinPath(SourceFolder, std::string(name)), target);
       }
     }
@@ -127,25 +114,22 @@ bool DeleteIEExtensionKey(const TIEExtensionData& Row, TSetupActions& Actions) {
   constexpr HKEY root = HKEY_LOCAL_MACHINE;
   if (!OpenOrCreate(root, kIEExtensionsKey, Actions)) return false;
   const std::string key = SubKey(kIEExtensionsKey, Row.ButtonKey);
-  return !KeyThere(root, key) || Actions.DeleteKey(root, key);
+  return !Actions.KeyExists(root, key) || Actions.DeleteKey(root, key);
 }
 
 bool RemoveIEExtensions(TAppId ProductId, const std::string& Folder, bool DeleteFiles,
                         TSetupActions& Actions) {
   bool result = true;
-  std::set<std::string> deleted;  // files and keys shared by several rows go once
   for (const TIEExtensionData& row : IEExtensionDataTable) {
     if (!row.Products.Contains(ProductId)) continue;
     if (DeleteFiles) {
       for (std::string_view name : {row.Icon, row.HotIcon, row.Script}) {
         if (name.empty()) continue;
         const std::string path = JoinPath(Folder, std::string(name));
-        if (deleted.insert(path).second && FileExists(path)) Actions.DeleteFile(path);
+        if (Actions.FileExists(path)) Actions.DeleteFile(path);
       }
     }
-    if (deleted.insert(std::string(row.ButtonKey)).second) {
-      result = DeleteIEExtensionKey(row, Actions);
-    }
+    result = DeleteIEExtensionKey(row, Actions);
   }
   return result;
 }
@@ -153,7 +137,7 @@ bool RemoveIEExtensions(TAppId ProductId, const std::string& Folder, bool Delete
 bool IEExtensionsInstalled(TAppId ProductId) {
   for (const TIEExtensionData& row : IEExtensionDataTable) {
     if (row.Products.Contains(ProductId) &&
-        KeyThere(HKEY_LOCAL_MACHINE, SubKey(kIEExtensionsKey, row.ButtonKey)))
+        RegistryKeyExists(HKEY_LOCAL_MACHINE, SubKey(kIEExtensionsKey, row.ButtonKey)))
       return true;
   }
   return false;

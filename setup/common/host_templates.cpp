@@ -30,7 +30,7 @@ bool Install(TAppId ProductId, std::uint8_t Kind, TLangIndex Language,
       continue;
     const std::string file = LocalFileName(row.FileName);
     const std::string source = JoinPath(SourceFolder, file);
-    if (!FileExists(source)) {
+    if (!Actions.FileExists(source)) {
       LogLine("setup: no file to install: " + source);
       result = false;
       continue;
@@ -38,9 +38,9 @@ bool Install(TAppId ProductId, std::uint8_t Kind, TLangIndex Language,
     for (const std::string& entry : StartupFolders(Kind)) {
       const std::string folder = ExcludeTrailingSlash(HostEntryFolder(entry));
       if (folder.empty()) continue;
-      if (!FolderExists(folder) && !Actions.MakeFolder(folder)) continue;
+      if (!Actions.FolderExists(folder) && !Actions.MakeFolder(folder)) continue;
       const std::string target = JoinPath(folder, file);
-      if (FileExists(target)) continue;
+      if (Actions.FileExists(target)) continue;
       if (result) result = Actions.CopyFile(source, target);
     }
   }
@@ -62,7 +62,7 @@ bool Remove(TAppId ProductId, std::uint8_t Kind, std::string_view Host,
       const std::string file = LocalFileName(row.FileName);
       for (const std::string& entry : folders) {
         const std::string target = JoinPath(ExcludeTrailingSlash(HostEntryFolder(entry)), file);
-        if (!FileExists(target)) continue;
+        if (!Actions.FileExists(target)) continue;
         if (!SameFileContent(target, JoinPath(InstallFolder, file))) {
           LogLine("setup: left, not the installation's copy: " + target);
           result = false;

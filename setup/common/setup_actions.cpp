@@ -7,6 +7,7 @@
 
 #include "foundation/message_hook.h"
 #include "foundation/registry.h"
+#include "setup/common/setup_paths.h"
 
 namespace zendra {
 namespace {
@@ -213,6 +214,117 @@ std::int32_t TSetupActions::DoCallEntry(const std::string& Library, std::string_
   }
   dlclose(handle);
   return result;
+}
+
+bool TSetupActions::FileExists(const std::string& Path) const { return zendra::FileExists(Path); }
+
+bool TSetupActions::FolderExists(const std::string& Path) const {
+  return zendra::FolderExists(Path);
+}
+
+bool TSetupActions::KeyExists(HKEY Root, std::string_view Key) const {
+  return RegistryKeyExists(Root, Key);
+}
+
+bool RegistryKeyExists(HKEY Root, std::string_view Key) {
+  try {
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(Root);
+    return registry.KeyExists("\\" + std::string(Key));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+namespace {
+
+// Key paths compare without regard to case, file paths exactly.
+bool SameName(bool isKey, std::string_view a, std::string_view b) {
+  return isKey ? SameNameIgnoringCase(a, b) : a == b;
+}
+
+// a is b or lies inside it.
+bool Within(bool isKey, std::string_view a, std::string_view b) {
+  const char separator = isKey ? '\\' : '/';
+  while (!b.empty() && b.back() == separator) b.remove_suffix(1);
+  if (a.size() < b.size() || !SameName(isKey, a.substr(0, b.size()), b)) return false;
+  return a.size() == b.size() || a[b.size()] == separator;
+}
+
+std::string KeyPath(HKEY Root, std::string_view Key) {
+  while (!Key.empty() && Key.front() == '\\') Key.remove_prefix(1);
+  return RootedKeyName(Root, Key);
+}
+
+}  // namespace
+
+std::optional<bool> TRecordingSetupActions::Overlay(bool IsKey, const std::string& Path,
+                                                    bool WantFolder) const {
+  std::optional<bool> there;
+  for (const TEvent& e : events_) {
+    if ((e.Kind == TEvent::Key) != IsKey) continue;
+    if (e.Made) {
+      // A made file is there; a made folder or key brings its parents.
+      if (e.Kind == TEvent::File ? !WantFolder && e.Path == Path
+                                 : (WantFolder || IsKey) && Within(IsKey, e.Path, Path))
+        there = true;
+    } else if (Within(IsKey, Path, e.Path)) {
+      there = false;
+    }
+  }
+  return there;
+}
+
+bool TRecordingSetupActions::FileExists(const std::string& Path) const {
+  return Overlay(false, Path, false).value_or(TSetupActions::FileExists(Path));
+}
+
+bool TRecordingSetupActions::FolderExists(const std::string& Path) const {
+  return Overlay(false, Path, true).value_or(TSetupActions::FolderExists(Path));
+}
+
+bool TRecordingSetupActions::KeyExists(HKEY Root, std::string_view Key) const {
+  return Overlay(true, KeyPath(Root, Key), false).value_or(TSetupActions::KeyExists(Root, Key));
+}
+
+bool TRecordingSetupActions::DoCopyFile(const std::string&, const std::string& To) {
+  events_.push_back({TEvent::File, true, To});
+  return true;
+}
+
+bool TRecordingSetupActions::DoDeleteFile(const std::string& Path) {
+  events_.push_back({TEvent::File, false, Path});
+  return true;
+}
+
+bool TRecordingSetupActions::DoMakeFolder(const std::string& Path) {
+  events_.push_back({TEvent::Folder, true, ExcludeTrailingSlash(Path)});
+  return true;
+}
+
+bool TRecordingSetupActions::DoRemoveFolder(const std::string& Path) {
+  events_.push_back({TEvent::Folder, false, ExcludeTrailingSlash(Path)});
+  return true;
+}
+
+bool TRecordingSetupActions::DoCreateKey(HKEY Root, std::string_view Key) {
+  events_.push_back({TEvent::Key, true, KeyPath(Root, Key)});
+  return true;
+}
+
+bool TRecordingSetupActions::DoWriteString(HKEY Root, std::string_view Key, std::string_view,
+                                           std::string_view) {
+  return DoCreateKey(Root, Key);
+}
+
+bool TRecordingSetupActions::DoWriteInteger(HKEY Root, std::string_view Key, std::string_view,
+                                            std::int32_t) {
+  return DoCreateKey(Root, Key);
+}
+
+bool TRecordingSetupActions::DoDeleteKey(HKEY Root, std::string_view Key) {
+  events_.push_back({TEvent::Key, false, KeyPath(Root, Key)});
+  return true;
 }
 
 }  // namespace zendra

@@ -13,6 +13,8 @@
 // TSetupActions itself acts (the real run); TRecordingSetupActions changes
 // nothing and answers every request with success, so a dry run is the same
 // code as the real one and lists exactly what the real run then asks for.
+// The code under a run asks the run whether a file, folder or key is there:
+// the dry run answers as if its changes had been made.
 //
 // The real run refuses to delete a file or remove a folder that does not lie
 // inside one of the folders the caller allows (compared as real paths, the
@@ -22,6 +24,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +62,12 @@ class TSetupActions {
   std::int32_t CallEntry(const std::string& Library, std::string_view Entry);
   static constexpr std::int32_t kEntryNotCalled = -1;
 
+  // What is there, as far as this run has got: the file system and the
+  // registry themselves for the real run.
+  virtual bool FileExists(const std::string& Path) const;
+  virtual bool FolderExists(const std::string& Path) const;
+  virtual bool KeyExists(HKEY Root, std::string_view Key) const;
+
   const std::vector<std::string>& Changes() const { return changes_; }
   void AddDeletableFolder(std::filesystem::path Folder);
 
@@ -84,24 +93,43 @@ class TSetupActions {
   std::vector<std::string> changes_;
 };
 
-// The dry run: lists, changes nothing, answers success (0 for an entry).
+// The dry run: lists, changes nothing, answers success (0 for an entry), and
+// answers what is there as if its changes had been made.
 class TRecordingSetupActions : public TSetupActions {
+ public:
+  using TSetupActions::TSetupActions;
+
+  bool FileExists(const std::string& Path) const override;
+  bool FolderExists(const std::string& Path) const override;
+  bool KeyExists(HKEY Root, std::string_view Key) const override;
+
  protected:
-  bool DoCopyFile(const std::string&, const std::string&) override { return true; }
-  bool DoDeleteFile(const std::string&) override { return true; }
-  bool DoMakeFolder(const std::string&) override { return true; }
-  bool DoRemoveFolder(const std::string&) override { return true; }
-  bool DoCreateKey(HKEY, std::string_view) override { return true; }
-  bool DoWriteString(HKEY, std::string_view, std::string_view, std::string_view) override {
-    return true;
-  }
-  bool DoWriteInteger(HKEY, std::string_view, std::string_view, std::int32_t) override {
-    return true;
-  }
+  bool DoCopyFile(const std::string& From, const std::string& To) override;
+  bool DoDeleteFile(const std::string& Path) override;
+  bool DoMakeFolder(const std::string& Path) override;
+  bool DoRemoveFolder(const std::string& Path) override;
+  bool DoCreateKey(HKEY Root, std::string_view Key) override;
+  bool DoWriteString(HKEY Root, std::string_view Key, std::string_view, std::string_view) override;
+  bool DoWriteInteger(HKEY Root, std::string_view Key, std::string_view, std::int32_t) override;
   bool DoDeleteValue(HKEY, std::string_view, std::string_view) override { return true; }
-  bool DoDeleteKey(HKEY, std::string_view) override { return true; }
+  bool DoDeleteKey(HKEY Root, std::string_view Key) override;
   std::int32_t DoCallEntry(const std::string&, std::string_view) override { return 0; }
+
+ private:
+  // A change of what is there, in the order asked: a path (a key with its
+  // root's name in front) made or taken away.
+  struct TEvent {
+    enum { File, Folder, Key } Kind;
+    bool Made;
+    std::string Path;
+  };
+  std::optional<bool> Overlay(bool IsKey, const std::string& Path, bool WantFolder) const;
+  std::vector<TEvent> events_;
 };
+
+// Whether the key (a path from the root) is there; false when the store
+// cannot be read.
+bool RegistryKeyExists(HKEY Root, std::string_view Key);
 
 // The registry path of a key for the listings: "HKEY_LOCAL_MACHINE\<Key>".
 std::string RootedKeyName(HKEY Root, std::string_view Key);
