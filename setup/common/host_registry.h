@@ -18,7 +18,8 @@
 
 namespace zendra {
 
-inline constexpr std::string_view kOutlookAddinsKey = "Software\\Microsoft\\Office\\Outlook\\Addins";
+inline constexpr std::string_view kOutlookAddinsKey =
+    "Software\\Microsoft\\Office\\Outlook\\Addins";
 inline constexpr std::string_view kIEExtensionsKey =
     "Software\\Microsoft\\Internet Explorer\\Extensions";
 // The class that runs a button's script or extension.

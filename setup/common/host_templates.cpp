@@ -47,9 +47,9 @@ bool Install(TAppId ProductId, std::uint8_t Kind, TLangIndex Language,
   return result;
 }
 
-bool Remove(TAppId ProductId, std::uint8_t Kind, std::string_view Host,
-            const std::string& Folder, bool ByLanguage, TLangIndex Language,
-            const std::string& InstallFolder, TSetupActions& Actions) {
+bool Remove(TAppId ProductId, std::uint8_t Kind, std::string_view Host, const std::string& Folder,
+            bool ByLanguage, TLangIndex Language, const std::string& InstallFolder,
+            TSetupActions& Actions) {
   try {
     const std::vector<std::string> folders =
         Folder.empty() ? StartupFolders(Kind)
@@ -102,15 +102,15 @@ bool InstallExcelAddins(TAppId ProductId, TLangIndex Language, const std::string
 bool RemoveWordTemplates(TAppId ProductId, const std::string& Folder, bool ByLanguage,
                          TLangIndex Language, const std::string& InstallFolder,
                          TSetupActions& Actions) {
-  return Remove(ProductId, kPluginWordTemplate, "Word", Folder, ByLanguage, Language,
-                InstallFolder, Actions);
+  return Remove(ProductId, kPluginWordTemplate, "Word", Folder, ByLanguage, Language, InstallFolder,
+                Actions);
 }
 
 bool RemoveExcelAddins(TAppId ProductId, const std::string& Folder, bool ByLanguage,
                        TLangIndex Language, const std::string& InstallFolder,
                        TSetupActions& Actions) {
-  return Remove(ProductId, kPluginExcelAddin, "Excel", Folder, ByLanguage, Language,
-                InstallFolder, Actions);
+  return Remove(ProductId, kPluginExcelAddin, "Excel", Folder, ByLanguage, Language, InstallFolder,
+                Actions);
 }
 
 bool WordTemplatesInstalled(TAppId ProductId, const std::string& Folder) {

@@ -1,13 +1,13 @@
 #include "setup/common/installer_tables.h"
 
-#include <filesystem>
-
 #include "foundation/autostart.h"
 #include "foundation/code_pages.h"
+#include "foundation/mail_link.h"
 #include "foundation/product_tables.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/utf8.h"
+#include "setup/common/setup_paths.h"
 
 namespace zendra {
 namespace {
@@ -66,8 +66,7 @@ const std::array<TIEExtensionData, 6> IEExtensionDataTable = {{
      "mivaxie_tlumacz.ico", "mivaxie_tlumacz.ico", "Translates the page from english to polish",
      "Translate english->polish", "mivaxie_tlumacz.htm"},
     {kOurs, kPolish, "{7BFE183A-7A50-420C-84EE-6EFD2DA47994}",
-     "Tłumacz z polskiego na angielski"_cp1250, "", "mivaxie_tlumacz2.ico",
-     "mivaxie_tlumacz2.ico",
+     "Tłumacz z polskiego na angielski"_cp1250, "", "mivaxie_tlumacz2.ico", "mivaxie_tlumacz2.ico",
      "Uruchamia tłumaczenie strony z języka polskiego na angielski"_cp1250,
      "Tłumacz z polskiego na angielski"_cp1250, "mivaxie_tlumacz2.htm"},
     {kOurs, kEnglish, "{7BFE183A-7A50-420C-84EE-6EFD2DA47994}", "Translate polish->english", "",
@@ -150,20 +149,18 @@ std::string_view TempFileLists(TAppId App) {
 
 std::string_view UninstallKeyNames(TAppId App) { return Ours(App) ? "Dravolt3" : ""; }
 
-std::string_view ProgramGroupNames(TAppId App, TLangIndex Lang) {
-  return ProductTitles(App, Lang);
-}
+std::string_view ProgramGroupNames(TAppId App, TLangIndex Lang) { return ProductTitles(App, Lang); }
 
 std::string_view ProductTitles(TAppId App, TLangIndex Lang) {
-  return Ours(App) && (Lang == kLangPolish || Lang == kLangEnglish) ? ProductNames(App, 1)
-                                                                     : "";
+  return Ours(App) && (Lang == kLangPolish || Lang == kLangEnglish) ? ProductNames(App, 1) : "";
 }
 
 std::string LocalFileName(std::string_view FileName) {
   if (EndsWith(FileName, ".dll", false)) {
     return std::string(FileName.substr(0, FileName.size() - 4)) + std::string(kLibraryExtension);
   }
-  if (EndsWith(FileName, ".exe", false)) return std::string(FileName.substr(0, FileName.size() - 4));
+  if (EndsWith(FileName, ".exe", false))
+    return std::string(FileName.substr(0, FileName.size() - 4));
   return std::string(FileName);
 }
 
@@ -196,21 +193,16 @@ std::string EntryValue(std::string_view text) {
   return out;
 }
 
-// A file URL of an absolute path, every byte but the unreserved ones and '/'
-// percent-encoded.
+// A file URL of an absolute path, each name percent-encoded.
 std::string FileUrl(std::string_view path) {
-  static constexpr char hex[] = "0123456789ABCDEF";
   std::string url = "file://";
-  for (char ch : path) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-        c == '.' || c == '_' || c == '~' || c == '/') {
-      url += ch;
-    } else {
-      url += '%';
-      url += hex[c >> 4];
-      url += hex[c & 15];
-    }
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    url += PercentEncode(path.substr(start, end - start));
+    if (end < path.size()) url += '/';
+    start = end + 1;
   }
   return url;
 }
@@ -221,18 +213,19 @@ std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_
   std::string_view program = Row.Target;
   std::string_view modeSwitch;
   for (const TModeProgram& p : ModePrograms()) {
-    if (EndsWith(p.Target, Row.Target, false) && p.Target.size() == Row.Target.size()) {
+    if (SameNameIgnoringCase(p.Target, Row.Target)) {
       program = kMainProgram;
       modeSwitch = p.Switch;
     }
   }
   const std::string path = std::string(Folder) + LocalFileName(program);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  if (!FileExists(path)) return std::nullopt;
   const bool isProgram = EndsWith(program, ".exe", false);
   std::string text = "[Desktop Entry]\n";
   text += isProgram ? "Type=Application\n" : "Type=Link\n";
-  text += "Name=" + EntryValue(WideToUtf8(AnsiToWideLang(Row.Caption, ShortcutCaptionLanguage(Row)))) + "\n";
+  text +=
+      "Name=" + EntryValue(WideToUtf8(AnsiToWideLang(Row.Caption, ShortcutCaptionLanguage(Row)))) +
+      "\n";
   if (isProgram) {
     TStartupCommand command{path, {}};
     if (!modeSwitch.empty()) command.Arguments.emplace_back(modeSwitch);
@@ -240,7 +233,8 @@ std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_
   } else {
     text += "URL=" + FileUrl(path) + "\n";
   }
-  text += std::string(kShortcutMarkerKey) + "=" + std::string(UninstallKeyNames(kThisProduct)) + "\n";
+  text +=
+      std::string(kShortcutMarkerKey) + "=" + std::string(UninstallKeyNames(kThisProduct)) + "\n";
   return text;
 }
 

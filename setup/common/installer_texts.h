@@ -28,8 +28,7 @@ void GetInstallerText(TLangIndex Lang, int Id, bool Force, std::u16string& Text)
 std::u16string GetInstallerText(TLangIndex Lang, int Id, bool Force = false);
 
 // Whether a font family offers the named character set ("EASTEUROPE_CHARSET").
-using TFontCharsetQuery =
-    std::function<bool(std::string_view Face, std::string_view CharsetName)>;
+using TFontCharsetQuery = std::function<bool(std::string_view Face, std::string_view CharsetName)>;
 
 // The face of the setup windows; "Arial" until ChooseInstallerFont ran.
 const std::string& InstallerFontName();

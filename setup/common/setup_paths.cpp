@@ -52,7 +52,8 @@ bool SameFileContent(const std::string& A, const std::string& B) {
   while (a && b) {
     a.read(x, sizeof x);
     b.read(y, sizeof y);
-    if (a.gcount() != b.gcount() || std::string_view(x, a.gcount()) != std::string_view(y, b.gcount()))
+    if (a.gcount() != b.gcount() ||
+        std::string_view(x, a.gcount()) != std::string_view(y, b.gcount()))
       return false;
   }
   return a.eof() && b.eof();

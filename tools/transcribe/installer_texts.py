@@ -16,6 +16,8 @@ Columns: 0 Polish (Windows-1250), 1 English (Windows-1252).
 import re
 import sys
 
+from ui_texts import cpp_literal
+
 COUNT = 320
 COLUMNS = 7
 CODEC = ["cp1250", "cp1252"]
@@ -53,21 +55,6 @@ def read_table(text):
                 rows[number] = (cell(m.group(2)), cell(m.group(3)))
             j += 1
     return rows
-
-
-def cpp_literal(data):
-    out = []
-    for b in data:
-        c = chr(b)
-        if c == '"':
-            out.append('\\"')
-        elif c == "\\":
-            out.append("\\\\")
-        elif 32 <= b < 127:
-            out.append(c)
-        else:
-            out.append("\\%03o" % b)
-    return '"' + "".join(out) + '"'
 
 
 def encode(text, codec):

@@ -26,8 +26,8 @@ class DryRunTest : public SetupTest {
               (Home / "word xp").string());
     MakeKey(HKEY_CURRENT_USER, std::string(kOfficeKey) + "\\11.0\\Excel");
     MakeKey(HKEY_CURRENT_USER, std::string(kOfficeKey) + "\\11.0\\Common");
-    for (const char* f : {"VelmorMivax.dot", "VelmorMivaxe.dot", "VelmorMivax.xla",
-                          "VelmorMivaxe.xla"})
+    for (const char* f :
+         {"VelmorMivax.dot", "VelmorMivaxe.dot", "VelmorMivax.xla", "VelmorMivaxe.xla"})
       MakeFile(InstallFolder() + f, f);
     for (const char* f : {"mivaxie_tlumacz.ico", "mivaxie_tlumacz.htm", "mivaxie_tlumacz2.ico",
                           "mivaxie_tlumacz2.htm", "mivaxie_opcje.ico", "mivaxie_opcje.htm"})
@@ -94,7 +94,8 @@ TEST_F(DryRunTest, EachPhaseListsWhatTheRealRunDoes) {
   std::vector<std::string> list;
   ListWordStartupFolders(list);
   ASSERT_EQ(list.size(), 2u);
-  for (const std::string& entry : list) EXPECT_FALSE(WordTemplatesInstalled(15, HostEntryFolder(entry)));
+  for (const std::string& entry : list)
+    EXPECT_FALSE(WordTemplatesInstalled(15, HostEntryFolder(entry)));
   EXPECT_FALSE(fs::exists(install + "mivaxie_opcje.ico"));
   EXPECT_TRUE(fs::exists(install + "VelmorMivax.dot"));
 }
@@ -103,17 +104,20 @@ TEST_F(DryRunTest, TheListingNamesEachChange) {
   TRecordingSetupActions dry{{Home.path()}};
   ASSERT_TRUE(AddOutlookAddin(15, kLangEnglish, dry));
   ASSERT_TRUE(InstallExcelAddins(15, kLangEnglish, InstallFolder(), dry));
-  const std::string key =
-      "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Office\\Outlook\\Addins";
+  const std::string key = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Office\\Outlook\\Addins";
   const std::string xlstart = DataFolder() + "Microsoft/Excel/XLSTART";
   EXPECT_EQ(dry.Changes(),
             (std::vector<std::string>{
                 "create key " + key,
                 "create key " + key + "\\MivaxCommOutlook.VelmorCommOutlookEn",
-                "write " + key + "\\MivaxCommOutlook.VelmorCommOutlookEn\\FriendlyName = "
-                "\"Dodatek t\xB3umacz\xB9" "cy angielsko-polski Velmor\"",
-                "write " + key + "\\MivaxCommOutlook.VelmorCommOutlookEn\\Description = "
-                "\"Dodatek t\xB3umacz\xB9" "cy angielsko-polski Velmor\"",
+                "write " + key +
+                    "\\MivaxCommOutlook.VelmorCommOutlookEn\\FriendlyName = "
+                    "\"Dodatek t\xB3umacz\xB9"
+                    "cy angielsko-polski Velmor\"",
+                "write " + key +
+                    "\\MivaxCommOutlook.VelmorCommOutlookEn\\Description = "
+                    "\"Dodatek t\xB3umacz\xB9"
+                    "cy angielsko-polski Velmor\"",
                 "write " + key + "\\MivaxCommOutlook.VelmorCommOutlookEn\\LoadBehavior = 3",
                 "make folder " + xlstart,
                 "copy " + InstallFolder() + "VelmorMivaxe.xla -> " + xlstart + "/VelmorMivaxe.xla",

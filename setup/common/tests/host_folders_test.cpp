@@ -50,18 +50,23 @@ TEST_F(HostFoldersTest, WordVersionsShareTheDefaultFolderOrListTheirOwn) {
   };
   const std::string startup = "<data>/Microsoft/Word/Startup";
   const Case cases[] = {
-      {"two versions without a path", {{"9.0\\Word", {}}, {"10.0\\Word", {}}},
+      {"two versions without a path",
+       {{"9.0\\Word", {}}, {"10.0\\Word", {}}},
        {"Microsoft Word 2000/XP=" + startup}},
-      {"the default in other case", {{"11.0\\Word", "<data>/microsoft/WORD/startup/"}},
+      {"the default in other case",
+       {{"11.0\\Word", "<data>/microsoft/WORD/startup/"}},
        {"Microsoft Word 2003=" + startup}},
       {"no version", {}, {"Microsoft Word (nie znaleziono)=" + startup}},
-      {"one of its own, one shared", {{"8.0\\Word", "/srv/word/"}, {"9.0\\Word", {}}},
+      {"one of its own, one shared",
+       {{"8.0\\Word", "/srv/word/"}, {"9.0\\Word", {}}},
        {"Microsoft Word 97=/srv/word", "Microsoft Word 2000=" + startup}},
       {"only its own", {{"8.0\\Word", "/srv/word"}}, {"Microsoft Word 97=/srv/word"}},
-      {"a path of another system", {{"10.0\\Word", "C:\\Office\\Startup\\"}},
+      {"a path of another system",
+       {{"10.0\\Word", "C:\\Office\\Startup\\"}},
        {"Microsoft Word (nie znaleziono)=" + startup}},
       {"an empty path", {{"10.0\\Word", ""}}, {"Microsoft Word XP=" + startup}},
-      {"a key of no version", {{"12.0\\Word", {}}, {"9.0\\Excel", {}}},
+      {"a key of no version",
+       {{"12.0\\Word", {}}, {"9.0\\Excel", {}}},
        {"Microsoft Word (nie znaleziono)=" + startup}},
   };
   for (const Case& c : cases) {
@@ -86,11 +91,14 @@ TEST_F(HostFoldersTest, ExcelNeedsTheFirstKeyAndReadsXlstartUnderTheSecond) {
   };
   const std::string xlstart = "<data>/Microsoft/Excel/XLSTART";
   const Case cases[] = {
-      {"both keys, no folder", {{"9.0\\Excel", {}}, {"9.0\\Common", {}}},
+      {"both keys, no folder",
+       {{"9.0\\Excel", {}}, {"9.0\\Common", {}}},
        {"Microsoft Excel 2000=" + xlstart}},
-      {"a folder of its own", {{"10.0\\Excel", {}}, {"10.0\\Common", "Mine"}},
+      {"a folder of its own",
+       {{"10.0\\Excel", {}}, {"10.0\\Common", "Mine"}},
        {"Microsoft Excel XP=<data>/Microsoft/Excel/Mine"}},
-      {"the default by name", {{"11.0\\Excel", {}}, {"11.0\\Common", "xlstart"}},
+      {"the default by name",
+       {{"11.0\\Excel", {}}, {"11.0\\Common", "xlstart"}},
        {"Microsoft Excel 2003=" + xlstart}},
       {"no first key", {{"11.0\\Common", "Mine"}}, {"Microsoft Excel (nie znaleziono)=" + xlstart}},
       {"no second key", {{"8.0\\Excel", {}}}, {"Microsoft Excel (nie znaleziono)=" + xlstart}},

@@ -11,9 +11,12 @@ namespace {
 
 using setuptest::SetupTest;
 
-const std::string kAddin = std::string(kOutlookAddinsKey) + "\\MivaxCommOutlook.VelmorCommOutlookEn";
-const std::string kButton1 = std::string(kIEExtensionsKey) + "\\{7DE19680-4CF2-418B-BB5F-6374EDB40116}";
-const std::string kButton3 = std::string(kIEExtensionsKey) + "\\{7F27B609-F13A-42FC-8D66-3AE87E5E01D8}";
+const std::string kAddin =
+    std::string(kOutlookAddinsKey) + "\\MivaxCommOutlook.VelmorCommOutlookEn";
+const std::string kButton1 =
+    std::string(kIEExtensionsKey) + "\\{7DE19680-4CF2-418B-BB5F-6374EDB40116}";
+const std::string kButton3 =
+    std::string(kIEExtensionsKey) + "\\{7F27B609-F13A-42FC-8D66-3AE87E5E01D8}";
 
 // A machine whose local-machine root cannot be written.
 class TLockedMachineActions : public TSetupActions {
@@ -102,7 +105,8 @@ TEST_F(HostRegistryTest, ButtonKeysHoldTheirValuesInOrderWithTheFolderInFront) {
 
   // The English rows write over the Polish values of the same keys.
   EXPECT_TRUE(AddIEExtensions(15, kLangEnglish, "", false, "/opt/y/", actions));
-  EXPECT_EQ(Value(HKEY_LOCAL_MACHINE, kButton3, "MenuText"), "Translation options (english-polish)");
+  EXPECT_EQ(Value(HKEY_LOCAL_MACHINE, kButton3, "MenuText"),
+            "Translation options (english-polish)");
   EXPECT_EQ(Value(HKEY_LOCAL_MACHINE, kButton3, "Icon"), "/opt/y/mivaxie_opcje.ico");
 
   // A row with an extension class writes it after the text.

@@ -28,9 +28,7 @@ class HostTemplatesTest : public SetupTest {
       MakeFile(InstallFolder() + file, std::string("the installation's ") + file);
     }
   }
-  std::string Installed(const std::string& File) const {
-    return "the installation's " + File;
-  }
+  std::string Installed(const std::string& File) const { return "the installation's " + File; }
   // The content of a file; "-" when it is not there.
   static std::string Content(const std::string& Path) {
     return fs::exists(Path) ? testing::ReadFileBytes(Path) : "-";

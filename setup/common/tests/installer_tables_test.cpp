@@ -106,9 +106,9 @@ int RowsOf(TAppId id) {
   for (const auto& r : IEExtensionDataTable) rows += r.Products.Contains(id);
   for (const auto& r : OutlookExtensionDataTable) rows += r.Products.Contains(id);
   for (const auto& r : SkrotDataTable) rows += r.Products.Contains(id);
-  for (std::string_view list : {ProgramFileLists(id), UserDataFileLists(id), NotesFileLists(id),
-                                TempFileLists(id), UninstallKeyNames(id),
-                                ProgramGroupNames(id, kLangPolish), ProductTitles(id, kLangEnglish)})
+  for (std::string_view list :
+       {ProgramFileLists(id), UserDataFileLists(id), NotesFileLists(id), TempFileLists(id),
+        UninstallKeyNames(id), ProgramGroupNames(id, kLangPolish), ProductTitles(id, kLangEnglish)})
     rows += !list.empty();
   return rows;
 }
@@ -144,10 +144,14 @@ TEST(InstallerTablesTest, EachButtonAndTemplateHasAPolishAndAnEnglishRow) {
 
 TEST(InstallerTablesTest, LocalNamesOfTheTablesFiles) {
   const std::pair<std::string_view, std::string_view> names[] = {
-      {"MivaxComm.dll", "MivaxComm.so"}, {"MivaxCommOutlook.DLL", "MivaxCommOutlook.so"},
-      {"Zendra.exe", "Zendra"},          {"purgana.EXE", "purgana"},
-      {"VelmorMivax.dot", "VelmorMivax.dot"}, {"eng3.so", "eng3.so"},
-      {"Trans.chm", "Trans.chm"},        {"dll", "dll"},
+      {"MivaxComm.dll", "MivaxComm.so"},
+      {"MivaxCommOutlook.DLL", "MivaxCommOutlook.so"},
+      {"Zendra.exe", "Zendra"},
+      {"purgana.EXE", "purgana"},
+      {"VelmorMivax.dot", "VelmorMivax.dot"},
+      {"eng3.so", "eng3.so"},
+      {"Trans.chm", "Trans.chm"},
+      {"dll", "dll"},
   };
   for (const auto& [name, local] : names) EXPECT_EQ(LocalFileName(name), local) << name;
   // No library or program name of the lists keeps its old extension.
@@ -182,11 +186,12 @@ TEST(InstallerTablesTest, ShortcutsStartTheMainProgramInTheirMode) {
   struct Case {
     std::string_view target;
     std::uint8_t lang;
-    std::string file;   // "" when no shortcut is made
+    std::string file;  // "" when no shortcut is made
     std::string exec;
   };
   const Case cases[] = {
-      {"Zendra.exe", kSkrotCaptionPolish, "Tłumacz angielsko-polski.desktop", "\"" + dir + "Zendra\""},
+      {"Zendra.exe", kSkrotCaptionPolish, "Tłumacz angielsko-polski.desktop",
+       "\"" + dir + "Zendra\""},
       {"Parvela.exe", kSkrotCaptionPolish, "Tłumacz polsko-angielski.desktop",
        "\"" + dir + "Zendra\" /transpl"},
       {"Kelbrin.exe", kSkrotCaptionEnglish, "English-Polish dictionary.desktop",
@@ -197,7 +202,7 @@ TEST(InstallerTablesTest, ShortcutsStartTheMainProgramInTheirMode) {
        "\"" + dir + "Davozurovuro\""},
       {"Nuvrel.exe", kSkrotCaptionPolish, "", ""},  // no such program here
       {"Purgana.exe", kSkrotCaptionEnglish, "", ""},
-      {"Trans.chm", kSkrotCaptionPolish, "", ""},   // no help file
+      {"Trans.chm", kSkrotCaptionPolish, "", ""},  // no help file
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -210,8 +215,7 @@ TEST(InstallerTablesTest, ShortcutsStartTheMainProgramInTheirMode) {
     EXPECT_EQ(ShortcutFileName(row), c.file);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\nExec=" + c.exec + "\n"), std::string::npos) << *text;
-    EXPECT_NE(text->find("\nName=" + c.file.substr(0, c.file.size() - 8) + "\n"),
-              std::string::npos)
+    EXPECT_NE(text->find("\nName=" + c.file.substr(0, c.file.size() - 8) + "\n"), std::string::npos)
         << *text;
     EXPECT_TRUE(IsProductShortcut(*text, 15));
     EXPECT_FALSE(IsProductShortcut(*text, 14));
