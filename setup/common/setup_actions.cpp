@@ -175,8 +175,14 @@ bool TSetupActions::DoWriteInteger(HKEY Root, std::string_view Key, std::string_
 }
 
 bool TSetupActions::DoDeleteValue(HKEY Root, std::string_view Key, std::string_view Name) {
-  bool deleted = false;
-  return WithKey(Root, Key, [&](TRegistry& r) { deleted = r.DeleteValue(Name); }) && deleted;
+  try {
+    TRegistry registry(KEY_ALL_ACCESS);
+    registry.SetRootKey(Root);
+    return registry.OpenKey(Key, false) && registry.DeleteValue(Name);
+  } catch (const std::exception& e) {
+    LogLine("setup: " + RootedKeyName(Root, Key) + ": " + e.what());
+    return false;
+  }
 }
 
 bool TSetupActions::DoDeleteKey(HKEY Root, std::string_view Key) {

@@ -35,7 +35,8 @@ namespace zendra {
 
 class TSetupActions {
  public:
-  // Deletion is allowed inside the given folders (and their subfolders).
+  // Deletion is allowed inside the given folders (and their subfolders)
+  // only; without any, every deletion is refused.
   explicit TSetupActions(std::vector<std::filesystem::path> DeletableFolders = {});
   virtual ~TSetupActions() = default;
   TSetupActions(const TSetupActions&) = delete;
