@@ -174,25 +174,6 @@ std::string ShortcutFileName(const TSkrotData& Row) {
 
 namespace {
 
-// A value of a desktop entry's string key: '\' doubled, line breaks escaped.
-std::string EntryValue(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // A file URL of an absolute path, each name percent-encoded.
 std::string FileUrl(std::string_view path) {
   std::string url = "file://";
@@ -223,9 +204,9 @@ std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_
   const bool isProgram = EndsWith(program, ".exe", false);
   std::string text = "[Desktop Entry]\n";
   text += isProgram ? "Type=Application\n" : "Type=Link\n";
-  text +=
-      "Name=" + EntryValue(WideToUtf8(AnsiToWideLang(Row.Caption, ShortcutCaptionLanguage(Row)))) +
-      "\n";
+  text += "Name=" +
+          DesktopEntryValue(WideToUtf8(AnsiToWideLang(Row.Caption, ShortcutCaptionLanguage(Row)))) +
+          "\n";
   if (isProgram) {
     TStartupCommand command{path, {}};
     if (!modeSwitch.empty()) command.Arguments.emplace_back(modeSwitch);
