@@ -34,8 +34,9 @@ std::string ExecArgument(std::string_view arg, bool alwaysQuoted) {
   return out;
 }
 
-// The string escapes of a desktop-entry value.
-std::string EscapedValue(std::string_view value) {
+}  // namespace
+
+std::string DesktopEntryValue(std::string_view value) {
   std::string out;
   for (char c : value) {
     switch (c) {
@@ -58,8 +59,6 @@ std::string EscapedValue(std::string_view value) {
   return out;
 }
 
-}  // namespace
-
 bool IsValidStartupEntryName(std::string_view Name) {
   return !Name.empty() && std::all_of(Name.begin(), Name.end(), IsNameCharacter);
 }
@@ -67,7 +66,7 @@ bool IsValidStartupEntryName(std::string_view Name) {
 std::string DesktopExecLine(const TStartupCommand& Command) {
   std::string line = ExecArgument(Command.Program, true);
   for (const std::string& arg : Command.Arguments) line += ' ' + ExecArgument(arg, false);
-  return EscapedValue(line);
+  return DesktopEntryValue(line);
 }
 
 std::string TXdgAutostart::EntryFile(std::string_view Name) {

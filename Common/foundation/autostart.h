@@ -43,6 +43,9 @@ bool IsValidStartupEntryName(std::string_view Name);
 // the string escapes of the file apply ('\' doubled, line breaks and tabs as
 // \n, \r, \t). Example: "/opt/my app/zendra" /slzewpl /m
 std::string DesktopExecLine(const TStartupCommand& Command);
+// A string value of a desktop entry: '\' doubled, line breaks and tabs as
+// \n, \r, \t.
+std::string DesktopEntryValue(std::string_view Value);
 
 // XDG autostart entries: $XDG_CONFIG_HOME/autostart/<Name>.desktop
 // (~/.config when the variable is unset or relative), written whole into a
