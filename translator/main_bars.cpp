@@ -34,8 +34,8 @@ constexpr int kEditorFontParts = kFontFace | kFontSize | kFontCharset;
 TFont ChosenFont(const QFont& Chosen, TFont Font) {
   Font.Name = Chosen.family().toStdString();
   if (Chosen.pointSize() > 0) Font.Size = Chosen.pointSize();
-  Font.Style = static_cast<std::uint8_t>((Chosen.bold() ? fsBold : 0) |
-                                         (Chosen.italic() ? fsItalic : 0));
+  Font.Style =
+      static_cast<std::uint8_t>((Chosen.bold() ? fsBold : 0) | (Chosen.italic() ? fsItalic : 0));
   return Font;
 }
 
@@ -50,16 +50,14 @@ QFont DialogFont(const TFont& Font) {
 // "LANGUAGE  [file]", with " *" inside the brackets while it is modified.
 QString PaneTitle(const TOkno& Document) {
   const TTransUstawienia& settings = Settings();
-  const std::u16string language =
-      Document.Lang < settings.TextsW.LanguageNames.size()
-          ? UpperCaseW(settings.TextsW.LanguageNames[Document.Lang])
-          : std::u16string();
+  const std::u16string language = Document.Lang < settings.TextsW.LanguageNames.size()
+                                      ? UpperCaseW(settings.TextsW.LanguageNames[Document.Lang])
+                                      : std::u16string();
   const std::u16string file =
       QFileInfo(QString::fromStdString(Document.FileName)).fileName().toStdU16String();
   try {
-    return QString::fromStdU16String(
-        FormatWideLang(Document.Modified ? u"%s  [%s *]" : u"%s  [%s]", {language, file},
-                       settings.JezykInterfejsu));
+    return QString::fromStdU16String(FormatWideLang(Document.Modified ? u"%s  [%s *]" : u"%s  [%s]",
+                                                    {language, file}, settings.JezykInterfejsu));
   } catch (const EFormatError&) {
     return {};
   }
@@ -72,9 +70,9 @@ int WorkModeImageIndex(int TranslationMode) {
                                                              : kInteractiveModeImageIndex;
 }
 
-std::optional<std::string> ProposedTargetName(const std::string& SourceName,
-                                              const std::string& Suffix,
-                                              const std::function<bool(const std::string&)>& Exists) {
+std::optional<std::string> ProposedTargetName(
+    const std::string& SourceName, const std::string& Suffix,
+    const std::function<bool(const std::string&)>& Exists) {
   // Only the file name's own dot counts, not one of a folder above it.
   const std::size_t folder = SourceName.find_last_of("/\\");
   const std::size_t nameStart = folder == std::string::npos ? 0 : folder + 1;
@@ -100,7 +98,8 @@ void TfrmMain::UpdateWorkModeButton() {
   const QList<QAction*> items = WorkModeItems->actions();
   for (std::size_t i = 0; i < settings.TranslationModes.size(); ++i) {
     if (settings.TranslationModes[i].Mode != settings.TrybPracy) continue;
-    if (i < static_cast<std::size_t>(items.size())) items[static_cast<qsizetype>(i)]->setChecked(true);
+    if (i < static_cast<std::size_t>(items.size()))
+      items[static_cast<qsizetype>(i)]->setChecked(true);
     break;
   }
 }
@@ -112,17 +111,11 @@ void TfrmMain::ToolbarChanged() {
 }
 
 void TfrmMain::mniOpcjePasekStanuProgramuClick() {
-  TTransUstawienia& settings = Settings();
-  settings.PasekStanuProgramu = !settings.PasekStanuProgramu;
-  stbMain->setVisible(settings.PasekStanuProgramu);
-  ApplyToggleCaption(*this, "mniOpcjePasekStanuProgramu");
+  stbMain->setVisible(ToggleSetting(*this, "mniOpcjePasekStanuProgramu"));
 }
 
 void TfrmMain::mniPasekWymowyClick() {
-  TTransUstawienia& settings = Settings();
-  settings.PasekWymowy = !settings.PasekWymowy;
-  tbrGadaj->setVisible(settings.PasekWymowy);
-  ApplyToggleCaption(*this, "mniPasekWymowy");
+  tbrGadaj->setVisible(ToggleSetting(*this, "mniPasekWymowy"));
   UpdateBarBevel();
 }
 

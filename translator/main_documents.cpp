@@ -126,10 +126,7 @@ class TCommandScope {
 
 void TfrmMain::ConnectDocumentCommands() {
   const auto offer = [this](const char* Name, auto Handler) {
-    auto* action = Component<QAction>(Name);
-    action->setVisible(true);
-    action->setEnabled(true);
-    connect(action, &QAction::triggered, this, Handler);
+    connect(OfferCommand(Name), &QAction::triggered, this, Handler);
   };
   offer("actNowy", [this] { actNowyExecute(); });
   offer("actOtworz", [this] { actOtworzExecute(); });

@@ -297,6 +297,8 @@ class TfrmMain : public QMainWindow {
   int GridMouseCol = -1;
   int GridMouseRow = -1;
 
+  // Shows and enables one of the window's own commands; the action.
+  QAction* OfferCommand(const char* Name);
   // Shows or hides a control that sits on a toolbar.
   static void ShowBarControl(QWidget* Control, bool Visible);
 

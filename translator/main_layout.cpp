@@ -11,6 +11,8 @@
 // The proportions live in the settings; the handlers apply them on every
 // resize and store them again when the user moves a splitter (splitterMoved
 // comes only from the user, never from setSizes).
+#include "translator/main_layout.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
@@ -22,12 +24,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <array>
 #include <cmath>
 
 #include "configuration/settings.h"
 #include "translator/main_captions.h"
 #include "translator/main_form.h"
-#include "translator/main_layout.h"
 #include "translator/translation_panes.h"
 
 namespace zendra {
@@ -48,7 +50,10 @@ constexpr const char* kDictionaryPaneItems[] = {"mniNarzedziaSlownikWOknieBrak",
 class TLayoutWatch final : public QObject {
  public:
   explicit TLayoutWatch(TfrmMain& Window)
-      : QObject(&Window), w_(Window), panes_(Window.Panes->pnlTrans), panel_(Window.StatusPanels[0]) {
+      : QObject(&Window),
+        w_(Window),
+        panes_(Window.Panes->pnlTrans),
+        panel_(Window.StatusPanels[0]) {
     Window.installEventFilter(this);
     panes_->installEventFilter(this);
     panel_->installEventFilter(this);
@@ -97,6 +102,33 @@ void SizePane(QSplitter* Splitter, int Length, int Index, int Size) {
   Splitter->setSizes(Index == 0 ? QList<int>{Size, rest} : QList<int>{rest, Size});
 }
 
+// One move of a rebuild: Child goes under Parent at Index.
+struct TPlacement {
+  QWidget* Child;
+  QWidget* Parent;
+  int Index;
+};
+// The moves into each layout, from the other one, in an order in which no
+// widget goes under one of its own children.
+std::array<TPlacement, 7> AboveBelowPlacements(TTranslationPanes& p) {
+  return {{{p.splTrans, p.pnlTrans, 0},
+           {p.pnlTransTop, p.splTrans, 0},
+           {p.pnlTransBottom, p.splTrans, 1},
+           {p.pnlTransTopOkno, p.pnlTransTop, 0},
+           {p.pnlMiddle, p.splMiddle, 0},
+           {p.pnlTransBottomOkno, p.splMiddle, 1},
+           {p.splMiddle, p.pnlTransBottom, 0}}};
+}
+std::array<TPlacement, 7> SideBySidePlacements(TTranslationPanes& p) {
+  return {{{p.splMiddle, p.pnlTrans, 0},
+           {p.pnlTransTop, p.splMiddle, 0},
+           {p.pnlTransBottom, p.splMiddle, 1},
+           {p.pnlMiddle, p.pnlTransBottom, 0},
+           {p.pnlTransTopOkno, p.splTrans, 0},
+           {p.pnlTransBottomOkno, p.splTrans, 1},
+           {p.splTrans, p.pnlTransTop, 0}}};
+}
+
 bool AboveBelow(const TTranslationPanes& Panes) {
   return Panes.splTrans->orientation() == Qt::Vertical;
 }
@@ -127,10 +159,7 @@ void TfrmMain::ConnectLayoutCommands() {
   Slots.UpdateWindowCaption = [this] { UpdateWindowCaption(); };
 
   const auto offer = [this](const char* Name, auto Handler) {
-    auto* action = Component<QAction>(Name);
-    action->setVisible(true);
-    action->setEnabled(true);
-    connect(action, &QAction::triggered, this, Handler);
+    connect(OfferCommand(Name), &QAction::triggered, this, Handler);
   };
   offer("actWidok", [this] { actWidokExecute(); });
   offer("mniOpcjePasekStanuProgramu", [this] { mniOpcjePasekStanuProgramuClick(); });
@@ -139,7 +168,8 @@ void TfrmMain::ConnectLayoutCommands() {
   offer("actCzcionkaInterfejsu", [this] { actCzcionkaInterfejsuExecute(); });
   for (const char* name : kDictionaryPaneItems) {
     auto* item = Component<QAction>(name);
-    connect(item, &QAction::triggered, this, [this, item] { mniNarzedziaSlownikWOknieBrakClick(item); });
+    connect(item, &QAction::triggered, this,
+            [this, item] { mniNarzedziaSlownikWOknieBrakClick(item); });
   }
 
   connect(Panes->splTrans, &QSplitter::splitterMoved, this, [this] { splTransMoved(); });
@@ -177,27 +207,11 @@ void TfrmMain::LayoutChanged() {
   if (AboveBelow(p) != settings.WidokPoziomy) {
     const int kept[] = {settings.MainRatio, settings.OknoWidthRatio, settings.OknoBottomRatio,
                         settings.OknoMiddleRatio};
-    if (settings.WidokPoziomy) {
-      Move(p.splTrans, p.pnlTrans, 0);
-      Move(p.pnlTransTop, p.splTrans, 0);
-      Move(p.pnlTransBottom, p.splTrans, 1);
-      Move(p.pnlTransTopOkno, p.pnlTransTop, 0);
-      Move(p.pnlMiddle, p.splMiddle, 0);
-      Move(p.pnlTransBottomOkno, p.splMiddle, 1);
-      Move(p.splMiddle, p.pnlTransBottom, 0);
-      p.splTrans->setOrientation(Qt::Vertical);
-      p.pnlTransBottom->show();
-    } else {
-      Move(p.splMiddle, p.pnlTrans, 0);
-      Move(p.pnlTransTop, p.splMiddle, 0);
-      Move(p.pnlTransBottom, p.splMiddle, 1);
-      Move(p.pnlMiddle, p.pnlTransBottom, 0);
-      Move(p.pnlTransTopOkno, p.splTrans, 0);
-      Move(p.pnlTransBottomOkno, p.splTrans, 1);
-      Move(p.splTrans, p.pnlTransTop, 0);
-      p.splTrans->setOrientation(Qt::Horizontal);
-      p.pnlTransBottom->setVisible(!p.pnlMiddle->isHidden());
-    }
+    for (const TPlacement& move :
+         settings.WidokPoziomy ? AboveBelowPlacements(p) : SideBySidePlacements(p))
+      Move(move.Child, move.Parent, move.Index);
+    p.splTrans->setOrientation(settings.WidokPoziomy ? Qt::Vertical : Qt::Horizontal);
+    p.pnlTransBottom->setVisible(settings.WidokPoziomy || !p.pnlMiddle->isHidden());
     settings.MainRatio = kept[0];
     settings.OknoWidthRatio = kept[1];
     settings.OknoBottomRatio = kept[2];
@@ -219,7 +233,8 @@ void TfrmMain::LayoutChanged() {
     return;
   }
   const int total = p.width();
-  SizePane(p.splSlownik, total, left ? 0 : 1, DictionaryPaneWidth(settings.TransSlownikRatio, total));
+  SizePane(p.splSlownik, total, left ? 0 : 1,
+           DictionaryPaneWidth(settings.TransSlownikRatio, total));
 }
 
 void TfrmMain::pnlTransResize() {

@@ -31,9 +31,9 @@ std::optional<int> PaneRatio(int Size, int Total);
 // SourceName: Suffix inserted before the extension of the file name (its
 // last "."), or appended when the file name has none. None when a file of
 // that name exists.
-std::optional<std::string> ProposedTargetName(const std::string& SourceName,
-                                              const std::string& Suffix,
-                                              const std::function<bool(const std::string&)>& Exists);
+std::optional<std::string> ProposedTargetName(
+    const std::string& SourceName, const std::string& Suffix,
+    const std::function<bool(const std::string&)>& Exists);
 
 // The caption of recent-file item Index (0..3): "&<Index + 1> <name>", the
 // name without Folder and its separator when it lies there (compared

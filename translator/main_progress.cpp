@@ -45,8 +45,7 @@ bool HasDocuments(TWorkingMode Mode) { return Mode == EngPol || Mode == PolEng; 
 
 // The modes whose application title follows the window's.
 bool TitlesTheApplication(TWorkingMode Mode) {
-  return (Mode >= EngPol && Mode <= PolEngInternet) || Mode == TransPlik ||
-         Mode == TransPlikPolEng;
+  return (Mode >= EngPol && Mode <= PolEngInternet) || Mode == TransPlik || Mode == TransPlikPolEng;
 }
 
 }  // namespace
@@ -54,8 +53,8 @@ bool TitlesTheApplication(TWorkingMode Mode) {
 int ProgressFillRight(int Left, int Right, int Min, int Max, int Position) {
   const double range = static_cast<double>(Max) - Min;
   if (range <= 0) return Right;
-  return Left + static_cast<int>(std::lround((Right - Left) * (Position - static_cast<double>(Min)) /
-                                             range));
+  return Left + static_cast<int>(
+                    std::lround((Right - Left) * (Position - static_cast<double>(Min)) / range));
 }
 
 int ProgressPercent(int Min, int Max, int Position) {
@@ -115,7 +114,8 @@ void TfrmMain::tmrTlumaczenieTimer() { UpdateProgressTimes(); }
 void TfrmMain::UpdateProgressTimes() {
   ++ElapsedSeconds;
   if (RecomputeRemaining) {
-    RemainingSeconds = EstimateRemaining(ElapsedSeconds, ProgressMin, ProgressMax, ProgressPosition);
+    RemainingSeconds =
+        EstimateRemaining(ElapsedSeconds, ProgressMin, ProgressMax, ProgressPosition);
     RecomputeRemaining = false;
   } else if (RemainingSeconds > 0) {
     --RemainingSeconds;

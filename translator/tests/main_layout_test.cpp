@@ -36,8 +36,8 @@ TEST(PaneArithmetic, SizesKeepTheirMinimumAndRatiosNeedAParent) {
   const struct {
     int Ratio, Total, Size, Dictionary;
   } cases[] = {
-      {0, 500, 30, 50},      {40, 500, 200, 200}, {50, 0, 30, 50},
-      {10, 400, 40, 50},     {100, 800, 800, 800}, {33, 1000, 330, 330},
+      {0, 500, 30, 50},  {40, 500, 200, 200},  {50, 0, 30, 50},
+      {10, 400, 40, 50}, {100, 800, 800, 800}, {33, 1000, 330, 330},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.Ratio << "% of " << c.Total);
@@ -57,10 +57,8 @@ TEST(ProposedTargetName, TheSuffixGoesBeforeTheFileNamesExtension) {
     const char* Source;
     std::optional<std::string> Proposed;
   } cases[] = {
-      {"doc.rtf", "doc_pl.rtf"},
-      {"doc", "doc_pl"},
-      {"notes.v2.txt", "notes.v2_pl.txt"},
-      {"/home/a.b/doc", "/home/a.b/doc_pl"},
+      {"doc.rtf", "doc_pl.rtf"},           {"doc", "doc_pl"},
+      {"notes.v2.txt", "notes.v2_pl.txt"}, {"/home/a.b/doc", "/home/a.b/doc_pl"},
       {"taken.rtf", std::nullopt},
   };
   for (const auto& c : cases) {
@@ -91,8 +89,8 @@ TEST(ProgressArithmetic, FillPercentRemainingTimeAndClocks) {
   const struct {
     int Min, Max, Position, Right, Percent;
   } bars[] = {
-      {0, 100, 0, 10, 0},      {0, 100, 50, 60, 50},  {0, 100, 100, 110, 100},
-      {20, 20, 20, 110, 0},    {50, 10, 30, 110, 0},  {100, 300, 150, 35, 25},
+      {0, 100, 0, 10, 0},   {0, 100, 50, 60, 50}, {0, 100, 100, 110, 100},
+      {20, 20, 20, 110, 0}, {50, 10, 30, 110, 0}, {100, 300, 150, 35, 25},
   };
   for (const auto& b : bars) {
     SCOPED_TRACE(::testing::Message() << b.Position << " of " << b.Min << ".." << b.Max);
@@ -145,8 +143,8 @@ class MainLayoutTest : public testing::MainWindowTest {
   // Whether the progress panel is filled at a fraction of its width.
   bool FilledAt(double Fraction) const {
     const QImage picture = Panel(0)->grab().toImage();
-    const QColor colour = picture.pixelColor(static_cast<int>(picture.width() * Fraction),
-                                             picture.height() / 2);
+    const QColor colour =
+        picture.pixelColor(static_cast<int>(picture.width() * Fraction), picture.height() / 2);
     return colour == w->stbMain->palette().color(QPalette::Highlight);
   }
 };
@@ -284,8 +282,8 @@ TEST_F(MainLayoutTest, BarItemsShowTheirBarAndNameTheirNextClick) {
 TEST_F(MainLayoutTest, TheWorkModeButtonShowsTheAutomaticOrTheInteractivePicture) {
   TTransUstawienia& s = Settings();
   auto* button = w->Component<QToolButton>("btnTrybPracy");
-  for (const auto& [mode, image] : {std::pair{0, 29}, std::pair{5, 29}, std::pair{3, 28},
-                                    std::pair{1, 28}}) {
+  for (const auto& [mode, image] :
+       {std::pair{0, 29}, std::pair{5, 29}, std::pair{3, 28}, std::pair{1, 28}}) {
     SCOPED_TRACE(mode);
     s.SetTranslationMode(static_cast<std::uint8_t>(mode));
     EXPECT_EQ(WorkModeImageIndex(mode), image);
@@ -326,8 +324,8 @@ TEST_F(MainLayoutTest, ProgressSettersClampAndThePanelFillsUpToThePosition) {
     const char* Call;
     int Value, Min, Max, Position;
   } steps[] = {
-      {"max", 200, 0, 200, 100},  {"min", 50, 50, 200, 100},  {"position", 20, 50, 200, 50},
-      {"position", 900, 50, 200, 200}, {"max", 10, 50, 50, 50}, {"min", 80, 50, 50, 50},
+      {"max", 200, 0, 200, 100},       {"min", 50, 50, 200, 100}, {"position", 20, 50, 200, 50},
+      {"position", 900, 50, 200, 200}, {"max", 10, 50, 50, 50},   {"min", 80, 50, 50, 50},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(::testing::Message() << step.Call << " " << step.Value);
@@ -386,9 +384,8 @@ TEST_F(MainLayoutTest, TheClocksTickAndTheCaptionShowsThePercentage) {
 
   w->Translating = false;
   w->UpdateWindowCaption();
-  EXPECT_EQ(w->windowTitle().toStdU16String(), Settings().JezykInterfejsu == ForeignLang
-                                                   ? w->TitleForeign
-                                                   : w->TitleNative);
+  EXPECT_EQ(w->windowTitle().toStdU16String(),
+            Settings().JezykInterfejsu == ForeignLang ? w->TitleForeign : w->TitleNative);
 }
 
 class AutosaveTest : public testing::MainWindowTest {
