@@ -202,8 +202,8 @@ void TfrmMain::LayoutChanged() {
   TTransUstawienia& settings = Settings();
   TTranslationPanes& p = *Panes;
 
-  // 1. The rebuild resizes the panes, which would store proportions of the
-  // half-built layout: they are kept aside and put back.
+  // 1. No proportion of the half-built layout may reach the settings: the
+  // four ratios are kept aside over the rebuild and put back.
   if (AboveBelow(p) != settings.WidokPoziomy) {
     const int kept[] = {settings.MainRatio, settings.OknoWidthRatio, settings.OknoBottomRatio,
                         settings.OknoMiddleRatio};
