@@ -282,6 +282,17 @@ void ApplyToggleCaption(TfrmMain& Window, std::string_view Component) {
   }
 }
 
+bool ToggleSetting(TfrmMain& Window, std::string_view Component) {
+  for (const TToggleCaptionRow& row : kToggleRows) {
+    if (row.Component != Component) continue;
+    bool& value = Settings().*row.Setting;
+    value = !value;
+    ApplyToggleCaption(Window, Component);
+    return value;
+  }
+  return false;
+}
+
 void TfrmMain::ApplyInterfaceTexts() {
   const TTransUstawienia& settings = Settings();
   const TLangIndex lang = settings.JezykInterfejsu;

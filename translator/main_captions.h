@@ -61,5 +61,8 @@ void ApplyCaptionRows(const QObject& Form, std::span<const TCaptionRow> Rows);
 
 // The toggle row of that component, captioned by its setting now.
 void ApplyToggleCaption(TfrmMain& Window, std::string_view Component);
+// Flips the setting of that component's toggle row and captions it; the
+// setting's new value (false for a component without a row).
+bool ToggleSetting(TfrmMain& Window, std::string_view Component);
 
 }  // namespace zendra

@@ -26,6 +26,7 @@
 #include "foundation/ui_texts.h"
 #include "foundation/wide_text.h"
 #include "translator/main_form.h"
+#include "translator/main_layout.h"
 
 namespace zendra {
 
@@ -125,10 +126,7 @@ class TCommandScope {
 
 void TfrmMain::ConnectDocumentCommands() {
   const auto offer = [this](const char* Name, auto Handler) {
-    auto* action = Component<QAction>(Name);
-    action->setVisible(true);
-    action->setEnabled(true);
-    connect(action, &QAction::triggered, this, Handler);
+    connect(OfferCommand(Name), &QAction::triggered, this, Handler);
   };
   offer("actNowy", [this] { actNowyExecute(); });
   offer("actOtworz", [this] { actOtworzExecute(); });
@@ -409,16 +407,22 @@ void TfrmMain::actZapiszJakoExecute() {
   SaveEditor(ActiveEditor, FromUtf8(doc.FileName), false, true, doc.Format);
 }
 
+QString RecentFileCaption(int Index, const QString& FileName, const QString& Folder) {
+  const QString here = Folder.endsWith(u'/') ? Folder : Folder + u'/';
+  const QString text =
+      FileName.startsWith(here, Qt::CaseInsensitive) ? FileName.mid(here.size()) : FileName;
+  return QStringLiteral("&%1 %2").arg(Index + 1).arg(text);
+}
+
 void TfrmMain::RecentFilesChanged() {
   const std::vector<std::string>& recent = Settings().RecentFiles;
-  const QString here = QDir::currentPath() + u'/';
+  const QString here = QDir::currentPath();
   for (std::size_t i = 0; i < std::size(kRecentItems); ++i) {
-    QString text = i < recent.size() ? FromUtf8(recent[i]) : QString();
-    if (text.startsWith(here, Qt::CaseInsensitive)) text.remove(0, here.size());
+    const QString file = i < recent.size() ? FromUtf8(recent[i]) : QString();
     auto* item = Component<QAction>(kRecentItems[i]);
-    item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(text));
-    item->setVisible(!text.isEmpty());
-    item->setEnabled(!text.isEmpty() && !Translating);
+    item->setText(RecentFileCaption(static_cast<int>(i), file, here));
+    item->setVisible(!file.isEmpty());
+    item->setEnabled(!file.isEmpty() && !Translating);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 class QFont;
+class QWidget;
 
 namespace zendra {
 
@@ -50,6 +51,10 @@ struct TDocumentSlots {
   // the tracked entry in the dictionary pane. Unset: nothing.
   std::function<void()> ShowTrackedEntry;
 };
+
+// The font dialog over Font through Slots.RunFontDialog, else the desktop's;
+// true on OK.
+bool RunFontDialog(const TDocumentSlots& Slots, QFont& Font, QWidget* Parent);
 
 // Whether a source text looks hard-wrapped: of its first 30 lines none has
 // 80 characters or more, and it has more than 2 line breaks. Lines end at CR

@@ -90,6 +90,14 @@ void FormatWholeView(QTextEdit* View, const QTextCharFormat& Chars, const QTextB
 
 std::span<const char* const> FormatControlNames() { return kFormatControls; }
 
+bool RunFontDialog(const TDocumentSlots& Slots, QFont& Font, QWidget* Parent) {
+  if (Slots.RunFontDialog) return Slots.RunFontDialog(Font);
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, Font, Parent);
+  if (chosen) Font = font;
+  return chosen;
+}
+
 void TfrmMain::ConnectPaneEvents() {
   for (QTextEdit* pane : {redTop, redBottom}) {
     new TPaneFocusWatch(*this, pane);
@@ -317,13 +325,7 @@ void TfrmMain::FormatChange(int Tag) {
 void TfrmMain::actCzcionkaExecute() {
   if (ActiveEditor == nullptr || (Translating && !TranslationPaused)) return;
   QFont font = ActiveEditor->currentCharFormat().font();
-  bool chosen = false;
-  if (DocumentSlots.RunFontDialog) {
-    chosen = DocumentSlots.RunFontDialog(font);
-  } else {
-    font = QFontDialog::getFont(&chosen, font, this);
-  }
-  if (!chosen) return;
+  if (!RunFontDialog(DocumentSlots, font, this)) return;
   QTextCharFormat chars;
   chars.setFont(font);
   if (!Panes->pnlZdania->isHidden()) {

@@ -374,6 +374,7 @@ void TfrmMain::FormCreate() {
   ConnectTranslateCommands();
   InstallTranslationDialogs(*this);
   ConnectDocumentCommands();
+  ConnectLayoutCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);
@@ -496,22 +497,23 @@ void TfrmMain::mniPokazOpcjeClick(QObject* Sender) {
 }
 
 void TfrmMain::mniFormatPasekClick() {
-  TTransUstawienia& settings = Settings();
-  settings.PasekFormatowania = !settings.PasekFormatowania;
-  tbrFormat->setVisible(settings.PasekFormatowania);
-  ApplyToggleCaption(*this, "mniFormatPasek");
+  tbrFormat->setVisible(ToggleSetting(*this, "mniFormatPasek"));
   UpdateBarBevel();
 }
 
 void TfrmMain::mniOpcjePaskiStanuClick() {
-  TTransUstawienia& settings = Settings();
-  settings.PaskiStanu = !settings.PaskiStanu;
-  ShowPaneHeaders(settings.PaskiStanu);
-  ApplyToggleCaption(*this, "mniOpcjePaskiStanu");
+  ShowPaneHeaders(ToggleSetting(*this, "mniOpcjePaskiStanu"));
 }
 
 void TfrmMain::mniOpcjePasekNarzClick() {
   Settings().SetToolbarVisible(!Settings().PasekNarzedziowy);
+}
+
+QAction* TfrmMain::OfferCommand(const char* Name) {
+  auto* action = Component<QAction>(Name);
+  action->setVisible(true);
+  action->setEnabled(true);
+  return action;
 }
 
 void TfrmMain::ShowBarControl(QWidget* Control, bool Visible) {

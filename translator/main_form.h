@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "foundation/editor_info.h"
+#include "foundation/lang_types.h"
 #include "foundation/rich/workspace_pane.h"
 #include "foundation/segment_tracker.h"
 #include "foundation/workspace_file.h"
@@ -39,6 +40,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPainter;
+class QRect;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
@@ -111,8 +114,6 @@ struct TMainWindowSlots {
   // The dialogs a job shows while it waits for the user. Null: it never
   // waits.
   TTranslationDialogs* TranslationDialogs = nullptr;
-  // The progress display after the progress fields changed. Unset: nothing.
-  std::function<void()> ShowProgress;
   // A question with the box that suppresses it in future: the button
   // pressed, DontAskAgain set when the box was checked. Unset: the question
   // dialog with its box.
@@ -254,6 +255,38 @@ class TfrmMain : public QMainWindow {
   // false when it could not be written.
   bool SaveTempDocument(QTextEdit* Editor, int Side);
 
+  // --- Layout, bars and progress (main_layout.cpp, main_bars.cpp,
+  // main_progress.cpp); the change handlers fill the slots of the same name.
+  // The layout handlers do nothing while the window is not visible.
+  void UpdateWorkModeButton();
+  void ToolbarChanged();
+  void LayoutChanged();
+  void AutosaveChanged();
+  void FormShow();
+  void FormResize();
+  void pnlTransResize();
+  // The pane proportions of the settings follow a splitter the user moved.
+  void splTransMoved();
+  void splSlownikMoved();
+  void UpdatePaneTitles();
+  // Side 0 redTop, 1 redBottom, any other value both.
+  void ApplyEditorFonts(int Side);
+  void ApplyEditorFont(QTextEdit* Editor, TLangIndex Lang);
+  void actWidokExecute();
+  // Item: one of the three items of mniNarzedziaSlownikWOknie.
+  void mniNarzedziaSlownikWOknieBrakClick(QAction* Item);
+  void mniOpcjePasekStanuProgramuClick();
+  void mniPasekWymowyClick();
+  void actCzcionkaEdycjiExecute();
+  void actCzcionkaInterfejsuExecute();
+  void pmnMainPopup();
+  // Paints status panel 0 (Panel: its rectangle) as the progress bar.
+  void stbMainDrawPanel(QPainter& Canvas, const QRect& Panel);
+  void tmrTlumaczenieTimer();
+  void UpdateProgressTimes();
+  void UpdateWindowCaption();
+  void tmrAutozapisTimer();
+
   // --- The meanings grid of mode 1 (translation_dialogs.cpp) ---
   void btnZnaczeniaKontynuujClick();
   void btnZnaczeniaKoniecClick();
@@ -264,6 +297,8 @@ class TfrmMain : public QMainWindow {
   int GridMouseCol = -1;
   int GridMouseRow = -1;
 
+  // Shows and enables one of the window's own commands; the action.
+  QAction* OfferCommand(const char* Name);
   // Shows or hides a control that sits on a toolbar.
   static void ShowBarControl(QWidget* Control, bool Visible);
 
@@ -286,6 +321,13 @@ class TfrmMain : public QMainWindow {
   int ProgressMin = 0;
   int ProgressMax = 100;
   int ProgressPosition = 100;
+  int PreviousProgressPosition = 100;
+  // The clocks of a running job; RemainingSeconds is kRemainingUnknown
+  // (main_layout.h) until a first utterance is done.
+  std::int64_t ElapsedSeconds = 0;
+  std::int64_t RemainingSeconds = -1;
+  // Set by the job after each utterance: the next tick estimates again.
+  bool RecomputeRemaining = false;
   // The segment pair the sentence tracking selected; -1 when none.
   int TrackedSourceSegment = -1;
   int TrackedTargetSegment = -1;
@@ -350,6 +392,7 @@ class TfrmMain : public QMainWindow {
   bool CheckTextDirection();
   void FreeEndedJobs();
   void ConnectDocumentCommands();
+  void ConnectLayoutCommands();
   void ConnectPaneEvents();
   bool AskSaveSide(int Side);
   // A file dialog through DocumentSlots, else the desktop's.

@@ -29,6 +29,7 @@
 #include "translator/flag_images.h"
 #include "translator/main_captions.h"
 #include "translator/main_form.h"
+#include "translator/main_layout.h"
 #include "translator/translation_panes.h"
 #include "translator/translation_thread.h"
 #include "translator/translation_window.h"
@@ -98,7 +99,7 @@ class TMainTranslationWindow final : public TTranslationWindow {
   void SetProgressMin(int Value) override { w_.SetProgressMin(Value); }
   void SetProgressMax(int Value) override { w_.SetProgressMax(Value); }
   void SetProgressPosition(int Value) override { w_.SetProgressPosition(Value); }
-  void RecomputeRemaining() override {}
+  void RecomputeRemaining() override { w_.RecomputeRemaining = true; }
   void SetTranslationPaused(bool Value) override { w_.SetTranslationPaused(Value); }
   void RefreshPaneHeaders() override {
     if (w_.Slots.UpdatePaneTitles) w_.Slots.UpdatePaneTitles();
@@ -111,6 +112,7 @@ class TMainTranslationWindow final : public TTranslationWindow {
     } else if (!panel->isHidden()) {
       panel->hide();
     }
+    w_.pnlTransResize();
   }
   void SetActiveEditor(QTextEdit* Editor) override {
     Editor->setFocus();
@@ -314,6 +316,9 @@ void TfrmMain::SetTranslating(bool On) {
   ShowTranslateImage(On);
   if (On) {
     SetProgressPosition(ProgressMin);
+    ElapsedSeconds = 0;
+    RemainingSeconds = kRemainingUnknown;
+    RecomputeRemaining = false;
     tmrTlumaczenie->start();
     StatusPanels[1]->setText(QStringLiteral("00:00"));
   } else {
@@ -354,6 +359,7 @@ void TfrmMain::TlumaczTerminate() {
     for (const char* name : {"btnZnaczeniaDodaj", "btnZnaczeniaKontynuuj", "btnZnaczeniaKoniec"}) {
       if (auto* button = Component<QToolButton>(name)) button->setEnabled(false);
     }
+    pnlTransResize();
   }
 
   // 4, 5.
@@ -379,20 +385,5 @@ void TfrmMain::TlumaczTerminate() {
 void TfrmMain::FreeEndedJobs() { endedJobs_.clear(); }
 
 TTranslatorThread* TfrmMain::TranslatorThread() const { return Translating ? job_.get() : nullptr; }
-
-void TfrmMain::SetProgressMin(int Value) {
-  ProgressMin = Value;
-  if (Slots.ShowProgress) Slots.ShowProgress();
-}
-
-void TfrmMain::SetProgressMax(int Value) {
-  ProgressMax = Value;
-  if (Slots.ShowProgress) Slots.ShowProgress();
-}
-
-void TfrmMain::SetProgressPosition(int Value) {
-  ProgressPosition = Value;
-  if (Slots.ShowProgress) Slots.ShowProgress();
-}
 
 }  // namespace zendra

@@ -111,7 +111,7 @@ TTranslationPanes::TTranslationPanes(QWidget* Parent) : QWidget(Parent) {
 
   pnlTransTop = Named<QWidget>("pnlTransTop", splTrans);
   QVBoxLayout* top = Column(pnlTransTop);
-  auto* pnlTransTopOkno = Named<QWidget>("pnlTransTopOkno", pnlTransTop);
+  pnlTransTopOkno = Named<QWidget>("pnlTransTopOkno", pnlTransTop);
   QVBoxLayout* topBox = Column(pnlTransTopOkno);
   pnlTransTopNagl = Header("pnlTransTopNagl", pnlTransTopOkno, imgTransTop, "imgTransTop",
                            lblTransTop, "lblTransTop", &lblTestTop, "lblTestTop");
@@ -135,7 +135,7 @@ TTranslationPanes::TTranslationPanes(QWidget* Parent) : QWidget(Parent) {
   sgrZnaczenia->verticalHeader()->hide();
   middle->addWidget(sgrZnaczenia, 1);
   pnlMiddle->hide();
-  auto* pnlTransBottomOkno = Named<QWidget>("pnlTransBottomOkno", splMiddle);
+  pnlTransBottomOkno = Named<QWidget>("pnlTransBottomOkno", splMiddle);
   QVBoxLayout* bottomBox = Column(pnlTransBottomOkno);
   pnlTransBottomNagl =
       Header("pnlTransBottomNagl", pnlTransBottomOkno, imgTransBottom, "imgTransBottom",
@@ -148,7 +148,11 @@ TTranslationPanes::TTranslationPanes(QWidget* Parent) : QWidget(Parent) {
 
   splTrans->addWidget(pnlTransTop);
   splTrans->addWidget(pnlTransBottom);
+  // The smallest sizes the layout gives (main_layout.h); without them the
+  // splitters would keep the contents' own, larger minimum.
   for (QWidget* w : {pnlTransTop, pnlTransBottom}) w->setMinimumHeight(30);
+  for (QWidget* w : {pnlTransTopOkno, pnlTransBottomOkno}) w->setMinimumWidth(30);
+  pnlTransSlownik->setMinimumWidth(40);
   splSlownik->addWidget(pnlTransSlownik);
   splSlownik->addWidget(pnlTrans);
   splSlownik->setStretchFactor(1, 1);

@@ -33,6 +33,9 @@ class TTranslationPanes : public QWidget {
   QWidget* pnlTransSlownik;
   QWidget* pnlTrans;
   QWidget* pnlTransTop;
+  // The boxes of the source and the target pane, with their headers.
+  QWidget* pnlTransTopOkno;
+  QWidget* pnlTransBottomOkno;
   QWidget* pnlTransBottom;
   QWidget* pnlMiddle;
   QWidget* pnlZdania;

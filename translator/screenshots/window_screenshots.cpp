@@ -4,7 +4,9 @@
 //
 //     window_screenshots FOLDER
 //
-// writes FOLDER/translator.png and FOLDER/dictionary.png; of the user
+// writes FOLDER/translator.png, FOLDER/translator_side_by_side.png (the
+// panes side by side, the dictionary pane on the left showing the word at the
+// caret) and FOLDER/dictionary.png; of the user
 // dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
 // FOLDER/add_word.png (the add-word dialog); and the dialogs of the
 // interactive modes as each first shows mid-job: pause.png (sentence by
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -123,6 +126,37 @@ bool RunInteractiveJob(zendra::TfrmMain& Main, int Mode, bool BySentence, const 
   return ok;
 }
 
+// The main window side by side with the dictionary pane on the left, which
+// shows the entry of the word at the caret; the layout is put back after.
+bool SaveSideBySide(zendra::TfrmMain& Main, const QDir& Folder) {
+  using namespace zendra;
+  TTransUstawienia& settings = Settings();
+  const bool horizontal = settings.WidokPoziomy;
+  const std::uint8_t pane = settings.SlownikWOknie;
+  const int ratio = settings.TransSlownikRatio;
+  settings.TransSlownikRatio = 30;
+  settings.SetHorizontalView(false);
+  settings.SetDictionaryPane(1);
+  QApplication::processEvents();
+  Main.redActivate(Main.redTop);
+  const int word = QString::fromLatin1(kSample).indexOf(QLatin1String(kHeadword));
+  QTextCursor caret(Main.redTop->document());
+  caret.setPosition(word + 1);
+  Main.redTop->setTextCursor(caret);
+  QApplication::processEvents();
+  bool ok = true;
+  if (Main.Panes->redTransSlownik->document()->isEmpty()) {
+    std::fprintf(stderr, "window_screenshots: the dictionary pane stayed empty\n");
+    ok = false;
+  }
+  ok = Save(Main, Folder, QStringLiteral("translator_side_by_side")) && ok;
+  settings.SetDictionaryPane(pane);
+  settings.SetHorizontalView(horizontal);
+  settings.TransSlownikRatio = ratio;
+  QApplication::processEvents();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +220,7 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = Save(main, folder, QStringLiteral("translator")) && ok;
+  ok = SaveSideBySide(main, folder) && ok;
 
   // The dialogs of the interactive modes. The sentence pause, the sentence
   // correction and the variant choice always come up; the per-word choice

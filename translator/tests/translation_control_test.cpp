@@ -104,6 +104,23 @@ TEST_F(TranslationControlTest, TranslateFillsTheTargetUnlocksThePanesAndFocusesB
   }
 }
 
+TEST_F(TranslationControlTest, AJobRestartsTheClocksAndAsksForAnEstimateAfterEachUtterance) {
+  SetSource(QStringLiteral("ab.\ncd."));
+  w->ElapsedSeconds = 99;
+  w->RemainingSeconds = 99;
+  bool restarted = false;
+  AtFirstUtterance([&] {
+    restarted = w->ElapsedSeconds < 99 && w->ProgressMin == 0 && w->ProgressMax == 7 &&
+                w->windowTitle().startsWith(u'[');
+  });
+  Translate();
+  EXPECT_TRUE(restarted);
+  // Either no tick came since the last utterance, or one made the estimate.
+  EXPECT_TRUE(w->RecomputeRemaining || w->RemainingSeconds >= 0);
+  EXPECT_FALSE(w->windowTitle().startsWith(u'['));
+  EXPECT_TRUE(w->StatusPanels[2]->text().isEmpty());
+}
+
 TEST_F(TranslationControlTest, F12DuringAJobStopsItAndSaysSoOnce) {
   EXPECT_EQ(w->Component<QAction>("actTlumacz")->shortcut(), QKeySequence(Qt::Key_F12));
   SetSource(QStringLiteral("ab.\ncd."));
