@@ -7,7 +7,7 @@
 #include "addins/hosts/com_object.h"
 #include "foundation/message_hook.h"
 
-namespace zendra {
+namespace zendra::detail {
 
 using namespace hosts::office;
 
@@ -26,8 +26,60 @@ void Deliver(const char* Event, F&& Handler) {
 
 }  // namespace
 
-template <typename Control, typename Sink>
-void detail::TEventConnection<Control, Sink>::Disconnect() {
+class TButtonSink final : public hosts::TComImpl<_CommandBarButtonEvents> {
+ public:
+  using TEvents = _CommandBarButtonEvents;
+  explicit TButtonSink(TCommandBarButtonEvents::THandler OnClick) : Handler(std::move(OnClick)) {}
+  void Click(const com::TComPtr<_CommandBarButton>& Ctrl, bool& CancelDefault) override {
+    if (Handler) Deliver("Click", [&] { Handler(Ctrl, CancelDefault); });
+  }
+  TCommandBarButtonEvents::THandler Handler;
+
+ protected:
+  void* FindInterface(const com::TIID& Iid) override {
+    return Iid == IID__CommandBarButtonEvents ? static_cast<_CommandBarButtonEvents*>(this)
+                                              : nullptr;
+  }
+};
+
+class TListSink final : public hosts::TComImpl<_CommandBarComboBoxEvents> {
+ public:
+  using TEvents = _CommandBarComboBoxEvents;
+  explicit TListSink(TCommandBarComboBoxEvents::THandler OnChange) : Handler(std::move(OnChange)) {}
+  void Change(const com::TComPtr<_CommandBarComboBox>& Ctrl) override {
+    if (Handler) Deliver("Change", [&] { Handler(Ctrl); });
+  }
+  TCommandBarComboBoxEvents::THandler Handler;
+
+ protected:
+  void* FindInterface(const com::TIID& Iid) override {
+    return Iid == IID__CommandBarComboBoxEvents ? static_cast<_CommandBarComboBoxEvents*>(this)
+                                                : nullptr;
+  }
+};
+
+template <typename Control, typename Sink, typename Handler>
+TControlEvents<Control, Sink, Handler>::TControlEvents(THandler OnEvent)
+    : Sink_(com::TComPtr<Sink>::Attach(new Sink(std::move(OnEvent)))) {}
+
+template <typename Control, typename Sink, typename Handler>
+TControlEvents<Control, Sink, Handler>::~TControlEvents() {
+  Disconnect();
+  // A host that still holds the sink (it refused the unadvice) reaches
+  // nothing any more.
+  Sink_->Handler = nullptr;
+}
+
+template <typename Control, typename Sink, typename Handler>
+void TControlEvents<Control, Sink, Handler>::ConnectTo(const com::TComPtr<Control>& Target) {
+  Disconnect();
+  if (!Target) return;
+  Cookie_ = Target->Advise(com::TComPtr<typename Sink::TEvents>(Sink_.Get()));
+  Control_ = Target;
+}
+
+template <typename Control, typename Sink, typename Handler>
+void TControlEvents<Control, Sink, Handler>::Disconnect() {
   if (!Control_) return;
   const com::TComPtr<Control> control = std::move(Control_);
   Control_.Reset();
@@ -38,67 +90,7 @@ void detail::TEventConnection<Control, Sink>::Disconnect() {
   }
 }
 
-class TCommandBarButtonEvents::TSink final : public hosts::TComImpl<_CommandBarButtonEvents> {
- public:
-  explicit TSink(THandler Handler) : Handler(std::move(Handler)) {}
-  void Click(const com::TComPtr<_CommandBarButton>& Ctrl, bool& CancelDefault) override {
-    if (Handler) Deliver("Click", [&] { Handler(Ctrl, CancelDefault); });
-  }
-  THandler Handler;
+template class TControlEvents<_CommandBarButton, TButtonSink, TCommandBarButtonEvents::THandler>;
+template class TControlEvents<_CommandBarComboBox, TListSink, TCommandBarComboBoxEvents::THandler>;
 
- protected:
-  void* FindInterface(const com::TIID& Iid) override {
-    return Iid == IID__CommandBarButtonEvents ? static_cast<_CommandBarButtonEvents*>(this)
-                                              : nullptr;
-  }
-};
-
-class TCommandBarComboBoxEvents::TSink final : public hosts::TComImpl<_CommandBarComboBoxEvents> {
- public:
-  explicit TSink(THandler Handler) : Handler(std::move(Handler)) {}
-  void Change(const com::TComPtr<_CommandBarComboBox>& Ctrl) override {
-    if (Handler) Deliver("Change", [&] { Handler(Ctrl); });
-  }
-  THandler Handler;
-
- protected:
-  void* FindInterface(const com::TIID& Iid) override {
-    return Iid == IID__CommandBarComboBoxEvents ? static_cast<_CommandBarComboBoxEvents*>(this)
-                                                : nullptr;
-  }
-};
-
-TCommandBarButtonEvents::TCommandBarButtonEvents(THandler OnClick)
-    : Sink_(com::TComPtr<TSink>::Attach(new TSink(std::move(OnClick)))) {}
-
-TCommandBarButtonEvents::~TCommandBarButtonEvents() {
-  Disconnect();
-  // A host that still holds the sink (it refused the unadvice) reaches
-  // nothing any more.
-  Sink_->Handler = nullptr;
-}
-
-void TCommandBarButtonEvents::ConnectTo(const com::TComPtr<_CommandBarButton>& Button) {
-  Connection_.ConnectTo(Button, com::TComPtr<_CommandBarButtonEvents>(Sink_.Get()));
-}
-
-void TCommandBarButtonEvents::Disconnect() { Connection_.Disconnect(); }
-
-TCommandBarComboBoxEvents::TCommandBarComboBoxEvents(THandler OnChange)
-    : Sink_(com::TComPtr<TSink>::Attach(new TSink(std::move(OnChange)))) {}
-
-TCommandBarComboBoxEvents::~TCommandBarComboBoxEvents() {
-  Disconnect();
-  Sink_->Handler = nullptr;
-}
-
-void TCommandBarComboBoxEvents::ConnectTo(const com::TComPtr<_CommandBarComboBox>& List) {
-  Connection_.ConnectTo(List, com::TComPtr<_CommandBarComboBoxEvents>(Sink_.Get()));
-}
-
-void TCommandBarComboBoxEvents::Disconnect() { Connection_.Disconnect(); }
-
-template class detail::TEventConnection<_CommandBarButton, _CommandBarButtonEvents>;
-template class detail::TEventConnection<_CommandBarComboBox, _CommandBarComboBoxEvents>;
-
-}  // namespace zendra
+}  // namespace zendra::detail

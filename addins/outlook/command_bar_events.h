@@ -16,69 +16,41 @@ namespace zendra {
 
 namespace detail {
 
-// The connection of one sink to one control.
-template <typename Control, typename Sink>
-class TEventConnection {
- public:
-  TEventConnection() = default;
-  TEventConnection(const TEventConnection&) = delete;
-  TEventConnection& operator=(const TEventConnection&) = delete;
-  ~TEventConnection() { Disconnect(); }
+class TButtonSink;
+class TListSink;
 
-  bool Connected() const { return static_cast<bool>(Control_); }
-  void ConnectTo(const com::TComPtr<Control>& Target, const com::TComPtr<Sink>& Events) {
-    Disconnect();
-    if (!Target) return;
-    Cookie_ = Target->Advise(Events);
-    Control_ = Target;
-  }
+// Sink: the event interface's implementation over a Handler member.
+template <typename Control, typename Sink, typename Handler>
+class TControlEvents {
+ public:
+  using THandler = Handler;
+  explicit TControlEvents(THandler OnEvent);
+  TControlEvents(const TControlEvents&) = delete;
+  TControlEvents& operator=(const TControlEvents&) = delete;
+  ~TControlEvents();
+
+  void ConnectTo(const com::TComPtr<Control>& Target);
   // A control that refuses the unadvice is left (the host has let it go).
   void Disconnect();
+  bool Connected() const { return static_cast<bool>(Control_); }
 
  private:
+  com::TComPtr<Sink> Sink_;
   com::TComPtr<Control> Control_;
   std::uint32_t Cookie_ = 0;
 };
 
 }  // namespace detail
 
-class TCommandBarButtonEvents {
- public:
-  using THandler =
-      std::function<void(const com::TComPtr<hosts::office::_CommandBarButton>& Ctrl,
-                         bool& CancelDefault)>;
-  explicit TCommandBarButtonEvents(THandler OnClick);
-  ~TCommandBarButtonEvents();
+// Click (Ctrl, CancelDefault) of a button.
+using TCommandBarButtonEvents = detail::TControlEvents<
+    hosts::office::_CommandBarButton, detail::TButtonSink,
+    std::function<void(const com::TComPtr<hosts::office::_CommandBarButton>& Ctrl,
+                       bool& CancelDefault)>>;
 
-  void ConnectTo(const com::TComPtr<hosts::office::_CommandBarButton>& Button);
-  void Disconnect();
-  bool Connected() const { return Connection_.Connected(); }
-
-  class TSink;
-
- private:
-  com::TComPtr<TSink> Sink_;
-  detail::TEventConnection<hosts::office::_CommandBarButton, hosts::office::_CommandBarButtonEvents>
-      Connection_;
-};
-
-class TCommandBarComboBoxEvents {
- public:
-  using THandler = std::function<void(const com::TComPtr<hosts::office::_CommandBarComboBox>& Ctrl)>;
-  explicit TCommandBarComboBoxEvents(THandler OnChange);
-  ~TCommandBarComboBoxEvents();
-
-  void ConnectTo(const com::TComPtr<hosts::office::_CommandBarComboBox>& List);
-  void Disconnect();
-  bool Connected() const { return Connection_.Connected(); }
-
-  class TSink;
-
- private:
-  com::TComPtr<TSink> Sink_;
-  detail::TEventConnection<hosts::office::_CommandBarComboBox,
-                           hosts::office::_CommandBarComboBoxEvents>
-      Connection_;
-};
+// Change (Ctrl) of a drop-down list.
+using TCommandBarComboBoxEvents = detail::TControlEvents<
+    hosts::office::_CommandBarComboBox, detail::TListSink,
+    std::function<void(const com::TComPtr<hosts::office::_CommandBarComboBox>& Ctrl)>>;
 
 }  // namespace zendra

@@ -65,6 +65,21 @@ class TClassFactory final : public IClassFactory {
 
 IClassFactory* NewClassFactory(TObjectMaker Make) { return new TClassFactory(std::move(Make)); }
 
+HRESULT GetClassObjectOf(const TCLSID& Class, const std::function<IClassFactory*()>& MakeFactory,
+                         const TCLSID* Clsid, const TIID* Iid, void** Object) {
+  if (Clsid == nullptr || Iid == nullptr || Object == nullptr) return E_POINTER;
+  *Object = nullptr;
+  if (!(*Clsid == Class)) return CLASS_E_CLASSNOTAVAILABLE;
+  try {
+    IClassFactory* factory = MakeFactory();
+    const HRESULT result = factory->QueryInterface(*Iid, Object);
+    factory->Release();
+    return result;
+  } catch (...) {
+    return E_UNEXPECTED;
+  }
+}
+
 std::string LibraryPathOf(const void* Address) {
   Dl_info info{};
   if (dladdr(Address, &info) == 0 || info.dli_fname == nullptr) return {};

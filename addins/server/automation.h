@@ -44,6 +44,12 @@ using TObjectMaker = std::function<IUnknown*()>;
 // the caller's.
 IClassFactory* NewClassFactory(TObjectMaker Make);
 
+// DllGetClassObject of a library with one creatable class: MakeFactory's
+// factory (made only for Class) asked for Iid; CLASS_E_CLASSNOTAVAILABLE for
+// another class, E_UNEXPECTED when MakeFactory raises.
+HRESULT GetClassObjectOf(const TCLSID& Class, const std::function<IClassFactory*()>& MakeFactory,
+                         const TCLSID* Clsid, const TIID* Iid, void** Object);
+
 // The absolute path of the loaded library (or program) whose code holds
 // Address; empty when it cannot be told.
 std::string LibraryPathOf(const void* Address);

@@ -492,10 +492,7 @@ class TApplicationObject final : public TDispatchImpl<_Application> {
 
 TMemoryOutlook::TMemoryOutlook() : State_(std::make_shared<TState>()) {}
 
-TMemoryOutlook::~TMemoryOutlook() {
-  // The sinks an add-in left advised hold it; the bars go with the host.
-  for (auto& explorer : State_->Explorers) explorer.Bars.clear();
-}
+TMemoryOutlook::~TMemoryOutlook() = default;
 
 int TMemoryOutlook::AddFolder(std::vector<TItem> Items) {
   State_->Folders.push_back(std::move(Items));

@@ -37,18 +37,13 @@ using namespace zendra;
 
 MIVAX_EXPORT com::HRESULT DllGetClassObject(const com::TCLSID* Clsid, const com::TIID* Iid,
                                             void** Object) {
-  if (Clsid == nullptr || Iid == nullptr || Object == nullptr) return com::E_POINTER;
-  *Object = nullptr;
-  if (!(*Clsid == CLASS_VelmorCommOutlookEn)) return com::CLASS_E_CLASSNOTAVAILABLE;
-  try {
-    StartLibrary();
-    com::IClassFactory* factory = NewVelmorCommOutlookFactory();
-    const com::HRESULT result = factory->QueryInterface(*Iid, Object);
-    factory->Release();
-    return result;
-  } catch (...) {
-    return com::E_UNEXPECTED;
-  }
+  return com::GetClassObjectOf(
+      CLASS_VelmorCommOutlookEn,
+      [] {
+        StartLibrary();
+        return NewVelmorCommOutlookFactory();
+      },
+      Clsid, Iid, Object);
 }
 
 MIVAX_EXPORT com::HRESULT DllCanUnloadNow() {
@@ -57,8 +52,9 @@ MIVAX_EXPORT com::HRESULT DllCanUnloadNow() {
 
 MIVAX_EXPORT com::HRESULT DllRegisterServer() {
   const std::string path = com::LibraryPathOf(reinterpret_cast<const void*>(&StartLibrary));
-  return !path.empty() && RegisterServerClass(kVelmorCommOutlookClass, path) ? com::S_OK
-                                                                             : com::SELFREG_E_CLASS;
+  return !path.empty() && RegisterServerClass(kVelmorCommOutlookClass, path)
+             ? com::S_OK
+             : com::SELFREG_E_CLASS;
 }
 
 MIVAX_EXPORT com::HRESULT DllUnregisterServer() {
