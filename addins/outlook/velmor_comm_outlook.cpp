@@ -33,8 +33,7 @@ HRESULT TVelmorCommOutlookEn::GetIDsOfNames(std::u16string_view, TDispId* DispId
   return DispId == nullptr ? E_POINTER : DISP_E_UNKNOWNNAME;
 }
 
-HRESULT TVelmorCommOutlookEn::Invoke(TDispId, std::uint16_t, std::span<const TVariant>,
-                                     TVariant*) {
+HRESULT TVelmorCommOutlookEn::Invoke(TDispId, std::uint16_t, std::span<const TVariant>, TVariant*) {
   return DISP_E_MEMBERNOTFOUND;
 }
 
@@ -95,8 +94,7 @@ void TVelmorCommOutlookEn::TranslateButtonClick() {
 }
 
 void TVelmorCommOutlookEn::TranslateSelectedMail() {
-  const TComPtr<_Explorer> window =
-      OutlookApp->Get_ActiveWindow().Query<_Explorer>(IID__Explorer);
+  const TComPtr<_Explorer> window = OutlookApp->Get_ActiveWindow().Query<_Explorer>(IID__Explorer);
   if (!window) return;
   const TComPtr<Selection> selection = window->Get_Selection();
   if (!selection || selection->Get_Count() <= 0) return;
@@ -126,8 +124,9 @@ void TVelmorCommOutlookEn::DirectionComboChange(const TComPtr<_CommandBarComboBo
 }
 
 IClassFactory* NewVelmorCommOutlookFactory() {
-  return NewClassFactory(
-      []() -> IUnknown* { return static_cast<IDTExtensibility2*>(new TVelmorCommOutlookEn(VelmorCommControl())); });
+  return NewClassFactory([]() -> IUnknown* {
+    return static_cast<IDTExtensibility2*>(new TVelmorCommOutlookEn(VelmorCommControl()));
+  });
 }
 
 }  // namespace zendra

@@ -32,9 +32,13 @@ inline constexpr com::TCLSID CLASS_VelmorCommOutlookEn =
     com::MakeGUID("{AE84D308-9984-45E7-B234-1E0A58DB45C4}");
 inline constexpr std::string_view kVelmorCommOutlookProgID = "MivaxCommOutlook.VelmorCommOutlookEn";
 
-inline constexpr TServerClass kVelmorCommOutlookClass = {
-    CLASS_VelmorCommOutlookEn, kVelmorCommOutlookProgID, "VelmorCommOutlookEn Object",
-    LIBID_MivaxCommOutlook,    1, 0, "Mivax Library"};
+inline constexpr TServerClass kVelmorCommOutlookClass = {CLASS_VelmorCommOutlookEn,
+                                                         kVelmorCommOutlookProgID,
+                                                         "VelmorCommOutlookEn Object",
+                                                         LIBID_MivaxCommOutlook,
+                                                         1,
+                                                         0,
+                                                         "Mivax Library"};
 
 // What a failed mail translation shows.
 inline constexpr std::u16string_view kMailTranslationFailed =
@@ -53,13 +57,12 @@ class TVelmorCommOutlookEn final
   explicit TVelmorCommOutlookEn(TVelmorCommControl& Control);
 
   com::HRESULT GetIDsOfNames(std::u16string_view Name, com::TDispId* DispId) override;
-  com::HRESULT Invoke(com::TDispId DispId, std::uint16_t Flags,
-                      std::span<const com::TVariant> Args, com::TVariant* Result) override;
+  com::HRESULT Invoke(com::TDispId DispId, std::uint16_t Flags, std::span<const com::TVariant> Args,
+                      com::TVariant* Result) override;
 
   // --- IDTExtensibility2 ---
   com::HRESULT OnConnection(const com::TComPtr<com::IDispatch>& Application,
-                            std::int32_t ConnectMode,
-                            const com::TComPtr<com::IDispatch>& AddInInst,
+                            std::int32_t ConnectMode, const com::TComPtr<com::IDispatch>& AddInInst,
                             std::vector<com::TVariant>& Custom) override;
   com::HRESULT OnDisconnection(std::int32_t RemoveMode,
                                std::vector<com::TVariant>& Custom) override;

@@ -19,8 +19,8 @@ namespace zendra::com {
 template <typename F>
 HRESULT SafeCall(const TIID& Iid, std::string_view Source, F&& Body) {
   auto fail = [&](std::string_view Message) {
-    SetErrorInfo(TErrorInfo{Iid, std::u16string(Source.begin(), Source.end()),
-                            Utf8ToBstr(Message)});
+    SetErrorInfo(
+        TErrorInfo{Iid, std::u16string(Source.begin(), Source.end()), Utf8ToBstr(Message)});
   };
   try {
     Body();

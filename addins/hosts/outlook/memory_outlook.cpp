@@ -55,8 +55,8 @@ struct TMemoryOutlook::TState {
   TCallLog Calls;
   std::vector<std::vector<TItem>> Folders;
   std::vector<TExplorerState> Explorers;
-  int Active = 1;          // explorer in front, 0 the inspector
-  int LastExplorer = 1;    // the explorer ActiveExplorer gives
+  int Active = 1;        // explorer in front, 0 the inspector
+  int LastExplorer = 1;  // the explorer ActiveExplorer gives
   std::uint32_t NextCookie = 1;
 
   TExplorerState& Explorer(int Number) {
@@ -150,8 +150,8 @@ class TListObject final : public TControlObject<office::_CommandBarComboBox> {
   void AddItem(const std::u16string& Value, std::int32_t Index) override {
     Enter("AddItem", Text(Value) + " " + std::to_string(Index));
     auto& items = Control_->ListItems;
-    const auto at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(Index, 1) - 1), 0,
-                                            items.size());
+    const auto at =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(Index, 1) - 1), 0, items.size());
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), Value);
   }
   std::int32_t Get_ListIndex() override {
@@ -175,8 +175,8 @@ class TListObject final : public TControlObject<office::_CommandBarComboBox> {
   }
 };
 
-TComPtr<office::CommandBarControl> ControlObject(const TStatePtr& State,
-                                                 const std::shared_ptr<TState::TControlState>& Control) {
+TComPtr<office::CommandBarControl> ControlObject(
+    const TStatePtr& State, const std::shared_ptr<TState::TControlState>& Control) {
   if (Control->Type == office::msoControlDropdown)
     return MakeObject<office::CommandBarControl, TListObject>(State, Control, "ComboBox");
   return MakeObject<office::CommandBarControl, TButtonObject>(State, Control, "Button");
@@ -187,9 +187,8 @@ class TControlsObject final : public TDispatchImpl<office::CommandBarControls> {
   TControlsObject(TStatePtr State, std::shared_ptr<TState::TBar> Bar)
       : State_(std::move(State)), Bar_(std::move(Bar)) {}
 
-  TComPtr<office::CommandBarControl> Add(std::int32_t Type, std::int32_t Id,
-                                         std::int32_t Parameter, std::int32_t Before,
-                                         bool Temporary) override {
+  TComPtr<office::CommandBarControl> Add(std::int32_t Type, std::int32_t Id, std::int32_t Parameter,
+                                         std::int32_t Before, bool Temporary) override {
     State_->Calls.Enter("Controls.Add", std::to_string(Type) + " " + std::to_string(Id) + " " +
                                             std::to_string(Parameter) + " " +
                                             std::to_string(Before) + " " + Flag(Temporary));
@@ -314,7 +313,9 @@ class TMailObject final : public TDispatchImpl<_MailItem> {
   }
 
  private:
-  TMemoryOutlook::TItem& Item() { return State_->Folders[static_cast<std::size_t>(Folder_)][Index_]; }
+  TMemoryOutlook::TItem& Item() {
+    return State_->Folders[static_cast<std::size_t>(Folder_)][Index_];
+  }
 
   TStatePtr State_;
   int Folder_;
@@ -387,8 +388,9 @@ class TSelectionObject final : public TDispatchImpl<Selection> {
     const auto& explorer = State_->Explorer(Explorer_);
     if (Index < 1 || Index > static_cast<std::int32_t>(explorer.Selected.size()))
       throw com::EOleSysError(com::E_INVALIDARG, "no such item");
-    return ItemObject(State_, explorer.Folder,
-                      static_cast<std::size_t>(explorer.Selected[static_cast<std::size_t>(Index - 1)]));
+    return ItemObject(
+        State_, explorer.Folder,
+        static_cast<std::size_t>(explorer.Selected[static_cast<std::size_t>(Index - 1)]));
   }
 
  protected:
@@ -514,7 +516,9 @@ void TMemoryOutlook::Select(int Explorer, std::vector<int> Items) {
   explorer.Selected = std::move(Items);
 }
 
-void TMemoryOutlook::DropSelection(int Explorer) { State_->Explorer(Explorer).HasSelection = false; }
+void TMemoryOutlook::DropSelection(int Explorer) {
+  State_->Explorer(Explorer).HasSelection = false;
+}
 
 void TMemoryOutlook::ActivateExplorer(int Explorer) {
   State_->Explorer(Explorer);

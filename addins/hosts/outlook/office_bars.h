@@ -15,7 +15,8 @@
 
 namespace zendra::hosts::office {
 
-inline constexpr com::TIID IID__CommandBars = com::MakeGUID("{000C0302-0000-0000-C000-000000000046}");
+inline constexpr com::TIID IID__CommandBars =
+    com::MakeGUID("{000C0302-0000-0000-C000-000000000046}");
 inline constexpr com::TIID IID_CommandBar = com::MakeGUID("{000C0304-0000-0000-C000-000000000046}");
 inline constexpr com::TIID IID_CommandBarControls =
     com::MakeGUID("{000C0306-0000-0000-C000-000000000046}");

@@ -13,7 +13,8 @@
 
 namespace zendra::hosts::outlook {
 
-inline constexpr com::TIID IID__Application = com::MakeGUID("{00063001-0000-0000-C000-000000000046}");
+inline constexpr com::TIID IID__Application =
+    com::MakeGUID("{00063001-0000-0000-C000-000000000046}");
 inline constexpr com::TIID IID__Explorer = com::MakeGUID("{00063003-0000-0000-C000-000000000046}");
 inline constexpr com::TIID IID__Inspector = com::MakeGUID("{00063005-0000-0000-C000-000000000046}");
 inline constexpr com::TIID IID_MAPIFolder = com::MakeGUID("{00063006-0000-0000-C000-000000000046}");

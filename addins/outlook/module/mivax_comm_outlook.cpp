@@ -52,9 +52,8 @@ MIVAX_EXPORT com::HRESULT DllCanUnloadNow() {
 
 MIVAX_EXPORT com::HRESULT DllRegisterServer() {
   const std::string path = com::LibraryPathOf(reinterpret_cast<const void*>(&StartLibrary));
-  return !path.empty() && RegisterServerClass(kVelmorCommOutlookClass, path)
-             ? com::S_OK
-             : com::SELFREG_E_CLASS;
+  return !path.empty() && RegisterServerClass(kVelmorCommOutlookClass, path) ? com::S_OK
+                                                                             : com::SELFREG_E_CLASS;
 }
 
 MIVAX_EXPORT com::HRESULT DllUnregisterServer() {

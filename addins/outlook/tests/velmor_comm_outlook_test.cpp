@@ -145,8 +145,8 @@ TEST_F(OutlookAddInTest, AnApplicationWithoutTheMailInterfaceConnectsWithoutABar
 }
 
 TEST_F(OutlookAddInTest, AFailingBarCallIsTheConnectionsResult) {
-  const char* failing[] = {"Explorers.Count", "CommandBars.Count", "CommandBar.Name",
-                           "CommandBars.Add", "Controls.Add",      "Button.FaceId",
+  const char* failing[] = {"Explorers.Count",  "CommandBars.Count", "CommandBar.Name",
+                           "CommandBars.Add",  "Controls.Add",      "Button.FaceId",
                            "ComboBox.AddItem", "ComboBox.Advise"};
   for (const char* member : failing) {
     SCOPED_TRACE(member);
@@ -194,8 +194,8 @@ TEST_F(OutlookAddInTest, ClicksWithNoMailToTranslateDoNothing) {
     bool NoSelection;
   };
   const Case cases[] = {
-      {"meeting", {2, 0}, false, false}, {"contact", {3}, false, false},
-      {"empty selection", {}, false, false}, {"inspector in front", {0}, true, false},
+      {"meeting", {2, 0}, false, false},         {"contact", {3}, false, false},
+      {"empty selection", {}, false, false},     {"inspector in front", {0}, true, false},
       {"no selection object", {0}, false, true},
   };
   for (const Case& c : cases) {
@@ -218,7 +218,7 @@ TEST_F(OutlookAddInTest, ClicksWithNoMailToTranslateDoNothing) {
 TEST_F(OutlookAddInTest, AFailureShowsTheMessageAndKeepsTheNewMail) {
   struct Case {
     const char* Failing;
-    std::size_t Items;  // in the folder afterwards
+    std::size_t Items;        // in the folder afterwards
     const char16_t* Subject;  // of the new mail
   };
   const Case cases[] = {

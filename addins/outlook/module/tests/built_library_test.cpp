@@ -91,8 +91,8 @@ TEST_F(BuiltOutlookLibraryTest, MadeByProgIDItConnectsToTheMailHost) {
   {
     TComObject object;
     ASSERT_EQ(CreateComObject("MivaxCommOutlook.VelmorCommOutlookEn", object), S_OK);
-    const auto connection =
-        object.Dispatch.Query<hosts::outlook::IDTExtensibility2>(hosts::outlook::IID_IDTExtensibility2);
+    const auto connection = object.Dispatch.Query<hosts::outlook::IDTExtensibility2>(
+        hosts::outlook::IID_IDTExtensibility2);
     ASSERT_TRUE(connection);
     std::vector<TVariant> custom;
     EXPECT_EQ(connection->OnConnection(outlook.Host(), 0, nullptr, custom), S_OK);
