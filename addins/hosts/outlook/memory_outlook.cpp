@@ -58,6 +58,7 @@ struct TMemoryOutlook::TState {
   int Active = 1;        // explorer in front, 0 the inspector
   int LastExplorer = 1;  // the explorer ActiveExplorer gives
   std::uint32_t NextCookie = 1;
+  std::int32_t StrippedType = -1;
 
   TExplorerState& Explorer(int Number) {
     if (Number < 1 || Number > static_cast<int>(Explorers.size()))
@@ -175,8 +176,22 @@ class TListObject final : public TControlObject<office::_CommandBarComboBox> {
   }
 };
 
+// A control with the common interface only.
+class TBareControlObject final : public TControlObject<office::CommandBarControl> {
+ public:
+  using TControlObject::TControlObject;
+
+ protected:
+  void* FindInterface(const TIID& Iid) override {
+    return Iid == office::IID_CommandBarControl ? static_cast<office::CommandBarControl*>(this)
+                                                : nullptr;
+  }
+};
+
 TComPtr<office::CommandBarControl> ControlObject(
     const TStatePtr& State, const std::shared_ptr<TState::TControlState>& Control) {
+  if (Control->Type == State->StrippedType)
+    return MakeObject<office::CommandBarControl, TBareControlObject>(State, Control, "Control");
   if (Control->Type == office::msoControlDropdown)
     return MakeObject<office::CommandBarControl, TListObject>(State, Control, "ComboBox");
   return MakeObject<office::CommandBarControl, TButtonObject>(State, Control, "Button");
@@ -527,6 +542,8 @@ void TMemoryOutlook::ActivateExplorer(int Explorer) {
 }
 
 void TMemoryOutlook::ActivateInspector() { State_->Active = 0; }
+
+void TMemoryOutlook::StripControls(std::int32_t Type) { State_->StrippedType = Type; }
 
 void TMemoryOutlook::AddBar(int Explorer, const std::u16string& Name) {
   auto bar = std::make_shared<TState::TBar>();

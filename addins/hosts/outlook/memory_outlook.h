@@ -64,6 +64,9 @@ class TMemoryOutlook {
   void ActivateExplorer(int Explorer);
   // An inspector window comes to the front.
   void ActivateInspector();
+  // Controls of Type added from now on have only the common control
+  // interface, neither the button's nor the list's.
+  void StripControls(std::int32_t Type);
   // A bar left in the explorer from an earlier run.
   void AddBar(int Explorer, const std::u16string& Name);
 

@@ -135,6 +135,26 @@ TEST_F(OutlookAddInTest, EveryExplorerGetsOneBarAndABarFromBeforeIsReplaced) {
   EXPECT_EQ(Outlook.Calls().Count("CommandBar.Delete"), 3);  // first, then each bar of round 1
 }
 
+TEST_F(OutlookAddInTest, AControlWithoutItsInterfaceIsLeftAsAddedAndNotConnected) {
+  const int explorer = Outlook.AddExplorer(Inbox);
+  Outlook.Select(explorer, {0});
+  Outlook.StripControls(hosts::office::msoControlDropdown);
+  ASSERT_EQ(Connect(), S_OK);
+  const auto controls = Outlook.Controls(explorer);
+  ASSERT_EQ(controls.size(), 3u);
+  EXPECT_EQ(controls[0].Sinks, 1);
+  EXPECT_EQ(controls[1].Sinks, 0);
+  EXPECT_TRUE(controls[1].ListItems.empty());
+  EXPECT_EQ(controls[2].Sinks, 1);
+  EXPECT_EQ(Outlook.Calls().Count("Control.Caption"), 0);
+  EXPECT_EQ(Outlook.Calls().Count("Button.Caption"), 2);
+
+  Outlook.Choose(explorer, 2, 2);
+  EXPECT_EQ(Control->Direction, 1);
+  Outlook.Click(explorer, 1);
+  EXPECT_EQ(Outlook.Items(Inbox).back().Subject, u"A\r\n");
+}
+
 TEST_F(OutlookAddInTest, AnApplicationWithoutTheMailInterfaceConnectsWithoutABar) {
   Outlook.AddExplorer(Inbox);
   const auto other = hosts::MakeObject<IDispatch, hosts::TDispatchImpl<>>();
