@@ -13,14 +13,18 @@ namespace {
 
 constexpr std::string_view kClasses = "\\SOFTWARE\\Classes\\";
 
-std::string ClassKey() { return std::string(kClasses) + "CLSID\\" + com::GUIDToString(CLASS_VelmorCommEn); }
-std::string ProgIDKey() { return std::string(kClasses) + std::string(kVelmorCommProgID); }
-std::string TypeLibKey() {
-  return std::string(kClasses) + "TypeLib\\" + com::GUIDToString(LIBID_MivaxComm);
+std::string ClassKey(const TServerClass& Class) {
+  return std::string(kClasses) + "CLSID\\" + com::GUIDToString(Class.Clsid);
 }
-std::string Version() {
+std::string ProgIDKey(const TServerClass& Class) {
+  return std::string(kClasses) + std::string(Class.ProgID);
+}
+std::string TypeLibKey(const TServerClass& Class) {
+  return std::string(kClasses) + "TypeLib\\" + com::GUIDToString(Class.LibId);
+}
+std::string Version(const TServerClass& Class) {
   char text[16];
-  std::snprintf(text, sizeof text, "%d.%d", kMivaxCommVersionMajor, kMivaxCommVersionMinor);
+  std::snprintf(text, sizeof text, "%d.%d", Class.VersionMajor, Class.VersionMinor);
   return text;
 }
 
@@ -30,43 +34,54 @@ void WriteDefault(TRegistry& Registry, const std::string& Key, std::string_view 
   Registry.CloseKey();
 }
 
+constexpr TServerClass kVelmorCommClass = {CLASS_VelmorCommEn,     kVelmorCommProgID,
+                                           kVelmorCommDescription, LIBID_MivaxComm,
+                                           kMivaxCommVersionMajor, kMivaxCommVersionMinor,
+                                           kMivaxCommLibraryHelp};
+
 }  // namespace
 
-bool RegisterVelmorComm(const std::string& LibraryPath) {
+bool RegisterServerClass(const TServerClass& Class, const std::string& LibraryPath) {
   try {
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
-    const std::string classKey = ClassKey();
-    WriteDefault(registry, classKey, kVelmorCommDescription);
+    const std::string classKey = ClassKey(Class);
+    WriteDefault(registry, classKey, Class.Description);
     WriteDefault(registry, classKey + "\\InprocServer32", LibraryPath);
     registry.OpenKey(classKey + "\\InprocServer32", false);
     registry.WriteString("ThreadingModel", "Apartment");
     registry.CloseKey();
-    WriteDefault(registry, classKey + "\\ProgID", kVelmorCommProgID);
-    WriteDefault(registry, classKey + "\\Version", Version());
-    WriteDefault(registry, classKey + "\\TypeLib", com::GUIDToString(LIBID_MivaxComm));
-    WriteDefault(registry, ProgIDKey(), kVelmorCommDescription);
-    WriteDefault(registry, ProgIDKey() + "\\Clsid", com::GUIDToString(CLASS_VelmorCommEn));
-    WriteDefault(registry, TypeLibKey() + "\\" + Version(), kMivaxCommLibraryHelp);
+    WriteDefault(registry, classKey + "\\ProgID", Class.ProgID);
+    WriteDefault(registry, classKey + "\\Version", Version(Class));
+    WriteDefault(registry, classKey + "\\TypeLib", com::GUIDToString(Class.LibId));
+    WriteDefault(registry, ProgIDKey(Class), Class.Description);
+    WriteDefault(registry, ProgIDKey(Class) + "\\Clsid", com::GUIDToString(Class.Clsid));
+    WriteDefault(registry, TypeLibKey(Class) + "\\" + Version(Class), Class.LibraryHelp);
     return true;
   } catch (const std::exception& error) {
-    LogLine(std::string("Registering ") + std::string(kVelmorCommProgID) + ": " + error.what());
+    LogLine(std::string("Registering ") + std::string(Class.ProgID) + ": " + error.what());
     return false;
   }
 }
 
-bool UnregisterVelmorComm() {
+bool UnregisterServerClass(const TServerClass& Class) {
   try {
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
-    for (const std::string& key : {ClassKey(), ProgIDKey(), TypeLibKey()}) {
+    for (const std::string& key : {ClassKey(Class), ProgIDKey(Class), TypeLibKey(Class)}) {
       if (registry.KeyExists(key)) registry.DeleteKey(key);
     }
     return true;
   } catch (const std::exception& error) {
-    LogLine(std::string("Unregistering ") + std::string(kVelmorCommProgID) + ": " + error.what());
+    LogLine(std::string("Unregistering ") + std::string(Class.ProgID) + ": " + error.what());
     return false;
   }
 }
+
+bool RegisterVelmorComm(const std::string& LibraryPath) {
+  return RegisterServerClass(kVelmorCommClass, LibraryPath);
+}
+
+bool UnregisterVelmorComm() { return UnregisterServerClass(kVelmorCommClass); }
 
 }  // namespace zendra

@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <exception>
-#include <new>
+#include <utility>
 
 #include "addins/comm/velmor_comm_control.h"
+#include "addins/server/automation.h"
 #include "foundation/utf8.h"
 
 namespace zendra {
@@ -12,12 +13,6 @@ namespace zendra {
 using namespace com;
 
 namespace {
-
-void SetMemberError(std::string_view Message) {
-  SetErrorInfo(TErrorInfo{IID_IVelmorCommEn,
-                          std::u16string(kVelmorCommProgID.begin(), kVelmorCommProgID.end()),
-                          Utf8ToBstr(Message)});
-}
 
 // StrToIntDef(Text, 100): a decimal number, optionally signed.
 std::int32_t ProgressMaxOf(const std::u16string& Text) {
@@ -65,18 +60,7 @@ std::uint32_t TVelmorComm::Release() {
 template <typename F>
 HRESULT TVelmorComm::Safe(F&& Body) {
   if (std::this_thread::get_id() != Thread_) return RPC_E_WRONG_THREAD;
-  try {
-    Body();
-    return S_OK;
-  } catch (const EOleSysError& error) {
-    SetMemberError(error.what());
-    return error.ErrorCode() < 0 ? error.ErrorCode() : E_UNEXPECTED;
-  } catch (const std::exception& error) {
-    SetMemberError(error.what());
-  } catch (...) {
-    SetMemberError("");
-  }
-  return E_UNEXPECTED;
+  return SafeCall(IID_IVelmorCommEn, kVelmorCommProgID, std::forward<F>(Body));
 }
 
 // --- Members ---
@@ -343,59 +327,8 @@ HRESULT TVelmorComm::Invoke(TDispId DispId, std::uint16_t Flags, std::span<const
 
 // --- Class factory ---
 
-namespace {
-
-class TVelmorCommFactory final : public IClassFactory {
- public:
-  TVelmorCommFactory() { ++ModuleObjectCount(); }
-
-  HRESULT QueryInterface(const TIID& Iid, void** Object) override {
-    if (Object == nullptr) return E_POINTER;
-    if (Iid == IID_IUnknown || Iid == IID_IClassFactory) {
-      AddRef();
-      *Object = static_cast<IClassFactory*>(this);
-      return S_OK;
-    }
-    *Object = nullptr;
-    return E_NOINTERFACE;
-  }
-  std::uint32_t AddRef() override { return refs_.AddRef(); }
-  std::uint32_t Release() override {
-    const std::uint32_t count = refs_.Release();
-    if (count == 0) delete this;
-    return count;
-  }
-  HRESULT CreateInstance(IUnknown* Outer, const TIID& Iid, void** Object) override {
-    if (Object == nullptr) return E_POINTER;
-    *Object = nullptr;
-    if (Outer != nullptr) return CLASS_E_NOAGGREGATION;
-    try {
-      auto* object = new TVelmorComm(VelmorCommControl());
-      const HRESULT result = object->QueryInterface(Iid, Object);
-      object->Release();
-      return result;
-    } catch (const std::bad_alloc&) {
-      return static_cast<HRESULT>(0x8007000E);  // E_OUTOFMEMORY
-    } catch (...) {
-      return E_UNEXPECTED;
-    }
-  }
-  HRESULT LockServer(bool Lock) override {
-    if (Lock) {
-      ++ModuleObjectCount();
-    } else {
-      --ModuleObjectCount();
-    }
-    return S_OK;
-  }
-
- private:
-  ~TVelmorCommFactory() { --ModuleObjectCount(); }
-  TRefCount refs_;
-};
-
-}  // namespace
-
-IClassFactory* NewVelmorCommFactory() { return new TVelmorCommFactory(); }
+IClassFactory* NewVelmorCommFactory() {
+  return NewClassFactory([]() -> IUnknown* { return new TVelmorComm(VelmorCommControl()); });
+}
 
 }  // namespace zendra

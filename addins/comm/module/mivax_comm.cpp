@@ -9,6 +9,7 @@
 #include "addins/comm/registration.h"
 #include "addins/comm/velmor_comm.h"
 #include "addins/comm/velmor_comm_control.h"
+#include "addins/server/automation.h"
 #include "analysis_en/utterance_en.h"
 #include "foundation/product_identity.h"
 
@@ -27,15 +28,6 @@ void StartLibrary() {
   });
 }
 
-std::string LibraryPath() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&StartLibrary), &info) == 0 || info.dli_fname == nullptr)
-    return {};
-  char resolved[4096];
-  return realpath(info.dli_fname, resolved) != nullptr ? std::string(resolved)
-                                                       : std::string(info.dli_fname);
-}
-
 // The library's finalization: the controller goes before the engine's
 // globals.
 __attribute__((destructor)) void FinishLibrary() { FreeVelmorCommControl(); }
@@ -47,18 +39,13 @@ using namespace zendra;
 
 MIVAX_EXPORT com::HRESULT DllGetClassObject(const com::TCLSID* Clsid, const com::TIID* Iid,
                                             void** Object) {
-  if (Clsid == nullptr || Iid == nullptr || Object == nullptr) return com::E_POINTER;
-  *Object = nullptr;
-  if (!(*Clsid == CLASS_VelmorCommEn)) return com::CLASS_E_CLASSNOTAVAILABLE;
-  try {
-    StartLibrary();
-    com::IClassFactory* factory = NewVelmorCommFactory();
-    const com::HRESULT result = factory->QueryInterface(*Iid, Object);
-    factory->Release();
-    return result;
-  } catch (...) {
-    return com::E_UNEXPECTED;
-  }
+  return com::GetClassObjectOf(
+      CLASS_VelmorCommEn,
+      [] {
+        StartLibrary();
+        return NewVelmorCommFactory();
+      },
+      Clsid, Iid, Object);
 }
 
 MIVAX_EXPORT com::HRESULT DllCanUnloadNow() {
@@ -66,7 +53,7 @@ MIVAX_EXPORT com::HRESULT DllCanUnloadNow() {
 }
 
 MIVAX_EXPORT com::HRESULT DllRegisterServer() {
-  const std::string path = LibraryPath();
+  const std::string path = com::LibraryPathOf(reinterpret_cast<const void*>(&StartLibrary));
   return !path.empty() && RegisterVelmorComm(path) ? com::S_OK : com::SELFREG_E_CLASS;
 }
 

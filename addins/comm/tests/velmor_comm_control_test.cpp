@@ -142,6 +142,7 @@ class TFakeMail final : public com::IDispatch, public _MailItem {
     return Body;
   }
   void Set_Body(const std::u16string& Value) override { Body = Value; }
+  void Display(bool) override {}
 };
 
 TEST_F(ControlTest, MailItemSubjectThenBody) {

@@ -1,0 +1,61 @@
+// The library MivaxCommOutlook: the four entries of an in-process server and
+// nothing else (every other symbol is hidden, so the engine's globals stay
+// the library's own). Loading runs no start-up; the first entry call does
+// it, so that a library loaded only to be registered stays cheap.
+#include <mutex>
+
+#include "addins/comm/registration.h"
+#include "addins/comm/velmor_comm_control.h"
+#include "addins/outlook/velmor_comm_outlook.h"
+#include "addins/server/automation.h"
+#include "analysis_en/utterance_en.h"
+#include "foundation/product_identity.h"
+
+#define MIVAX_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace zendra {
+namespace {
+
+// The start-up of the library's modules, in link order: the engine, the
+// product identity; the controller follows at the first object.
+void StartLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterEnglishAnalyser();
+    SetAppId(15, 3, 0, 1);
+  });
+}
+
+// The library's finalization: the controller goes before the engine's
+// globals.
+__attribute__((destructor)) void FinishLibrary() { FreeVelmorCommControl(); }
+
+}  // namespace
+}  // namespace zendra
+
+using namespace zendra;
+
+MIVAX_EXPORT com::HRESULT DllGetClassObject(const com::TCLSID* Clsid, const com::TIID* Iid,
+                                            void** Object) {
+  return com::GetClassObjectOf(
+      CLASS_VelmorCommOutlookEn,
+      [] {
+        StartLibrary();
+        return NewVelmorCommOutlookFactory();
+      },
+      Clsid, Iid, Object);
+}
+
+MIVAX_EXPORT com::HRESULT DllCanUnloadNow() {
+  return com::ModuleObjectCount() == 0 ? com::S_OK : com::S_FALSE;
+}
+
+MIVAX_EXPORT com::HRESULT DllRegisterServer() {
+  const std::string path = com::LibraryPathOf(reinterpret_cast<const void*>(&StartLibrary));
+  return !path.empty() && RegisterServerClass(kVelmorCommOutlookClass, path) ? com::S_OK
+                                                                             : com::SELFREG_E_CLASS;
+}
+
+MIVAX_EXPORT com::HRESULT DllUnregisterServer() {
+  return UnregisterServerClass(kVelmorCommOutlookClass) ? com::S_OK : com::SELFREG_E_CLASS;
+}

@@ -1,0 +1,110 @@
+// The built MivaxCommOutlook library as the setup tools and the mail host
+// meet it: registered and unregistered through its own entries, made by
+// ProgID through the registry, connected to a mail host, released and
+// unloaded.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "addins/hosts/outlook/memory_outlook.h"
+#include "addins/hosts/outlook/outlook_host.h"
+#include "addins/server/com_client.h"
+#include "foundation/registry.h"
+#include "foundation/registry_store.h"
+#include "foundation/tests/temp_folder.h"
+
+namespace zendra {
+namespace {
+
+using namespace com;
+
+constexpr const char* kClassKey =
+    "\\SOFTWARE\\Classes\\CLSID\\{AE84D308-9984-45E7-B234-1E0A58DB45C4}";
+constexpr const char* kProgIDKey = "\\SOFTWARE\\Classes\\MivaxCommOutlook.VelmorCommOutlookEn";
+constexpr const char* kTypeLibKey =
+    "\\SOFTWARE\\Classes\\TypeLib\\{F50DFE8F-FEE3-465C-A753-E86684FE256B}";
+
+class BuiltOutlookLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", (Home / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (Home / "data").c_str(), 1);
+    // The machine root of the program folder, which the library reads.
+    SetRegistryFiles(Home / "config" / "zendra" / "user.reg",
+                     std::filesystem::path(Library).parent_path() / "system.reg");
+    HRESULT result = S_OK;
+    Module = TServerModule::Load(Library, result);
+    ASSERT_TRUE(Module) << std::hex << result;
+  }
+  void TearDown() override {
+    if (Module) Module->UnregisterServer();
+    Module.reset();
+    UseDefaultRegistryFiles();
+  }
+
+  // The default value of a key of the machine root; "-" when the key is not
+  // there.
+  static std::string Default(const std::string& Key) {
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!registry.OpenKeyReadOnly(Key)) return "-";
+    return registry.ValueExists("") ? registry.ReadString("") : "";
+  }
+
+  testing::TempFolder Home;
+  const std::string Library = std::filesystem::canonical(MIVAX_OUTLOOK_LIBRARY).string();
+  std::shared_ptr<TServerModule> Module;
+};
+
+TEST_F(BuiltOutlookLibraryTest, RegistrationWritesTheClassKeysAndRemovesThemAgain) {
+  const std::string classKey = kClassKey;
+  const std::pair<std::string, std::string> keys[] = {
+      {classKey, "VelmorCommOutlookEn Object"},
+      {classKey + "\\InprocServer32", Library},
+      {classKey + "\\ProgID", "MivaxCommOutlook.VelmorCommOutlookEn"},
+      {classKey + "\\Version", "1.0"},
+      {classKey + "\\TypeLib", "{F50DFE8F-FEE3-465C-A753-E86684FE256B}"},
+      {std::string(kProgIDKey), "VelmorCommOutlookEn Object"},
+      {std::string(kProgIDKey) + "\\Clsid", "{AE84D308-9984-45E7-B234-1E0A58DB45C4}"},
+      {std::string(kTypeLibKey) + "\\1.0", "Mivax Library"},
+  };
+  ASSERT_EQ(Module->RegisterServer(), S_OK);
+  for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), value) << key;
+  TRegistry registry(KEY_READ);
+  registry.SetRootKey(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(registry.OpenKeyReadOnly(classKey + "\\InprocServer32"));
+  EXPECT_EQ(registry.ReadString("ThreadingModel"), "Apartment");
+
+  ASSERT_EQ(Module->UnregisterServer(), S_OK);
+  for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), "-") << key;
+  EXPECT_EQ(Default(kTypeLibKey), "-");
+  TComObject none;
+  EXPECT_EQ(CreateComObject("MivaxCommOutlook.VelmorCommOutlookEn", none), REGDB_E_CLASSNOTREG);
+}
+
+TEST_F(BuiltOutlookLibraryTest, MadeByProgIDItConnectsToTheMailHost) {
+  ASSERT_EQ(Module->RegisterServer(), S_OK);
+  hosts::outlook::TMemoryOutlook outlook;
+  outlook.AddExplorer(outlook.AddFolder({}));
+  {
+    TComObject object;
+    ASSERT_EQ(CreateComObject("MivaxCommOutlook.VelmorCommOutlookEn", object), S_OK);
+    const auto connection = object.Dispatch.Query<hosts::outlook::IDTExtensibility2>(
+        hosts::outlook::IID_IDTExtensibility2);
+    ASSERT_TRUE(connection);
+    std::vector<TVariant> custom;
+    EXPECT_EQ(connection->OnConnection(outlook.Host(), 0, nullptr, custom), S_OK);
+    EXPECT_EQ(outlook.BarNames(1), std::vector<std::u16string>{u"Velmor Translator Angielski"});
+    EXPECT_EQ(outlook.Controls(1).size(), 3u);
+    EXPECT_EQ(connection->OnDisconnection(0, custom), S_OK);
+    EXPECT_EQ(object.Module->CanUnloadNow(), S_FALSE);
+    object.Dispatch.Reset();
+    EXPECT_EQ(Module->CanUnloadNow(), S_FALSE);  // connection still held
+  }
+  EXPECT_EQ(Module->CanUnloadNow(), S_OK);
+}
+
+}  // namespace
+}  // namespace zendra
