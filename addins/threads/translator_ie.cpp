@@ -78,8 +78,9 @@ bool TTranslatorIE::RunHtmlWorker(const std::u16string& Input, bool WithProgress
     ~TClear() { Self.CurrentWorker = nullptr; }
   } clear{*this};
   RunWorker_(*this, *worker);
-  // A worker that failed has no whole output: writing it would lose the text.
-  if (worker->ErrorCode != kTransErrorNone) return false;
+  // A worker that failed, or was stopped before it began, has no whole
+  // output: writing it would lose the text.
+  if (!worker->Finished || worker->ErrorCode != kTransErrorNone) return false;
   Output = std::move(worker->OutputHTML);
   return true;
 }

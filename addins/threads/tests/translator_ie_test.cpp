@@ -128,6 +128,15 @@ TEST_F(TranslatorIETest, FailuresLeaveThePageAsItWas) {
     EXPECT_EQ(page.Title(), u"ab");
     EXPECT_EQ(page.Body(), u"cd\r\nef");
   }
+  {
+    // A worker stopped before it began has no output either.
+    TMemoryPage page(u"ab", u"cd");
+    BeforeRun = [](TTranslatorIE&, TTransThreadHTML& Worker) { Worker.Stop(); };
+    Translate(page);
+    BeforeRun = nullptr;
+    EXPECT_EQ(page.Title(), u"ab");
+    EXPECT_EQ(page.Body(), u"cd");
+  }
 }
 
 TEST_F(TranslatorIETest, ObjectsThatAreNoBrowserAreSkipped) {
