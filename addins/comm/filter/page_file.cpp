@@ -68,9 +68,9 @@ std::vector<TTag> Tags(std::u16string_view Text) {
     if (i < chars.size() && chars[i] == u'/') tag.Name += chars[i++];
     while (i < chars.size() && IsAsciiAlnum(chars[i])) tag.Name += Lower(chars[i++]);
     tag.Start = start;
-    // A raw element's piece runs on over its content: the tag ends at its ">".
-    const std::size_t close = chars.find(u'>');
-    tag.End = start + (close == std::u16string_view::npos ? chars.size() : close + 1);
+    // A raw element's piece runs on over its content and end tag; no tag the
+    // page is cut at is one.
+    tag.End = at;
     if (tag.Name == u"frame" || tag.Name == u"iframe") tag.Src = SrcOf(chars.substr(0, tag.End - start));
     tags.push_back(std::move(tag));
   }
