@@ -13,6 +13,34 @@ namespace word = hosts::word;
 namespace excel = hosts::excel;
 namespace powerpoint = hosts::powerpoint;
 
+namespace {
+
+// The frame of counting a host's items: Host asked for its interface Iid
+// (none: error 4), then Count, whose failing host call gives error 3; no
+// items either way. Items are numbered from 1; progress 0..ItemCount.
+template <typename I, typename F>
+void CountHostItems(TCustomTransThreadLines& Worker, const TComPtr<com::IDispatch>& Host,
+                    const com::TIID& Iid, TComPtr<I>& Opened, F Count) {
+  Worker.ZeroBased = false;
+  Worker.ItemCount = 0;
+  Opened = Host.Query<I>(Iid);
+  if (!Opened) {
+    Worker.ErrorCode = kTransErrorNoHostInterface;
+  } else {
+    try {
+      Worker.ItemCount = Count();
+    } catch (...) {
+      Worker.ErrorCode = kTransErrorHostFailed;
+      Worker.ItemCount = 0;
+    }
+  }
+  Worker.ProgressMin = 0;
+  Worker.ProgressMax = Worker.ItemCount;
+  Worker.ProgressPosition = 0;
+}
+
+}  // namespace
+
 std::int32_t WordLanguageId(TLangIndex Language) {
   switch (Language) {
     case kLangPolish:
@@ -33,25 +61,10 @@ TComPtr<word::Sentences> TTransThreadWord::ItemSentences() {
 }
 
 void TTransThreadWord::DoCountItems() {
-  ZeroBased = false;
-  ItemCount = 0;
-  Document = Host.Query<word::_Document>(word::IID__Document);
-  if (!Document) {
-    ErrorCode = kTransErrorNoHostInterface;
-  } else {
-    try {
-      if (SelectionOnly) {
-        SelectionRange = Document->Get_ActiveWindow()->Get_Selection()->Get_Range();
-      }
-      ItemCount = ItemSentences()->Get_Count();
-    } catch (...) {
-      ErrorCode = kTransErrorHostFailed;
-      ItemCount = 0;
-    }
-  }
-  ProgressMin = 0;
-  ProgressMax = ItemCount;
-  ProgressPosition = 0;
+  CountHostItems(*this, Host, word::IID__Document, Document, [this] {
+    if (SelectionOnly) SelectionRange = Document->Get_ActiveWindow()->Get_Selection()->Get_Range();
+    return ItemSentences()->Get_Count();
+  });
 }
 
 void TTransThreadWord::DoReadItem() {
@@ -87,40 +100,28 @@ void TTransThreadWord::DoWriteItem() {
 TTransThreadExcel::~TTransThreadExcel() { StopAndWait(); }
 
 void TTransThreadExcel::DoCountItems() {
-  ZeroBased = false;
-  ItemCount = 0;
-  ExcelApp = Host.Query<excel::_Application>(excel::IID__Application);
-  if (!ExcelApp) {
-    ErrorCode = kTransErrorNoHostInterface;
-  } else {
-    try {
-      if (SelectionOnly) {
-        TargetRange = ExcelApp->Get_ActiveWindow()->Get_RangeSelection();
-      } else {
-        ActiveSheet = ExcelApp->Get_ActiveWorkbook()->Get_ActiveSheet();
-        Worksheet = ActiveSheet.Query<excel::_Worksheet>(excel::IID__Worksheet);
-        if (Worksheet) TargetRange = Worksheet->Get_UsedRange();
-      }
-      RowCount = hosts::LateGetInt(
-          hosts::LateGetObject(TargetRange, excel::kDispRows, {}, "Range.Rows"),
-          excel::kDispCount, "Rows.Count");
-      ColumnCount = hosts::LateGetInt(
-          hosts::LateGetObject(TargetRange, excel::kDispColumns, {}, "Range.Columns"),
-          excel::kDispCount, "Columns.Count");
-      Row = 1;
-      Column = 1;
-      const std::int64_t cells = std::int64_t{RowCount} * ColumnCount;
-      if (RowCount < 0 || ColumnCount < 0 || cells > std::numeric_limits<std::int32_t>::max())
-        throw com::EOleSysError(com::E_UNEXPECTED, "Range: more cells than can be counted");
-      ItemCount = static_cast<std::int32_t>(cells);
-    } catch (...) {
-      ErrorCode = kTransErrorHostFailed;
-      ItemCount = 0;
+  CountHostItems(*this, Host, excel::IID__Application, ExcelApp, [this] {
+    if (SelectionOnly) {
+      TargetRange = ExcelApp->Get_ActiveWindow()->Get_RangeSelection();
+    } else {
+      ActiveSheet = ExcelApp->Get_ActiveWorkbook()->Get_ActiveSheet();
+      Worksheet = ActiveSheet.Query<excel::_Worksheet>(excel::IID__Worksheet);
+      if (Worksheet) TargetRange = Worksheet->Get_UsedRange();
     }
-  }
-  ProgressMin = 0;
-  ProgressMax = ItemCount;
-  ProgressPosition = 0;
+    // A sheet that is no worksheet leaves no range: its first call fails.
+    RowCount = hosts::LateGetInt(
+        hosts::LateGetObject(TargetRange, excel::kDispRows, {}, "Range.Rows"), excel::kDispCount,
+        "Rows.Count");
+    ColumnCount = hosts::LateGetInt(
+        hosts::LateGetObject(TargetRange, excel::kDispColumns, {}, "Range.Columns"),
+        excel::kDispCount, "Columns.Count");
+    Row = 1;
+    Column = 1;
+    const std::int64_t cells = std::int64_t{RowCount} * ColumnCount;
+    if (RowCount < 0 || ColumnCount < 0 || cells > std::numeric_limits<std::int32_t>::max())
+      throw com::EOleSysError(com::E_UNEXPECTED, "Range: more cells than can be counted");
+    return static_cast<std::int32_t>(cells);
+  });
 }
 
 TComPtr<com::IDispatch> TTransThreadExcel::CurrentCell() {
@@ -163,33 +164,22 @@ TComPtr<powerpoint::_Slide> TTransThreadPowerPoint::SlideAt(std::int32_t Index) 
 }
 
 void TTransThreadPowerPoint::DoCountItems() {
-  ZeroBased = false;
-  ItemCount = 0;
-  PPApp = Host.Query<powerpoint::_Application>(powerpoint::IID__Application);
-  if (!PPApp) {
-    ErrorCode = kTransErrorNoHostInterface;
-  } else {
-    try {
-      std::int32_t slides = 0;
-      if (SelectionOnly) {
-        SlideRange = PPApp->Get_ActiveWindow()->Get_Selection()->Get_SlideRange();
-        slides = SlideRange->Get_Count();
-      } else {
-        Slides = PPApp->Get_ActivePresentation()->Get_Slides();
-        slides = Slides->Get_Count();
-      }
-      for (std::int32_t j = 1; j <= slides; ++j) ItemCount += SlideAt(j)->Get_Shapes()->Get_Count();
-      if (slides > 0) CurrentSlide = SlideAt(1);
-      SlideIndex = 1;
-      ShapeIndex = 0;
-    } catch (...) {
-      ErrorCode = kTransErrorHostFailed;
-      ItemCount = 0;
+  CountHostItems(*this, Host, powerpoint::IID__Application, PPApp, [this] {
+    std::int32_t slides = 0;
+    if (SelectionOnly) {
+      SlideRange = PPApp->Get_ActiveWindow()->Get_Selection()->Get_SlideRange();
+      slides = SlideRange->Get_Count();
+    } else {
+      Slides = PPApp->Get_ActivePresentation()->Get_Slides();
+      slides = Slides->Get_Count();
     }
-  }
-  ProgressMin = 0;
-  ProgressMax = ItemCount;
-  ProgressPosition = 0;
+    std::int32_t shapes = 0;
+    for (std::int32_t j = 1; j <= slides; ++j) shapes += SlideAt(j)->Get_Shapes()->Get_Count();
+    if (slides > 0) CurrentSlide = SlideAt(1);
+    SlideIndex = 1;
+    ShapeIndex = 0;
+    return shapes;
+  });
 }
 
 void TTransThreadPowerPoint::NextShape() {

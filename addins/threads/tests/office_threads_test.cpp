@@ -181,6 +181,16 @@ TEST_F(OfficeThreadTest, ExcelSelectionAndSheetsWithoutCells) {
     EXPECT_TRUE(book.Writes().empty());
   }
   {
+    // A whole sheet selected has more cells than a count holds.
+    TMemoryWorkbook book(cells);
+    book.Select(1, 1, 1048576, 16384);
+    auto worker = Worker<TTransThreadExcel>(book.Host(), true);
+    host.Run(*worker);
+    EXPECT_EQ(worker->ErrorCode, kTransErrorHostFailed);
+    EXPECT_EQ(worker->ItemCount, 0);
+    EXPECT_EQ(book.Calls().Count("Cells.Item"), 0);
+  }
+  {
     TMemoryWorkbook book(cells);
     book.Calls().Failing = "Columns.Count";
     auto worker = Worker<TTransThreadExcel>(book.Host());
