@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "addins/hosts/memory_hosts.h"
 #include "comm_fixture.h"
+#include "utterance/utterance_list.h"
 
 namespace zendra::commtest {
 namespace {
@@ -51,8 +56,17 @@ TEST_F(DocumentWorkersTest, EveryDocumentKindIsTranslatedInItsSession) {
 
 TEST_F(DocumentWorkersTest, AStopEndsTheItemInWorkAndKeepsWhatWasWritten) {
   TMemoryWordDocument doc(u"a.\rx.\ry.\r");
-  Windows->OnPosition = [&](int) { Windows->Button(); };
+  // The stop comes while the second sentence is analysed, and the analysis
+  // goes on once the wait has passed it to the worker.
+  std::atomic<int> analysed{0};
+  Engine.OnAnalyse = [&](TCustomWypowiedzenie& Utterance) {
+    if (++analysed != 2) return;
+    Control->RequestStop(true);
+    for (int i = 0; i < 5000 && !Utterance.Owner->StopRequested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
   Control->TranslateDocument(kHostWord, doc.Host(), false, 0, true);
+  EXPECT_EQ(analysed, 2);
   EXPECT_EQ(doc.Text(), u"A.\rx.\ry.\r");
   EXPECT_FALSE(Control->Busy);
   EXPECT_FALSE(Control->Stop);
