@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       com::Utf8ToBstr(std::string_view(reinterpret_cast<const char*>(data), size));
   const filter::TPageLayout layout = filter::ParsePage(page);
   fuzz::Check(layout.Text() == page, "the parts are not the page");
-  fuzz::Check(layout.BodyTag.empty() || layout.BodyTag.front() == u'<', "a body tag that is no tag");
+  fuzz::Check(layout.BodyTag.empty() || layout.BodyTag.front() == u'<',
+              "a body tag that is no tag");
   for (const std::u16string& source : layout.FrameSources) {
     const std::u16string local = filter::LocalFrameSource(source);
     if (local.empty()) continue;

@@ -34,8 +34,7 @@ TDocumentWorker PageWorker(TVelmorCommControl& Control) {
     Control.SetProgressPosition(Min, Position, Max);
   };
   return [translator](TVelmorCommControl&, const com::TComPtr<com::IDispatch>& Host, bool) {
-    const auto document =
-        Host.Query<hosts::html::IHTMLDocument2>(hosts::html::IID_IHTMLDocument2);
+    const auto document = Host.Query<hosts::html::IHTMLDocument2>(hosts::html::IID_IHTMLDocument2);
     if (document) translator->TranslateDocument(document);
   };
 }

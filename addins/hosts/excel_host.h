@@ -11,8 +11,7 @@ namespace zendra::hosts::excel {
 
 inline constexpr com::TIID IID__Application =
     com::MakeGUID("{000208D5-0000-0000-C000-000000000046}");
-inline constexpr com::TIID IID__Worksheet =
-    com::MakeGUID("{000208D8-0000-0000-C000-000000000046}");
+inline constexpr com::TIID IID__Worksheet = com::MakeGUID("{000208D8-0000-0000-C000-000000000046}");
 
 // Dispatch identifiers of the late-bound members.
 inline constexpr com::TDispId kDispValue = 0;  // a cell's default value

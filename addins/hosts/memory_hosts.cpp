@@ -14,7 +14,8 @@ using com::TComPtr;
 
 void TMemoryCalls::Enter(std::string_view Member) {
   Log.emplace_back(Member);
-  if (Member == Failing && Count(Member) > FailAfter) throw com::EOleSysError(com::E_FAIL, std::string(Member) + " failed");
+  if (Member == Failing && Count(Member) > FailAfter)
+    throw com::EOleSysError(com::E_FAIL, std::string(Member) + " failed");
 }
 
 int TMemoryCalls::Count(std::string_view Member) const {
@@ -218,8 +219,7 @@ class TMemoryDocument final : public TDispatchImpl<word::_Document> {
 
 }  // namespace
 
-TMemoryWordDocument::TMemoryWordDocument(std::u16string Text)
-    : State_(std::make_shared<TState>()) {
+TMemoryWordDocument::TMemoryWordDocument(std::u16string Text) : State_(std::make_shared<TState>()) {
   State_->Text = std::move(Text);
   State_->Live.push_back(State_->Selection);
 }
@@ -280,8 +280,8 @@ class TMemoryCell final : public TDispatchImpl<> {
  public:
   TMemoryCell(std::shared_ptr<TBookState> State, int Row, int Column)
       : State_(std::move(State)), Row_(Row), Column_(Column) {}
-  com::HRESULT Invoke(com::TDispId DispId, std::uint16_t Flags,
-                      std::span<const com::TVariant> Args, com::TVariant* Result) override {
+  com::HRESULT Invoke(com::TDispId DispId, std::uint16_t Flags, std::span<const com::TVariant> Args,
+                      com::TVariant* Result) override {
     TMemoryWorkbook::TCell& cell =
         State_->Cells[static_cast<std::size_t>(Row_ - 1)][static_cast<std::size_t>(Column_ - 1)];
     if (DispId == excel::kDispValue && Flags == com::DISPATCH_PROPERTYGET) {
@@ -319,8 +319,8 @@ class TMemoryCellRange final : public TDispatchImpl<> {
  public:
   TMemoryCellRange(std::shared_ptr<TBookState> State, int Row, int Column, int Rows, int Columns)
       : State_(std::move(State)), Row_(Row), Column_(Column), Rows_(Rows), Columns_(Columns) {}
-  com::HRESULT Invoke(com::TDispId DispId, std::uint16_t Flags,
-                      std::span<const com::TVariant> Args, com::TVariant* Result) override {
+  com::HRESULT Invoke(com::TDispId DispId, std::uint16_t Flags, std::span<const com::TVariant> Args,
+                      com::TVariant* Result) override {
     if (Flags != com::DISPATCH_PROPERTYGET && Flags != com::DISPATCH_METHOD)
       return com::DISP_E_MEMBERNOTFOUND;
     TComPtr<com::IDispatch> out;
@@ -348,8 +348,8 @@ class TMemoryCellRange final : public TDispatchImpl<> {
         const auto column = Args[1].AsI4();
         if (!row || !column || *row < 1 || *row > Rows_ || *column < 1 || *column > Columns_)
           return com::E_INVALIDARG;
-        out = MakeObject<com::IDispatch, TMemoryCell>(State_, Row_ + *row - 1,
-                                                      Column_ + *column - 1);
+        out =
+            MakeObject<com::IDispatch, TMemoryCell>(State_, Row_ + *row - 1, Column_ + *column - 1);
         break;
       }
       default:
@@ -452,7 +452,8 @@ void TMemoryWorkbook::Select(int Row, int Column, int Rows, int Columns) {
   State_->SelColumns = Columns;
 }
 const TMemoryWorkbook::TCell& TMemoryWorkbook::Cell(int Row, int Column) const {
-  return State_->Cells.at(static_cast<std::size_t>(Row - 1)).at(static_cast<std::size_t>(Column - 1));
+  return State_->Cells.at(static_cast<std::size_t>(Row - 1))
+      .at(static_cast<std::size_t>(Column - 1));
 }
 std::vector<std::string> TMemoryWorkbook::Writes() const { return State_->Writes; }
 TMemoryCalls& TMemoryWorkbook::Calls() { return State_->Calls; }
@@ -489,7 +490,8 @@ class TMemoryTextRange final : public TComImpl<powerpoint::TextRange> {
 
  private:
   TMemoryPresentation::TShape& Shape() {
-    return State_->Slides[static_cast<std::size_t>(Slide_ - 1)][static_cast<std::size_t>(Shape_ - 1)];
+    return State_
+        ->Slides[static_cast<std::size_t>(Slide_ - 1)][static_cast<std::size_t>(Shape_ - 1)];
   }
   std::shared_ptr<TShowState> State_;
   int Slide_, Shape_;
@@ -521,8 +523,9 @@ class TMemoryShape final : public TComImpl<powerpoint::Shape> {
       : State_(std::move(State)), Slide_(Slide), Shape_(Shape) {}
   std::int32_t Get_HasTextFrame() override {
     State_->Calls.Enter("Shape.HasTextFrame");
-    return State_->Slides[static_cast<std::size_t>(Slide_ - 1)][static_cast<std::size_t>(Shape_ - 1)]
-                   .HasTextFrame
+    return State_->Slides[static_cast<std::size_t>(Slide_ - 1)]
+                         [static_cast<std::size_t>(Shape_ - 1)]
+                             .HasTextFrame
                ? -1
                : 0;
   }
@@ -548,7 +551,8 @@ class TMemoryShapes final : public TComImpl<powerpoint::Shapes> {
   }
   TComPtr<powerpoint::Shape> Item(std::int32_t Index) override {
     State_->Calls.Enter("Shapes.Item");
-    if (Index < 1 || Index > static_cast<int>(State_->Slides[static_cast<std::size_t>(Slide_ - 1)].size()))
+    if (Index < 1 ||
+        Index > static_cast<int>(State_->Slides[static_cast<std::size_t>(Slide_ - 1)].size()))
       throw com::EOleSysError(com::E_INVALIDARG, "Shapes.Item: no such shape");
     return MakeObject<powerpoint::Shape, TMemoryShape>(State_, Slide_, Index);
   }
@@ -666,7 +670,8 @@ TMemoryPresentation::~TMemoryPresentation() = default;
 
 void TMemoryPresentation::Select(std::vector<int> Slides) { State_->Selected = std::move(Slides); }
 const TMemoryPresentation::TShape& TMemoryPresentation::Shape(int Slide, int Index) const {
-  return State_->Slides.at(static_cast<std::size_t>(Slide - 1)).at(static_cast<std::size_t>(Index - 1));
+  return State_->Slides.at(static_cast<std::size_t>(Slide - 1))
+      .at(static_cast<std::size_t>(Index - 1));
 }
 std::vector<std::string> TMemoryPresentation::Writes() const { return State_->Writes; }
 TMemoryCalls& TMemoryPresentation::Calls() { return State_->Calls; }
@@ -714,8 +719,8 @@ class TMemoryFrames final : public TComImpl<html::IHTMLFramesCollection2> {
   explicit TMemoryFrames(std::shared_ptr<TPageState> State) : State_(std::move(State)) {}
   std::int32_t Get_length() override {
     State_->Calls.Enter("frames.length");
-    return static_cast<std::int32_t>(std::count_if(
-        State_->Embedded.begin(), State_->Embedded.end(), [](const auto& e) { return e != nullptr; }));
+    return static_cast<std::int32_t>(std::count_if(State_->Embedded.begin(), State_->Embedded.end(),
+                                                   [](const auto& e) { return e != nullptr; }));
   }
 
  private:

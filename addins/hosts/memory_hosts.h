@@ -115,8 +115,7 @@ class TMemoryPresentation {
 // page has a BodyTag beginning "<FRAMESET ".
 class TMemoryPage {
  public:
-  TMemoryPage(std::u16string Title, std::u16string Body,
-              std::u16string BodyTag = u"<BODY>");
+  TMemoryPage(std::u16string Title, std::u16string Body, std::u16string BodyTag = u"<BODY>");
   ~TMemoryPage();
 
   std::u16string Title() const;

@@ -109,9 +109,9 @@ void TTransThreadExcel::DoCountItems() {
       if (Worksheet) TargetRange = Worksheet->Get_UsedRange();
     }
     // A sheet that is no worksheet leaves no range: its first call fails.
-    RowCount = hosts::LateGetInt(
-        hosts::LateGetObject(TargetRange, excel::kDispRows, {}, "Range.Rows"), excel::kDispCount,
-        "Rows.Count");
+    RowCount =
+        hosts::LateGetInt(hosts::LateGetObject(TargetRange, excel::kDispRows, {}, "Range.Rows"),
+                          excel::kDispCount, "Rows.Count");
     ColumnCount = hosts::LateGetInt(
         hosts::LateGetObject(TargetRange, excel::kDispColumns, {}, "Range.Columns"),
         excel::kDispCount, "Columns.Count");
@@ -127,8 +127,8 @@ void TTransThreadExcel::DoCountItems() {
 TComPtr<com::IDispatch> TTransThreadExcel::CurrentCell() {
   const TVariant at[] = {TVariant(Row), TVariant(Column)};
   return hosts::LateGetObject(
-      hosts::LateGetObject(TargetRange, excel::kDispCells, {}, "Range.Cells"), excel::kDispItem,
-      at, "Cells.Item");
+      hosts::LateGetObject(TargetRange, excel::kDispCells, {}, "Range.Cells"), excel::kDispItem, at,
+      "Cells.Item");
 }
 
 void TTransThreadExcel::DoReadItem() {

@@ -1,8 +1,8 @@
 // TTranslatorIE: translates a browser page in place: its title, the HTML of
 // its body, and the pages of its frames and inline frames, recursively. It
-// runs on the host's thread and starts one HTML worker per piece of text,
-// handing it to RunWorker, which waits for its Done while serving its calls
-// (the controller's wait); a stop request reaches it through Stop.
+// runs on the host's thread and starts one HTML worker for each title and
+// body, handing it to RunWorker, which waits for its Done while serving its
+// calls (the controller's wait); a stop request reaches it through Stop.
 //
 // Progress runs on one scale of 0 to 1000 for the page, shared out among the
 // frames: n frames of a share [From, To] get (To - From) div n each, and the
@@ -28,8 +28,8 @@ namespace zendra {
 class TTranslatorIE;
 
 // (Sender, Min, Max, Position), on the host's thread.
-using TPageProgressEvent = std::function<void(TTranslatorIE& Sender, int Min, int Max,
-                                              int Position)>;
+using TPageProgressEvent =
+    std::function<void(TTranslatorIE& Sender, int Min, int Max, int Position)>;
 
 class TTranslatorIE {
  public:
@@ -62,8 +62,7 @@ class TTranslatorIE {
   void Stop();
 
   void TranslateTitle(const com::TComPtr<hosts::html::IHTMLDocument2>& Document);
-  void TranslateFrame(const com::TComPtr<hosts::html::IHTMLDocument2>& Document, int From,
-                      int To);
+  void TranslateFrame(const com::TComPtr<hosts::html::IHTMLDocument2>& Document, int From, int To);
   // The body worker's OnProgress: its position mapped onto the frame's share.
   void FrameProgress(TCustomTransThread2& Sender, int Min, int Max, int Position);
 

@@ -62,8 +62,8 @@ int Conversation(IDispatch& Comm) {
   std::string line;
   while (std::getline(std::cin, line)) {
     TVariant out;
-    if (!Succeeded(CallByName(Comm, u"MozillaTextInput", DISPATCH_PROPERTYPUT,
-                              {Utf8ToBstr(line)})) ||
+    if (!Succeeded(
+            CallByName(Comm, u"MozillaTextInput", DISPATCH_PROPERTYPUT, {Utf8ToBstr(line)})) ||
         !Succeeded(CallByName(Comm, u"MozillaTextOutput", DISPATCH_PROPERTYGET, {}, &out))) {
       failed = 1;
       break;
@@ -95,8 +95,8 @@ int TranslateDocumentFile(IDispatch& Comm, const std::string& In, const std::str
   filter::TTextDocumentFile document;
   std::string error;
   if (!document.Load(QString::fromStdString(In), error)) return Fail(error);
-  if (!Succeeded(CallByName(Comm, u"TranslateWordAll", DISPATCH_METHOD,
-                            {TVariant(document.Host())})))
+  if (!Succeeded(
+          CallByName(Comm, u"TranslateWordAll", DISPATCH_METHOD, {TVariant(document.Host())})))
     return 1;
   return document.Save(QString::fromStdString(Out), error) ? 0 : Fail(error);
 }
@@ -135,7 +135,9 @@ int main(int argc, char** argv) {
   if (at < args.size()) {
     mode = args[at++];
     files.assign(args.begin() + static_cast<std::ptrdiff_t>(at), args.end());
-    const std::size_t wanted = mode == "--status" ? 0 : (mode == "--document" || mode == "--page") ? 2 : 99;
+    const std::size_t wanted = mode == "--status"                           ? 0
+                               : (mode == "--document" || mode == "--page") ? 2
+                                                                            : 99;
     if (files.size() != wanted) return Usage();
   }
 

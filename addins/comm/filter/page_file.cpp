@@ -27,8 +27,7 @@ std::u16string SrcOf(std::u16string_view Tag) {
   while (i < Tag.size()) {
     while (i < Tag.size() && (IsBlank(Tag[i]) || Tag[i] == u'/')) ++i;
     std::u16string name;
-    while (i < Tag.size() && !IsBlank(Tag[i]) && Tag[i] != u'=' && Tag[i] != u'>' &&
-           Tag[i] != u'/')
+    while (i < Tag.size() && !IsBlank(Tag[i]) && Tag[i] != u'=' && Tag[i] != u'>' && Tag[i] != u'/')
       name += Lower(Tag[i++]);
     if (i >= Tag.size() || Tag[i] == u'>') break;
     while (i < Tag.size() && IsBlank(Tag[i])) ++i;
@@ -71,7 +70,8 @@ std::vector<TTag> Tags(std::u16string_view Text) {
     // A raw element's piece runs on over its content and end tag; no tag the
     // page is cut at is one.
     tag.End = at;
-    if (tag.Name == u"frame" || tag.Name == u"iframe") tag.Src = SrcOf(chars.substr(0, tag.End - start));
+    if (tag.Name == u"frame" || tag.Name == u"iframe")
+      tag.Src = SrcOf(chars.substr(0, tag.End - start));
     tags.push_back(std::move(tag));
   }
   return tags;
@@ -113,8 +113,10 @@ TPageLayout ParsePage(std::u16string_view Text) {
     const TTag* close = first(body == frameset ? u"/frameset" : u"/body", bodyFrom);
     if (close) bodyTo = close->Start;
   } else {
-    if (const TTag* head = first(u"/head", titleTo)) bodyFrom = head->End;
-    else if (const TTag* html = first(u"html", 0); html && html->End > bodyFrom) bodyFrom = html->End;
+    if (const TTag* head = first(u"/head", titleTo))
+      bodyFrom = head->End;
+    else if (const TTag* html = first(u"html", 0); html && html->End > bodyFrom)
+      bodyFrom = html->End;
     if (const TTag* html = first(u"/html", bodyFrom)) bodyTo = html->Start;
   }
   if (bodyTo < bodyFrom) bodyTo = bodyFrom;

@@ -1,10 +1,11 @@
 #include "addins/comm/filter/page_file_host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 #include "addins/comm/filter/page_file.h"
 #include "addins/hosts/com_object.h"
@@ -70,7 +71,8 @@ int ReadPage(TState& State, const fs::path& Relative, const fs::path& Canonical)
     int frame = -1;
     const std::u16string local = LocalFrameSource(source);
     if (!local.empty()) {
-      const fs::path relative = (Relative.parent_path() / fs::path(WideToUtf8(local))).lexically_normal();
+      const fs::path relative =
+          (Relative.parent_path() / fs::path(WideToUtf8(local))).lexically_normal();
       std::error_code error;
       const fs::path canonical = fs::canonical(State.Root / relative, error);
       const bool known = std::any_of(State.Pages.begin(), State.Pages.end(),

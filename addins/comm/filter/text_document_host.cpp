@@ -141,8 +141,8 @@ class TTextSentences final : public hosts::TComImpl<word::Sentences> {
   std::vector<hosts::TTextSpan> Now() const {
     const std::u16string_view text = State_->Text();
     const int to = Of_ ? static_cast<TTextRange*>(Of_.Get())->End() : static_cast<int>(text.size());
-    return hosts::FindSentences(text.substr(static_cast<std::size_t>(From()),
-                                            static_cast<std::size_t>(to - From())));
+    return hosts::FindSentences(
+        text.substr(static_cast<std::size_t>(From()), static_cast<std::size_t>(to - From())));
   }
 
   std::shared_ptr<TState> State_;

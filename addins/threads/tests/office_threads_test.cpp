@@ -2,8 +2,6 @@
 // sentences (marks kept, sentences made or merged by a translation, the
 // selection, failures while counting and writing, the language set), the
 // spreadsheet's cells and the presentation's shapes.
-#include "addins/threads/trans_thread_office.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "addins/hosts/memory_hosts.h"
+#include "addins/threads/trans_thread_office.h"
 #include "host_calls.h"
 #include "stub_engine.h"
 #include "test_analyser.h"
@@ -135,7 +134,8 @@ TEST_F(OfficeThreadTest, WordRangeGetsTheTargetLanguage) {
     TLangIndex Source, Target;
     std::int32_t Id;
   };
-  for (const Case& c : {Case{kLangEnglish, kLangPolish, 1045}, Case{kLangPolish, kLangEnglish, 2057}}) {
+  for (const Case& c :
+       {Case{kLangEnglish, kLangPolish, 1045}, Case{kLangPolish, kLangEnglish, 2057}}) {
     TMemoryWordDocument doc(u"ab. Cd.");
     auto worker = Worker<TTransThreadWord>(doc.Host(), false, c.Source, c.Target);
     host.Run(*worker);
@@ -213,7 +213,8 @@ TEST_F(OfficeThreadTest, PowerPointShapesOfEverySlideAndPicturesLeftAlone) {
     EXPECT_EQ(show.Writes(), (std::vector<std::string>{"1,1", "3,1"}));
     EXPECT_EQ(show.Shape(1, 1).Text, u"AB");
     EXPECT_EQ(show.Shape(3, 1).Text, u"CD");
-    EXPECT_EQ(show.Calls().Count("TextFrame.TextRange"), 2 * 2);  // read and write, text shapes only
+    EXPECT_EQ(show.Calls().Count("TextFrame.TextRange"),
+              2 * 2);  // read and write, text shapes only
     EXPECT_EQ(worker->SlideIndex, 3);
     EXPECT_EQ(Progress, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
   }

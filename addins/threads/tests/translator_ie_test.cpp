@@ -76,9 +76,9 @@ TEST_F(TranslatorIETest, FramesetKeepsItsMarkupAndSharesTheScale) {
     EXPECT_EQ(page.Body(), u"<frame src=\"a.html\">ab");
     EXPECT_EQ(first.Body(), u"AB");
     EXPECT_EQ(second.Body(), u"CD");
-    EXPECT_EQ(Positions, (std::vector<int>{0,                       // the page's share
-                                           0, 500, 500, 500,        // the first frame
-                                           500, 1000, 1000, 1000,   // the second
+    EXPECT_EQ(Positions, (std::vector<int>{0,                      // the page's share
+                                           0, 500, 500, 500,       // the first frame
+                                           500, 1000, 1000, 1000,  // the second
                                            1000, 1000}));
     EXPECT_TRUE(std::is_sorted(Positions.begin(), Positions.end()));
   }

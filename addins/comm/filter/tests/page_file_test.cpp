@@ -24,22 +24,40 @@ TEST(PageFile, PagesAreCutIntoTitleBodyAndFrames) {
     std::vector<std::u16string> Frames;
   };
   const Case cases[] = {
-      {"page", u"<html><head><title>A &amp; b</title></head>\n<BODY class=x>ab<iframe src=\"f.html\">"
-               u"</iframe></BODY></html>",
-       u"A &amp; b", u"<BODY class=x>", u"ab<iframe src=\"f.html\"></iframe>", {u"f.html"}},
-      {"frameset", u"<html><frameset cols=\"*,*\"><frame src='a.html'><FRAME SRC=b.html>"
-                   u"</frameset></html>",
-       u"", u"<frameset cols=\"*,*\">", u"<frame src='a.html'><FRAME SRC=b.html>",
+      {"page",
+       u"<html><head><title>A &amp; b</title></head>\n<BODY class=x>ab<iframe src=\"f.html\">"
+       u"</iframe></BODY></html>",
+       u"A &amp; b",
+       u"<BODY class=x>",
+       u"ab<iframe src=\"f.html\"></iframe>",
+       {u"f.html"}},
+      {"frameset",
+       u"<html><frameset cols=\"*,*\"><frame src='a.html'><FRAME SRC=b.html>"
+       u"</frameset></html>",
+       u"",
+       u"<frameset cols=\"*,*\">",
+       u"<frame src='a.html'><FRAME SRC=b.html>",
        {u"a.html", u"b.html"}},
       {"no body tag", u"<p>ab</p>", u"", u"", u"<p>ab</p>", {}},
-      {"after the head", u"<html><head><title>t</title></head><p>ab</p></html>", u"t", u"",
-       u"<p>ab</p>", {}},
-      {"script and comment", u"<body><script>w(\"<iframe src='x.html'>\")</script>"
-                             u"<!-- <frame src=y.html> --></body>",
-       u"", u"<body>", u"<script>w(\"<iframe src='x.html'>\")</script><!-- <frame src=y.html> -->",
+      {"after the head",
+       u"<html><head><title>t</title></head><p>ab</p></html>",
+       u"t",
+       u"",
+       u"<p>ab</p>",
        {}},
-      {"references and no src", u"<body><iframe title=\"a>b\" src=\"a&amp;b.html\"><iframe>",
-       u"", u"<body>", u"<iframe title=\"a>b\" src=\"a&amp;b.html\"><iframe>", {u"a&b.html", u""}},
+      {"script and comment",
+       u"<body><script>w(\"<iframe src='x.html'>\")</script>"
+       u"<!-- <frame src=y.html> --></body>",
+       u"",
+       u"<body>",
+       u"<script>w(\"<iframe src='x.html'>\")</script><!-- <frame src=y.html> -->",
+       {}},
+      {"references and no src",
+       u"<body><iframe title=\"a>b\" src=\"a&amp;b.html\"><iframe>",
+       u"",
+       u"<body>",
+       u"<iframe title=\"a>b\" src=\"a&amp;b.html\"><iframe>",
+       {u"a&b.html", u""}},
       {"unclosed", u"<title>ab", u"", u"", u"<title>ab", {}},
   };
   for (const Case& c : cases) {
@@ -55,10 +73,18 @@ TEST(PageFile, PagesAreCutIntoTitleBodyAndFrames) {
 
 TEST(PageFile, OnlyFilesBelowThePageFolderAreLocal) {
   const std::pair<std::u16string, bool> cases[] = {
-      {u"a.html", true},          {u"sub/a.html", true},      {u"sub/./a.html", true},
-      {u"../x.html", false},      {u"sub/../../x.html", false}, {u"/etc/passwd", false},
-      {u"http://x/a.html", false}, {u"file:a.html", false},    {u"a.html#top", false},
-      {u"a.html?x=1", false},     {u"", false},               {u"..", false},
+      {u"a.html", true},
+      {u"sub/a.html", true},
+      {u"sub/./a.html", true},
+      {u"../x.html", false},
+      {u"sub/../../x.html", false},
+      {u"/etc/passwd", false},
+      {u"http://x/a.html", false},
+      {u"file:a.html", false},
+      {u"a.html#top", false},
+      {u"a.html?x=1", false},
+      {u"", false},
+      {u"..", false},
   };
   for (const auto& [source, local] : cases) {
     SCOPED_TRACE(WideToUtf8(source));
@@ -92,13 +118,15 @@ TEST_F(PageFilesTest, FramesAreReadOnceAndWrittenBesideThePage) {
   ASSERT_TRUE(pages.Load(Folder / "site" / "page.html", error)) << error;
   EXPECT_EQ(pages.Pages(), (std::vector<std::filesystem::path>{"page.html", "f/a.html"}));
 
-  const auto document = pages.Host().Query<hosts::html::IHTMLDocument2>(hosts::html::IID_IHTMLDocument2);
+  const auto document =
+      pages.Host().Query<hosts::html::IHTMLDocument2>(hosts::html::IID_IHTMLDocument2);
   ASSERT_TRUE(document);
   EXPECT_EQ(document->Get_frames()->Get_length(), 5);
   const auto container = document.Query<hosts::html::IOleContainer>(hosts::html::IID_IOleContainer);
   std::vector<bool> browsers;
   for (const auto& object : container->EnumEmbeddings())
-    browsers.push_back(bool(object.Query<hosts::html::IWebBrowser2>(hosts::html::IID_IWebBrowser2)));
+    browsers.push_back(
+        bool(object.Query<hosts::html::IWebBrowser2>(hosts::html::IID_IWebBrowser2)));
   EXPECT_EQ(browsers, (std::vector<bool>{false, true, false, false, false}));
 
   const auto frame = container->EnumEmbeddings()[1]
@@ -123,7 +151,8 @@ TEST_F(PageFilesTest, TitlesAreTextAndPagesNotUtf8AreRefused) {
   TPageFiles pages;
   std::string error;
   ASSERT_TRUE(pages.Load(Folder / "t.html", error));
-  const auto document = pages.Host().Query<hosts::html::IHTMLDocument2>(hosts::html::IID_IHTMLDocument2);
+  const auto document =
+      pages.Host().Query<hosts::html::IHTMLDocument2>(hosts::html::IID_IHTMLDocument2);
   EXPECT_EQ(document->Get_title(), u"a & b");
   document->Set_title(u"x < y");
   ASSERT_TRUE(pages.Save(Folder / "out", error));

@@ -72,7 +72,8 @@ TEST_F(TextDocumentHostTest, AReplacedSentenceTakesItsFirstCharactersFormat) {
   EXPECT_EQ(PaneText(file.Document()).toStdString(), "AB CD.\rEF.");
   const QTextBlock first = file.Document().firstBlock();
   for (auto it = first.begin(); !it.atEnd(); ++it) {
-    EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold) << it.fragment().text().toStdString();
+    EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold)
+        << it.fragment().text().toStdString();
   }
   const QTextBlock second = first.next();
   EXPECT_NE(second.begin().fragment().charFormat().fontWeight(), QFont::Bold);

@@ -248,7 +248,8 @@ TEST_F(BuiltLibraryTest, FilterRoundTripsAWordDocumentThroughTheOfficeSuite) {
   auto [status, output] = RunFilter("--document " + Quoted(rtf) + " " + Quoted(docx));
   ASSERT_EQ(status, 0) << output;
   const auto back = Home / "back.txt";
-  std::tie(status, output) = RunFilter("--direction 1 --document " + Quoted(docx) + " " + Quoted(back));
+  std::tie(status, output) =
+      RunFilter("--direction 1 --document " + Quoted(docx) + " " + Quoted(back));
   ASSERT_EQ(status, 0) << output;
   EXPECT_NE(Lower(ReadFile(back)).find("kot"), std::string::npos) << ReadFile(back);
 }
