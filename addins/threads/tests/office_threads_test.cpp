@@ -145,20 +145,31 @@ TEST_F(OfficeThreadTest, WordRangeGetsTheTargetLanguage) {
 
 TEST_F(OfficeThreadTest, ExcelCellsRowByRowAndOnlyTextRewritten) {
   using TCell = TMemoryWorkbook::TCell;
-  TMemoryWorkbook book({{TCell{u"ab"}, TCell{u"cd"}, TCell{u"ef"}},
-                        {TCell{std::int32_t{5}}, TCell{u"ab", true}, TCell{}}});
-  auto worker = Worker<TTransThreadExcel>(book.Host());
-  host.Run(*worker);
-  EXPECT_EQ(worker->ErrorCode, 0);
-  EXPECT_EQ(worker->ItemCount, 6);
-  EXPECT_EQ(book.Writes(), (std::vector<std::string>{"1,1", "1,2", "1,3"}));
-  EXPECT_EQ(book.Cell(1, 1).Value.AsBstr(), u"AB");
-  EXPECT_EQ(book.Cell(1, 3).Value.AsBstr(), u"EF");
-  // The number, the formula and the empty cell are as they were.
-  EXPECT_EQ(book.Cell(2, 1).Value.Type(), com::TVarType::I4);
-  EXPECT_TRUE(book.Cell(2, 2).HasFormula);
-  EXPECT_EQ(book.Cell(2, 3).Value.Type(), com::TVarType::Empty);
-  EXPECT_EQ(Progress, (std::vector<std::string>{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
+  {
+    TMemoryWorkbook book(
+        {{TCell{u"ab"}, TCell{u"cd"}, TCell{u"ef"}}, {TCell{u"cd"}, TCell{u"ef"}, TCell{u"ab"}}});
+    auto worker = Worker<TTransThreadExcel>(book.Host());
+    host.Run(*worker);
+    EXPECT_EQ(worker->ErrorCode, 0);
+    EXPECT_EQ(book.Writes(), (std::vector<std::string>{"1,1", "1,2", "1,3", "2,1", "2,2", "2,3"}));
+    EXPECT_EQ(book.Cell(1, 3).Value.AsBstr(), u"EF");
+    EXPECT_EQ(book.Cell(2, 1).Value.AsBstr(), u"CD");
+    EXPECT_EQ(Progress, (std::vector<std::string>{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
+  }
+  {
+    TMemoryWorkbook book({{TCell{std::int32_t{5}}, TCell{u"ab", true}, TCell{}, TCell{u"ab"}}});
+    auto worker = Worker<TTransThreadExcel>(book.Host());
+    host.Run(*worker);
+    EXPECT_EQ(worker->ItemCount, 4);
+    EXPECT_EQ(book.Writes(), (std::vector<std::string>{"1,4"}));
+    // The number, the formula and the empty cell are as they were.
+    EXPECT_EQ(book.Cell(1, 1).Value.AsI4(), 5);
+    EXPECT_EQ(book.Cell(1, 1).Value.Type(), com::TVarType::I4);
+    EXPECT_TRUE(book.Cell(1, 2).HasFormula);
+    EXPECT_EQ(book.Cell(1, 2).Value.AsBstr(), u"ab");
+    EXPECT_EQ(book.Cell(1, 3).Value.Type(), com::TVarType::Empty);
+    EXPECT_EQ(engine.Analysed, 6 + 1);
+  }
 }
 
 TEST_F(OfficeThreadTest, ExcelSelectionAndSheetsWithoutCells) {
