@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "addins/comm/document_workers.h"
 #include "addins/comm/registration.h"
 #include "addins/comm/velmor_comm.h"
 #include "addins/comm/velmor_comm_control.h"
@@ -19,12 +20,13 @@ namespace zendra {
 namespace {
 
 // The start-up of the library's modules, in link order: the engine, the
-// product identity; the controller follows at the first object.
+// product identity, the controller with its document translators.
 void StartLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterEnglishAnalyser();
     SetAppId(15, 3, 0, 1);
+    InstallDocumentWorkers(VelmorCommControl());
   });
 }
 

@@ -1,0 +1,103 @@
+// The document file under the document worker and the stub engine: sentences
+// replaced in place with their paragraphs, the format of a sentence's first
+// character, and a document read and written again as rich text.
+#include "addins/comm/filter/text_document_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <fstream>
+
+#include "addins/threads/tests/host_calls.h"
+#include "addins/threads/trans_thread_office.h"
+#include "foundation/rich/rich_edit.h"
+#include "foundation/tests/temp_folder.h"
+#include "stub_engine.h"
+#include "test_analyser.h"
+
+namespace zendra::filter {
+namespace {
+
+QApplication& Application() {
+  static int argc = 1;
+  static char name[] = "addin_filter_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class TextDocumentHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application();
+    utttest::UseWorkingMode(EngPolInternet);
+  }
+
+  void Translate(TTextDocumentFile& File) {
+    TTransThreadWord worker(kLangEnglish, kLangPolish, nullptr);
+    worker.Host = File.Host();
+    host.Run(worker);
+    EXPECT_EQ(worker.ErrorCode, 0);
+  }
+
+  enginestub::TStubEngine engine{{{"ab", "AB"}, {"cd", "CD"}, {"ef", "EF"}}};
+  hosttest::THostCalls host;
+  testing::TempFolder Folder;
+};
+
+TEST_F(TextDocumentHostTest, SentencesAreReplacedAndParagraphsStay) {
+  const std::string path = (Folder / "in.txt").string();
+  std::ofstream(path, std::ios::binary) << "ab cd.\r\n\r\nef. Ab.\r\ncd\r\n";
+  TTextDocumentFile file;
+  std::string error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(path), error)) << error;
+  Translate(file);
+  EXPECT_EQ(PaneText(file.Document()).toStdString(), "AB CD.\r\rEF. Ab.\rCD");
+  EXPECT_EQ(file.Document().blockCount(), 4);
+}
+
+TEST_F(TextDocumentHostTest, AReplacedSentenceTakesItsFirstCharactersFormat) {
+  TTextDocumentFile file;
+  QTextCursor cursor(&file.Document());
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText("ab", bold);
+  cursor.insertText(" cd.", QTextCharFormat());
+  cursor.insertBlock();
+  cursor.insertText("ef.", QTextCharFormat());
+  Translate(file);
+  EXPECT_EQ(PaneText(file.Document()).toStdString(), "AB CD.\rEF.");
+  const QTextBlock first = file.Document().firstBlock();
+  for (auto it = first.begin(); !it.atEnd(); ++it) {
+    EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold)
+        << it.fragment().text().toStdString();
+  }
+  const QTextBlock second = first.next();
+  EXPECT_NE(second.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(TextDocumentHostTest, RichTextIsReadAndWrittenAgain) {
+  const std::string in = (Folder / "in.rtf").string();
+  std::ofstream(in, std::ios::binary)
+      << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ab.\\par\n{\\b cd.}\\par\n}";
+  TTextDocumentFile file;
+  std::string error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(in), error)) << error;
+  Translate(file);
+  const QString out = QString::fromStdString((Folder / "out.rtf").string());
+  ASSERT_TRUE(file.Save(out, error)) << error;
+  TTextDocumentFile back;
+  ASSERT_TRUE(back.Load(out, error)) << error;
+  EXPECT_EQ(PaneText(back.Document()).toStdString(), "AB.\rCD.");
+  EXPECT_EQ(back.Document().lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+
+  EXPECT_FALSE(file.Load(QString::fromStdString((Folder / "x.odt").string()), error));
+  EXPECT_FALSE(file.Save(QString::fromStdString((Folder / "x.xyz").string()), error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace zendra::filter

@@ -1,0 +1,234 @@
+#include "addins/comm/filter/text_document_host.h"
+
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <vector>
+
+#include "addins/hosts/com_object.h"
+#include "addins/hosts/text_sentences.h"
+#include "addins/hosts/word_host.h"
+#include "foundation/letter_case.h"
+#include "foundation/rich/editor_files.h"
+#include "foundation/rich/rich_edit.h"
+#include "foundation/text_converters.h"
+
+namespace zendra::filter {
+
+using com::TComPtr;
+namespace word = hosts::word;
+
+namespace {
+
+constexpr int kFormatRtf = 2;
+constexpr int kFormatText = 3;
+
+std::u16string ToU16(const QString& s) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
+                        static_cast<std::size_t>(s.size()));
+}
+
+QString FromU16(std::u16string_view s) {
+  return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+QString Extension(const QString& Path) { return QFileInfo(Path).suffix().toLower(); }
+
+// The registered converter of the kind for the file's extension; empty when
+// none.
+std::string ConverterFor(int Kind, const QString& Path) {
+  if (Kind == kConverterImport) {
+    if (std::string name = FindImportConverter(Path); !name.empty()) return name;
+  }
+  const std::string extension = "." + Extension(Path).toStdString();
+  const bool isHtml = extension == ".htm" || extension == ".html";
+  std::vector<std::string> names;
+  std::vector<std::string> extensions;
+  if (!ListConverterNames(Kind, &names)) return {};
+  ListConverterExtensions(Kind, extensions);
+  for (std::size_t i = 0; i < names.size() && i < extensions.size(); ++i) {
+    if (LowerCase1250(extensions[i]) == extension) return names[i];
+    if (isHtml && LowerCase1250(names[i]).find("html") != std::string::npos) return names[i];
+  }
+  return {};
+}
+
+}  // namespace
+
+struct TTextDocumentFile::TState {
+  QTextEdit Editor;
+  // The text and its sentences at a revision of the document.
+  int CachedRevision = -1;
+  std::u16string CachedText;
+
+  QTextDocument& Document() { return *Editor.document(); }
+  const std::u16string& Text() {
+    if (CachedRevision != Document().revision()) {
+      CachedText = ToU16(PaneText(Document()));
+      CachedRevision = Document().revision();
+    }
+    return CachedText;
+  }
+};
+
+namespace {
+
+using TState = TTextDocumentFile::TState;
+
+class TTextRange final : public hosts::TComImpl<word::Range> {
+ public:
+  TTextRange(std::shared_ptr<TState> State, int Start, int End)
+      : State_(std::move(State)), Cursor_(&State_->Document()) {
+    Cursor_.setPosition(Start);
+    Cursor_.setPosition(End, QTextCursor::KeepAnchor);
+  }
+
+  TComPtr<word::Sentences> Get_Sentences() override;
+  TComPtr<word::Range> Get_FormattedText() override { return TComPtr<word::Range>(this); }
+  std::u16string Get_Text() override {
+    const int start = Cursor_.selectionStart();
+    return State_->Text().substr(static_cast<std::size_t>(start),
+                                 static_cast<std::size_t>(Cursor_.selectionEnd() - start));
+  }
+  void Set_Text(const std::u16string& Value) override {
+    QTextDocument& doc = State_->Document();
+    const int start = Cursor_.selectionStart();
+    const int end = Cursor_.selectionEnd();
+    QTextCursor first(&doc);
+    first.setPosition(end > start ? start + 1 : start);
+    QTextCursor edit(&doc);
+    edit.setPosition(start);
+    edit.setPosition(end, QTextCursor::KeepAnchor);
+    edit.insertText(FromU16(Value).replace(QChar(11), QChar::LineSeparator), first.charFormat());
+    Cursor_.setPosition(start);
+    Cursor_.setPosition(edit.position(), QTextCursor::KeepAnchor);
+  }
+  std::int32_t Get_End() override { return Cursor_.selectionEnd(); }
+  void Set_End(std::int32_t Value) override {
+    const int start = Cursor_.selectionStart();
+    const int end = std::clamp(Value, start, PaneLength(State_->Document()));
+    Cursor_.setPosition(start);
+    Cursor_.setPosition(end, QTextCursor::KeepAnchor);
+  }
+  void Set_LanguageID(std::int32_t) override {}
+
+  int Start() const { return Cursor_.selectionStart(); }
+  int End() const { return Cursor_.selectionEnd(); }
+
+ private:
+  std::shared_ptr<TState> State_;
+  QTextCursor Cursor_;
+};
+
+// The sentences of a range (or of the whole document) at each call.
+class TTextSentences final : public hosts::TComImpl<word::Sentences> {
+ public:
+  TTextSentences(std::shared_ptr<TState> State, TComPtr<word::Range> Of)
+      : State_(std::move(State)), Of_(std::move(Of)) {}
+  std::int32_t Get_Count() override { return static_cast<std::int32_t>(Now().size()); }
+  TComPtr<word::Range> Item(std::int32_t Index) override {
+    const std::vector<hosts::TTextSpan> spans = Now();
+    if (Index < 1 || Index > static_cast<int>(spans.size()))
+      throw com::EOleSysError(com::E_INVALIDARG, "Sentences.Item: no such sentence");
+    const hosts::TTextSpan& s = spans[static_cast<std::size_t>(Index - 1)];
+    return hosts::MakeObject<word::Range, TTextRange>(State_, From() + s.Start, From() + s.End);
+  }
+
+ private:
+  int From() const { return Of_ ? static_cast<TTextRange*>(Of_.Get())->Start() : 0; }
+  std::vector<hosts::TTextSpan> Now() const {
+    const std::u16string_view text = State_->Text();
+    const int to = Of_ ? static_cast<TTextRange*>(Of_.Get())->End() : static_cast<int>(text.size());
+    return hosts::FindSentences(
+        text.substr(static_cast<std::size_t>(From()), static_cast<std::size_t>(to - From())));
+  }
+
+  std::shared_ptr<TState> State_;
+  TComPtr<word::Range> Of_;  // nullptr: the whole document
+};
+
+TComPtr<word::Sentences> TTextRange::Get_Sentences() {
+  return hosts::MakeObject<word::Sentences, TTextSentences>(State_, TComPtr<word::Range>(this));
+}
+
+class TTextApplication final : public hosts::TComImpl<word::_Application> {
+ public:
+  void ScreenRefresh() override {}
+};
+
+class TTextDocument final : public hosts::TDispatchImpl<word::_Document> {
+ public:
+  explicit TTextDocument(std::shared_ptr<TState> State) : State_(std::move(State)) {}
+  TComPtr<word::Sentences> Get_Sentences() override {
+    return hosts::MakeObject<word::Sentences, TTextSentences>(State_, nullptr);
+  }
+  TComPtr<word::Window> Get_ActiveWindow() override {
+    throw com::EOleSysError(com::E_FAIL, "a document file has no window");
+  }
+  TComPtr<word::_Application> Get_Application() override {
+    return hosts::MakeObject<word::_Application, TTextApplication>();
+  }
+
+ protected:
+  void* FindInterface(const com::TIID& Iid) override {
+    return Iid == word::IID__Document ? static_cast<word::_Document*>(this) : nullptr;
+  }
+
+ private:
+  std::shared_ptr<TState> State_;
+};
+
+}  // namespace
+
+TTextDocumentFile::TTextDocumentFile() : State_(std::make_shared<TState>()) {}
+TTextDocumentFile::~TTextDocumentFile() = default;
+
+QTextDocument& TTextDocumentFile::Document() const { return State_->Document(); }
+
+TComPtr<com::IDispatch> TTextDocumentFile::Host() const {
+  return hosts::MakeObject<com::IDispatch, TTextDocument>(State_);
+}
+
+bool TTextDocumentFile::Load(const QString& Path, std::string& Error) {
+  const QString extension = Extension(Path);
+  bool ok = false;
+  if (extension == "txt") {
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatText, {}, false, SystemLanguage);
+  } else if (extension == "rtf") {
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, SystemLanguage);
+  } else {
+    const std::string converter = ConverterFor(kConverterImport, Path);
+    if (converter.empty()) {
+      Error = "no text converter reads ." + extension.toStdString() + " files";
+      return false;
+    }
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, converter, false, SystemLanguage);
+  }
+  if (!ok) Error = "cannot read " + Path.toStdString();
+  return ok;
+}
+
+bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
+  const QString extension = Extension(Path);
+  bool ok = false;
+  if (extension == "txt") {
+    TSaveReport report;
+    ok = SaveEditorToFile(&State_->Editor, Path, true, &report);
+    if (ok && report.ReplacedChars > 0) ok = SaveUnicodeTextFile(&State_->Editor, Path);
+  } else if (extension == "rtf") {
+    ok = SaveEditorFile(&State_->Editor, Path, kFormatRtf, {});
+  } else {
+    const std::string converter = ConverterFor(kConverterExport, Path);
+    if (converter.empty()) {
+      Error = "no text converter writes ." + extension.toStdString() + " files";
+      return false;
+    }
+    ok = SaveEditorFile(&State_->Editor, Path, kFormatRtf, converter);
+  }
+  if (!ok) Error = "cannot write " + Path.toStdString();
+  return ok;
+}
+
+}  // namespace zendra::filter
