@@ -133,27 +133,17 @@ void TWypSlowoPl::FilterMeanings() {
     if (Meanings.Get(s).IsFromUserDictionary() && MeaningFitsTextProfile(s)) userFits = true;
 
   const bool probable = ProbableInterpretationModes.Contains(mode);
-  bool keptAny = false;
-  for (int m = Meanings.Count() - 1; m >= 0; --m) {
-    TZnaczenie& meaning = Meanings.Get(m);
-    TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
-    const TPartOfSpeechSet classParts =
-        meaning.ClassCode >= 0 && meaning.ClassCode <= 255
-            ? PartsOfSpeechOfClass(static_cast<TWordClass>(meaning.ClassCode), kLangPolish)
-            : 0;
-    for (int s = subrecords.Count() - 1; s >= 0; --s) {
-      const TPartOfSpeech pos = SubrecordPartOfSpeech(*subrecords.Item(s));
-      bool keep;
-      if (probable) {
-        keep = InSet(parts, pos) || (m == 0 && s == 0 && !keptAny);
-        if (InSet(parts, pos)) keptAny = true;
-      } else {
-        keep = InSet(classParts, pos) || pos == kPosMultiWord || pos == kPosPolish791;
-      }
-      if (!keep) subrecords.Delete(s);
-    }
-    if (subrecords.Count() == 0) Meanings.Delete(m);
-  }
+  Meanings.DeleteSubrecords(
+      [&](const TZnaczenie& Meaning, const TTransSlownikPodrekord& Subrecord) {
+        const TPartOfSpeech pos = SubrecordPartOfSpeech(Subrecord);
+        if (probable) return InSet(parts, pos);
+        const TPartOfSpeechSet classParts =
+            Meaning.ClassCode >= 0 && Meaning.ClassCode <= 255
+                ? PartsOfSpeechOfClass(static_cast<TWordClass>(Meaning.ClassCode), kLangPolish)
+                : 0;
+        return InSet(classParts, pos) || pos == kPosMultiWord || pos == kPosPolish791;
+      },
+      probable);
 
   if (Meanings.Count() > 0) {
     bool anyChosen = false;

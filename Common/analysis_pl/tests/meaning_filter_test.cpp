@@ -175,6 +175,26 @@ TEST(MeaningFilter, WhichReadingsSurvive) {
   }
 }
 
+TEST(MeaningFilter, AUserReadingOfTheProfileIsTheOnlyOne) {
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    // A text profile of domain 5 alone.
+    TWypSlowaPl list(MakeContext([](TTranslationSnapshot& s) { s.ActiveDomains = TDomainSet::Of(5); }));
+    AddKitWords(list, "x");
+    TWypSlowoPl& word = list.GetWord(0);
+    word.PartOfSpeech = kPosNoun;
+    AddKitReading(word, "a_#1 n", 1).Weight = 60;
+    for (const char* lemma : {"u", "v"}) {
+      TZnaczenie& user = AddKitReading(word, std::string(lemma) + "_#1 n", 1);
+      user.DictionaryKind = DictKindUser;
+      user.Weight = 60;
+      if (fits) user.Entry.Subrecords.Item(0)->Meanings.Item(0)->Qualifiers.Add(static_cast<unsigned char>(5));
+    }
+    word.FilterMeanings();
+    EXPECT_EQ(Lemmas(word), fits ? "u" : "a u v");
+  }
+}
+
 TEST(MeaningFilter, DuplicatesUntranslatableAndTheSpareReading) {
   TWypSlowaPl list(InMode(2));
   AddKitWords(list, "x");

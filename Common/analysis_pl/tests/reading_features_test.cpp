@@ -50,6 +50,9 @@ TEST(ReadingFeatures, ClassCodesGiveTheirFeatures) {
       {"ktoś"_cp1250, "ktoś_#1 someone #90 somebody"_cp1250, 1, 1, -1, 0, 0, "", "/1///", "1", 50, -1},
       // Verbs: person, form and gender by class and by "powinn-".
       {"były"_cp1250, "być_#5 be"_cp1250, 122, 1, -1, 6, 2, "1234", "////", "", -1, -1},
+      // The first persons of the non-virile plural are feminine, as the
+      // table has it.
+      {"byłyśmy"_cp1250, "być_#5 be"_cp1250, 118, 3, -1, 4, 2, "3", "////", "", -1, -1},
       {"był"_cp1250, "być_#5 be"_cp1250, 110, 0, -1, 1, 2, "0", "////", "", -1, -1},
       {"byli", "być_#5 be"_cp1250, 114, 0, -1, 3, 2, "012", "////", "", -1, -1},
       {"byliby", "być_#5 be"_cp1250, 134, 0, -1, 6, 4, "0", "////", "", -1, -1},
@@ -102,24 +105,25 @@ TEST(ReadingFeatures, NounClassCaseStrings) {
       "14B", "6A", "B", "C", "F", "146", "16", "236AD", "2356", "24A", "", "5C", "", "", "",
       "5B", "5BD", "6AD", "ABCDEF", "35", "356", "124", ""};
   const char* const verbalNouns[9] = {"147", "2AD", "36", "5", "B", "C", "E", "F", ""};
+  // The gender cases a reading of the entry Line and class Class gets.
+  const auto casesOf = [](std::string_view Line, int Class) {
+    TWypSlowaPl list(MakeContext());
+    AddKitWords(list, "x");
+    TWypSlowoPl& word = list.GetWord(0);
+    AddKitReading(word, Line, Class);
+    word.DeriveMeaningFeatures();
+    TRodzajCasus cases;
+    cases.Assign(word.Meanings.Get(0).GenderCase);
+    return cases;
+  };
   for (int c = 1; c <= 75; ++c) {
     if (c >= 65 && c <= 67) continue;  // numerals
     SCOPED_TRACE(c);
-    TWypSlowaPl list(MakeContext());
-    AddKitWords(list, "x");
-    TWypSlowoPl& word = list.GetWord(0);
-    AddKitReading(word, "x_#1 y", c);
-    word.DeriveMeaningFeatures();
-    EXPECT_EQ(word.Meanings.Get(0).CaseCodes, nouns[c]);
+    EXPECT_EQ(casesOf("x_#1 y", c).GetCases(1), nouns[c]);  // code 1: masculine inanimate
   }
   for (int c = 181; c <= 189; ++c) {
     SCOPED_TRACE(c);
-    TWypSlowaPl list(MakeContext());
-    AddKitWords(list, "x");
-    TWypSlowoPl& word = list.GetWord(0);
-    AddKitReading(word, "x_#3 y", c);
-    word.DeriveMeaningFeatures();
-    EXPECT_EQ(word.Meanings.Get(0).GenderCase.GetCases(4), verbalNouns[c - 181]);
+    EXPECT_EQ(casesOf("x_#3 y", c).GetCases(4), verbalNouns[c - 181]);
   }
 }
 
