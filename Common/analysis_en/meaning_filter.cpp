@@ -172,29 +172,16 @@ void TWypSlowoEn::FilterMeanings() {
 
   const TPartOfSpeechSet mask = GetPartOfSpeechMask();
   const bool probable = ProbableInterpretationModes.Contains(mode);
-  bool keptAny = false;
-  for (int m = Meanings.Count() - 1; m >= 0; --m) {
-    TZnaczenie& meaning = Meanings.Get(m);
-    TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
-    for (int s = subrecords.Count() - 1; s >= 0; --s) {
-      const std::string& code = CodeOf(subrecords, s);
-      const TPartOfSpeech pos = SubrecordPartOfSpeech(code);
-      bool keep;
-      if (probable) {
-        keep = InMask(PartOfSpeechSet, pos);
-      } else {
-        keep = InMask(ClassPartsOfSpeech(meaning.ClassCode), pos) ||
+  Meanings.DeleteSubrecords(
+      [&](const TZnaczenie& Meaning, const TTransSlownikPodrekord& Subrecord) {
+        const std::string& code = Subrecord.ClassCode;
+        const TPartOfSpeech pos = SubrecordPartOfSpeech(code);
+        if (probable) return InMask(PartOfSpeechSet, pos);
+        return InMask(ClassPartsOfSpeech(Meaning.ClassCode), pos) ||
                (SearchResultFlags != 0 && InMask(mask, pos)) ||
                static_cast<int>(ClassOfCode(code, kLangEnglish, false, false)) == ClassCode;
-      }
-      if (!keep && m == 0 && s == 0 && !keptAny) keep = true;
-      if (keep)
-        keptAny = true;
-      else
-        subrecords.Delete(s);
-    }
-    if (subrecords.Count() == 0) Meanings.Delete(m);
-  }
+      },
+      true);
 
   const bool verbPossible = InMask(mask, kPosVerb);
   const bool auxiliary = FormInList(kAuxiliaryForms, true);

@@ -28,15 +28,6 @@ constexpr TCharSet kBlanks(" \t");
 
 std::string TrimBlanks(std::string_view S) { return TrimCharsInSet(S, kBlanks); }
 
-std::string JoinedWords(const TTlumaczenie& Candidate) {
-  std::string s;
-  for (const std::string& w : Candidate.TargetWords) {
-    if (!s.empty()) s += ' ';
-    s += w;
-  }
-  return TrimBlanks(s);
-}
-
 }  // namespace
 
 std::string_view AddressFormOfYou(int ZaimekYou, bool Plural) {
@@ -192,12 +183,7 @@ void TWypSlowoEn::BuildTranslations() {
   }
 
   // Clean-up of the candidates.
-  for (int c = Translations.Count() - 1; c >= 0; --c) {
-    const TTlumaczenie& candidate = Translations.Get(c);
-    if (JoinedWords(candidate).empty() && candidate.FixedText.empty() &&
-        candidate.EntryText.empty())
-      Translations.Delete(c);
-  }
+  Translations.DeleteEmpty();
   if (Translations.Count() == 0) {
     Guessed = 1;
   } else {
@@ -207,21 +193,9 @@ void TWypSlowoEn::BuildTranslations() {
   if (SimplifiedTranslationModes.Contains(mode) &&
       IsInTagList(Lemma, FrequentWordLists(kLangEnglish)))
     while (Translations.Count() > 1) Translations.Delete(Translations.Count() - 1);
-  for (int c = Translations.Count() - 1; c > 0; --c) {
-    const TTlumaczenie& later = Translations.Get(c);
-    const std::string words = JoinedWords(later);
-    for (int e = 0; e < c; ++e) {
-      const TTlumaczenie& earlier = Translations.Get(e);
-      const bool sameText = !later.FixedText.empty() && later.FixedText == earlier.FixedText;
-      const bool sameWords = !words.empty() && words == JoinedWords(earlier) &&
-                             later.EdVariant == earlier.EdVariant &&
-                             later.IngVariant == earlier.IngVariant;
-      if (sameText || sameWords) {
-        Translations.Delete(c);
-        break;
-      }
-    }
-  }
+  Translations.DeleteRepeated([](const TTlumaczenie& Later, const TTlumaczenie& Earlier) {
+    return Later.EdVariant == Earlier.EdVariant && Later.IngVariant == Earlier.IngVariant;
+  });
 
   // Derivations on the last target word.
   for (int c = 0; c < Translations.Count(); ++c) {

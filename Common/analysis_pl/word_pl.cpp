@@ -20,10 +20,6 @@ void TWypSlowoPl::ResetToText(const std::string& Text) {
   SubjectPlaceholder.clear();
 }
 
-// The grammatical features of the readings come with the rules of the
-// reading classes.
-void TWypSlowoPl::DeriveMeaningFeatures() {}
-
 void TWypSlowoPl::ResetToDefaults() {
   TCustomWypSlowo::ResetToDefaults();
   static_cast<TWordValuesPl&>(*this) = TWordValuesPl();

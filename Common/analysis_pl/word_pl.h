@@ -72,13 +72,50 @@ class TWypSlowoPl : public TCustomWypSlowo, public TWordValuesPl {
   // preparation). NoPrepare leaves out both.
   bool LookUpForm(const std::string& F, bool SecondPass, bool NoPrepare) override;
   void PrepareMeanings() override;
+  // DeriveReadingFeatures of every reading with its own class.
   void DeriveMeaningFeatures() override;
+  // The sub-record of reading MeaningIndex that fits the word's part of
+  // speech (a numeral too for an adjective) and its transitivity and
+  // reflexivity; VerbFallback then allows a verb's plain sub-record,
+  // AnyFallback any of the word's parts of speech. -1 none.
+  int ChooseSubrecord(int MeaningIndex, bool VerbFallback, bool AnyFallback) override;
   TCustomWypGrupa& GetGroup() override;
   void SetGroup(TCustomWypGrupa* Group) override;
   // The base behaviour, then the subject placeholder cleared.
   void ResetToText(const std::string& Text) override;
+  // Prunes duplicate readings and the sub-records that do not fit the word
+  // or the translation mode, fixes each reading's chosen sub-record and,
+  // outside the listing modes, keeps the readings that translate. A word
+  // left without readings gets back its first one, first sub-record only.
+  void FilterMeanings() override;
+  // The English candidates of the chosen (and second) sub-records, of every
+  // sub-record in the listing modes; the first is selected. A word without
+  // output gets one empty candidate and none selected.
+  void BuildTranslations() override;
 
   void ResetToDefaults() override;
+
+  // --- Grammatical features of the readings (reading_features.cpp) ---
+  // Cases per gender, gender, number, person, verb form and gender set of
+  // reading ReadingIndex as class ClassCode gives them (0 or less: the
+  // reading's own class).
+  void DeriveReadingFeatures(int ReadingIndex, int ClassCode);
+  // The same for the first reading, when there is one.
+  void DeriveFirstReadingFeatures(int ClassCode);
+  // The word takes the gender, number, cases and features of its first
+  // reading, with the cases of the further readings of the same kind
+  // (nominal or modifier).
+  void TakeNominalFeatures();
+  // The word takes the verb form, person and second features of its first
+  // reading; a missing person or verb form comes from a later reading.
+  void TakeVerbalFeatures();
+  // The cases a preposition governs, as plural letters ('1' gives 'A' ...
+  // '7' gives 'G'), from the case text of the first reading's entry that has
+  // one; empty when none.
+  std::string GovernedCases() const;
+  // The target case of the first valency item of the first usable sense of
+  // the readings not from the user dictionary; 0 when none.
+  int ValencyCase();
 
   // The word list as the Polish list; nullptr in none.
   TWypSlowaPl* PolishList() const;
@@ -110,6 +147,12 @@ class TWypSlowoPl : public TCustomWypSlowo, public TWordValuesPl {
   void AddParticipleReadings();
 
  private:
+  // The word's own part of speech as a set: the secondary one, or the part
+  // of speech when there is none.
+  TPartOfSpeechSet OwnPartsOfSpeech() const;
+  // One candidate for each collected sense of reading ReadingIndex: its
+  // non-empty equivalents with their codes, its comments, its mark.
+  void AddSenseCandidates(int ReadingIndex);
   // One run of the analysis steps over the current form.
   void AnalyseToken();
   // The steps for a form that no dictionary knows; Token is the form after

@@ -77,6 +77,7 @@ std::string SubrecordText(const TTransSlownikPodrekord& sub, const std::string& 
                           const TTransSlownik& D) {
   std::string out = "##" + token;
   if (D.SourceLanguage == kLangEnglish && !sub.SpecialCode.empty()) out += " " + sub.SpecialCode;
+  if (D.SourceLanguage == kLangPolish && !sub.CaseText.empty()) out += " $" + sub.CaseText;
   if (D.Kind == DictKindUser) {
     out += " (PODSUINFO " + sub.UserInfo.ToText() + " )";
   } else if (sub.Meanings.Count() == 0) {

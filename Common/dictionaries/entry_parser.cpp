@@ -91,6 +91,18 @@ std::string TakeNotes(std::string_view r, std::string& notes, bool& clean) {
   return out;
 }
 
+// A Polish sub-record's governed cases: "$" and digits as the first token
+// of S, which loses it.
+void TakeCaseText(std::string& S, std::string& CaseText) {
+  const std::size_t start = entry_scan::SkipBlanks(S, 0);
+  const std::size_t end = entry_scan::TokenEnd(S, start);
+  if (end < start + 2 || S[start] != '$') return;
+  for (std::size_t i = start + 1; i < end; ++i)
+    if (S[i] < '0' || S[i] > '9') return;
+  CaseText = S.substr(start + 1, end - start - 1);
+  S.erase(0, end);
+}
+
 bool IsPrefixedByTo(std::string_view longer, std::string_view shorter) {
   return longer.size() == shorter.size() + 3 && longer.starts_with("to ") &&
          longer.substr(3) == shorter;
@@ -104,6 +116,7 @@ void TTransSlownikPodrekord::Clear() {
   ClassCode.clear();
   GroupLabel.clear();
   SpecialCode.clear();
+  CaseText.clear();
   ReflexiveSich = Reflexive = Attached = false;
   Meanings.Clear();
   UserInfo.Clear();
@@ -114,6 +127,7 @@ void TTransSlownikPodrekord::Assign(const TTransSlownikPodrekord& Other) {
   ClassCode = Other.ClassCode;
   GroupLabel = Other.GroupLabel;
   SpecialCode = Other.SpecialCode;
+  CaseText = Other.CaseText;
   ReflexiveSich = Other.ReflexiveSich;
   Reflexive = Other.Reflexive;
   Attached = Other.Attached;
@@ -123,7 +137,8 @@ void TTransSlownikPodrekord::Assign(const TTransSlownikPodrekord& Other) {
 
 bool TTransSlownikPodrekord::operator==(const TTransSlownikPodrekord& Other) const {
   return ClassCode == Other.ClassCode && GroupLabel == Other.GroupLabel &&
-         SpecialCode == Other.SpecialCode && ReflexiveSich == Other.ReflexiveSich &&
+         SpecialCode == Other.SpecialCode && CaseText == Other.CaseText &&
+         ReflexiveSich == Other.ReflexiveSich &&
          Reflexive == Other.Reflexive && Attached == Other.Attached && Meanings == Other.Meanings &&
          UserInfo == Other.UserInfo;
 }
@@ -172,6 +187,7 @@ bool TTransSlownikPodrekord::Parse(std::string_view Text, std::string_view Defau
     }
   }
   ClassCode = std::move(code);
+  if (D.SourceLanguage == kLangPolish) TakeCaseText(s, CaseText);
 
   if (D.Kind == DictKindUser) {
     const std::string block = entry_scan::CutBlock(s, kSubrecordInfoOpener, clean);
@@ -268,6 +284,12 @@ void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& Other) {
   LowPriority = Other.LowPriority;
   Kind = Other.Kind;
   Visible = Other.Visible;
+}
+
+std::string TTransSlownikSlowo::CaseText() const {
+  for (int i = 0; i < Subrecords.Count(); ++i)
+    if (!Subrecords.Item(i)->CaseText.empty()) return Subrecords.Item(i)->CaseText;
+  return {};
 }
 
 bool TTransSlownikSlowo::operator==(const TTransSlownikSlowo& Other) const {

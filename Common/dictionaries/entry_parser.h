@@ -9,7 +9,8 @@
 //               marker (byte 215) to the next one or the end
 //   sub-records pieces separated by runs of '#' (English: "|#" is "##")
 //   sub-record  class token, blank, [English class byte 165: "==%" or
-//               "===%"], [user dictionary: "(PODSUINFO ...)"], meanings
+//               "===%"], [Polish: "$" and governed case digits],
+//               [user dictionary: "(PODSUINFO ...)"], meanings
 //               separated by MeaningSeparatorChars outside brackets
 // e.g. "house _#1 dom *3, budynek *3 #341 domowy *8". A Polish-source piece
 // without a blank inside ("#102") is the default class of the pieces after it.
@@ -45,6 +46,9 @@ class TTransSlownikPodrekord {
   // Polish source: one of *r *‰ *ř *t *i *h *C *T *x *y (a written "*R" is
   // kept as "*r"); English source: "==%" or "===%" of a reference sub-record.
   std::string SpecialCode;
+  // Polish source: the cases a preposition or verb governs, written "$" and
+  // the case digits right after the class token ("#91 $46 on, onto").
+  std::string CaseText;
   bool ReflexiveSich = false;
   bool Reflexive = false;
   bool Attached = false;
@@ -60,6 +64,12 @@ class TTransSlownikPodrekord {
   // a Polish sub-record with a special code comes from the piece before it,
   // which TTransSlownikPodrekordy::ToText writes.
   std::string ToText(const TTransSlownik& Dictionary) const;
+
+  // The reflexive mark of a Polish special code: it ends in "r" or holds
+  // byte 248 ("*r", "*ř").
+  bool RMark() const {
+    return SpecialCode.ends_with('r') || SpecialCode.find('\xF8') != std::string::npos;
+  }
 
   bool operator==(const TTransSlownikPodrekord& Other) const;
 };
@@ -156,6 +166,10 @@ class TTransSlownikSlowo {
                              std::string_view TargetCodes, bool AnyTarget);
   // GroupLabel of every sub-record: the number grows at each change of class.
   void NumberGroups();
+
+  // The governed cases of the first sub-record that has them; empty when
+  // none does.
+  std::string CaseText() const;
 
   // Every field.
   bool operator==(const TTransSlownikSlowo& Other) const;

@@ -152,6 +152,23 @@ void TZnaczenia::SetWeights(int Weight, int KeepIndex) {
     if (i != KeepIndex) Item(i)->Weight = Weight;
 }
 
+void TZnaczenia::DeleteSubrecords(
+    const std::function<bool(const TZnaczenie&, const TTransSlownikPodrekord&)>& Keep,
+    bool KeepFirstWhenNone) {
+  bool keptAny = false;
+  for (int m = Count() - 1; m >= 0; --m) {
+    TZnaczenie& meaning = Get(m);
+    TTransSlownikPodrekordy& subrecords = meaning.Entry.Subrecords;
+    for (int s = subrecords.Count() - 1; s >= 0; --s) {
+      if (Keep(meaning, *subrecords.Item(s)) || (KeepFirstWhenNone && m == 0 && s == 0 && !keptAny))
+        keptAny = true;
+      else
+        subrecords.Delete(s);
+    }
+    if (subrecords.Count() == 0) Delete(m);
+  }
+}
+
 void BubbleMeanings(TZnaczenia& Meanings,
                     const std::function<bool(const TZnaczenie&, const TZnaczenie&)>& SecondFirst) {
   for (bool swapped = true; swapped;) {

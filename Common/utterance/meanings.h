@@ -107,6 +107,13 @@ class TZnaczenia : public TItemList<TZnaczenie> {
   void KeepClasses(const TWordClassSet& Classes);
   // Gives every meaning but the one at KeepIndex the weight.
   void SetWeights(int Weight, int KeepIndex);
+  // Walks the meanings and their sub-records from the last to the first and
+  // deletes every sub-record that Keep (meaning, sub-record) rejects, and
+  // every meaning left without sub-records. With KeepFirstWhenNone the
+  // first sub-record of the first meaning stays when nothing after it did.
+  void DeleteSubrecords(
+      const std::function<bool(const TZnaczenie&, const TTransSlownikPodrekord&)>& Keep,
+      bool KeepFirstWhenNone);
 };
 
 // Stable bubble passes over neighbouring meanings, repeated until one swaps

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class TTlumaczenie {
   std::string Article;  // article or other leading word before the target text
   std::uint8_t Flags = 0;
 
+  // The target words joined by blanks, trimmed.
+  std::string TargetText() const;
+
   void Assign(const TTlumaczenie& Source) { *this = Source; }
   void Reset() { *this = TTlumaczenie(); }
 };
@@ -38,6 +42,13 @@ class TTlumaczenia : public TItemList<TTlumaczenie> {
     Get(Index).FixedText = Text;
     return true;
   }
+  // Deletes the candidates without target text, fixed text and comment.
+  void DeleteEmpty();
+  // Deletes every candidate that repeats an earlier one: the same non-empty
+  // fixed text, or the same non-empty target text where SameVariant (later,
+  // earlier), when given, holds too.
+  void DeleteRepeated(
+      const std::function<bool(const TTlumaczenie&, const TTlumaczenie&)>& SameVariant = {});
 };
 
 }  // namespace zendra

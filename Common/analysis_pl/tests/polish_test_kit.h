@@ -31,4 +31,9 @@ using kit::Text;
 
 TWypGrupaPl& AddKitGroup(TWypSlowaPl& List, int First, int Last, int GroupType, int Kind);
 
+// A main-dictionary reading of the entry Line (a Polish-English dictionary
+// line) with class ClassCode, appended to the word's readings; its features
+// are not derived.
+TZnaczenie& AddKitReading(TWypSlowoPl& Word, std::string_view Line, int ClassCode);
+
 }  // namespace zendra::pltest

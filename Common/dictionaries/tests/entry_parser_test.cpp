@@ -85,6 +85,39 @@ TEST_F(EntryParserTest, PolishReflexiveClass) {
   EXPECT_FALSE(e.Subrecords.Item(1)->Reflexive);
 }
 
+TEST_F(EntryParserTest, PolishGovernedCases) {
+  struct Row {
+    const TTransSlownik* dict;
+    std::string line;
+    std::string caseTexts;  // of each sub-record, "|" between
+    std::string entryCases;
+    std::string summary;
+  };
+  const Row rows[] = {
+      {pl.get(), "na_#91 $46 on, onto", "46", "46", "91:on,onto"},
+      {pl.get(), "za_#91 behind #91 $4 for", "|4", "4", "91:behind|91:for"},
+      // Only "$" and digits as the first token: a valency item or a word
+      // stays a meaning.
+      {pl.get(), "w_#91 $6: in", "", "", "91:in"},
+      {pl.get(), "x_#91 $ a, $4x b", "", "", "91:a,b"},
+      {pl.get(), "x_#91 a $4", "", "", "91:a"},
+      {plUser.get(), "x_#91 $2 (PODSUINFO cm:0 kwal:91 formy:0 kwalodm: ) of", "2", "2", "91:of"},
+      // The other direction writes cases after its words.
+      {en.get(), "on_#51 $6 na", "", "", "51:na"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    TTransSlownikSlowo e(row.dict->Kind);
+    e.Parse(row.line, false, false, *row.dict);
+    std::string texts;
+    for (int s = 0; s < e.Subrecords.Count(); ++s)
+      texts += (s > 0 ? "|" : "") + e.Subrecords.Item(s)->CaseText;
+    EXPECT_EQ(texts, row.caseTexts);
+    EXPECT_EQ(e.CaseText(), row.entryCases);
+    EXPECT_EQ(Summary(e), row.summary);
+  }
+}
+
 TEST_F(EntryParserTest, GroupLabelsAndKeepGroup) {
   TTransSlownikSlowo e(DictKindMain);
   e.Parse("x_#1 a #1 b #5 c #1 d", false, false, *en);

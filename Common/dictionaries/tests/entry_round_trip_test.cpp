@@ -70,6 +70,11 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {en.get(), "x_#1 a /-/// b \xD7go_6 /-///"},
       {en.get(), "x_#1 a <+o>"},
       {pl.get(), "x_#*t # a"},
+      // Governed cases of Polish prepositions, with and without meanings,
+      // after a special code and in a user dictionary.
+      {pl.get(), "na_#91 $46 on, onto #91 $4 for #92 $2"},
+      {pl.get(), "x_#102 #*t $4 a"},
+      {plUser.get(), "za_#91 $5 (PODSUINFO cm:0 kwal:91 formy:0 kwalodm: ) behind"},
       // Words that drop characters empty or change: a slot of nothing, one
       // of a comment after its word, a word "///", a word "+".
       {en.get(), "x_#1 \xB5, a \xB5 (b), /\xB5//, \xB5+"},
