@@ -38,13 +38,6 @@ void CopyWeighted(const TOdwolania& From, TOdwolania& To) {
   To.DeleteByWeight(TCharSet::Of(0));
 }
 
-// A base form and the homograph label that may follow it (from byte 247 on).
-std::pair<std::string, std::string> SplitBaseForm(const std::string& Target) {
-  const std::size_t at = Target.find(KeyTailMarker);
-  if (at == std::string::npos) return {Target, {}};
-  return {Target.substr(0, at), Target.substr(at)};
-}
-
 std::string Join(const std::vector<std::string>& Items, std::string_view Separator) {
   std::string joined;
   for (const std::string& item : Items) {
@@ -59,7 +52,7 @@ std::string Join(const std::vector<std::string>& Items, std::string_view Separat
 std::string ShortTranslationOfReference(const TOdwolanie& Reference, const TZnajdzOpcje& Search) {
   TTransSlownikGlowny& main = MainDictionary();
   int index = 0;
-  if (!main.FindHeadword(SplitBaseForm(Reference.Target).first, index)) return {};
+  if (!main.FindHeadword(SplitKeyTail(Reference.Target).first, index)) return {};
   TTransSlownikSlowo base(main.Kind);
   base.Assign(main.GetEntry(index));
   std::string text;
@@ -71,7 +64,7 @@ void CollectReferenceLines(const TOdwolania& References, const TZnajdzOpcje& Sea
                            const std::string& Word, std::vector<std::string>& Lines) {
   for (int i = 0; i < References.Count(); ++i) {
     const TOdwolanie* reference = References.At(i);
-    if (SplitBaseForm(reference->Target).first == Word) continue;
+    if (SplitKeyTail(reference->Target).first == Word) continue;
     std::string line = ShortTranslationOfReference(*reference, Search);
     if (!line.empty()) Lines.push_back(std::move(line));
   }
@@ -121,7 +114,7 @@ void TfrmSlownikZew::ShowReferences(const TOdwolania& References, const TZnajdzO
   if (!Found) {
     AddToHistory(Word);
     int index = 0;
-    if (main.FindHeadword(SplitBaseForm(references.At(0)->Target).first, index))
+    if (main.FindHeadword(SplitKeyTail(references.At(0)->Target).first, index))
       SelectMergedIndex(DisplayedDictionaries().MergedIndexOfPosition(index, false));
     WriteHeadword(Word, true);
     sink_.Write({{}, entry_kind::Equivalent, SourceLang, false, true});
@@ -132,7 +125,7 @@ void TfrmSlownikZew::ShowReferences(const TOdwolania& References, const TZnajdzO
   const std::string prefix = GetUiText(LabelLang, kFromText) + ": ";
   for (int i = 0; i < references.Count(); ++i) {
     const TOdwolanie reference = *references.At(i);
-    const auto [form, tail] = SplitBaseForm(reference.Target);
+    const auto [form, tail] = SplitKeyTail(reference.Target);
     if (form == Word || (!tail.empty() && listed.contains(form + tail))) continue;
     listed.insert(form + tail);
     int index = 0;

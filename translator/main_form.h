@@ -50,6 +50,7 @@ class QToolButton;
 
 namespace zendra {
 
+class TOdwolania;
 class TTranslationDialogs;
 class TTranslationPanes;
 class TTranslationWindow;
@@ -118,6 +119,18 @@ struct TMainWindowSlots {
   // pressed, DontAskAgain set when the box was checked. Unset: the question
   // dialog with its box.
   std::function<int(int Text, int Kind, bool& DontAskAgain)> AskWithDontAskBox;
+
+  // --- A target word's meanings ---
+  // A meaning item was clicked: the item (its Tag, the part of speech, in
+  // data()) and its menu: 0 the meanings menu, 1 pmiTlumaczZawsze, 2
+  // pmiTlumaczProfil. Unset: nothing.
+  std::function<void(QAction* Item, int Menu)> MeaningChosen;
+  // Base-form guesses for a Polish form, into References: of a participle,
+  // and of any word. Unset: nothing found.
+  std::function<bool(const std::string& Form, TOdwolania& References)> GuessParticipleLemma;
+  std::function<bool(const std::string& Form, TOdwolania& References)> GuessPolishLemma;
+  // Pops Menu up at the mouse cursor. Unset: QMenu::popup there.
+  std::function<void(QMenu* Menu)> PopupMenu;
 };
 
 // A translate command: the range of redTop it translates.
@@ -299,6 +312,17 @@ class TfrmMain : public QMainWindow {
 
   // Shows and enables one of the window's own commands; the action.
   QAction* OfferCommand(const char* Name);
+
+  // --- A target word's meanings (target_word_menu.cpp) ---
+  // The meanings of the redBottom word at Info's point, put into the form it
+  // was written in: into pmnZnaczenia and its two submenus, with IntoPane
+  // into the dictionary pane too, with ForMenu popped up. Info's Start and
+  // Length become the word's (-1 and 0 off a linked word). Asked again for
+  // the same word, the lists stand as they are.
+  void ShowTargetWordMeanings(TEdytorInfo& Info, bool ForMenu, bool IntoPane);
+  // pmnZnaczenia with its submenus copied into pmiZmien of pmnMain.
+  void CopyMeaningsToChangeMenu();
+
   // Shows or hides a control that sits on a toolbar.
   static void ShowBarControl(QWidget* Control, bool Visible);
 
@@ -339,6 +363,8 @@ class TfrmMain : public QMainWindow {
   QStringList PaneHiddenRanges;
   QStringList ReplacementWords;
   TEdytorInfo HoverInfo;
+  // The target word whose meanings the menus hold.
+  TEdytorInfo TargetWordInfo;
 
   TMainWindowSlots Slots;
   TDocumentSlots DocumentSlots;

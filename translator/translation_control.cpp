@@ -199,6 +199,8 @@ void TfrmMain::RunTranslateAction(const TTranslateActionRow& Row) {
 }
 
 bool TfrmMain::CheckTextDirection() {
+  // Without a direction switch a yes could not be kept: no question.
+  if (!Slots.SwitchDirection) return true;
   TTransUstawienia& settings = Settings();
   const TPaneLines lines(*redTop, SourceLang);
   if (DetectTextLanguage(lines, SourceLang, TargetLang, settings.FormatTekstuIn) != TargetLang)
@@ -213,7 +215,7 @@ bool TfrmMain::CheckTextDirection() {
     dontAsk = dialog.IsDontShowChecked();
   }
   if (answer == kCancel) return false;
-  if (answer == kYes && Slots.SwitchDirection) {
+  if (answer == kYes) {
     // The switch reloads the settings, which empties the panes.
     const std::unique_ptr<QTextDocument> kept(redTop->document()->clone());
     if (Slots.SwitchDirection()) {

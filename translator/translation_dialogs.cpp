@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "foundation/code_pages.h"
+#include "foundation/product_identity.h"
+#include "translator/add_word_choices.h"
+#include "translator/add_word_dialog.h"
 #include "translator/main_form.h"
 #include "translator/manual_choice_dialog.h"
 #include "translator/sentence_choice_dialog.h"
@@ -20,6 +25,16 @@ TMainTranslationDialogs::TMainTranslationDialogs(TfrmMain& Window)
   setObjectName(QStringLiteral("TranslationDialogs"));
   frmPoZdaniu = new TfrmPoZdaniu(&Window, Window.redTop, Window.redBottom);
   frmTlumaczReczne = new TfrmTlumaczReczne(&Window);
+  // The word goes to the user dictionary with what the user typed for it,
+  // which then becomes the word's first candidate.
+  frmTlumaczReczne->AddWord = [](const QString& Word, std::string& Translation) {
+    if (!frmDodajDoSU) return -1;
+    const int index = frmDodajDoSU->AddWord(Word.toStdU16String());
+    if (index >= 0)
+      Translation =
+          WideToAnsiLang(TrimTyped(frmDodajDoSU->edtTlumaczenie->text().toStdU16String()), TargetLang);
+    return index;
+  };
   frmTlumaczZdanie = new TfrmTlumaczZdanie(&Window);
   QTableWidget* grid = Window.Panes->sgrZnaczenia;
   gridViewport_ = grid->viewport();

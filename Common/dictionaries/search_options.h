@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "foundation/grammar_features.h"
 #include "foundation/headword_compare.h"
@@ -12,6 +14,14 @@ namespace zendra {
 
 // Separates the key from a text that is not part of it ("key" + 247 + "text").
 inline constexpr char KeyTailMarker = '\xF7';
+
+// A key and its tail, marker included (the homograph label of a reference's
+// base form); the tail is empty when there is no marker.
+inline std::pair<std::string, std::string> SplitKeyTail(std::string_view Key) {
+  const std::size_t at = Key.find(KeyTailMarker);
+  if (at == std::string_view::npos) return {std::string(Key), {}};
+  return {std::string(Key.substr(0, at)), std::string(Key.substr(at))};
+}
 
 // Bits of TZnajdzOpcje::ResultFlags; the table rule searches also set the bit
 // numbered by the kind of the rule that matched.

@@ -750,10 +750,15 @@ constexpr TUiTextCell kCells[] = {
     {948, 0, "2. osob\352 l. mn. trybu rozkazuj\271cego"sv},  // 2. osobę l. mn. trybu rozkazującego
     {949, 0, "bezokolicznik"sv},
     {951, 0, "Wyb\363r t\263umaczenia"sv},  // Wybór tłumaczenia
+    {951, 1, "Choose a translation"sv},
     {952, 0, "Wyraz %s: "sv},
+    {952, 1, "Word %s: "sv},
     {954, 0, "&Wybrane"sv},
+    {954, 1, "&Selected"sv},
     {955, 0, "&Ignoruj"sv},
+    {955, 1, "&Ignore"sv},
     {956, 0, "Koniec"sv},
+    {956, 1, "Finish"sv},
     {1000, 0, "Znaleziono ponad %d pasuj\271cych hase\263. Wy\234wietlono %d pierwszych."sv},  // Znaleziono ponad %d pasujących haseł. Wyświetlono %d pierwszych.
     {1002, 0, "Usuwanie pojedynczych znak\363w ko\361ca linii"sv},  // Usuwanie pojedynczych znaków końca linii
     {1012, 0, "&Ignoruj"sv},
@@ -785,6 +790,7 @@ constexpr TUiTextCell kCells[] = {
     {1036, 0, "masa"sv},
     {1036, 1, "mass"sv},
     {1071, 0, "Wybierz t\263umaczenie"sv},  // Wybierz tłumaczenie
+    {1071, 1, "Choose the translation"sv},
     {1151, 0, "Edycja profilu"sv},
     {1151, 1, "Edit profile"sv},
     {1152, 0, "Nazwa profilu:"sv},
@@ -1011,7 +1017,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 992);
+static_assert(std::size(kCells) == 998);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,5 +38,14 @@ class ProgramTest : public ::testing::Test {
   TempFolder Home;
   TempFolder ProgramFolder;
 };
+
+// Runs Action on the modal dialog once it is shown.
+inline void WhenModal(std::function<void(QWidget*)> Action) {
+  QTimer::singleShot(0, [Action] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    Action(dialog);
+  });
+}
 
 }  // namespace zendra::testing

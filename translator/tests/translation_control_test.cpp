@@ -290,6 +290,16 @@ TEST_F(TranslationControlTest, TheDirectionQuestionCancelsSwitchesOrStopsAsking)
   EXPECT_EQ(SourceLang, kLangPolish);
 }
 
+TEST_F(TranslationControlTest, WithoutADirectionSwitchTheTextIsTranslatedWithoutAsking) {
+  Settings().SprawdzajKierunekTekstu = true;
+  SetSource(QStringLiteral("co jak czy ale od dla tym tego tylko ja gdy kiedy."));
+  BoxQuestions.clear();
+  Translate();
+  EXPECT_TRUE(BoxQuestions.empty());
+  EXPECT_EQ(WorkingMode, EngPol);
+  EXPECT_TRUE(Target().startsWith(QStringLiteral("WHAT jak")));
+}
+
 TEST_F(TranslationControlTest, AutomaticTextKindSelectsExactlyTheDetectedDomainsProfiles) {
   TTransUstawienia& s = Settings();
   s.RodzajTekstuAuto = true;

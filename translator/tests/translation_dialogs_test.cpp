@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "foundation/rich/rich_edit.h"
 #include "program_fixture.h"
 #include "stub_engine.h"
+#include "translator/add_word_dialog.h"
 #include "translator/main_form.h"
 #include "translator/manual_choice_dialog.h"
 #include "translator/sentence_choice_dialog.h"
@@ -167,6 +169,17 @@ TEST_F(TranslationDialogsTest, PerWordChoiceListsTheCandidatesAndAnswersTheJob) 
          EXPECT_EQ(frmMain->TranslatorThread()->WaitingIn(), TWait::ManualChoice);
          d.btnIgnoruj->click();
        }, QStringLiteral("AB EF.")},
+      {"added to the user dictionary, then chosen", [](TfrmTlumaczReczne& d) {
+         ASSERT_TRUE(d.btnDodaj->isVisible());
+         testing::WhenModal([](QWidget*) {
+           frmDodajDoSU->edtTlumaczenie->setText(QStringLiteral(" XY "));
+           frmDodajDoSU->btnDodaj->click();
+         });
+         d.btnDodaj->click();
+         EXPECT_EQ(Items(d.lsbOdpowiedniki), (QStringList{"XY", "EF", "GH"}));
+         EXPECT_EQ(Text(d.redTlumaczenie), QStringLiteral("AB XY."));
+         d.btnWybrane->click();
+       }, QStringLiteral("AB XY.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

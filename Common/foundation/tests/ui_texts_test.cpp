@@ -32,7 +32,7 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
   EXPECT_EQ(numbers, 606);
-  EXPECT_EQ(entries, 992);
+  EXPECT_EQ(entries, 998);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {
