@@ -13,6 +13,7 @@
 #include "analysis_en/utterance_en.h"
 #include "dictionaries/dictionary_set.h"
 #include "english_test_kit.h"
+#include "utterance/feature_catalogue.h"
 #include "utterance/utterance_list.h"
 
 namespace zendra::entest {
@@ -100,6 +101,27 @@ inline std::string RuleTags(const TWypSlowoEn& Word) {
   const std::size_t first = Word.RuleTrace.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return Word.RuleTrace.substr(first, Word.RuleTrace.find_last_not_of(' ') - first + 1);
+}
+
+// Per word, "|" between them: form/class, the verb values that are set
+// ("pn=7 vt=9"), the link features 26..38 ("+30"), and "-out" for a word
+// whose output is off.
+inline std::string Chain(TKitUtterance& K) {
+  std::string s;
+  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
+    const TWypSlowoEn& w = K.U.WordAt(i);
+    if (i > 0) s += " | ";
+    s += w.Form + "/" + std::to_string(w.ClassCode);
+    const std::pair<const char*, int> values[] = {{"pn", w.PersonNumber}, {"vt", w.Tense},
+                                                  {"va", w.Aspect},       {"vox", w.Voice},
+                                                  {"N", w.Negation},      {"inf", w.Infinitive}};
+    for (auto [name, value] : values)
+      if (value != 0) s += std::string(" ") + name + "=" + std::to_string(value);
+    for (int f = kFeatAfterHaving; f <= kFeatDoAuxiliary; ++f)
+      if (w.HasFeature(f)) s += " +" + std::to_string(f);
+    if (w.Output == 0 && w.ClassCode != 0) s += " -out";
+  }
+  return s;
 }
 
 // Tests that run with the lexical fixture loaded: the entries the rules
