@@ -41,7 +41,9 @@ void TWypowiedzenieEn::ResolveNegation() {
     const int a = i + 1, b = i + 2, c = i - 1;
     TWypSlowoEn& w = WordAt(i);
 
-    if (w.OperatorMark && w.Negation == 0 && FormIs(a, "not")) {
+    // A "not" already absorbed (class 0) is left alone: after "might not"
+    // has moved to the verb, a second run would negate the modal too.
+    if (w.OperatorMark && w.Negation == 0 && FormIs(a, "not") && !ClassIs(a, 0)) {
       w.Negation = kNegationOperator;
       WordAt(a).SetClass(0);
     }
