@@ -7,19 +7,13 @@
 
 #include "analysis_en/translation_tables_en.h"
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
 namespace {
 
-constexpr int kTensePresent = 1;
-constexpr int kTensePast = 2;
-constexpr int kTenseImperative = 7;
-constexpr int kTenseInfinitive = 9;
-constexpr int kAspectSimple = 1;
-constexpr int kPersonNumberAny = 123456;
-constexpr int kPersonNumberNotThird = 12456;
 // The subject is "there" before a form of "be": the verb's own slots decide.
 constexpr int kPersonNumberThere = 36;
 

@@ -48,6 +48,15 @@ TEST_F(Negation, WhichVerbCarriesIt) {
        "I/101 | saw/52 N=3 | him/103 | never/99", [](TKitUtterance& k) {
          k.U.WordAt(2).GetGroup().SetKind(16);
        }},
+      {"he does nothing_but sleep", {101, 32, 101, 31}, {{0, 0}},
+       "he/101 | does/32 N=3 | nothing but/101 | sleep/31",
+       [](TKitUtterance& k) { k.U.WordAt(1).OperatorMark = false; }},
+      // A negative subject reaches its verb past adverbials.
+      {"nobody here ever came", {101, 99, 99, 52}, {{0, 0}},
+       "nobody/101 | here/99 | ever/99 | came/52 N=3",
+       [](TKitUtterance& k) { k.U.WordAt(0).GetGroup().SetKind(6); }},
+      {"he has never seen", {101, 32, 99, 53}, {{0, 0}},
+       "he/101 | has/0 +33 | never/99 | seen/53 pn=3 vt=1 va=3 N=3 +27"},
       {"no student passed", {116, 1, 51}, {{0, 1}}, "no/116 | student/1 | passed/51 N=3",
        [](TKitUtterance& k) { k.U.WordAt(2).EdMark = 2; }},
       // An adjectival -ed form after the noun is not negated.

@@ -191,6 +191,15 @@ TEST_F(VerbFeatures, PerfectSharedWithTheSecondParticiple) {
   EXPECT_EQ(entest::RuleTags(k.U.WordAt(4)), "[DPerf]");
 }
 
+TEST(VerbValencies, OnlyVerbsTakeTheMarksOfTheirSubrecords) {
+  TKitUtterance k("he smokes pipes");
+  k.Classes({101, 32, 15});
+  k.SubrecordCodes(1, {"6", "7"}).SubrecordCodes(2, {"6"});
+  k.U.DeriveVerbValencies();
+  EXPECT_EQ(k.FeatureMarks(kFeatTransitive), "0 1 0");
+  EXPECT_EQ(k.FeatureMarks(kFeatIntransitive), "0 1 0");
+}
+
 TEST(CoordinatedVerbs, LetKeepsItsImperative) {
   TKitUtterance k("go and let");
   k.Classes({31, 91, 35});
