@@ -64,7 +64,7 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     bool candidate = !FormInList(a, kObjectLeads) && !(FormInList(a, kAllBoth2) && a == l) &&
                      !group.HasFlag(1) && !group.HasFlag(2) && !IsAdjectivalGroup(a) &&
                      !kNoSubjectKinds.Contains(group.Kind);
-    if (candidate && (group.Kind == 0 || group.Kind == kKindVocative) && FormIs(a - 1, "o")) {
+    if ((group.Kind == 0 || group.Kind == kKindVocative) && FormIs(a - 1, "o")) {
       group.SetKind(kKindVocative);
       candidate = false;
     }

@@ -132,4 +132,12 @@ class TLexicalFixtureTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
 };
 
+// Tests that run with the verb_groups fixture loaded: the entries the verb
+// passes give words ("must2", "will1", "like3", "used to").
+class TVerbGroupsFixtureTest : public testing::Test {
+ protected:
+  TFixtureDictionaries Dictionaries{"verb_groups"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
 }  // namespace zendra::entest

@@ -17,11 +17,7 @@ namespace {
 
 using entest::TKitUtterance;
 
-class Negation : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"verb_groups"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class Negation : public entest::TVerbGroupsFixtureTest {};
 
 struct TNegationCase {
   const char* text;

@@ -45,6 +45,7 @@ TEST(SubjectMarking, WhichGroupsBecomeSubjects) {
       // After "o" a vocative, never a subject; an object pronoun is none.
       {"o Lord , help us", {99, 1, -1, 31, 103}, {{1, 1}, {4, 4}}, {},
        "o {Lord}:45 , help {us}:0", "1 0 0 0 0"},
+      {"o me", {99, 103}, {{1, 1}}, {}, "o {me}:45", "1 0"},
       {"he gave them money", {101, 52, 103, 1}, {{0, 0}, {2, 2}, {3, 3}}, {},
        "{he}:6 gave {them}:0 {money}:0", "1 0 0 0"},
       // After an inverted operator; after a verb only before a finite verb;

@@ -18,11 +18,7 @@ namespace {
 
 using entest::TKitUtterance;
 
-class VerbFeatures : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"verb_groups"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class VerbFeatures : public entest::TVerbGroupsFixtureTest {};
 
 struct TFeatureCase {
   const char* text;

@@ -16,11 +16,7 @@ namespace {
 
 using entest::TKitUtterance;
 
-class VerbGroups : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"verb_groups"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class VerbGroups : public entest::TVerbGroupsFixtureTest {};
 
 struct TChainCase {
   const char* text;
