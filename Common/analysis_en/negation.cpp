@@ -49,8 +49,8 @@ void TWypowiedzenieEn::ResolveNegation() {
     }
     if (w.OperatorMark && w.Negation > 0 && w.ClassCode == 0) {
       int j = a;
-      while (IsWordIndex(j) && !(!ClassIs(j, 0) && (PartOfSpeechIs(j, kPosVerb) ||
-                                                    perfectOrContinuous(j))))
+      while (IsWordIndex(j) &&
+             !(!ClassIs(j, 0) && (PartOfSpeechIs(j, kPosVerb) || perfectOrContinuous(j))))
         ++j;
       if (IsWordIndex(j)) WordAt(j).Negation = w.Negation;
     }
@@ -66,7 +66,8 @@ void TWypowiedzenieEn::ResolveNegation() {
     } else if (FormInList(i, kNegativeWords) || negativePart) {
       int d = SkipAdverbs(c, true);
       if (FormInList(d, kObjectPronounForms) && GroupKindIs(d, 16)) d = GroupStartOf(d) - 1;
-      if ((ClassIn(a, kVerbForms) && perfectOrContinuous(a)) || (ClassIs(a, 51) && EdMarkIs(a, 2)) ||
+      if ((ClassIn(a, kVerbForms) && perfectOrContinuous(a)) ||
+          (ClassIs(a, 51) && EdMarkIs(a, 2)) ||
           (ClassIn(a, kVerbForms) && FormInList(i, "<never><nowhere>")) || plainVerb(a)) {
         WordAt(a).Negation = kNegationByWord;
       } else if ((ClassIn(d, kVerbForms) &&

@@ -86,10 +86,10 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
           int d = SkipPartsOfSpeech(l + 1, adverb);
           if (GroupKindIs(d, kKindPostposed)) d = SkipPartsOfSpeech(GroupEndOf(d) + 1, adverb);
           TWypSlowoEn& verb = WordAt(d);
-          const bool finite =
-              (ClassIn(d, kFiniteVerbClasses) || (ClassIn(d, kBaseOrPastClasses) && verb.EdMark == 2)) &&
-              verb.Infinitive < 1 && !verb.HasFeature(kFeatPerfectVerb) &&
-              !verb.HasFeature(kFeatContinuousVerb);
+          const bool finite = (ClassIn(d, kFiniteVerbClasses) ||
+                               (ClassIn(d, kBaseOrPastClasses) && verb.EdMark == 2)) &&
+                              verb.Infinitive < 1 && !verb.HasFeature(kFeatPerfectVerb) &&
+                              !verb.HasFeature(kFeatContinuousVerb);
           if (finite || FormInList(d, kAuxiliaryAndModalForms) ||
               (FormInList(a, kSubjectPronounForms) && ClassIn(d, kBaseOrPastClasses))) {
             group.SetKind(kKindSubject);
@@ -116,8 +116,10 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     if (group.GroupType != kGroupTypeNominal || group.IsPrepositional() || !group.IsSubject())
       continue;
     const int a = group.FirstWord;
-    if (FormIs(a, "you2")) WordAt(a).SetForm("you1");
-    else if (FormIs(a, "it2")) WordAt(a).SetForm("it1");
+    if (FormIs(a, "you2"))
+      WordAt(a).SetForm("you1");
+    else if (FormIs(a, "it2"))
+      WordAt(a).SetForm("it1");
     SetSubjectPersonAndGender(g);
   }
 }
@@ -126,22 +128,32 @@ void TWypowiedzenieEn::SetSubjectPersonAndGender(int G) {
   TWypGrupaEn& group = Words().GetGroup(G);
   if (group.GroupType == kGroupTypeNone || !group.IsSubject()) return;
   const int h = GroupHeadOf(group.FirstWord);
-  if (FormInList(h, "<I><me>")) group.Subjectum = 1;
-  else if (FormInList(h, "<you1><thou>")) group.Subjectum = 2;
+  if (FormInList(h, "<I><me>"))
+    group.Subjectum = 1;
+  else if (FormInList(h, "<you1><thou>"))
+    group.Subjectum = 2;
   else if (FormInList(h, "<who><who1>") && FormInList(h - 1, "<you1><thou>"))
     group.Subjectum = WordAt(h - 1).GetGroupEn().Subjectum;
-  else if (FormInList(h, "<he><she><him><her><her1><her2><it><it1><it2>")) group.Subjectum = 3;
-  else if (FormInList(h, "<we><us>")) group.Subjectum = 4;
-  else if (FormInList(h, "<they><these><those><them>")) group.Subjectum = 6;
-  else group.Subjectum = group.Number == 2 ? 6 : 3;
+  else if (FormInList(h, "<he><she><him><her><her1><her2><it><it1><it2>"))
+    group.Subjectum = 3;
+  else if (FormInList(h, "<we><us>"))
+    group.Subjectum = 4;
+  else if (FormInList(h, "<they><these><those><them>"))
+    group.Subjectum = 6;
+  else
+    group.Subjectum = group.Number == 2 ? 6 : 3;
 
   if (FormInList(h, "<we><us><they><them><these><those><others>") || ClassIs(h, 125))
     group.Number = 2;
 
-  if (FormInList(h, "<I><me>")) group.Gender = MasculineOrFeminineI(*this);
-  else if (FormInList(h, "<he><him><they><them>")) group.Gender = 0;
-  else if (FormInList(h, "<she><her><her1><her2>")) group.Gender = 3;
-  else if (FormInList(h, "<it><it1><it2>")) group.Gender = 4;
+  if (FormInList(h, "<I><me>"))
+    group.Gender = MasculineOrFeminineI(*this);
+  else if (FormInList(h, "<he><him><they><them>"))
+    group.Gender = 0;
+  else if (FormInList(h, "<she><her><her1><her2>"))
+    group.Gender = 3;
+  else if (FormInList(h, "<it><it1><it2>"))
+    group.Gender = 4;
   else if (group.Gender < 0) {
     std::string first;
     WordAt(h).GetFirstTranslation(false, first);
@@ -184,16 +196,25 @@ void TWypowiedzenieEn::SetLetObjectPerson(int G) {
       !FormInList(group.FirstWord - 1, "<let><let1>"))
     return;
   const int h = GroupHeadOf(group.FirstWord);
-  if (FormIs(h, "me")) group.Subjectum = 1;
-  else if (FormInList(h, "<him><her><her1><her2><it><it1><it2>")) group.Subjectum = 3;
-  else if (FormIs(h, "us")) group.Subjectum = 4;
-  else if (FormIs(h, "them")) group.Subjectum = 6;
-  else group.Subjectum = group.Number == 2 ? 6 : 3;
+  if (FormIs(h, "me"))
+    group.Subjectum = 1;
+  else if (FormInList(h, "<him><her><her1><her2><it><it1><it2>"))
+    group.Subjectum = 3;
+  else if (FormIs(h, "us"))
+    group.Subjectum = 4;
+  else if (FormIs(h, "them"))
+    group.Subjectum = 6;
+  else
+    group.Subjectum = group.Number == 2 ? 6 : 3;
 
-  if (FormIs(h, "me")) group.Gender = MasculineOrFeminineI(*this);
-  else if (FormInList(h, "<him><them>")) group.Gender = 0;
-  else if (FormInList(h, "<her><her1><her2>")) group.Gender = 3;
-  else if (FormInList(h, "<it><it1><it2>")) group.Gender = 4;
+  if (FormIs(h, "me"))
+    group.Gender = MasculineOrFeminineI(*this);
+  else if (FormInList(h, "<him><them>"))
+    group.Gender = 0;
+  else if (FormInList(h, "<her><her1><her2>"))
+    group.Gender = 3;
+  else if (FormInList(h, "<it><it1><it2>"))
+    group.Gender = 4;
 
   if (FormInList(h, "<us><them>")) group.Number = 2;
   group.Person = group.Subjectum;

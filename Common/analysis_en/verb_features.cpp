@@ -80,8 +80,8 @@ void TWypowiedzenieEn::CompleteVerbFeatures() {
           bool imperative = LastSubjectPerson(i) == 0 || afterPlease;
           if (!imperative && w.HasFeature(kFeatDoVerb)) {
             const int auxiliary = FindLinkedAuxiliary(i);
-            imperative = FormIs(auxiliary, "do") &&
-                         FormIs(SkipAdverbs(auxiliary - 1, true), "please");
+            imperative =
+                FormIs(auxiliary, "do") && FormIs(SkipAdverbs(auxiliary - 1, true), "please");
           }
           if (imperative) {
             w.Tense = kTenseImperative;

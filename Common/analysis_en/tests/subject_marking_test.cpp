@@ -43,32 +43,53 @@ struct TSubjectCase {
 TEST(SubjectMarking, WhichGroupsBecomeSubjects) {
   const TSubjectCase cases[] = {
       // After "o" a vocative, never a subject; an object pronoun is none.
-      {"o Lord , help us", {99, 1, -1, 31, 103}, {{1, 1}, {4, 4}}, {},
-       "o {Lord}:45 , help {us}:0", "1 0 0 0 0"},
+      {"o Lord , help us",
+       {99, 1, -1, 31, 103},
+       {{1, 1}, {4, 4}},
+       {},
+       "o {Lord}:45 , help {us}:0",
+       "1 0 0 0 0"},
       {"o me", {99, 103}, {{1, 1}}, {}, "o {me}:45", "1 0"},
-      {"he gave them money", {101, 52, 103, 1}, {{0, 0}, {2, 2}, {3, 3}}, {},
-       "{he}:6 gave {them}:0 {money}:0", "1 0 0 0"},
+      {"he gave them money",
+       {101, 52, 103, 1},
+       {{0, 0}, {2, 2}, {3, 3}},
+       {},
+       "{he}:6 gave {them}:0 {money}:0",
+       "1 0 0 0"},
       // After an inverted operator; after a verb only before a finite verb;
       // with no verb before it in its clause.
       {"can you help", {31, 102, 31}, {{1, 1}}, {-1}, "can {you}:6 help", "1 0 0"},
-      {"he said the boys came", {101, 52, 116, 15, 52}, {{0, 0}, {2, 3}}, {},
-       "{he}:6 said {the boys}:6 came", "1 0 1 0 0"},
-      {"then the boys came", {99, 116, 15, 52}, {{1, 2}}, {}, "then {the boys}:6 came",
-       "1 0 0 0"},
+      {"he said the boys came",
+       {101, 52, 116, 15, 52},
+       {{0, 0}, {2, 3}},
+       {},
+       "{he}:6 said {the boys}:6 came",
+       "1 0 1 0 0"},
+      {"then the boys came", {99, 116, 15, 52}, {{1, 2}}, {}, "then {the boys}:6 came", "1 0 0 0"},
       // Nothing before the verb: no subject.
-      {"they said the boys", {101, 52, 116, 15}, {{0, 0}, {2, 3}}, {},
-       "{they}:6 said {the boys}:0", "1 0 0 0"},
+      {"they said the boys",
+       {101, 52, 116, 15},
+       {{0, 0}, {2, 3}},
+       {},
+       "{they}:6 said {the boys}:0",
+       "1 0 0 0"},
       // Coordinated subjects: both groups, the clause starting at the
       // conjunction before the first.
-      {"John and Mary came", {1, 91, 1, 52}, {{0, 0}, {2, 2}}, {},
-       "{John}:6 and {Mary}:6 came", "1 0 0 0"},
-      {"he said that John and Mary came", {101, 52, 91, 1, 91, 1, 52},
-       {{0, 0}, {3, 3}, {5, 5}}, {}, "{he}:6 said that {John}:6 and {Mary}:6 came",
+      {"John and Mary came",
+       {1, 91, 1, 52},
+       {{0, 0}, {2, 2}},
+       {},
+       "{John}:6 and {Mary}:6 came",
+       "1 0 0 0"},
+      {"he said that John and Mary came",
+       {101, 52, 91, 1, 91, 1, 52},
+       {{0, 0}, {3, 3}, {5, 5}},
+       {},
+       "{he}:6 said that {John}:6 and {Mary}:6 came",
        "1 0 1 0 0 0 0"},
       // After "have" with no subject before it: an object when nothing
       // nominal follows.
-      {"have you money", {31, 102, 1}, {{1, 1}, {2, 2}}, {}, "have {you}:6 {money}:0",
-       "1 0 0"},
+      {"have you money", {31, 102, 1}, {{1, 1}, {2, 2}}, {}, "have {you}:6 {money}:0", "1 0 0"},
       {"have boys", {31, 15}, {{1, 1}}, {}, "have {boys}:11", "1 0"},
   };
   for (const TSubjectCase& c : cases) {
@@ -105,8 +126,9 @@ TEST(SubjectMarking, PersonNumberAndGenderOfTheHead) {
   };
   for (const TPersonCase& c : cases) {
     SCOPED_TRACE(std::string(c.head) + (c.masculineI ? "" : " feminine I"));
-    TKitUtterance k(std::string(c.head) + " came",
-                    entest::MakeContext([&](TTranslationSnapshot& s) { s.PodmiotMeski = c.masculineI; }));
+    TKitUtterance k(
+        std::string(c.head) + " came",
+        entest::MakeContext([&](TTranslationSnapshot& s) { s.PodmiotMeski = c.masculineI; }));
     k.Classes({c.classCode, 52});
     TWypGrupaEn& group = entest::AddKitGroup(k.U.Words(), 0, 0, 0, 0);
     group.Number = c.groupNumber;
@@ -176,8 +198,8 @@ TEST(SubjectMarking, PronounAfterLet) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text,
-                    entest::MakeContext([&](TTranslationSnapshot& s) { s.PodmiotMeski = c.masculineI; }));
+    TKitUtterance k(c.text, entest::MakeContext(
+                                [&](TTranslationSnapshot& s) { s.PodmiotMeski = c.masculineI; }));
     TWypGrupaEn& group = entest::AddKitGroup(k.U.Words(), 1, 1, 0, 6);
     k.U.SetLetObjectPerson(group.GetIndex());
     EXPECT_EQ(group.Subjectum, c.subjectum);
@@ -199,8 +221,12 @@ class PostposedGroups : public entest::TLexicalFixtureTest {};
 TEST_F(PostposedGroups, AllAfterAPronounAndAdjectivesAfterANoun) {
   const TSubjectCase cases[] = {
       {"they all came", {101, 125, 52}, {{0, 0}, {1, 1}}, {}, "{they}:0 {all2}:27 came", ""},
-      {"the boys all came", {116, 15, 125, 52}, {{0, 1}, {2, 2}}, {},
-       "{the boys}:0 {all}:27 came", ""},
+      {"the boys all came",
+       {116, 15, 125, 52},
+       {{0, 1}, {2, 2}},
+       {},
+       "{the boys}:0 {all}:27 came",
+       ""},
       {"a man , tall", {116, 1, -1, 21}, {{0, 1}, {3, 3}}, {}, "{a man}:0 , {tall}:27", ""},
       {"the rich", {116, 21}, {{1, 1}}, {}, "the {rich}:28", ""},
       {"all boys came", {125, 15, 52}, {{0, 1}}, {}, "{all boys}:0 came", ""},
