@@ -19,11 +19,6 @@ bool IsVerbClass(int ClassCode, int EdMark) {
          (ClassCode == 51 && EdMark == 2);
 }
 
-bool InSubjectGroup(TCustomWypSlowo& Word) {
-  TCustomWypGrupa& group = Word.GetGroup();
-  return group.GroupType != kGroupTypeNone && group.IsSubject();
-}
-
 // "żeby" fitted to persons 1..6, and "że" likewise.
 constexpr std::string_view kZebyByPerson[] = {"żebym"_cp1250, "żebyś"_cp1250,
                                               "żeby"_cp1250,  "żebyśmy"_cp1250,
@@ -35,6 +30,11 @@ static_assert(std::size(kZebyByPerson) == 6 && std::size(kZeByPerson) == 6);
 }  // namespace
 
 // --- Word tests ---
+
+bool TWypowiedzenieEn::IsInSubjectGroup(int I) {
+  TCustomWypGrupa& group = WordAt(I).GetGroup();
+  return IsWordIndex(I) && group.GroupType != kGroupTypeNone && group.IsSubject();
+}
 
 bool TWypowiedzenieEn::IsAdjectiveLike(int I) {
   TWypSlowoEn& w = WordAt(I);
@@ -130,7 +130,7 @@ int TWypowiedzenieEn::SkipAdverbs(int I, bool Backward) {
 bool TWypowiedzenieEn::IsQuestion(int I) {
   const int auxiliary = FirstLinkedAuxiliaryInClause(I);
   return auxiliary >= 0 && TrailingTextContains("?") && auxiliary < FindMainPredicateVerb(I) &&
-         InSubjectGroup(WordAt(auxiliary + 1));
+         IsInSubjectGroup(auxiliary + 1);
 }
 
 int TWypowiedzenieEn::FindInfinitive(int I) {
@@ -157,7 +157,7 @@ int TWypowiedzenieEn::FindSubject(int I, bool Extend) {
   GetClauseBounds(I, first, last);
   if (first < 0) return -1;
   for (int j = I; j >= first; --j)
-    if (InSubjectGroup(WordAt(j))) return j;
+    if (IsInSubjectGroup(j)) return j;
   if (!Extend || first == 0) return -1;
   if (WordAt(first).HasFeature(122)) {
     int before = -1, end = -1;

@@ -106,13 +106,8 @@ void TWypowiedzenieEn::JoinOneWithAdjective() {}
 void TWypowiedzenieEn::ResolvePronounForms() {}
 void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {}
 void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
-void TWypowiedzenieEn::MarkSubjectGroups() {}
-void TWypowiedzenieEn::SetYouPersonAndGender() {}
-void TWypowiedzenieEn::CompleteVerbFeatures() {}
 void TWypowiedzenieEn::JoinBeHavePhrases() {}
 void TWypowiedzenieEn::JoinPhrasalVerbs() {}
-void TWypowiedzenieEn::DeriveVerbValencies() {}
-void TWypowiedzenieEn::MarkPostposedGroups() {}
 void TWypowiedzenieEn::MarkVerbObjects() {}
 void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::TransferObjectInfinitives() {}
@@ -123,7 +118,6 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::JoinTitlesAndNames() {}
 void TWypowiedzenieEn::DetachPassiveParticiples() {}
 void TWypowiedzenieEn::ReviseNounVerbReadings() {}
-void TWypowiedzenieEn::ResolveNegation() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveDatesAndClockTimes() {}
 void TWypowiedzenieEn::ResolveTimeNounsAndOf() {}
@@ -132,10 +126,7 @@ void TWypowiedzenieEn::ChooseMeaningsOfParticiples() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
-void TWypowiedzenieEn::MarkSecondSubjects() {}
-void TWypowiedzenieEn::AgreeVerbsWithSubjects() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
-void TWypowiedzenieEn::ShareCoordinatedVerbFeatures() {}
 void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChooseNounSenses() {}

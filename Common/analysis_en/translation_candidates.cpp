@@ -30,15 +30,16 @@ std::string TrimBlanks(std::string_view S) { return TrimCharsInSet(S, kBlanks); 
 
 }  // namespace
 
-std::string_view AddressFormOfYou(int ZaimekYou, bool Plural) {
-  const int i = std::clamp(ZaimekYou, 0, static_cast<int>(kAddressForms.size()) - 1);
-  return Plural ? kAddressForms[i].Plural : kAddressForms[i].Singular;
+const TAddressForm& AddressOfYou(int ZaimekYou) {
+  return kAddressForms[std::clamp(ZaimekYou, 0, static_cast<int>(kAddressForms.size()) - 1)];
 }
 
-std::string_view AddressFormOfYour(int ZaimekYou) {
-  const int i = std::clamp(ZaimekYou, 0, static_cast<int>(kAddressForms.size()) - 1);
-  return kAddressForms[i].Your;
+std::string_view AddressFormOfYou(int ZaimekYou, bool Plural) {
+  const TAddressForm& row = AddressOfYou(ZaimekYou);
+  return Plural ? row.Plural : row.Singular;
 }
+
+std::string_view AddressFormOfYour(int ZaimekYou) { return AddressOfYou(ZaimekYou).Your; }
 
 std::string_view ObjectPronounTarget(std::string_view Form) {
   for (const TEnglishPolishPair& row : kObjectPronouns)

@@ -33,16 +33,23 @@ struct TAddressForm {
   std::string_view Singular;
   std::string_view Plural;  // a "you" with feature 7
   std::string_view Your;    // target word with its code, or a fixed form
+  // The agreement person (2 "ty", 5 "wy", 3 and 6 the polite third
+  // persons), gender and number a "you" group gets, singular and plural.
+  int Person;
+  int Gender;
+  int Number;
+  int PluralPerson;
+  int PluralGender;
 };
 inline constexpr std::array<TAddressForm, 8> kAddressForms{{
-    {"ty", "wy", "twój *96"_cp1250},
-    {"ty", "wy", "twój *96"_cp1250},
-    {"wy", "wy", "wasz *96"},
-    {"Pan", "Panowie", "Pański *8"_cp1250},
-    {"Pani", "Panie", "Pani"},
-    {"Panowie", "Panowie", "Panów"_cp1250},
-    {"Panie", "Panie", "Pań"_cp1250},
-    {"Państwo"_cp1250, "Państwo"_cp1250, "Państwa"_cp1250},
+    {"ty", "wy", "twój *96"_cp1250, 2, 0, 1, 5, 0},
+    {"ty", "wy", "twój *96"_cp1250, 2, 3, 1, 5, 3},
+    {"wy", "wy", "wasz *96", 5, 0, 2, 5, 0},
+    {"Pan", "Panowie", "Pański *8"_cp1250, 3, 0, 1, 6, 0},
+    {"Pani", "Panie", "Pani", 3, 3, 1, 6, 3},
+    {"Panowie", "Panowie", "Panów"_cp1250, 6, 0, 2, 6, 0},
+    {"Panie", "Panie", "Pań"_cp1250, 6, 3, 2, 6, 3},
+    {"Państwo"_cp1250, "Państwo"_cp1250, "Państwa"_cp1250, 6, 0, 2, 6, 0},
 }};
 inline constexpr std::string_view kYouForms = "<you><you1><you2><thou>";
 inline constexpr std::string_view kTheseThoseForms = "<these><those>";
@@ -114,6 +121,7 @@ inline constexpr int kPrepositionalCandidateFlag = 1;
 // The table rows; ZaimekYou out of 0..7 is taken as the nearest end.
 std::string_view AddressFormOfYou(int ZaimekYou, bool Plural);
 std::string_view AddressFormOfYour(int ZaimekYou);
+const TAddressForm& AddressOfYou(int ZaimekYou);
 // Empty when the form is not in the table.
 std::string_view ObjectPronounTarget(std::string_view Form);
 std::string_view OrdinalTarget(std::string_view Form);

@@ -47,6 +47,8 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // Operator mark, class 31, 32, 35 or 52, one of features 27..32, or class
   // 51 with -ed mark 2.
   bool IsVerbLike(int I);
+  // Word I belongs to a subject group (TWypGrupaEn::IsSubject).
+  bool IsInSubjectGroup(int I);
   // One of features 33..38 (the auxiliary side of a link).
   bool HasAuxiliaryLink(int I);
   // One of features 27..32 (the verb side of a link).
@@ -302,6 +304,17 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   int LinkHave(int A);
   int LinkDo(int A);
   int LinkBe(int A);
+
+  // --- Subjects and verb features (subject_marking.cpp, verb_features.cpp) ---
+  // Subjectum, number and gender of subject group G from its head; nothing
+  // for a group that is no subject.
+  void SetSubjectPersonAndGender(int G);
+  // The same for the subject group G of "let" + pronoun + verb, with its
+  // Person and nominative case.
+  void SetLetObjectPerson(int G);
+  // Kind 27 or 28 for word I's adjectival group after a noun or "the"; "all"
+  // and "both" after a pronoun become "all2", "both2", a group of kind 27.
+  void ClassifyPostposedGroup(int I);
 
   // How word I's class behaves inside a noun phrase: 1..6 keep the group
   // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).

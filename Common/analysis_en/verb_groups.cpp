@@ -50,21 +50,6 @@ constexpr std::string_view kPurposeNouns = "<purpose><goal><objective><subject><
 constexpr int kVerbBase = 31;
 constexpr int kVerbParticiple = 53;
 constexpr int kIngForm = 41;
-constexpr int kPersonNumberAny = 123456;
-constexpr int kPersonNumberNotThird = 12456;
-constexpr int kPersonNumberAfterModal = 7;
-constexpr int kPersonNumberAfterTo = 8;
-constexpr int kTensePresent = 1;
-constexpr int kTensePast = 2;
-constexpr int kTenseFuture = 3;
-constexpr int kTenseConditional = 4;
-constexpr int kTenseCouldMight = 6;
-constexpr int kTensePerfectInfinitive = 8;
-constexpr int kTenseInfinitive = 9;
-constexpr int kAspectSimple = 1;
-constexpr int kAspectContinuous = 2;
-constexpr int kAspectPerfect = 3;
-constexpr int kAspectPerfectContinuous = 4;
 
 // The person-number slots of the forms of "be".
 struct TBeForm {

@@ -25,6 +25,24 @@ inline constexpr std::string_view kBeForms = "<be><am><is><are><was><were><been>
 // whose verb reading is one).
 inline constexpr TWordClassSet kParticipleClasses = {11, 12, 13, 14, 51, 53, 56, 57};
 
+// Verb values of a word (PersonNumber, Tense, Aspect) the verb passes write.
+inline constexpr int kPersonNumberAny = 123456;
+inline constexpr int kPersonNumberNotThird = 12456;
+inline constexpr int kPersonNumberAfterModal = 7;
+inline constexpr int kPersonNumberAfterTo = 8;
+inline constexpr int kTensePresent = 1;
+inline constexpr int kTensePast = 2;
+inline constexpr int kTenseFuture = 3;
+inline constexpr int kTenseConditional = 4;
+inline constexpr int kTenseCouldMight = 6;
+inline constexpr int kTenseImperative = 7;
+inline constexpr int kTensePerfectInfinitive = 8;
+inline constexpr int kTenseInfinitive = 9;
+inline constexpr int kAspectSimple = 1;
+inline constexpr int kAspectContinuous = 2;
+inline constexpr int kAspectPerfect = 3;
+inline constexpr int kAspectPerfectContinuous = 4;
+
 // The combined noun-or-verb classes that narrow to one non-verb class.
 inline constexpr TWordClassSet kCombinedNounVerbClasses = {4, 5, 6, 9, 23, 24, 26};
 // The non-verb class of a combined noun-or-verb class (4 -> 1, 5 -> 2, 6 -> 3,

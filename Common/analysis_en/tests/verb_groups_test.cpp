@@ -16,32 +16,7 @@ namespace {
 
 using entest::TKitUtterance;
 
-class VerbGroups : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"verb_groups"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
-
-// Per word, "|" between them: form/class, the verb values that are set
-// ("pn=7 vt=9"), the link features 26..38 ("+30"), and "-out" for a word
-// whose output is off.
-std::string Chain(TKitUtterance& K) {
-  std::string s;
-  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
-    const TWypSlowoEn& w = K.U.WordAt(i);
-    if (i > 0) s += " | ";
-    s += w.Form + "/" + std::to_string(w.ClassCode);
-    const std::pair<const char*, int> values[] = {{"pn", w.PersonNumber}, {"vt", w.Tense},
-                                                  {"va", w.Aspect},       {"vox", w.Voice},
-                                                  {"N", w.Negation},      {"inf", w.Infinitive}};
-    for (auto [name, value] : values)
-      if (value != 0) s += std::string(" ") + name + "=" + std::to_string(value);
-    for (int f = kFeatAfterHaving; f <= kFeatDoAuxiliary; ++f)
-      if (w.HasFeature(f)) s += " +" + std::to_string(f);
-    if (w.Output == 0 && w.ClassCode != 0) s += " -out";
-  }
-  return s;
-}
+class VerbGroups : public entest::TVerbGroupsFixtureTest {};
 
 struct TChainCase {
   const char* text;
@@ -63,7 +38,7 @@ void ExpectChains(const std::vector<TChainCase>& Cases, void (TWypowiedzenieEn::
     TKitUtterance k(c.text);
     Prepare(k, c.classes, c.groups);
     (k.U.*Pass)();
-    EXPECT_EQ(Chain(k), c.chain);
+    EXPECT_EQ(entest::Chain(k), c.chain);
   }
 }
 
@@ -188,7 +163,7 @@ TEST_F(VerbGroups, HavingJoinsItsParticipleInOneGroup) {
   k.Classes({41, 53, 15});
   entest::AddKitGroup(k.U.Words(), 2, 2, 0, 0);
   k.U.BuildVerbGroups();
-  EXPECT_EQ(Chain(k), "having/0 +33 | seen/53 va=3 +26 +27 | boys/15");
+  EXPECT_EQ(entest::Chain(k), "having/0 +33 | seen/53 va=3 +26 +27 | boys/15");
   ASSERT_TRUE(k.U.IsNounGroupStart(0));
   EXPECT_EQ(k.U.GroupEndOf(0), 1);
   EXPECT_TRUE(k.U.IsOneWordNounGroup(2));
@@ -276,7 +251,7 @@ TEST_F(VerbGroups, ModalIsLinkedAgainAfterBeAbleToIsJoined) {
   whole.Classes({101, 31, 31, 21, 90, 31});
   entest::AddKitGroup(whole.U.Words(), 0, 0, 0, 0);
   whole.U.BuildVerbGroups();
-  EXPECT_EQ(Chain(whole),
+  EXPECT_EQ(entest::Chain(whole),
             "It/101 | must/31 pn=123456 vt=1 va=1 +36 | be able to/31 pn=7 vt=9 va=1 inf=1 +30 | "
             "fly/31 vt=9");
 }
