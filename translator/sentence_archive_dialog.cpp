@@ -6,11 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "configuration/font.h"
 #include "configuration/settings.h"
-#include "configuration/ui/editor_fonts.h"
-#include "configuration/ui/interface_font.h"
-#include "configuration/ui/key_map_typing.h"
 #include "configuration/ui/ui_text.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
@@ -18,6 +14,7 @@
 #include "translator/add_word_choices.h"
 #include "translator/named.h"
 #include "translator/user_edits.h"
+#include "translator/window_fonts.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -27,7 +24,6 @@ QPointer<TfrmArchiwumZdanDodaj> frmArchiwumZdanDodaj;
 namespace {
 
 constexpr char kArchiveReserved[] = {SentenceSeparator, TranslationSeparator};
-constexpr int kFontParts = kFontFace | kFontSize | kFontCharset;
 
 }  // namespace
 
@@ -78,22 +74,13 @@ void TfrmArchiwumZdanDodaj::FormCreate() {
 }
 
 void TfrmArchiwumZdanDodaj::SettingsLoaded() {
-  TTransUstawienia& settings = Settings();
-  ApplyEditFont(edtZdanie, settings.CzcionkaInterfejsu, SourceLang, kFontParts);
-  ApplyEditFont(edtTlumaczenie, settings.CzcionkaInterfejsu, TargetLang, kFontParts);
-  edtZdanie->setProperty(kPaneTagProperty, settings.IsTargetLanguage(SourceLang) ? 1 : 0);
-  edtTlumaczenie->setProperty(kPaneTagProperty, settings.IsTargetLanguage(TargetLang) ? 1 : 0);
-  if (!keyHandlersInstalled_) {
-    InstallKeyMapHandlers(edtZdanie, TKeyMapEdit::Edit);
-    InstallKeyMapHandlers(edtTlumaczenie, TKeyMapEdit::Edit);
-    keyHandlersInstalled_ = true;
-  }
+  PrepareLanguageEdit(edtZdanie, SourceLang, !keyHandlersInstalled_);
+  PrepareLanguageEdit(edtTlumaczenie, TargetLang, !keyHandlersInstalled_);
+  keyHandlersInstalled_ = true;
 }
 
 void TfrmArchiwumZdanDodaj::ApplyInterfaceTexts() {
-  QFont dialogFont = font();
-  CopyFaceAndSize(dialogFont, Settings().CzcionkaInterfejsu);
-  setFont(dialogFont);
+  UseInterfaceFont(this);
   constexpr int kCaptions[] = {1871, 1872, 1873};
   setWindowTitle(UiText(kCaptions[EditMode <= 2 ? EditMode : 0]));
   lblZdanie->setText(UiText(1874));

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "configuration/settings.h"
-#include "configuration/ui/interface_font.h"
 #include "configuration/ui/ui_text.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
@@ -30,6 +29,7 @@
 #include "translator/named.h"
 #include "translator/sentence_archive_dialog.h"
 #include "translator/user_edits.h"
+#include "translator/window_fonts.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -42,12 +42,6 @@ constexpr int kYes = 6;
 
 QString Wide(std::string_view Text, TLangIndex Lang) {
   return QString::fromStdU16String(InternalToWide(Text, Lang));
-}
-
-void UseSettingsFont(QWidget* Control) {
-  QFont f = Control->font();
-  CopyFaceAndSize(f, Settings().CzcionkaInterfejsu);
-  Control->setFont(f);
 }
 
 }  // namespace
@@ -199,11 +193,11 @@ void TfrmArchiwumZdan::SettingsLoaded() {
   pnlProcent->setVisible(true);
   pnlProcent->setEnabled(true);
   for (QWidget* w : std::initializer_list<QWidget*>{edtSzukaj, lsbZdania, lsbTlum})
-    UseSettingsFont(w);
+    UseInterfaceFont(w);
 }
 
 void TfrmArchiwumZdan::ApplyInterfaceTexts() {
-  UseSettingsFont(this);
+  UseInterfaceFont(this);
   setWindowTitle(UiText(1851));
   const std::pair<QLabel*, int> labels[] = {
       {lblZdania, 1852}, {lblTlum, 1853}, {lblSzukaj, 1865}, {lblProcent, 1866}};

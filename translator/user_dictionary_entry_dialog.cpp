@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "configuration/settings.h"
-#include "configuration/ui/interface_font.h"
 #include "configuration/ui/ui_text.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
@@ -16,6 +15,7 @@
 #include "translator/named.h"
 #include "translator/user_dictionary_file.h"
 #include "translator/user_edits.h"
+#include "translator/window_fonts.h"
 
 namespace zendra {
 
@@ -81,9 +81,7 @@ TfrmSlownikiUzytkownikaDodaj::TfrmSlownikiUzytkownikaDodaj(QWidget* Parent) : QD
 void TfrmSlownikiUzytkownikaDodaj::FormCreate() { edtPlikChange(); }
 
 void TfrmSlownikiUzytkownikaDodaj::ApplyInterfaceTexts() {
-  QFont dialogFont = font();
-  CopyFaceAndSize(dialogFont, Settings().CzcionkaInterfejsu);
-  setFont(dialogFont);
+  UseInterfaceFont(this);
   constexpr int kCaptions[] = {1921, 1922, 1923};
   setWindowTitle(UiText(kCaptions[DialogMode <= 2 ? DialogMode : 0]));
   lblPlik->setText(UiText(1924));

@@ -12,8 +12,6 @@
 #include <algorithm>
 
 #include "configuration/settings.h"
-#include "configuration/ui/interface_font.h"
-#include "configuration/ui/key_map_typing.h"
 #include "configuration/ui/ui_text.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
@@ -23,6 +21,7 @@
 #include "translator/user_dictionary_entry_dialog.h"
 #include "translator/user_dictionary_file.h"
 #include "translator/user_edits.h"
+#include "translator/window_fonts.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -35,12 +34,6 @@ namespace {
 constexpr int kYes = 6;
 // Said after "Usuń" removed an entry whose file is no user dictionary.
 constexpr int kFileKeptText = 1912;
-
-void UseSettingsFont(QWidget* Control) {
-  QFont f = Control->font();
-  CopyFaceAndSize(f, Settings().CzcionkaInterfejsu);
-  Control->setFont(f);
-}
 
 QPushButton* Button(const char* Name, QWidget* Parent, QBoxLayout* Layout) {
   auto* button = Named<QPushButton>(Name, Parent);
@@ -95,7 +88,7 @@ void TfrmSlownikiUzytkownika::FormCreate() {
 }
 
 void TfrmSlownikiUzytkownika::ApplyInterfaceTexts() {
-  UseSettingsFont(this);
+  UseInterfaceFont(this);
   setWindowTitle(UiText(1901));
   lsvSlowniki->setHeaderLabels({UiText(1902), UiText(1903), UiText(1904), UiText(1905)});
   const std::pair<QPushButton*, int> captions[] = {
@@ -249,16 +242,13 @@ void TfrmSlowaNietlumaczone::FormCreate() {
 }
 
 void TfrmSlowaNietlumaczone::SettingsLoaded() {
-  for (QWidget* w : std::initializer_list<QWidget*>{edtSlowo, lsbNieTlum}) UseSettingsFont(w);
-  edtSlowo->setProperty(kPaneTagProperty, Settings().IsTargetLanguage(SourceLang) ? 1 : 0);
-  if (!keyHandlersInstalled_) {
-    InstallKeyMapHandlers(edtSlowo, TKeyMapEdit::Edit);
-    keyHandlersInstalled_ = true;
-  }
+  UseInterfaceFont(lsbNieTlum);
+  PrepareLanguageEdit(edtSlowo, SourceLang, !keyHandlersInstalled_);
+  keyHandlersInstalled_ = true;
 }
 
 void TfrmSlowaNietlumaczone::ApplyInterfaceTexts() {
-  UseSettingsFont(this);
+  UseInterfaceFont(this);
   setWindowTitle(UiText(1941));
   btnDodaj->setText(UiText(26));
   btnUsun->setText(UiText(27));

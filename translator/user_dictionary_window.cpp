@@ -22,6 +22,7 @@
 #include "foundation/product_identity.h"
 #include "translator/add_word_dialog.h"
 #include "translator/named.h"
+#include "translator/window_fonts.h"
 
 namespace zendra {
 
@@ -78,12 +79,6 @@ std::u16string TypedRejectedItems(std::u16string_view Typed, std::string_view Re
     out += u';';
   }
   return out;
-}
-
-void UseInterfaceFont(QWidget* Control) {
-  QFont f = Control->font();
-  CopyFaceAndSize(f, Settings().CzcionkaInterfejsu);
-  Control->setFont(f);
 }
 
 }  // namespace

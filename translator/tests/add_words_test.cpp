@@ -112,14 +112,7 @@ TEST(AddWordChoices, EveryPartOfSpeechChoiceHasItsTextAndComesBack) {
   EXPECT_EQ(ChoiceOfPartOfSpeech(kPosDeterminer), 11);
 }
 
-// Runs Action on the modal dialog once it is shown.
-void WhenModal(std::function<void(QWidget*)> Action) {
-  QTimer::singleShot(0, [Action] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    Action(dialog);
-  });
-}
+using testing::WhenModal;
 
 QString Wide(std::string_view Text, TLangIndex Lang) {
   return QString::fromStdU16String(AnsiToWideLang(Text, Lang));

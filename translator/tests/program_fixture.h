@@ -7,13 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/tests/temp_folder.h"
 #include "translator/startup.h"
 
+class QWidget;
+
 namespace zendra::testing {
+
+// Runs Action on the modal dialog once the event loop that shows it runs.
+void WhenModal(std::function<void(QWidget*)> Action);
 
 class ProgramTest : public ::testing::Test {
  protected:

@@ -40,14 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs Action on the modal dialog once it is shown.
-void WhenModal(std::function<void(QWidget*)> Action) {
-  QTimer::singleShot(0, [Action] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    Action(dialog);
-  });
-}
+using testing::WhenModal;
 
 class SentenceArchiveTest : public testing::ProgramTest {
  protected:

@@ -37,13 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFileBytes;
 
-void WhenModal(std::function<void(QWidget*)> Action) {
-  QTimer::singleShot(0, [Action] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    Action(dialog);
-  });
-}
+using testing::WhenModal;
 
 class UserDictionaryListTest : public testing::ProgramTest {
  protected:
