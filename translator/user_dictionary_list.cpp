@@ -35,12 +35,6 @@ constexpr int kYes = 6;
 // Said after "Usuń" removed an entry whose file is no user dictionary.
 constexpr int kFileKeptText = 1912;
 
-QPushButton* Button(const char* Name, QWidget* Parent, QBoxLayout* Layout) {
-  auto* button = Named<QPushButton>(Name, Parent);
-  Layout->addWidget(button);
-  return button;
-}
-
 }  // namespace
 
 // --- The list of user dictionaries ---
@@ -57,13 +51,13 @@ TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(QWidget* Parent) : QDialog(Pare
   for (int c : {2, 3}) lsvSlowniki->headerItem()->setTextAlignment(c, Qt::AlignCenter);
   outer->addWidget(lsvSlowniki, 1);
   auto* buttons = new QVBoxLayout;
-  btnDodaj = Button("btnDodaj", this, buttons);
-  btnOtworz = Button("btnOtworz", this, buttons);
-  btnEdytuj = Button("btnEdytuj", this, buttons);
-  btnUsun = Button("btnUsun", this, buttons);
-  btnUstawBiezacy = Button("btnUstawBiezacy", this, buttons);
+  btnDodaj = NamedIn<QPushButton>("btnDodaj", this, buttons);
+  btnOtworz = NamedIn<QPushButton>("btnOtworz", this, buttons);
+  btnEdytuj = NamedIn<QPushButton>("btnEdytuj", this, buttons);
+  btnUsun = NamedIn<QPushButton>("btnUsun", this, buttons);
+  btnUstawBiezacy = NamedIn<QPushButton>("btnUstawBiezacy", this, buttons);
   buttons->addStretch(1);
-  btnZamknij = Button("btnZamknij", this, buttons);
+  btnZamknij = NamedIn<QPushButton>("btnZamknij", this, buttons);
   outer->addLayout(buttons);
 
   lsvSlowniki->viewport()->installEventFilter(this);
@@ -211,11 +205,11 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(QWidget* Parent) : QDialog(Parent
   words->addWidget(lsbNieTlum, 1);
   outer->addLayout(words, 1);
   auto* buttons = new QVBoxLayout;
-  btnDodaj = Button("btnDodaj", this, buttons);
+  btnDodaj = NamedIn<QPushButton>("btnDodaj", this, buttons);
   btnDodaj->setDefault(true);
-  btnUsun = Button("btnUsun", this, buttons);
+  btnUsun = NamedIn<QPushButton>("btnUsun", this, buttons);
   buttons->addStretch(1);
-  btnZamknij = Button("btnZamknij", this, buttons);
+  btnZamknij = NamedIn<QPushButton>("btnZamknij", this, buttons);
   outer->addLayout(buttons);
 
   connect(edtSlowo, &QLineEdit::textChanged, this, [this] { edtSlowoChange(); });
