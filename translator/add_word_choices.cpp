@@ -91,16 +91,27 @@ std::u16string TrimTyped(std::u16string_view Text) {
   return std::u16string(Text.substr(start, end - start));
 }
 
+std::optional<int> TypedTextProblem(std::u16string_view Text, TLangIndex Lang,
+                                    std::string_view Reserved) {
+  const std::u16string text = TrimTyped(Text);
+  const std::string stored = WideToInternal(text, Lang);
+  if (InternalToWide(stored, Lang) != text) return kLetterNotInCodePageText;
+  if (stored.find_first_of("\r\n") != std::string::npos ||
+      stored.find_first_of(Reserved) != std::string::npos)
+    return kReservedCharacterText;
+  return std::nullopt;
+}
+
 std::optional<int> TypedEntryProblem(std::u16string_view Word, std::u16string_view Translation,
                                      const TTransSlownikGlowny& Dictionary) {
   const std::u16string word = TrimTyped(Word);
   const std::u16string translation = TrimTyped(Translation);
   if (word.empty() || translation.empty()) return std::nullopt;
+  if (TypedTextProblem(word, Dictionary.SourceLanguage, {}) == kLetterNotInCodePageText ||
+      TypedTextProblem(translation, Dictionary.TargetLanguage, {}) == kLetterNotInCodePageText)
+    return kLetterNotInCodePageText;
   const std::string head = WideToInternal(word, Dictionary.SourceLanguage);
   const std::string equivalent = WideToInternal(translation, Dictionary.TargetLanguage);
-  if (InternalToWide(head, Dictionary.SourceLanguage) != word ||
-      InternalToWide(equivalent, Dictionary.TargetLanguage) != translation)
-    return kLetterNotInCodePageText;
 
   // The line the user dictionary would store, read back as a reload reads it.
   TTransSlownikSlowo entry(DictKindUser);

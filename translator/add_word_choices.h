@@ -104,6 +104,13 @@ inline constexpr int kReservedCharacterText = 683;
 std::optional<int> TypedEntryProblem(std::u16string_view Word, std::u16string_view Translation,
                                      const TTransSlownikGlowny& Dictionary);
 
+// Why a typed text, trimmed, cannot go into an 8-bit line of Lang as typed:
+// kLetterNotInCodePageText when a character has no byte in Lang's code page,
+// kReservedCharacterText when it holds a line break or a byte of Reserved
+// (the separators of the line); nullopt otherwise, also when it is empty.
+std::optional<int> TypedTextProblem(std::u16string_view Text, TLangIndex Lang,
+                                    std::string_view Reserved);
+
 // Outer blanks (and tabs) removed from a typed text.
 std::u16string TrimTyped(std::u16string_view Text);
 

@@ -20,14 +20,13 @@
 #include "foundation/product_identity.h"
 #include "translator/main_captions.h"
 #include "translator/named.h"
+#include "translator/window_fonts.h"
 
 namespace zendra {
 
 QPointer<TfrmDodajDoSU> frmDodajDoSU;
 
 namespace {
-
-constexpr int kFontParts = kFontFace | kFontSize | kFontCharset;
 
 QString Shown(std::string_view Text, TLangIndex Lang) {
   return QString::fromStdU16String(AnsiToWideLang(Text, Lang));
@@ -118,16 +117,9 @@ void TfrmDodajDoSU::ClearWorkingLists() {
 }
 
 void TfrmDodajDoSU::SettingsLoaded() {
-  TTransUstawienia& settings = Settings();
-  ApplyEditFont(edtWyraz, settings.CzcionkaInterfejsu, SourceLang, kFontParts);
-  ApplyEditFont(edtTlumaczenie, settings.CzcionkaInterfejsu, TargetLang, kFontParts);
-  edtWyraz->setProperty(kPaneTagProperty, settings.IsTargetLanguage(SourceLang) ? 1 : 0);
-  edtTlumaczenie->setProperty(kPaneTagProperty, settings.IsTargetLanguage(TargetLang) ? 1 : 0);
-  if (!keyHandlersInstalled_) {
-    InstallKeyMapHandlers(edtWyraz, TKeyMapEdit::Edit);
-    InstallKeyMapHandlers(edtTlumaczenie, TKeyMapEdit::Edit);
-    keyHandlersInstalled_ = true;
-  }
+  PrepareLanguageEdit(edtWyraz, SourceLang, !keyHandlersInstalled_);
+  PrepareLanguageEdit(edtTlumaczenie, TargetLang, !keyHandlersInstalled_);
+  keyHandlersInstalled_ = true;
   // This product always offers the inflection of the translation.
   for (QWidget* w : std::initializer_list<QWidget*>{chbUwzgledniajFormy, lblOdmianaTlum,
                                                    cmbOdmianaTlum}) {

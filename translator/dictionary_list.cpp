@@ -31,34 +31,6 @@ namespace zendra {
 
 namespace {
 
-// The design's row height; a larger list font makes rows taller.
-constexpr int kItemHeight = 14;
-
-int ItemHeight(const QListWidget* List) {
-  return std::max(kItemHeight, List->fontMetrics().height());
-}
-
-std::optional<TListKey> ListKeyOf(int Key) {
-  switch (Key) {
-    case Qt::Key_PageUp:
-      return TListKey::PageUp;
-    case Qt::Key_PageDown:
-      return TListKey::PageDown;
-    case Qt::Key_Home:
-      return TListKey::Home;
-    case Qt::Key_End:
-      return TListKey::End;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-      return TListKey::Up;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-      return TListKey::Down;
-    default:
-      return std::nullopt;
-  }
-}
-
 // "d=e" of a page row: the displayed dictionary's place and the entry index.
 bool ParsePageRef(const std::string& Ref, int& Dictionary, int& Entry) {
   const std::size_t eq = Ref.find('=');
@@ -130,7 +102,7 @@ void TfrmSlownikZew::ResetHeadwordList() {
   ShownHeadword.clear();
   ShownRow = 0;
   TotalCount = DisplayedDictionaries().TotalCount();
-  VisibleRows = lsbSlownik->viewport()->height() / ItemHeight(lsbSlownik);
+  VisibleRows = lsbSlownik->viewport()->height() / ListItemHeight(lsbSlownik);
   ScrollGuard = true;
   scbSlownik->setPageStep(std::max(VisibleRows, 0));
   scbSlownik->setRange(0, ScrollMaximum());
@@ -143,7 +115,7 @@ void TfrmSlownikZew::pnlSlownikMainResize() {
   const int selected = SelectedRow() >= 0 ? PagePosition + SelectedRow() : -1;
   const int position = PagePosition;
   TotalCount = DisplayedDictionaries().TotalCount();
-  VisibleRows = lsbSlownik->viewport()->height() / ItemHeight(lsbSlownik);
+  VisibleRows = lsbSlownik->viewport()->height() / ListItemHeight(lsbSlownik);
   if (VisibleRows <= 0) return;
   ScrollGuard = true;
   scbSlownik->setPageStep(VisibleRows);
@@ -151,15 +123,9 @@ void TfrmSlownikZew::pnlSlownikMainResize() {
   ScrollGuard = false;
   ScrollTo(position);
   if (selected < 0) return;
-  if (selected < PagePosition) {
-    ScrollTo(selected);
-    SelectRow(0);
-  } else if (selected < PagePosition + VisibleRows) {
-    SelectRow(selected - PagePosition);
-  } else {
-    ScrollTo(selected - VisibleRows + 1);
-    SelectRow(VisibleRows - 1);
-  }
+  const TListPlace place = PlaceKeepingVisible(selected, PagePosition, VisibleRows);
+  if (place.Position != PagePosition) ScrollTo(place.Position);
+  SelectRow(place.Row);
 }
 
 void TfrmSlownikZew::FillPage(int Position) {
@@ -167,7 +133,7 @@ void TfrmSlownikZew::FillPage(int Position) {
   DisplayedDictionaries().GetPage(Position, VisibleRows, PageHeadwords, PageRefs);
   lsbSlownik->setUpdatesEnabled(false);
   lsbSlownik->clear();
-  const int height = ItemHeight(lsbSlownik);
+  const int height = ListItemHeight(lsbSlownik);
   for (const std::string& headword : PageHeadwords) {
     AddListBoxItem(lsbSlownik, headword, SourceLang, 0, 0);
     lsbSlownik->item(lsbSlownik->count() - 1)->setSizeHint(QSize(0, height));

@@ -1,5 +1,6 @@
 #include "translator/dictionary_paging.h"
 
+#include <QListWidget>
 #include <algorithm>
 
 #include "foundation/letter_case.h"
@@ -102,6 +103,38 @@ std::optional<TListPlace> ListKeyMove(TListKey Key, bool Ctrl, TListPlace Now, i
       break;
   }
   return p;
+}
+
+std::optional<TListKey> ListKeyOf(int Key) {
+  switch (Key) {
+    case Qt::Key_PageUp:
+      return TListKey::PageUp;
+    case Qt::Key_PageDown:
+      return TListKey::PageDown;
+    case Qt::Key_Home:
+      return TListKey::Home;
+    case Qt::Key_End:
+      return TListKey::End;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      return TListKey::Up;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      return TListKey::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
+TListPlace PlaceKeepingVisible(int Index, int Position, int PageRows) {
+  if (Index < Position) return {Index, 0};
+  if (PageRows > 0 && Index >= Position + PageRows) return {Index - PageRows + 1, PageRows - 1};
+  return {Position, Index - Position};
+}
+
+int ListItemHeight(const QListWidget* List) {
+  constexpr int kItemHeight = 14;
+  return std::max(kItemHeight, List->fontMetrics().height());
 }
 
 int WheelPosition(int Position, int Delta, int Maximum, int PageRows) {

@@ -15,6 +15,8 @@
 
 #include "foundation/lang_types.h"
 
+class QListWidget;
+
 namespace zendra {
 
 inline constexpr int kLetterButtonCount = 32;
@@ -49,6 +51,18 @@ enum class TListKey { PageUp, PageDown, Home, End, Up, Down };
 // PageRows is both the rows of a page and the scroll bar's large change.
 std::optional<TListPlace> ListKeyMove(TListKey Key, bool Ctrl, TListPlace Now, int Maximum,
                                       int PageRows);
+
+// The paging key of a Qt key code; none for any other key.
+std::optional<TListKey> ListKeyOf(int Key);
+
+// The place that shows merged index Index (>= 0) selected with as little
+// scrolling from Position as can be: the same position while the index is on
+// its page, else the page that starts or ends with it.
+TListPlace PlaceKeepingVisible(int Index, int Position, int PageRows);
+
+// The height of a row of a one-page list: the design's 14 pixels, or more
+// for a larger list font.
+int ListItemHeight(const QListWidget* List);
 
 // The position after a wheel turn: one page down for a delta of 0 or below,
 // one page up above 0, kept within 0 .. Maximum.

@@ -15,6 +15,14 @@ T* Named(const char* Name, Args&&... args) {
   return object;
 }
 
+// Named, and added to Layout (a box layout of Parent).
+template <typename T, typename Parent, typename Layout>
+T* NamedIn(const char* Name, Parent* Owner, Layout* Into) {
+  T* object = Named<T>(Name, Owner);
+  Into->addWidget(object);
+  return object;
+}
+
 // The component of Owner by its objectName; null when there is none of that
 // type.
 template <typename T = QObject>

@@ -18,8 +18,12 @@
 #include "translator/main_options.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/profile_editor.h"
+#include "translator/sentence_archive_dialog.h"
+#include "translator/sentence_archive_window.h"
 #include "translator/settings_storage.h"
 #include "translator/synchronize_qt.h"
+#include "translator/user_dictionary_entry_dialog.h"
+#include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
 #include "translator/working_modes.h"
 
@@ -50,6 +54,11 @@ const TFormRow kForms[] = {
      }},
     {"TfrmDodajDoSU", [] { return Make(frmDodajDoSU); }},
     {"TfrmDodajProfil", [] { return Make(frmDodajProfil); }},
+    {"TfrmArchiwumZdan", [] { return Make(frmArchiwumZdan); }},
+    {"TfrmArchiwumZdanDodaj", [] { return Make(frmArchiwumZdanDodaj); }},
+    {"TfrmSlownikiUzytkownika", [] { return Make(frmSlownikiUzytkownika); }},
+    {"TfrmSlownikiUzytkownikaDodaj", [] { return Make(frmSlownikiUzytkownikaDodaj); }},
+    {"TfrmSlowaNietlumaczone", [] { return Make(frmSlowaNietlumaczone); }},
 };
 
 // The windows made, in order.

@@ -22,6 +22,7 @@
 #include "foundation/product_identity.h"
 #include "translator/add_word_dialog.h"
 #include "translator/named.h"
+#include "translator/window_fonts.h"
 
 namespace zendra {
 
@@ -31,12 +32,6 @@ namespace {
 
 constexpr int kHelpDictionaryModes = 2060;
 constexpr int kHelpTranslatorModes = 1080;
-
-QPushButton* Button(const char* Name, QWidget* Parent, QBoxLayout* Layout) {
-  auto* button = Named<QPushButton>(Name, Parent);
-  Layout->addWidget(button);
-  return button;
-}
 
 // The items of a quick-mode text as the user typed them: split at ';', CR
 // and LF, empty ones left out.
@@ -80,12 +75,6 @@ std::u16string TypedRejectedItems(std::u16string_view Typed, std::string_view Re
   return out;
 }
 
-void UseInterfaceFont(QWidget* Control) {
-  QFont f = Control->font();
-  CopyFaceAndSize(f, Settings().CzcionkaInterfejsu);
-  Control->setFont(f);
-}
-
 }  // namespace
 
 TfrmDodaj::TfrmDodaj(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -100,8 +89,8 @@ TfrmDodaj::TfrmDodaj(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowS
   lsbSlownik = Named<QListWidget>("lsbSlownik", pnlDodajStandard);
   words->addWidget(lsbSlownik, 1);
   auto* wordButtons = new QHBoxLayout;
-  btnDodaj = Button("btnDodaj", pnlDodajStandard, wordButtons);
-  btnUsun = Button("btnUsun", pnlDodajStandard, wordButtons);
+  btnDodaj = NamedIn<QPushButton>("btnDodaj", pnlDodajStandard, wordButtons);
+  btnUsun = NamedIn<QPushButton>("btnUsun", pnlDodajStandard, wordButtons);
   words->addLayout(wordButtons);
   standard->addLayout(words, 1);
   auto* meanings = new QVBoxLayout;
@@ -117,14 +106,14 @@ TfrmDodaj::TfrmDodaj(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowS
   memProfile->setMaximumHeight(60);
   meanings->addWidget(memProfile);
   auto* meaningButtons = new QHBoxLayout;
-  btnDodajZnaczenie = Button("btnDodajZnaczenie", pnlDodajStandard, meaningButtons);
-  btnUsunZnaczenie = Button("btnUsunZnaczenie", pnlDodajStandard, meaningButtons);
-  btnEdytujZnaczenie = Button("btnEdytujZnaczenie", pnlDodajStandard, meaningButtons);
+  btnDodajZnaczenie = NamedIn<QPushButton>("btnDodajZnaczenie", pnlDodajStandard, meaningButtons);
+  btnUsunZnaczenie = NamedIn<QPushButton>("btnUsunZnaczenie", pnlDodajStandard, meaningButtons);
+  btnEdytujZnaczenie = NamedIn<QPushButton>("btnEdytujZnaczenie", pnlDodajStandard, meaningButtons);
   meanings->addLayout(meaningButtons);
   auto* closing = new QHBoxLayout;
-  btnDodawanieSzybkie = Button("btnDodawanieSzybkie", pnlDodajStandard, closing);
+  btnDodawanieSzybkie = NamedIn<QPushButton>("btnDodawanieSzybkie", pnlDodajStandard, closing);
   closing->addStretch(1);
-  btnZamknij = Button("btnZamknij", pnlDodajStandard, closing);
+  btnZamknij = NamedIn<QPushButton>("btnZamknij", pnlDodajStandard, closing);
   meanings->addLayout(closing);
   standard->addLayout(meanings, 2);
 
@@ -140,10 +129,10 @@ TfrmDodaj::TfrmDodaj(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowS
   lblSzybkoCzesciMowy->setWordWrap(true);
   quick->addWidget(lblSzybkoCzesciMowy);
   auto* quickButtons = new QHBoxLayout;
-  btnDodajSzybko = Button("btnDodajSzybko", pnlDodajSzybko, quickButtons);
-  btnDodawanieStandardowe = Button("btnDodawanieStandardowe", pnlDodajSzybko, quickButtons);
+  btnDodajSzybko = NamedIn<QPushButton>("btnDodajSzybko", pnlDodajSzybko, quickButtons);
+  btnDodawanieStandardowe = NamedIn<QPushButton>("btnDodawanieStandardowe", pnlDodajSzybko, quickButtons);
   quickButtons->addStretch(1);
-  btnZamknijSzybko = Button("btnZamknijSzybko", pnlDodajSzybko, quickButtons);
+  btnZamknijSzybko = NamedIn<QPushButton>("btnZamknijSzybko", pnlDodajSzybko, quickButtons);
   quick->addLayout(quickButtons);
   pnlDodajSzybko->hide();
 

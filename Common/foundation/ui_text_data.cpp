@@ -933,54 +933,96 @@ constexpr TUiTextCell kCells[] = {
     {1821, 0, "zarzadzanie"sv},
     {1822, 0, "logika"sv},
     {1851, 0, "Archiwum zda\361"sv},  // Archiwum zdań
+    {1851, 1, "Sentence archive"sv},
     {1852, 0, "Zdania:"sv},
+    {1852, 1, "Sentences:"sv},
     {1853, 0, "T\263umaczenia:"sv},  // Tłumaczenia:
+    {1853, 1, "Translations:"sv},
     {1854, 0, "U\277ywaj archiwum zda\361 podczas t\263umaczenia"sv},  // Używaj archiwum zdań podczas tłumaczenia
+    {1854, 1, "Use the sentence archive while translating"sv},
     {1855, 0, "Dodawaj przet\263umaczone zdania do archiwum"sv},  // Dodawaj przetłumaczone zdania do archiwum
+    {1855, 1, "Add translated sentences to the archive"sv},
     {1859, 0, "Poka\277 wszystkie"sv},  // Pokaż wszystkie
     {1859, 1, "Show all"sv},
     {1862, 0, "Dodaj &t\263umaczenie"sv},  // Dodaj &tłumaczenie
+    {1862, 1, "Add &translation"sv},
     {1863, 0, "Usu\361 t\263u&maczenie"sv},  // Usuń tłu&maczenie
+    {1863, 1, "Remove tra&nslation"sv},
     {1864, 0, "&Edytuj t\263umaczenie"sv},  // &Edytuj tłumaczenie
+    {1864, 1, "&Edit translation"sv},
     {1865, 0, "Szukany tekst:"sv},
+    {1865, 1, "Text to find:"sv},
+    {1866, 0, "Stopie\361 podobie\361stwa (%):"sv},  // Stopień podobieństwa (%):
+    {1866, 1, "Similarity level (%):"sv},
     {1871, 0, "Dodaj zdanie do archiwum"sv},
+    {1871, 1, "Add a sentence to the archive"sv},
     {1872, 0, "Dodaj t\263umaczenie do archiwum"sv},  // Dodaj tłumaczenie do archiwum
+    {1872, 1, "Add a translation to the archive"sv},
     {1873, 0, "Edytuj t\263umaczenie zdania"sv},  // Edytuj tłumaczenie zdania
+    {1873, 1, "Edit a translation of the sentence"sv},
     {1874, 0, "Zdanie:"sv},
+    {1874, 1, "Sentence:"sv},
     {1875, 0, "T\263umaczenie:"sv},  // Tłumaczenie:
+    {1875, 1, "Translation:"sv},
     {1881, 0, "%d %s w archiwum"sv},
+    {1881, 1, "%d %s in the archive"sv},
     {1882, 0, "Trwa wyszukiwanie..."sv},
+    {1882, 1, "Searching..."sv},
     {1883, 0, "Znaleziono %d %s"sv},
+    {1883, 1, "Found %d %s"sv},
     {1884, 0, "Nie znaleziono pasuj\271cych zda\361"sv},  // Nie znaleziono pasujących zdań
+    {1884, 1, "No matching sentences found"sv},
     {1885, 0, "zdanie *41"sv},
     {1885, 1, "sentence *2"sv},
     {1886, 0, "Usuni\352cie jedynego t\263umaczenia spowoduje usuni\352cie ca\263ego zdania z archiwum.\015\012Czy chcesz kontynuowa\346?"sv},  // Usunięcie jedynego tłumaczenia spowoduje usunięcie całego zdania z archiwum.\r\nCzy chcesz kontynuować?
+    {1886, 1, "Removing the only translation will remove the whole sentence from the archive.\015\012Do you want to continue?"sv},
     {1901, 0, "S\263owniki u\277ytkownika"sv},  // Słowniki użytkownika
+    {1901, 1, "User dictionaries"sv},
     {1902, 0, "Po\263o\277enie"sv},  // Położenie
+    {1902, 1, "Location"sv},
     {1903, 0, "Opis"sv},
+    {1903, 1, "Description"sv},
     {1904, 0, "Liczba hase\263"sv},  // Liczba haseł
+    {1904, 1, "Entries"sv},
     {1905, 0, "Bie\277\271cy"sv},  // Bieżący
+    {1905, 1, "Current"sv},
     {1906, 0, "Nowy..."sv},
+    {1906, 1, "New..."sv},
     {1907, 0, "Otw\363rz..."sv},  // Otwórz...
+    {1907, 1, "Open..."sv},
     {1908, 0, "Zmie\361..."sv},  // Zmień...
+    {1908, 1, "Change..."sv},
     {1909, 0, "Usu\361..."sv},  // Usuń...
+    {1909, 1, "Remove..."sv},
     {1910, 0, "Ustaw jako bie\277\271cy"sv},  // Ustaw jako bieżący
+    {1910, 1, "Make current"sv},
     {1911, 0, "Uwaga: plik s\263ownika zostanie usuni\352ty. Tej operacji nie mo\277na cofn\271\346. Czy chcesz kontynuowa\346?"sv},  // Uwaga: plik słownika zostanie usunięty. Tej operacji nie można cofnąć. Czy chcesz kontynuować?
+    {1911, 1, "Warning: the dictionary file will be deleted. This cannot be undone. Do you want to continue?"sv},
+    {1912, 0, "Pozycja zosta\263a usuni\352ta z listy, ale plik nie jest s\263ownikiem u\277ytkownika i pozosta\263 na dysku."sv},  // Pozycja została usunięta z listy, ale plik nie jest słownikiem użytkownika i pozostał na dysku.
+    {1912, 1, "The entry was removed from the list, but its file is not a user dictionary and was kept."sv},
     {1921, 0, "Dodaj s\263ownik u\277ytkownika"sv},  // Dodaj słownik użytkownika
+    {1921, 1, "Add a user dictionary"sv},
     {1922, 0, "Otw\363rz s\263ownik u\277ytkownika"sv},  // Otwórz słownik użytkownika
+    {1922, 1, "Open a user dictionary"sv},
     {1923, 0, "Edytuj s\263ownik u\277ytkownika"sv},  // Edytuj słownik użytkownika
+    {1923, 1, "Edit a user dictionary"sv},
     {1924, 0, "Po\263o\277enie:"sv},  // Położenie:
+    {1924, 1, "Location:"sv},
     {1925, 0, "Opis:"sv},
+    {1925, 1, "Description:"sv},
     {1926, 0, "(s\263ownik domy\234lny)"sv},  // (słownik domyślny)
     {1926, 1, "(default dictionary)"sv},
     {1927, 0, "B\263\271d: podany plik ju\277 istnieje. Wybierz inny plik."sv},  // Błąd: podany plik już istnieje. Wybierz inny plik.
     {1927, 1, "Error: the given file already exists. Choose another file."sv},
     {1928, 0, "B\263\271d: nie mo\277na odczyta\346 pliku w podanej lokalizacji."sv},  // Błąd: nie można odczytać pliku w podanej lokalizacji.
+    {1928, 1, "Error: cannot read file in given location."sv},
     {1929, 0, "B\263\271d: nie mo\277na zapisa\346 pliku w podanej lokalizacji."sv},  // Błąd: nie można zapisać pliku w podanej lokalizacji.
     {1929, 1, "Error: cannot write file in given localization."sv},
     {1930, 0, "Plik s\263ownika u\277ytkownika (*.suz)|*.suz|Dowolny plik (*.*)|*.*"sv},  // Plik słownika użytkownika (*.suz)|*.suz|Dowolny plik (*.*)|*.*
+    {1930, 1, "User dictionary file (*.suz)|*.suz|Any file (*.*)|*.*"sv},
     {1931, 0, "suz"sv},
     {1941, 0, "S\263owa niet\263umaczone"sv},  // Słowa nietłumaczone
+    {1941, 1, "Words not to translate"sv},
     {1952, 0, "od"sv},
     {1952, 1, "from"sv},
     {1953, 0, "forma pl"sv},
@@ -1017,7 +1059,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 998);
+static_assert(std::size(kCells) == 1040);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -8,7 +8,10 @@
 // panes side by side, the dictionary pane on the left showing the word at the
 // caret) and FOLDER/dictionary.png; of the user
 // dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
-// FOLDER/add_word.png (the add-word dialog); and the dialogs of the
+// FOLDER/add_word.png (the add-word dialog); the sentence archive
+// (sentence_archive.png, sentence_archive_add.png), the list of user
+// dictionaries (user_dictionaries.png, user_dictionary_entry.png) and the
+// words not to translate (words_not_to_translate.png); and the dialogs of the
 // interactive modes as each first shows mid-job: pause.png (sentence by
 // sentence), manual_word.png, manual_sentence.png, variants.png and
 // grid.png (the main window with its meanings grid). The program runs as
@@ -38,11 +41,14 @@
 #include "foundation/product_identity.h"
 #include "foundation/registry_store.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
 #include "translator/manual_choice_dialog.h"
+#include "translator/sentence_archive_dialog.h"
+#include "translator/sentence_archive_window.h"
 #include "translator/sentence_choice_dialog.h"
 #include "translator/sentence_pause_dialog.h"
 #include "translator/translation_dialogs.h"
@@ -51,6 +57,8 @@
 #include "translator/startup.h"
 #include "translator/translation_panes.h"
 #include "translator/synchronize_qt.h"
+#include "translator/user_dictionary_entry_dialog.h"
+#include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
 
 namespace {
@@ -294,6 +302,49 @@ int main(int argc, char** argv) {
     add.AddWord(u"house");
   } else {
     std::fprintf(stderr, "window_screenshots: the user-dictionary windows were not made\n");
+    ok = false;
+  }
+
+  // The sentence archive with a few pairs, the user-dictionary list and
+  // the words not to translate, each with its dialog.
+  TTransSlownikZdan& archive = SentenceDictionary();
+  archive.AddPair("The old house stands near the river.", "Stary dom stoi nad rzeką."_cp1250);
+  archive.AddPair("My brother reads a good book.", "Mój brat czyta dobrą książkę."_cp1250);
+  archive.AddPair("Good morning.", "Dzień dobry."_cp1250);
+  archive.AddPair("Good morning.", "Witaj.");
+  for (const char* word : {"London", "Zendra"}) {
+    int at = 0;
+    NoTranslateList().AddWord(word, at);
+  }
+  if (frmArchiwumZdan && frmArchiwumZdanDodaj && frmSlownikiUzytkownika &&
+      frmSlownikiUzytkownikaDodaj && frmSlowaNietlumaczone) {
+    TfrmArchiwumZdan& browser = *frmArchiwumZdan;
+    browser.show();
+    browser.SelectSentenceRow(1);
+    ok = Save(browser, folder, QStringLiteral("sentence_archive")) && ok;
+    TfrmArchiwumZdanDodaj& pair = *frmArchiwumZdanDodaj;
+    QTimer::singleShot(0, [&] {
+      ok = Save(pair, folder, QStringLiteral("sentence_archive_add")) && ok;
+      pair.reject();
+    });
+    pair.EditPair(u"Good morning.", {}, 1);
+    browser.hide();
+    TfrmSlownikiUzytkownika& list = *frmSlownikiUzytkownika;
+    list.show();
+    ok = Save(list, folder, QStringLiteral("user_dictionaries")) && ok;
+    list.hide();
+    TfrmSlownikiUzytkownikaDodaj& entry = *frmSlownikiUzytkownikaDodaj;
+    QTimer::singleShot(0, [&] {
+      ok = Save(entry, folder, QStringLiteral("user_dictionary_entry")) && ok;
+      entry.reject();
+    });
+    entry.EditEntry(0, 2);
+    TfrmSlowaNietlumaczone& words = *frmSlowaNietlumaczone;
+    words.show();
+    ok = Save(words, folder, QStringLiteral("words_not_to_translate")) && ok;
+    words.hide();
+  } else {
+    std::fprintf(stderr, "window_screenshots: the archive and list windows were not made\n");
     ok = false;
   }
 

@@ -114,6 +114,15 @@ TEST(MergedIndexPlace, ScrollsNoFurtherThanTheMaximum) {
   EXPECT_EQ(MergedIndexPlace(3, 0), (TListPlace{0, 3}));
 }
 
+TEST(PlaceKeepingVisible, ScrollsOnlyWhenTheIndexLeftThePage) {
+  // Position 20, ten rows: 20..29 are on the page.
+  EXPECT_EQ(PlaceKeepingVisible(24, 20, 10), (TListPlace{20, 4}));
+  EXPECT_EQ(PlaceKeepingVisible(29, 20, 10), (TListPlace{20, 9}));
+  EXPECT_EQ(PlaceKeepingVisible(30, 20, 10), (TListPlace{21, 9}));
+  EXPECT_EQ(PlaceKeepingVisible(19, 20, 10), (TListPlace{19, 0}));
+  EXPECT_EQ(PlaceKeepingVisible(3, 20, 4), (TListPlace{3, 0}));
+}
+
 TEST(AddHistoryItem, SixteenLookUpsKeepFifteenAndARepeatMovesToTheEnd) {
   std::vector<std::string> history;
   for (int i = 1; i <= 16; ++i) AddHistoryItem(history, "w" + std::to_string(i));

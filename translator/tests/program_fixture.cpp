@@ -1,11 +1,22 @@
 #include "program_fixture.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "configuration/settings.h"
 #include "test_product.h"
 #include "translator/main_form.h"
 #include "translator/tray_icon.h"
 
 namespace zendra::testing {
+
+void WhenModal(std::function<void(QWidget*)> Action) {
+  QTimer::singleShot(0, [Action] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    Action(dialog);
+  });
+}
 
 void ProgramTest::SetUp() { PrepareTestProduct(Home, ProgramFolder, Asked, Answer); }
 

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +14,12 @@
 #include "foundation/tests/temp_folder.h"
 #include "translator/startup.h"
 
+class QWidget;
+
 namespace zendra::testing {
+
+// Runs Action on the modal dialog once the event loop that shows it runs.
+void WhenModal(std::function<void(QWidget*)> Action);
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -38,14 +40,5 @@ class ProgramTest : public ::testing::Test {
   TempFolder Home;
   TempFolder ProgramFolder;
 };
-
-// Runs Action on the modal dialog once it is shown.
-inline void WhenModal(std::function<void(QWidget*)> Action) {
-  QTimer::singleShot(0, [Action] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    Action(dialog);
-  });
-}
 
 }  // namespace zendra::testing
