@@ -374,6 +374,7 @@ void TfrmMain::FormCreate() {
   ConnectTranslateCommands();
   InstallTranslationDialogs(*this);
   ConnectDocumentCommands();
+  ConnectSpeechCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

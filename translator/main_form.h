@@ -254,6 +254,22 @@ class TfrmMain : public QMainWindow {
   // false when it could not be written.
   bool SaveTempDocument(QTextEdit* Editor, int Side);
 
+  // --- Reading aloud (main_speech.cpp) ---
+  // The speech component Speech, with its registry values; failures leave
+  // speech off.
+  void CreateSpeech();
+  // Stores its values (once the start-up completed, with
+  // AutozapisPreferencji), stops and frees it.
+  void FreeSpeech();
+  // The four speech commands by the active pane, a job and the component.
+  void SpeechStateChanged();
+  bool HoldsEnglish(const QTextEdit* Pane) const;
+  void actGadajAllExecute();
+  // Resumes when paused; else speaks the selection, or from the caret on.
+  void actGadajExecute();
+  void actGadajPauseExecute();
+  void actGadajStopExecute();
+
   // --- The meanings grid of mode 1 (translation_dialogs.cpp) ---
   void btnZnaczeniaKontynuujClick();
   void btnZnaczeniaKoniecClick();
@@ -350,6 +366,7 @@ class TfrmMain : public QMainWindow {
   bool CheckTextDirection();
   void FreeEndedJobs();
   void ConnectDocumentCommands();
+  void ConnectSpeechCommands();
   void ConnectPaneEvents();
   bool AskSaveSide(int Side);
   // A file dialog through DocumentSlots, else the desktop's.
