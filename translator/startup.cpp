@@ -16,6 +16,7 @@
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
+#include "translator/options/option_frames.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/profile_editor.h"
 #include "translator/settings_storage.h"
@@ -42,7 +43,12 @@ const TFormRow kForms[] = {
     {kDictionaryForm, [] { return Make(frmSlownikZew); }},
     {"TfrmIntro", [] { return Make(frmIntro); }},
     {"TfrmDodaj", [] { return Make(frmDodaj); }},
-    {"TfrmOpcjeTrans", [] { return Make(frmOpcjeTrans); }},
+    {"TfrmOpcjeTrans",
+     [] {
+       auto form = Make(frmOpcjeTrans);
+       InstallOptionFrames(*frmOpcjeTrans);
+       return form;
+     }},
     {"TfrmPytanie",
      []() -> std::unique_ptr<QWidget> {
        frmPytanie();

@@ -31,8 +31,8 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   }
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
-  EXPECT_EQ(numbers, 606);
-  EXPECT_EQ(entries, 992);
+  EXPECT_EQ(numbers, 608);
+  EXPECT_EQ(entries, 1015);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {
