@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 
 #include "configuration/settings.h"
@@ -75,6 +74,8 @@ TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(QWidget* Parent) : TOptionFrame(Parent)
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->verticalHeader()->hide();
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->horizontalHeader()->setStretchLastSection(true);
   grid->OnKeyDown = [this](std::uint32_t Key, std::uint8_t Shift) {
     return sgrSkrotyKeyDown(Key, Shift);
   };
@@ -181,9 +182,10 @@ void TfraOpcjeKlawiatura::ShowKeyMap() {
     }
   }
   sgrSkroty->setEnabled(map.HasMap && MapEnabled[lang]);
-  // 5.
+  // 5. The last column also stretches to what is left of the viewport.
   sgrSkroty->setColumnWidth(0, 100);
-  const bool scrolls = sgrSkroty->verticalScrollBar()->isVisible();
+  const int rowsHeight = sgrSkroty->rowCount() * sgrSkroty->verticalHeader()->defaultSectionSize();
+  const bool scrolls = rowsHeight > sgrSkroty->height() - sgrSkroty->horizontalHeader()->height();
   sgrSkroty->setColumnWidth(1, sgrSkroty->width() - 100 - (scrolls ? 22 : 9));
 }
 
