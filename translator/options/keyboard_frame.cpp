@@ -3,20 +3,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 
 #include "configuration/settings.h"
-#include "configuration/ui/hot_key_text.h"
 #include "configuration/ui/interface_font.h"
 #include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
 #include "foundation/key_maps.h"
 #include "foundation/product_identity.h"
-#include "foundation/ui/keyboard_state.h"
 #include "foundation/ui_texts.h"
-#include "translator/named.h"
+#include "translator/options/option_controls.h"
 
 namespace zendra {
 namespace {
@@ -26,32 +23,6 @@ constexpr int kUnassignedText = 800;
 constexpr std::uint32_t kDeleteKey = 46;
 constexpr std::uint8_t kShiftBit = 1;
 
-// The grid: each key press goes to OnKeyDown with its virtual key and
-// shift state; a key it takes goes no further.
-class TShortcutGrid : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-  std::function<bool(std::uint32_t Key, std::uint8_t Shift)> OnKeyDown;
-
- protected:
-  void keyPressEvent(QKeyEvent* Event) override {
-    const int keypad = static_cast<int>((Event->modifiers() & Qt::KeypadModifier).toInt());
-    const std::uint32_t vk = VirtualKeyOfQtKey(Event->key() | keypad);
-    if (OnKeyDown && OnKeyDown(vk, ShiftStateFromQt(Event->modifiers()))) {
-      Event->accept();
-      return;
-    }
-    QTableWidget::keyPressEvent(Event);
-  }
-};
-
-template <typename T>
-T* Add(const char* Name, QWidget* Parent, int X, int Y, int W, int H) {
-  T* control = Named<T>(Name, Parent);
-  control->setGeometry(X, Y, W, H);
-  return control;
-}
-
 QString LetterText(char Letter) {
   return QString::fromStdU16String(AnsiToWideLang(std::string(1, Letter), kLangPolish));
 }
@@ -59,14 +30,14 @@ QString LetterText(char Letter) {
 }  // namespace
 
 TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(QWidget* Parent) : TOptionFrame(Parent) {
-  Add<QLabel>("lblSkrotyJezyk", this, 8, 12, 60, 20);
-  cmbSkrotyJezyk = Add<QComboBox>("cmbSkrotyJezyk", this, 72, 8, 200, 24);
-  lblUklad = Add<QLabel>("lblUklad", this, 300, 12, 60, 20);
-  cmbUklad = Add<QComboBox>("cmbUklad", this, 364, 8, 250, 24);
+  AddControl<QLabel>("lblSkrotyJezyk", this, 8, 12, 60, 20);
+  cmbSkrotyJezyk = AddControl<QComboBox>("cmbSkrotyJezyk", this, 72, 8, 200, 24);
+  lblUklad = AddControl<QLabel>("lblUklad", this, 300, 12, 60, 20);
+  cmbUklad = AddControl<QComboBox>("cmbUklad", this, 364, 8, 250, 24);
   cmbUklad->addItems({QString(), QString()});
-  chbKlawiaturaWlaczSkroty = Add<QCheckBox>("chbKlawiaturaWlaczSkroty", this, 8, 40, 600, 20);
-  chbKlawiaturaBlokujUklad = Add<QCheckBox>("chbKlawiaturaBlokujUklad", this, 8, 62, 600, 20);
-  auto* grid = new TShortcutGrid(this);
+  chbKlawiaturaWlaczSkroty = AddControl<QCheckBox>("chbKlawiaturaWlaczSkroty", this, 8, 40, 600, 20);
+  chbKlawiaturaBlokujUklad = AddControl<QCheckBox>("chbKlawiaturaBlokujUklad", this, 8, 62, 600, 20);
+  auto* grid = new TKeyDownControl<QTableWidget>(this);
   grid->setObjectName(QStringLiteral("sgrSkroty"));
   grid->setGeometry(8, 88, 400, 220);
   grid->setColumnCount(2);
@@ -80,10 +51,10 @@ TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(QWidget* Parent) : TOptionFrame(Parent)
     return sgrSkrotyKeyDown(Key, Shift);
   };
   sgrSkroty = grid;
-  lblSkrotInfo = Add<QLabel>("lblSkrotInfo", this, 8, 314, 600, 36);
+  lblSkrotInfo = AddControl<QLabel>("lblSkrotInfo", this, 8, 314, 600, 36);
   lblSkrotInfo->setWordWrap(true);
-  chbCzcionkaW2K = Add<QCheckBox>("chbCzcionkaW2K", this, 8, 352, 600, 20);
-  chbLiteryPodobne = Add<QCheckBox>("chbLiteryPodobne", this, 8, 372, 600, 20);
+  chbCzcionkaW2K = AddControl<QCheckBox>("chbCzcionkaW2K", this, 8, 352, 600, 20);
+  chbLiteryPodobne = AddControl<QCheckBox>("chbLiteryPodobne", this, 8, 372, 600, 20);
   lblUklad->hide();
   cmbUklad->hide();
   chbKlawiaturaBlokujUklad->hide();
@@ -94,15 +65,7 @@ TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(QWidget* Parent) : TOptionFrame(Parent)
   connect(chbKlawiaturaBlokujUklad, &QCheckBox::clicked, this,
           [this] { chbKlawiaturaBlokujUkladClick(); });
 
-  TTransUstawienia& settings = Settings();
-  handlerIds_[0] = settings.AddLoadedHandler([this] { ApplyVisibility(); });
-  handlerIds_[1] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
-}
-
-TfraOpcjeKlawiatura::~TfraOpcjeKlawiatura() {
-  TTransUstawienia& settings = Settings();
-  settings.LoadedHandlers.Remove(handlerIds_[0]);
-  settings.InterfaceHandlers.Remove(handlerIds_[1]);
+  RegisterSettingsHandlers([this] { ApplyVisibility(); }, [this] { ApplyInterfaceTexts(); });
 }
 
 void TfraOpcjeKlawiatura::ApplyVisibility() {
@@ -114,9 +77,7 @@ void TfraOpcjeKlawiatura::ApplyVisibility() {
 }
 
 void TfraOpcjeKlawiatura::ApplyInterfaceTexts() {
-  QFont frameFont = font();
-  CopyFaceAndSize(frameFont, Settings().CzcionkaInterfejsu);
-  setFont(frameFont);
+  ApplyInterfaceFont();
   FindNamed<QLabel>(*this, "lblSkrotyJezyk")->setText(UiText(791));
   lblUklad->setText(UiText(1659));
   cmbUklad->setItemText(0, UiText(1660));

@@ -26,7 +26,6 @@ namespace zendra {
 class TfraOpcjeKlawiatura : public TOptionFrame {
  public:
   explicit TfraOpcjeKlawiatura(QWidget* Parent = nullptr);
-  ~TfraOpcjeKlawiatura() override;
 
   void ApplyVisibility();
   void ApplyInterfaceTexts();
@@ -66,8 +65,6 @@ class TfraOpcjeKlawiatura : public TOptionFrame {
   // The chosen list of the language.
   std::vector<std::string>& Lines(TLangIndex Lang);
   void ShowLine(int Row);
-
-  std::array<std::uint64_t, 2> handlerIds_{};
 };
 
 }  // namespace zendra

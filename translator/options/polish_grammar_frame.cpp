@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "configuration/settings.h"
-#include "configuration/ui/interface_font.h"
 #include "configuration/ui/ui_text.h"
 #include "translator/named.h"
 
@@ -22,15 +21,7 @@ TfraOpcjeGramatykaPl::TfraOpcjeGramatykaPl(QWidget* Parent) : TOptionFrame(Paren
   cmbPolGramTrybRozkazujacy->addItems({QString(), QString(), QString()});
   chbZmieniajSzykPrzydawkiPrzym = Named<QCheckBox>("chbZmieniajSzykPrzydawkiPrzym", gbxInne);
   chbZmieniajSzykPrzydawkiPrzym->setGeometry(8, 58, 580, 20);
-  TTransUstawienia& settings = Settings();
-  handlerIds_[0] = settings.AddLoadedHandler([this] { ApplyVisibility(); });
-  handlerIds_[1] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
-}
-
-TfraOpcjeGramatykaPl::~TfraOpcjeGramatykaPl() {
-  TTransUstawienia& settings = Settings();
-  settings.LoadedHandlers.Remove(handlerIds_[0]);
-  settings.InterfaceHandlers.Remove(handlerIds_[1]);
+  RegisterSettingsHandlers([this] { ApplyVisibility(); }, [this] { ApplyInterfaceTexts(); });
 }
 
 void TfraOpcjeGramatykaPl::ApplyVisibility() {
@@ -38,9 +29,7 @@ void TfraOpcjeGramatykaPl::ApplyVisibility() {
 }
 
 void TfraOpcjeGramatykaPl::ApplyInterfaceTexts() {
-  QFont frameFont = font();
-  CopyFaceAndSize(frameFont, Settings().CzcionkaInterfejsu);
-  setFont(frameFont);
+  ApplyInterfaceFont();
   gbxInne->setTitle(UiText(797));
   lblPolGramTrybRozkazujacy->setText(UiText(946));
   for (int i = 0; i < 3; ++i) cmbPolGramTrybRozkazujacy->setItemText(i, UiText(947 + i));

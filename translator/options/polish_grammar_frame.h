@@ -4,9 +4,6 @@
 // it as the grammar page of a Polish source.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "translator/options/option_frame.h"
 
 class QCheckBox;
@@ -19,7 +16,6 @@ namespace zendra {
 class TfraOpcjeGramatykaPl : public TOptionFrame {
  public:
   explicit TfraOpcjeGramatykaPl(QWidget* Parent = nullptr);
-  ~TfraOpcjeGramatykaPl() override;
 
   // Widens the box to the frame.
   void ApplyVisibility();
@@ -32,9 +28,6 @@ class TfraOpcjeGramatykaPl : public TOptionFrame {
   QLabel* lblPolGramTrybRozkazujacy = nullptr;
   QComboBox* cmbPolGramTrybRozkazujacy = nullptr;
   QCheckBox* chbZmieniajSzykPrzydawkiPrzym = nullptr;
-
- private:
-  std::array<std::uint64_t, 2> handlerIds_{};
 };
 
 }  // namespace zendra

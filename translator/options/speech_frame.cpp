@@ -8,9 +8,8 @@
 #include <QSlider>
 
 #include "configuration/settings.h"
-#include "configuration/ui/interface_font.h"
 #include "configuration/ui/ui_text.h"
-#include "translator/named.h"
+#include "translator/options/option_controls.h"
 #include "translator/speech/gadanie.h"
 
 namespace zendra {
@@ -19,15 +18,8 @@ namespace {
 constexpr int kTestText = 927;
 constexpr int kNoSpeechText = 928;
 
-template <typename T>
-T* Add(const char* Name, QWidget* Parent, int X, int Y, int W, int H) {
-  T* control = Named<T>(Name, Parent);
-  control->setGeometry(X, Y, W, H);
-  return control;
-}
-
 QSlider* AddSlider(const char* Name, QWidget* Parent, int Y, int Min, int Max) {
-  auto* slider = Add<QSlider>(Name, Parent, 120, Y, 300, 28);
+  auto* slider = AddControl<QSlider>(Name, Parent, 120, Y, 300, 28);
   slider->setOrientation(Qt::Horizontal);
   slider->setRange(Min, Max);
   slider->setTickPosition(QSlider::TicksBelow);
@@ -37,35 +29,24 @@ QSlider* AddSlider(const char* Name, QWidget* Parent, int Y, int Min, int Max) {
 
 bool SpeechAvailable() { return Speech && Speech->Available; }
 
-// Sets Flag for the lifetime of the guard.
-class TLoadingScope {
- public:
-  explicit TLoadingScope(bool& Flag) : flag_(Flag), old_(Flag) { flag_ = true; }
-  ~TLoadingScope() { flag_ = old_; }
-
- private:
-  bool& flag_;
-  bool old_;
-};
-
 }  // namespace
 
 TfraOpcjeGadanie::TfraOpcjeGadanie(QWidget* Parent) : TOptionFrame(Parent) {
-  gbxGadanie = Add<QGroupBox>("gbxGadanie", this, 8, 8, 600, 240);
-  Add<QLabel>("lblGlos", gbxGadanie, 8, 28, 100, 20);
-  cmbGlos = Add<QComboBox>("cmbGlos", gbxGadanie, 120, 24, 300, 24);
-  Add<QLabel>("lblGlosnosc", gbxGadanie, 8, 64, 100, 20);
+  gbxGadanie = AddControl<QGroupBox>("gbxGadanie", this, 8, 8, 600, 240);
+  AddControl<QLabel>("lblGlos", gbxGadanie, 8, 28, 100, 20);
+  cmbGlos = AddControl<QComboBox>("cmbGlos", gbxGadanie, 120, 24, 300, 24);
+  AddControl<QLabel>("lblGlosnosc", gbxGadanie, 8, 64, 100, 20);
   trbGlosnosc = AddSlider("trbGlosnosc", gbxGadanie, 60, 0, 10);
-  Add<QLabel>("lblSzybkosc", gbxGadanie, 8, 104, 100, 20);
+  AddControl<QLabel>("lblSzybkosc", gbxGadanie, 8, 104, 100, 20);
   trbSzybkosc = AddSlider("trbSzybkosc", gbxGadanie, 100, -5, 5);
-  auto* format = Add<QLabel>("lblFormat", gbxGadanie, 8, 144, 100, 20);
-  cmbFormat = Add<QComboBox>("cmbFormat", gbxGadanie, 120, 140, 300, 24);
+  auto* format = AddControl<QLabel>("lblFormat", gbxGadanie, 8, 144, 100, 20);
+  cmbFormat = AddControl<QComboBox>("cmbFormat", gbxGadanie, 120, 140, 300, 24);
   format->hide();
   cmbFormat->hide();
   cmbFormat->setEnabled(false);
-  btnTest = Add<QPushButton>("btnTest", gbxGadanie, 8, 180, 100, 28);
-  edtTest = Add<QLineEdit>("edtTest", gbxGadanie, 120, 182, 300, 24);
-  lblGadanieBrak = Add<QLabel>("lblGadanieBrak", this, 8, 256, 600, 40);
+  btnTest = AddControl<QPushButton>("btnTest", gbxGadanie, 8, 180, 100, 28);
+  edtTest = AddControl<QLineEdit>("edtTest", gbxGadanie, 120, 182, 300, 24);
+  lblGadanieBrak = AddControl<QLabel>("lblGadanieBrak", this, 8, 256, 600, 40);
   lblGadanieBrak->setWordWrap(true);
   lblGadanieBrak->hide();
 
@@ -75,21 +56,11 @@ TfraOpcjeGadanie::TfraOpcjeGadanie(QWidget* Parent) : TOptionFrame(Parent) {
   connect(cmbFormat, &QComboBox::currentIndexChanged, this, [this] { trbGlosnoscChange(); });
   connect(btnTest, &QPushButton::clicked, this, [this] { btnTestClick(); });
 
-  TTransUstawienia& settings = Settings();
-  handlerIds_[0] = settings.AddLoadedHandler([] {});
-  handlerIds_[1] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
-}
-
-TfraOpcjeGadanie::~TfraOpcjeGadanie() {
-  TTransUstawienia& settings = Settings();
-  settings.LoadedHandlers.Remove(handlerIds_[0]);
-  settings.InterfaceHandlers.Remove(handlerIds_[1]);
+  RegisterSettingsHandlers([] {}, [this] { ApplyInterfaceTexts(); });
 }
 
 void TfraOpcjeGadanie::ApplyInterfaceTexts() {
-  QFont frameFont = font();
-  CopyFaceAndSize(frameFont, Settings().CzcionkaInterfejsu);
-  setFont(frameFont);
+  ApplyInterfaceFont();
   gbxGadanie->setTitle(UiText(921));
   FindNamed<QLabel>(*this, "lblGlos")->setText(UiText(922));
   FindNamed<QLabel>(*this, "lblGlosnosc")->setText(UiText(923));

@@ -6,9 +6,6 @@
 // disabled, with a line saying so.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "translator/options/option_frame.h"
 
 class QComboBox;
@@ -23,7 +20,6 @@ namespace zendra {
 class TfraOpcjeGadanie : public TOptionFrame {
  public:
   explicit TfraOpcjeGadanie(QWidget* Parent = nullptr);
-  ~TfraOpcjeGadanie() override;
 
   void ApplyInterfaceTexts();
   void LoadFromSettings() override;
@@ -42,9 +38,6 @@ class TfraOpcjeGadanie : public TOptionFrame {
   QPushButton* btnTest = nullptr;
   QLineEdit* edtTest = nullptr;
   QLabel* lblGadanieBrak = nullptr;
-
- private:
-  std::array<std::uint64_t, 2> handlerIds_{};
 };
 
 }  // namespace zendra
