@@ -7,20 +7,19 @@
 
 #include "configuration/settings.h"
 #include "configuration/ui/ui_text.h"
-#include "translator/named.h"
+#include "translator/options/option_controls.h"
 
 namespace zendra {
 
 TfraOpcjeGramatykaPl::TfraOpcjeGramatykaPl(QWidget* Parent) : TOptionFrame(Parent) {
-  gbxInne = Named<QGroupBox>("gbxInne", this);
-  gbxInne->setGeometry(8, 8, 600, 90);
-  lblPolGramTrybRozkazujacy = Named<QLabel>("lblPolGramTrybRozkazujacy", gbxInne);
-  lblPolGramTrybRozkazujacy->setGeometry(8, 28, 300, 20);
-  cmbPolGramTrybRozkazujacy = Named<QComboBox>("cmbPolGramTrybRozkazujacy", gbxInne);
-  cmbPolGramTrybRozkazujacy->setGeometry(324, 24, 260, 24);
+  gbxInne = AddControl<QGroupBox>("gbxInne", this, 8, 8, 600, 90);
+  lblPolGramTrybRozkazujacy =
+      AddControl<QLabel>("lblPolGramTrybRozkazujacy", gbxInne, 8, 28, 300, 20);
+  cmbPolGramTrybRozkazujacy =
+      AddControl<QComboBox>("cmbPolGramTrybRozkazujacy", gbxInne, 324, 24, 260, 24);
   cmbPolGramTrybRozkazujacy->addItems({QString(), QString(), QString()});
-  chbZmieniajSzykPrzydawkiPrzym = Named<QCheckBox>("chbZmieniajSzykPrzydawkiPrzym", gbxInne);
-  chbZmieniajSzykPrzydawkiPrzym->setGeometry(8, 58, 580, 20);
+  chbZmieniajSzykPrzydawkiPrzym =
+      AddControl<QCheckBox>("chbZmieniajSzykPrzydawkiPrzym", gbxInne, 8, 58, 580, 20);
   RegisterSettingsHandlers([this] { ApplyVisibility(); }, [this] { ApplyInterfaceTexts(); });
 }
 
