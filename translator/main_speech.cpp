@@ -48,9 +48,8 @@ void TfrmMain::ConnectSpeechCommands() {
     action->setShortcut(command.Key);
     if (QWidget* button = tbrGadaj->widgetForAction(action))
       button->setObjectName(QString::fromLatin1(command.Button));
-    connect(action, &QAction::triggered, this, [this, execute = command.Execute] {
-      (this->*execute)();
-    });
+    connect(action, &QAction::triggered, this,
+            [this, execute = command.Execute] { (this->*execute)(); });
   }
   Slots.CreateSpeech = [this] { CreateSpeech(); };
   Slots.FreeSpeech = [this] { FreeSpeech(); };
@@ -117,9 +116,8 @@ void TfrmMain::actGadajExecute() {
   }
   if (!HoldsEnglish(ActiveEditor)) return;
   const QTextCursor cursor = ActiveEditor->textCursor();
-  const QString text = cursor.hasSelection()
-                           ? cursor.selectedText()
-                           : ActiveEditor->toPlainText().mid(cursor.position());
+  const QString text = cursor.hasSelection() ? cursor.selectedText()
+                                             : ActiveEditor->toPlainText().mid(cursor.position());
   Speech->Speak(SpokenText(text), ActiveEditor);
 }
 

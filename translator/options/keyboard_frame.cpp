@@ -35,8 +35,10 @@ TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(QWidget* Parent) : TOptionFrame(Parent)
   lblUklad = AddControl<QLabel>("lblUklad", this, 300, 12, 60, 20);
   cmbUklad = AddControl<QComboBox>("cmbUklad", this, 364, 8, 250, 24);
   cmbUklad->addItems({QString(), QString()});
-  chbKlawiaturaWlaczSkroty = AddControl<QCheckBox>("chbKlawiaturaWlaczSkroty", this, 8, 40, 600, 20);
-  chbKlawiaturaBlokujUklad = AddControl<QCheckBox>("chbKlawiaturaBlokujUklad", this, 8, 62, 600, 20);
+  chbKlawiaturaWlaczSkroty =
+      AddControl<QCheckBox>("chbKlawiaturaWlaczSkroty", this, 8, 40, 600, 20);
+  chbKlawiaturaBlokujUklad =
+      AddControl<QCheckBox>("chbKlawiaturaBlokujUklad", this, 8, 62, 600, 20);
   auto* grid = new TKeyDownControl<QTableWidget>(this);
   grid->setObjectName(QStringLiteral("sgrSkroty"));
   grid->setGeometry(8, 88, 400, 220);
@@ -105,7 +107,8 @@ void TfraOpcjeKlawiatura::LoadFromSettings() {
   MapChoice = settings.KeyMapChoice;
   MapLines = settings.KeyMapLines;
   cmbSkrotyJezyk->clear();
-  for (TLangIndex lang : {SourceLang.load(), TargetLang.load()}) cmbSkrotyJezyk->addItem(UiText(11 + lang));
+  for (TLangIndex lang : {SourceLang.load(), TargetLang.load()})
+    cmbSkrotyJezyk->addItem(UiText(11 + lang));
   // Polish, the language with special letters, first.
   cmbSkrotyJezyk->setCurrentIndex(SourceLang == kLangEnglish ? 1 : 0);
   cmbUklad->setCurrentIndex(MapChoice[ChosenLanguage()] - 1);
@@ -136,9 +139,10 @@ void TfraOpcjeKlawiatura::ShowKeyMap() {
     const bool similar = Settings().LiteryPodobne;
     for (int i = 0; i < sgrSkroty->rowCount() && i < map.Count; ++i) {
       const TMapKeyInfo& entry = map.Entries[static_cast<std::size_t>(i)];
-      sgrSkroty->setItem(i, 0, new QTableWidgetItem(QStringLiteral("  ") +
-                                                    LetterText(similar ? entry.SimilarUpperChar
-                                                                       : entry.UpperChar)));
+      sgrSkroty->setItem(
+          i, 0,
+          new QTableWidgetItem(QStringLiteral("  ") +
+                               LetterText(similar ? entry.SimilarUpperChar : entry.UpperChar)));
       ShowLine(i);
     }
   }
@@ -153,8 +157,9 @@ void TfraOpcjeKlawiatura::ShowKeyMap() {
 void TfraOpcjeKlawiatura::ShowLine(int Row) {
   const std::vector<std::string>& lines = Lines(ChosenLanguage());
   const std::string& line = lines[static_cast<std::size_t>(Row)];
-  sgrSkroty->setItem(Row, 1, new QTableWidgetItem(line.empty() ? UiText(kUnassignedText)
-                                                               : QString::fromStdString(line)));
+  sgrSkroty->setItem(
+      Row, 1,
+      new QTableWidgetItem(line.empty() ? UiText(kUnassignedText) : QString::fromStdString(line)));
 }
 
 void TfraOpcjeKlawiatura::cmbSkrotyJezykChange() {

@@ -14,9 +14,7 @@ std::vector<TSpeechVoice> TFakeSpeechEngine::Voices() const {
   return IsAvailable ? VoiceList : std::vector<TSpeechVoice>();
 }
 
-std::string TFakeSpeechEngine::CurrentVoice() const {
-  return IsAvailable ? Voice : std::string();
-}
+std::string TFakeSpeechEngine::CurrentVoice() const { return IsAvailable ? Voice : std::string(); }
 
 bool TFakeSpeechEngine::SetVoice(const std::string& Id) {
   if (!IsAvailable || std::none_of(VoiceList.begin(), VoiceList.end(),

@@ -153,8 +153,7 @@ int TGadanie::GetVoiceIndex() const {
 
 void TGadanie::SetVoiceIndex(int Index) {
   if (Index < 0 || Index >= VoiceCount() || Index == GetVoiceIndex()) return;
-  if (voice_->SetVoice(voice_->Voices()[static_cast<std::size_t>(Index)].Id))
-    missingVoice_.clear();
+  if (voice_->SetVoice(voice_->Voices()[static_cast<std::size_t>(Index)].Id)) missingVoice_.clear();
 }
 
 void TGadanie::GetVoiceDescription(int Index, std::u16string& Name) const {
@@ -163,7 +162,9 @@ void TGadanie::GetVoiceDescription(int Index, std::u16string& Name) const {
   Name = voice_->Voices()[static_cast<std::size_t>(Index)].Name;
 }
 
-void TGadanie::GetVoiceName(std::u16string& Name) const { GetVoiceDescription(GetVoiceIndex(), Name); }
+void TGadanie::GetVoiceName(std::u16string& Name) const {
+  GetVoiceDescription(GetVoiceIndex(), Name);
+}
 
 void TGadanie::SetVoiceByName(const std::u16string& Name) {
   if (!Available) return;

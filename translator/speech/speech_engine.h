@@ -24,8 +24,8 @@
 namespace zendra {
 
 struct TSpeechVoice {
-  std::string Id;           // the engine's identifier
-  std::u16string Name;      // the description shown and stored
+  std::string Id;       // the engine's identifier
+  std::u16string Name;  // the description shown and stored
 };
 
 class ISpeechEngine {

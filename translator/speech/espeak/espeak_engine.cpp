@@ -74,10 +74,10 @@ class TEspeakEngine final : public ISpeechEngine {
     for (int i = 0; voices != nullptr && voices[i] != nullptr; ++i) {
       const espeak_VOICE& voice = *voices[i];
       if (!IsEnglish(voice) || voice.identifier == nullptr || voice.name == nullptr) continue;
-      voices_.push_back(
-          {voice.identifier, QString::fromUtf8(voice.name).toStdU16String()});
+      voices_.push_back({voice.identifier, QString::fromUtf8(voice.name).toStdU16String()});
       names_.emplace_back(voice.name);
-      if (std::string_view(voice.languages + 1) == "en" && voice_.empty()) voice_ = voice.identifier;
+      if (std::string_view(voice.languages + 1) == "en" && voice_.empty())
+        voice_ = voice.identifier;
     }
     if (voices_.empty()) {
       LogLine("speech: the speech data hold no English voice; reading aloud is off");
@@ -184,9 +184,8 @@ class TEspeakEngine final : public ISpeechEngine {
       const int length = run->Positions[static_cast<std::size_t>(last)] - position;
       const int id = run->Id;
       QMetaObject::invokeMethod(
-          engine->context_.get(), [engine, id, position, length] {
-            engine->DeliverWord(id, position, length);
-          },
+          engine->context_.get(),
+          [engine, id, position, length] { engine->DeliverWord(id, position, length); },
           Qt::QueuedConnection);
     }
     return 0;

@@ -134,8 +134,8 @@ TEST(EspeakEngineDataTest, WithoutSpeechDataSpeechIsUnavailable) {
 
 TEST(WordsPerMinuteTest, RateScale) {
   EXPECT_EQ(WordsPerMinute(0), 175);
-  EXPECT_EQ(WordsPerMinute(10), 450);   // 525 clamped
-  EXPECT_EQ(WordsPerMinute(-10), 80);   // 58 clamped
+  EXPECT_EQ(WordsPerMinute(10), 450);  // 525 clamped
+  EXPECT_EQ(WordsPerMinute(-10), 80);  // 58 clamped
   EXPECT_EQ(WordsPerMinute(5), 303);
 }
 
