@@ -105,6 +105,25 @@ TEST_F(EspeakEngineTest, PausedAtAWordItResumesFromThatWordAndEndsOnce) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(EspeakEngineTest, AStoppedTextSendsNothingMore) {
+  // Stopped at its first word, the long text's later words never reach the
+  // edit: only the next text's words follow.
+  bool stopped = false;
+  OnWord = [&] {
+    if (stopped) return;
+    stopped = true;
+    EXPECT_TRUE(gadanie->Stop());
+    EXPECT_EQ(edit.textCursor().selectedText(), edit.toPlainText());
+    SpeakPane(QStringLiteral("Next one."), 0, 9);
+  };
+  SpeakPane(QStringLiteral("First of many words that are never read."), 0, 40);
+  WaitUntilSilent();
+  ASSERT_TRUE(stopped);
+  if (gadanie->Speaking) WaitUntilSilent();
+  EXPECT_EQ(words, QStringList({"First", "Next", "one"}));
+  EXPECT_EQ(ends, 2);
+}
+
 TEST_F(EspeakEngineTest, AFasterRateGivesAShorterSound) {
   const QString text = QStringLiteral("Reading aloud at two speeds.");
   std::vector<std::size_t> sizes;
