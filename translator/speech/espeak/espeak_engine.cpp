@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -54,21 +55,7 @@ class TEspeakEngine final : public ISpeechEngine {
       return;
     }
     owner_ = true;
-    espeak_ng_InitializePath(Output.DataPath.empty() ? nullptr : Output.DataPath.c_str());
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status != ENS_OK) {
-      LogFailure("no speech data", status);
-      return;
-    }
-    initialised_ = true;
-    const int mode = ENOUTPUT_MODE_SYNCHRONOUS | (toBuffer_ ? 0 : ENOUTPUT_MODE_SPEAK_AUDIO);
-    status = espeak_ng_InitializeOutput(static_cast<espeak_ng_OUTPUT_MODE>(mode), 0, nullptr);
-    if (status != ENS_OK) {
-      LogFailure("no audio output", status);
-      return;
-    }
+    if (!Initialise(Output)) return;
     espeak_SetSynthCallback(&Callback);
     const espeak_VOICE** voices = espeak_ListVoices(nullptr);
     for (int i = 0; voices != nullptr && voices[i] != nullptr; ++i) {
@@ -91,7 +78,6 @@ class TEspeakEngine final : public ISpeechEngine {
   ~TEspeakEngine() override {
     StopRun();
     context_.reset();
-    if (initialised_) espeak_ng_Terminate();
     if (owner_) gEngineExists = false;
   }
 
@@ -158,6 +144,42 @@ class TEspeakEngine final : public ISpeechEngine {
   }
 
  private:
+  // espeak-ng is set up once per process and kept until the process ends
+  // (it cannot be set up again after its termination); a later engine
+  // takes it as the first one left it, and needs the same output.
+  static bool Initialise(const TSpeechOutput& Output) {
+    struct TSetUp {
+      bool Ok = false;
+      bool ToBuffer = false;
+      std::string DataPath;
+    };
+    static std::optional<TSetUp> setUp;
+    if (setUp) {
+      if (setUp->Ok && (setUp->ToBuffer != Output.ToBuffer || setUp->DataPath != Output.DataPath)) {
+        LogLine("speech: the synthesiser runs with another output; reading aloud is off");
+        return false;
+      }
+      return setUp->Ok;
+    }
+    setUp = TSetUp{false, Output.ToBuffer, Output.DataPath};
+    espeak_ng_InitializePath(Output.DataPath.empty() ? nullptr : Output.DataPath.c_str());
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status != ENS_OK) {
+      LogFailure("no speech data", status);
+      return false;
+    }
+    const int mode = ENOUTPUT_MODE_SYNCHRONOUS | (Output.ToBuffer ? 0 : ENOUTPUT_MODE_SPEAK_AUDIO);
+    status = espeak_ng_InitializeOutput(static_cast<espeak_ng_OUTPUT_MODE>(mode), 0, nullptr);
+    if (status != ENS_OK) {
+      LogFailure("no audio output", status);
+      return false;
+    }
+    setUp->Ok = true;
+    return true;
+  }
+
   static void LogFailure(const char* What, espeak_ng_STATUS Status) {
     char message[512] = {};
     espeak_ng_GetStatusCodeMessage(Status, message, sizeof message);
@@ -176,7 +198,9 @@ class TEspeakEngine final : public ISpeechEngine {
     }
     const int characters = static_cast<int>(run->Positions.size()) - 1;
     for (espeak_EVENT* e = Events; e != nullptr && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
-      if (e->type != espeakEVENT_WORD) continue;
+      // espeak also marks some pauses as words of no characters: nothing to
+      // highlight.
+      if (e->type != espeakEVENT_WORD || e->length <= 0) continue;
       // text_position counts characters from 1.
       const int first = std::clamp(e->text_position - 1, 0, characters);
       const int last = std::clamp(first + e->length, first, characters);
@@ -251,7 +275,6 @@ class TEspeakEngine final : public ISpeechEngine {
 
   bool toBuffer_;
   bool owner_ = false;
-  bool initialised_ = false;
   bool available_ = false;
   std::vector<TSpeechVoice> voices_;
   std::vector<std::string> names_;  // espeak's names, by voice
