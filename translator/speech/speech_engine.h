@@ -69,8 +69,10 @@ struct TSpeechOutput {
   std::string DataPath;
 };
 
-// The system's synthesiser (espeak-ng). Only one may exist at a time; a
-// second, or one without its data, is not Available (with a log line).
+// The system's synthesiser (espeak-ng). Only one may exist at a time, and
+// the synthesiser is set up once per process: a second engine, one with
+// another output than the first, or one without its data is not Available
+// (with a log line).
 std::unique_ptr<ISpeechEngine> MakeSystemSpeechEngine(const TSpeechOutput& Output);
 // The samples an engine of MakeSystemSpeechEngine with ToBuffer has made so
 // far (16-bit mono); empty for any other engine.
