@@ -375,6 +375,7 @@ void TfrmMain::FormCreate() {
   InstallTranslationDialogs(*this);
   ConnectDocumentCommands();
   ConnectLayoutCommands();
+  ConnectSpeechCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

@@ -299,6 +299,21 @@ class TfrmMain : public QMainWindow {
   void UpdateProgressTimes();
   void UpdateWindowCaption();
   void tmrAutozapisTimer();
+  // --- Reading aloud (main_speech.cpp) ---
+  // The speech component Speech, with its registry values; failures leave
+  // speech off.
+  void CreateSpeech();
+  // Stores its values (once the start-up completed, with
+  // AutozapisPreferencji), stops and frees it.
+  void FreeSpeech();
+  // The four speech commands by the active pane, a job and the component.
+  void SpeechStateChanged();
+  bool HoldsEnglish(const QTextEdit* Pane) const;
+  void actGadajAllExecute();
+  // Resumes when paused; else speaks the selection, or from the caret on.
+  void actGadajExecute();
+  void actGadajPauseExecute();
+  void actGadajStopExecute();
 
   // --- The meanings grid of mode 1 (translation_dialogs.cpp) ---
   void btnZnaczeniaKontynuujClick();
@@ -419,6 +434,7 @@ class TfrmMain : public QMainWindow {
   void FreeEndedJobs();
   void ConnectDocumentCommands();
   void ConnectLayoutCommands();
+  void ConnectSpeechCommands();
   void ConnectPaneEvents();
   bool AskSaveSide(int Side);
   // A file dialog through DocumentSlots, else the desktop's.

@@ -16,6 +16,7 @@
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
+#include "translator/options/option_frames.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/profile_editor.h"
 #include "translator/sentence_archive_dialog.h"
@@ -46,7 +47,12 @@ const TFormRow kForms[] = {
     {kDictionaryForm, [] { return Make(frmSlownikZew); }},
     {"TfrmIntro", [] { return Make(frmIntro); }},
     {"TfrmDodaj", [] { return Make(frmDodaj); }},
-    {"TfrmOpcjeTrans", [] { return Make(frmOpcjeTrans); }},
+    {"TfrmOpcjeTrans",
+     [] {
+       auto form = Make(frmOpcjeTrans);
+       InstallOptionFrames(*frmOpcjeTrans);
+       return form;
+     }},
     {"TfrmPytanie",
      []() -> std::unique_ptr<QWidget> {
        frmPytanie();

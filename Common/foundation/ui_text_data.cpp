@@ -91,7 +91,6 @@ constexpr TUiTextCell kCells[] = {
     {116, 0, " Tekst, kt\363ry nie zosta\263 dodany z powodu b\263\352d\363w, znajduje si\352 w oknie."sv},  //  Tekst, który nie został dodany z powodu błędów, znajduje się w oknie.
     {116, 1, " Text not added because of mistakes was left in the window."sv},
     {117, 0, "Ta kombinacja klawiszy ju\277 istnieje. Wprowad\237 inn\271 kombinacj\352."sv},  // Ta kombinacja klawiszy już istnieje. Wprowadź inną kombinację.
-    {117, 1, "This key combination already exists. Enter another combination."sv},
     {119, 0, "Opcja ta jest przydatna przy t\263umaczeniu tekst\363w, je\234li chcemy szybko zorientowa\346 si\352 w ich tre\234ci ..."sv},  // Opcja ta jest przydatna przy tłumaczeniu tekstów, jeśli chcemy szybko zorientować się w ich treści ...
     {119, 1, "This option is useful when you want to grasp the content of a text quickly. A kind of text chosen by hand gives a far more accurate translation."sv},
     {120, 0, "Istnieje %s mo\277liwych interpretacji tego zdania. Czy wy\234wietli\346 %s pierwszych ?"sv},  // Istnieje %s możliwych interpretacji tego zdania. Czy wyświetlić %s pierwszych ?
@@ -625,10 +624,17 @@ constexpr TUiTextCell kCells[] = {
     {785, 0, " przyk\263ad "sv},  //  przykład 
     {785, 1, " example "sv},
     {789, 0, "Blokuj bie\277\271cy uk\263ad klawiatury"sv},  // Blokuj bieżący układ klawiatury
+    {789, 1, "Lock the current keyboard layout"sv},
     {790, 0, "W\263\271cz u\277ywanie skr\363t\363w dla wybranego j\352zyka"sv},  // Włącz używanie skrótów dla wybranego języka
+    {790, 1, "Use the shortcuts for the chosen language"sv},
     {791, 0, "J\352zyk:"sv},  // Język:
+    {791, 1, "Language:"sv},
     {792, 0, "Litera"sv},
+    {792, 1, "Letter"sv},
     {793, 0, "Kombinacja klawiszy"sv},
+    {793, 1, "Key combination"sv},
+    {794, 0, "Zaznacz liter\352 i naci\234nij now\271 kombinacj\352 klawiszy; Delete usuwa skr\363t. Z klawiszem Shift skr\363t wpisuje wielk\271 liter\352."sv},  // Zaznacz literę i naciśnij nową kombinację klawiszy; Delete usuwa skrót. Z klawiszem Shift skrót wpisuje wielką literę.
+    {794, 1, "Select a letter and press its new key combination; Delete removes the shortcut. With Shift a shortcut types the capital letter."sv},
     {797, 0, "  Inne ustawienia "sv},
     {797, 1, "  Other settings "sv},
     {798, 0, "Odmiana w &podpowiedziach"sv},
@@ -636,6 +642,7 @@ constexpr TUiTextCell kCells[] = {
     {799, 0, "Wczytuj s\263owniki obu kierunk\363w"sv},  // Wczytuj słowniki obu kierunków
     {799, 1, "Load the dictionaries of both directions"sv},
     {800, 0, "(nie przypisany)"sv},
+    {800, 1, "(not assigned)"sv},
     {801, 0, " Interpretuj YOU jako:  "sv},
     {801, 1, " Interpret YOU as:  "sv},
     {802, 0, "ty (m\352\277czyzna)"sv},  // ty (mężczyzna)
@@ -669,6 +676,7 @@ constexpr TUiTextCell kCells[] = {
     {818, 0, "Zmieniaj szyk zdania"sv},
     {818, 1, "Change the word order"sv},
     {820, 0, "Zmieniaj szyk przydawki przymiotnikowej"sv},
+    {820, 1, "Change the order of adjectival modifiers"sv},
     {821, 0, " Aspekt czasownik\363w  "sv},  //  Aspekt czasowników  
     {821, 1, " Verb aspect  "sv},
     {822, 0, "dokonane"sv},
@@ -740,15 +748,27 @@ constexpr TUiTextCell kCells[] = {
     {912, 0, "Kolor:"sv},
     {912, 1, "Colour:"sv},
     {921, 0, " Synteza mowy  "sv},
+    {921, 1, " Speech synthesis  "sv},
     {922, 0, "G\263os:"sv},  // Głos:
+    {922, 1, "Voice:"sv},
     {923, 0, "G\263o\234no\234\346:"sv},  // Głośność:
+    {923, 1, "Volume:"sv},
     {924, 0, "Szybko\234\346:"sv},  // Szybkość:
+    {924, 1, "Speed:"sv},
     {926, 0, "Test"sv},
+    {926, 1, "Test"sv},
     {927, 0, "This is a test of the text-to-speech engine."sv},
+    {927, 1, "This is a test of the text-to-speech engine."sv},
+    {928, 0, "Synteza mowy jest niedost\352pna: nie znaleziono danych syntezatora mowy."sv},  // Synteza mowy jest niedostępna: nie znaleziono danych syntezatora mowy.
+    {928, 1, "Speech synthesis is not available: no speech synthesiser data was found."sv},
     {946, 0, "T\263umacz polecenia (np. otw\363rz, kliknij) jako:"sv},  // Tłumacz polecenia (np. otwórz, kliknij) jako:
+    {946, 1, "Translate commands (e.g. open, click) as:"sv},
     {947, 0, "2. osob\352 l. poj. trybu rozkazuj\271cego"sv},  // 2. osobę l. poj. trybu rozkazującego
+    {947, 1, "2nd person singular of the imperative"sv},
     {948, 0, "2. osob\352 l. mn. trybu rozkazuj\271cego"sv},  // 2. osobę l. mn. trybu rozkazującego
+    {948, 1, "2nd person plural of the imperative"sv},
     {949, 0, "bezokolicznik"sv},
+    {949, 1, "infinitive"sv},
     {951, 0, "Wyb\363r t\263umaczenia"sv},  // Wybór tłumaczenia
     {951, 1, "Choose a translation"sv},
     {952, 0, "Wyraz %s: "sv},
@@ -853,8 +873,11 @@ constexpr TUiTextCell kCells[] = {
     {1591, 0, "Minimalizuj do paska stanu"sv},
     {1592, 0, "Uruchamiaj zminimalizowany przy starcie systemu"sv},
     {1659, 0, "Uk\263ad:"sv},  // Układ:
+    {1659, 1, "Layout:"sv},
     {1660, 0, "uk\263ad klawiatury polskiej"sv},  // układ klawiatury polskiej
+    {1660, 1, "Polish keyboard layout"sv},
     {1661, 0, "uk\263ad klawiatury rosyjskiej"sv},  // układ klawiatury rosyjskiej
+    {1661, 1, "Russian keyboard layout"sv},
     {1701, 0, "Szukaj wed\263ug wzorca"sv},  // Szukaj według wzorca
     {1702, 0, "Wyra\277enie:"sv},  // Wyrażenie:
     {1703, 0, "(? - dowolny znak; * - dowolny ci\271g znak\363w)"sv},  // (? - dowolny znak; * - dowolny ciąg znaków)
@@ -1059,7 +1082,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 1040);
+static_assert(std::size(kCells) == 1063);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -23,6 +23,7 @@
 #include "foundation/ui/control_placement.h"
 #include "foundation/ui/keyboard_state.h"
 #include "translator/named.h"
+#include "translator/options/option_controls.h"
 #include "translator/options/option_frame.h"
 #include "translator/options/options_tables.h"
 #include "translator/options/radio_group.h"
@@ -38,31 +39,9 @@ constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 392;
 constexpr int kRowHeight = 20;
 
-// The read-only edit of the hot-key combination: each key press goes to
-// OnKeyDown with its virtual key and shift state; a key it takes goes no
-// further.
-class THotKeyEdit : public QLineEdit {
- public:
-  explicit THotKeyEdit(QWidget* Parent) : QLineEdit(Parent) { setReadOnly(true); }
-  std::function<bool(std::uint32_t Key, std::uint8_t Shift)> OnKeyDown;
-
- protected:
-  void keyPressEvent(QKeyEvent* Event) override {
-    const int keypad = static_cast<int>((Event->modifiers() & Qt::KeypadModifier).toInt());
-    const std::uint32_t vk = VirtualKeyOfQtKey(Event->key() | keypad);
-    if (OnKeyDown && OnKeyDown(vk, ShiftStateFromQt(Event->modifiers()))) {
-      Event->accept();
-      return;
-    }
-    QLineEdit::keyPressEvent(Event);
-  }
-};
-
 template <typename T>
 T* Add(const char* Name, QWidget* Parent, int X, int Y, int W, int H) {
-  T* control = Named<T>(Name, Parent);
-  control->setGeometry(X, Y, W, H);
-  return control;
+  return AddControl<T>(Name, Parent, X, Y, W, H);
 }
 
 QWidget* AddPage(QTabWidget* Pages, const char* Name) {
@@ -266,7 +245,9 @@ void TfrmOpcjeTrans::BuildHotKeyPage() {
   const int width = kPageWidth - 16;
   auto* box = Add<QGroupBox>("gbxHotKey", page, 8, 8, width, 216);
   Add<QLabel>("lblHotKey", box, 8, 26, 150, 18);
-  auto* edit = new THotKeyEdit(box);
+  // The read-only edit of the hot-key combination.
+  auto* edit = new TKeyDownControl<QLineEdit>(box);
+  edit->setReadOnly(true);
   edit->setObjectName(QStringLiteral("edtHotKey"));
   edit->setGeometry(160, 22, 150, 24);
   edit->OnKeyDown = [this](std::uint32_t Key, std::uint8_t Shift) {

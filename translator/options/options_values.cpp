@@ -21,6 +21,7 @@
 #include "foundation/product_tables.h"
 #include "foundation/ui_texts.h"
 #include "translator/options/mark_font_dialog.h"
+#include "translator/options/option_controls.h"
 #include "translator/options/option_frame.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/options_tables.h"
@@ -29,17 +30,6 @@
 
 namespace zendra {
 namespace {
-
-// Sets Loading for the lifetime of the guard.
-class TLoadingScope {
- public:
-  explicit TLoadingScope(bool& Flag) : flag_(Flag), old_(Flag) { flag_ = true; }
-  ~TLoadingScope() { flag_ = old_; }
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 const TSettingRow& RowOf(const TOptionControlRow& Control) {
   const TSettingRow* row = FindSettingRow(Control.Setting);

@@ -14,7 +14,8 @@
 // words not to translate (words_not_to_translate.png); and the dialogs of the
 // interactive modes as each first shows mid-job: pause.png (sentence by
 // sentence), manual_word.png, manual_sentence.png, variants.png and
-// grid.png (the main window with its meanings grid). The program runs as
+// grid.png (the main window with its meanings grid); translator_speech.png
+// shows the speech bar, over a silent engine. The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -54,6 +56,7 @@
 #include "translator/translation_dialogs.h"
 #include "translator/translation_thread.h"
 #include "translator/options/window_picture.h"
+#include "translator/speech/fake_speech_engine.h"
 #include "translator/startup.h"
 #include "translator/translation_panes.h"
 #include "translator/synchronize_qt.h"
@@ -198,6 +201,8 @@ int main(int argc, char** argv) {
                  qPrintable(QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()))));
     return Kind == 0 ? 6 : 7;
   };
+  // Pictures make no sound.
+  SetSpeechEngineFactory([] { return std::make_unique<TFakeSpeechEngine>(); });
   StartProgram({});
   if (!frmMain || !frmSlownikZew) {
     std::fprintf(stderr, "window_screenshots: the windows were not made\n");
@@ -228,6 +233,10 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = Save(main, folder, QStringLiteral("translator")) && ok;
+  main.tbrGadaj->show();
+  main.redActivate(main.redTop);
+  ok = Save(main, folder, QStringLiteral("translator_speech")) && ok;
+  main.tbrGadaj->setVisible(Settings().PasekWymowy);
   ok = SaveSideBySide(main, folder) && ok;
 
   // The dialogs of the interactive modes. The sentence pause, the sentence

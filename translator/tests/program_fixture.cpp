@@ -6,6 +6,7 @@
 #include "configuration/settings.h"
 #include "test_product.h"
 #include "translator/main_form.h"
+#include "translator/speech/fake_speech_engine.h"
 #include "translator/tray_icon.h"
 
 namespace zendra::testing {
@@ -18,11 +19,16 @@ void WhenModal(std::function<void(QWidget*)> Action) {
   });
 }
 
-void ProgramTest::SetUp() { PrepareTestProduct(Home, ProgramFolder, Asked, Answer); }
+void ProgramTest::SetUp() {
+  PrepareTestProduct(Home, ProgramFolder, Asked, Answer);
+  // No test speaks to a sound device.
+  SetSpeechEngineFactory([] { return std::make_unique<TFakeSpeechEngine>(); });
+}
 
 void ProgramTest::TearDown() {
   FreeForms();
   SetTrayIconFactory(nullptr);
+  SetSpeechEngineFactory(nullptr);
 }
 
 TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {

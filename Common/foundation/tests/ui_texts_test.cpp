@@ -31,8 +31,8 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   }
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
-  EXPECT_EQ(numbers, 608);
-  EXPECT_EQ(entries, 1040);
+  EXPECT_EQ(numbers, 610);
+  EXPECT_EQ(entries, 1063);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {

@@ -3,8 +3,9 @@
 //
 //     options_screenshots FOLDER
 //
-// writes FOLDER/options_<page>.png for every page shown and
-// FOLDER/profile_editor.png, with the settings' defaults over a registry in
+// writes FOLDER/options_<page>.png for every page shown, the Polish
+// grammar page (which has no tab) and FOLDER/profile_editor.png, with the
+// speech component over a silent engine and with the settings' defaults over a registry in
 // memory (nothing of the user's is read or written). Exit status 1 when a
 // picture could not be written or read back.
 #include <QApplication>
@@ -17,10 +18,13 @@
 #include "configuration/settings.h"
 #include "foundation/product_identity.h"
 #include "foundation/registry_store.h"
+#include "translator/options/option_frames.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/options_tables.h"
 #include "translator/options/profile_editor.h"
 #include "translator/options/window_picture.h"
+#include "translator/speech/fake_speech_engine.h"
+#include "translator/speech/gadanie.h"
 
 namespace {
 
@@ -48,8 +52,11 @@ int main(int argc, char** argv) {
   SetWorkingMode(EngPol);
   TTransUstawienia& settings = Settings();
   settings.InitDefaults({});
+  TGadanie speech(nullptr, std::make_unique<TFakeSpeechEngine>());
+  Speech = &speech;
   auto dialog = std::make_unique<TfrmOpcjeTrans>();
   frmOpcjeTrans = dialog.get();
+  InstallOptionFrames(*dialog);
   auto editor = std::make_unique<TfrmDodajProfil>();
   frmDodajProfil = editor.get();
   settings.LoadTranslatorSettings(true);
@@ -64,6 +71,10 @@ int main(int argc, char** argv) {
                   QString::fromLatin1(row.Page.data(), static_cast<qsizetype>(row.Page.size()))) &&
          ok;
   }
+  QWidget* polishGrammar = dialog->Page("tabGramatykaPL");
+  polishGrammar->setEnabled(true);
+  dialog->pgcOpcje->setCurrentWidget(polishGrammar);
+  ok = Save(*dialog, folder, QStringLiteral("options_tabGramatykaPL")) && ok;
   dialog->hide();
   // The editor as adding a profile shows it, with every profile listed.
   QTimer::singleShot(0, [&] {

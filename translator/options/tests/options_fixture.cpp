@@ -5,6 +5,7 @@
 
 #include "configuration/settings.h"
 #include "foundation/product_identity.h"
+#include "translator/options/option_frames.h"
 #include "test_product.h"
 
 namespace zendra::testing {
@@ -31,6 +32,7 @@ void OptionsTest::StartMode(TWorkingMode Mode) {
   settings.InitDefaults({});
   Dialog = std::make_unique<TfrmOpcjeTrans>();
   frmOpcjeTrans = Dialog.get();
+  if (WithFrames) InstallOptionFrames(*Dialog);
   ProfileEditor = std::make_unique<TfrmDodajProfil>();
   frmDodajProfil = ProfileEditor.get();
   settings.LoadTranslatorSettings(true);

@@ -38,6 +38,8 @@ class OptionsTest : public ::testing::Test {
   // The number of questions asked with interface text Id so far.
   int TimesAsked(int Id) const;
 
+  // StartMode puts the keyboard, speech and grammar frames in the dialog.
+  bool WithFrames = false;
   std::vector<std::u16string> Asked;
   int Answer = 6;
   std::shared_ptr<TMemoryHotKeys> HotKeys = std::make_shared<TMemoryHotKeys>();
