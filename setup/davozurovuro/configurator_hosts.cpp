@@ -24,6 +24,23 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && StartsWith(s, prefix, false);
 }
 
+using TRemoveFiles = bool (*)(TAppId, const std::string&, bool, TLangIndex, const std::string&,
+                              TSetupActions&);
+using TInstallFiles = bool (*)(TAppId, TLangIndex, const std::string&, TSetupActions&);
+
+// A host of startup folders: ticked, the other language's files leave the
+// entry's folder and Lang's go into every startup folder; unticked, the
+// entry's folder loses them all.
+bool UpdateFolderHost(TRemoveFiles remove, TInstallFiles install, TAppId productId,
+                      const THostChoice& choice, TLangIndex lang, TLangIndex other,
+                      const std::string& installFolder, TSetupActions& actions) {
+  const std::string folder = HostEntryFolder(choice.Entry);
+  if (!choice.Ticked) return remove(productId, folder, false, lang, installFolder, actions);
+  RegisterProductDlls(productId, installFolder, actions);
+  return remove(productId, folder, true, other, installFolder, actions) &&
+         install(productId, lang, installFolder, actions);
+}
+
 }  // namespace
 
 THostKind HostKindOf(std::string_view Name) {
@@ -66,7 +83,6 @@ std::vector<bool> UpdateHosts(TAppId ProductId, const std::vector<THostChoice>& 
   const TLangIndex other = Lang == ForeignLang ? NativeLang : ForeignLang;
   std::vector<bool> results;
   for (const THostChoice& choice : Choices) {
-    const std::string folder = HostEntryFolder(choice.Entry);
     bool result = false;
     switch (HostKindOf(HostEntryName(choice.Entry))) {
       case THostKind::InternetExplorer:
@@ -76,22 +92,12 @@ std::vector<bool> UpdateHosts(TAppId ProductId, const std::vector<THostChoice>& 
                                : RemoveIEExtensions(ProductId, InstallFolder, false, Actions);
         break;
       case THostKind::Word:
-        if (choice.Ticked) {
-          RegisterProductDlls(ProductId, InstallFolder, Actions);
-          result = RemoveWordTemplates(ProductId, folder, true, other, InstallFolder, Actions) &&
-                   InstallWordTemplates(ProductId, Lang, InstallFolder, Actions);
-        } else {
-          result = RemoveWordTemplates(ProductId, folder, false, Lang, InstallFolder, Actions);
-        }
+        result = UpdateFolderHost(RemoveWordTemplates, InstallWordTemplates, ProductId, choice,
+                                  Lang, other, InstallFolder, Actions);
         break;
       case THostKind::Excel:
-        if (choice.Ticked) {
-          RegisterProductDlls(ProductId, InstallFolder, Actions);
-          result = RemoveExcelAddins(ProductId, folder, true, other, InstallFolder, Actions) &&
-                   InstallExcelAddins(ProductId, Lang, InstallFolder, Actions);
-        } else {
-          result = RemoveExcelAddins(ProductId, folder, false, Lang, InstallFolder, Actions);
-        }
+        result = UpdateFolderHost(RemoveExcelAddins, InstallExcelAddins, ProductId, choice, Lang,
+                                  other, InstallFolder, Actions);
         break;
       case THostKind::Outlook:
         if (choice.Ticked) {

@@ -24,6 +24,7 @@
 #include "setup/davozurovuro/instal_dm.h"
 #include "setup/ui/installer_font_qt.h"
 #include "setup/ui/question_dialog.h"
+#include "translator/named.h"
 
 namespace zendra {
 namespace {
@@ -33,13 +34,6 @@ constexpr int kClientHeight = 353;
 constexpr int kLeftWidth = 137;
 constexpr int kBottomHeight = 37;
 constexpr int kBorder = 8;
-
-template <typename T, typename... Args>
-T* Make(const char* name, Args&&... args) {
-  T* object = new T(std::forward<Args>(args)...);
-  object->setObjectName(QString::fromLatin1(name));
-  return object;
-}
 
 QString Text(TLangIndex lang, int id) { return QString::fromStdU16String(GetInstallerText(lang, id)); }
 
@@ -70,44 +64,44 @@ TfrmMainDavozurovuro::TfrmMainDavozurovuro(setup::TfrmPytanie& Question, const T
   setFont(f);
   setFixedSize(kClientWidth, kClientHeight);
 
-  pnlLeft = Make<QFrame>("pnlLeft", this);
+  pnlLeft = Named<QFrame>("pnlLeft", this);
   pnlLeft->setFrameStyle(QFrame::Panel | QFrame::Raised);
   pnlLeft->setGeometry(0, 0, kLeftWidth, kClientHeight);
-  Image1 = Make<QLabel>("Image1", pnlLeft);
+  Image1 = Named<QLabel>("Image1", pnlLeft);
   Image1->setScaledContents(true);
   Image1->setGeometry(2, 2, kLeftWidth - 4, kClientHeight - 4);
   Image1->setPixmap(TdmInstal::LeftPicture(kLeftWidth - 4, kClientHeight - 4));
 
-  pnlMain = Make<QFrame>("pnlMain", this);
+  pnlMain = Named<QFrame>("pnlMain", this);
   const int mainWidth = kClientWidth - kLeftWidth;
   pnlMain->setGeometry(kLeftWidth, 0, mainWidth, kClientHeight);
 
-  pnlBottom = Make<QFrame>("pnlBottom", pnlMain);
+  pnlBottom = Named<QFrame>("pnlBottom", pnlMain);
   pnlBottom->setGeometry(0, kClientHeight - kBottomHeight, mainWidth, kBottomHeight);
-  Bevel1 = Make<QFrame>("Bevel1", pnlBottom);
+  Bevel1 = Named<QFrame>("Bevel1", pnlBottom);
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(3, 0, mainWidth - 6, 2);
-  btnUpdate = Make<QPushButton>("btnUpdate", u"Dalej   >>"_qs, pnlBottom);
+  btnUpdate = Named<QPushButton>("btnUpdate", u"Dalej   >>"_qs, pnlBottom);
   btnUpdate->setGeometry(8, 8, 100, 25);
   btnUpdate->setDefault(true);
-  btnZamknij = Make<QPushButton>("btnZamknij", u"Zakończ"_qs, pnlBottom);
+  btnZamknij = Named<QPushButton>("btnZamknij", u"Zakończ"_qs, pnlBottom);
   btnZamknij->setGeometry(mainWidth - 8 - 100, 8, 100, 25);
 
-  pnlKonfig = Make<QFrame>("pnlKonfig", pnlMain);
+  pnlKonfig = Named<QFrame>("pnlKonfig", pnlMain);
   pnlKonfig->setGeometry(0, 0, mainWidth, kClientHeight - kBottomHeight);
   const int inner = mainWidth - 2 * kBorder;
-  lblKonfig = Make<QLabel>("lblKonfig", pnlKonfig);
+  lblKonfig = Named<QLabel>("lblKonfig", pnlKonfig);
   lblKonfig->setWordWrap(true);
   lblKonfig->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblKonfig->setGeometry(kBorder, kBorder, inner, 33);
-  clbKonfig = Make<QListWidget>("clbKonfig", pnlKonfig);
+  clbKonfig = Named<QListWidget>("clbKonfig", pnlKonfig);
   clbKonfig->setGeometry(kBorder, kBorder + 33, inner, 152);
-  lblJezyk = Make<QLabel>("lblJezyk", pnlKonfig);
+  lblJezyk = Named<QLabel>("lblJezyk", pnlKonfig);
   lblJezyk->move(12, 212);
   auto* group = new QButtonGroup(this);
   group->setExclusive(true);
   for (auto* b : {&btnJezyk1, &btnJezyk2}) {
-    *b = Make<QToolButton>(b == &btnJezyk1 ? "btnJezyk1" : "btnJezyk2", pnlKonfig);
+    *b = Named<QToolButton>(b == &btnJezyk1 ? "btnJezyk1" : "btnJezyk2", pnlKonfig);
     (*b)->setCheckable(true);
     (*b)->setAutoRaise(true);
     (*b)->setIconSize(QSize(32, 18));
