@@ -35,8 +35,6 @@ constexpr int kLeftWidth = 137;
 constexpr int kBottomHeight = 37;
 constexpr int kBorder = 8;
 
-QString Text(TLangIndex lang, int id) { return QString::fromStdU16String(GetInstallerText(lang, id)); }
-
 QString Formatted(TLangIndex lang, int id, const std::vector<TFormatArg>& args) {
   return QString::fromStdU16String(FormatWideLang(GetInstallerText(lang, id), args, lang));
 }
@@ -138,9 +136,9 @@ void TfrmMainDavozurovuro::SetLanguage(TLangIndex Lang) {
   const QString caption = Formatted(Lang, 310, {title});
   setWindowTitle(caption);
   QGuiApplication::setApplicationDisplayName(caption);
-  lblKonfig->setText(Text(Lang, 311));
-  btnUpdate->setText(Text(Lang, 264));
-  btnZamknij->setText(Text(Lang, 5));
+  lblKonfig->setText(setup::InstallerText(Lang, 311));
+  btnUpdate->setText(setup::InstallerText(Lang, 264));
+  btnZamknij->setText(setup::InstallerText(Lang, 5));
 }
 
 void TfrmMainDavozurovuro::FormShow() {

@@ -8,6 +8,10 @@
 
 namespace zendra::setup {
 
+QString InstallerText(TLangIndex Lang, int Id) {
+  return QString::fromStdU16String(GetInstallerText(Lang, Id));
+}
+
 void ChooseSystemInstallerFont() {
   ChooseInstallerFont([](std::string_view Face, std::string_view Charset) {
     return FontSupportsCharset(QString::fromLatin1(Face.data(), qsizetype(Face.size())), Charset);

@@ -1,13 +1,18 @@
-// The setup windows' font on Qt widgets: the face of InstallerFontName
+// The setup windows' texts as Qt strings, and their font on Qt widgets: the face of InstallerFontName
 // (installer_texts.h). Qt fonts carry no character set; the face chosen by
 // ChooseSystemInstallerFont has the East European letters.
 #pragma once
+
+#include <QString>
 
 #include "foundation/lang_types.h"
 
 class QWidget;
 
 namespace zendra::setup {
+
+// GetInstallerText (Lang, Id).
+QString InstallerText(TLangIndex Lang, int Id);
 
 // ChooseInstallerFont, asking the installed fonts.
 void ChooseSystemInstallerFont();

@@ -21,8 +21,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-QString Text(TLangIndex lang, int id) { return QString::fromStdU16String(GetInstallerText(lang, id)); }
-
 }  // namespace
 
 TfrmPytanie::TfrmPytanie(QWidget* Parent)
@@ -49,10 +47,10 @@ void TfrmPytanie::reject() {
 
 void SetQuestionDialogLanguage(TfrmPytanie& Dialog, TLangIndex Lang) {
   ApplyInstallerFont(Dialog, Lang);
-  Dialog.setWindowTitle(Text(Lang, 181));
-  Dialog.btnTak->setText(Text(Lang, 182));
-  Dialog.btnNie->setText(Text(Lang, 183));
-  Dialog.btnAnuluj->setText(Text(Lang, 6));
+  Dialog.setWindowTitle(InstallerText(Lang, 181));
+  Dialog.btnTak->setText(InstallerText(Lang, 182));
+  Dialog.btnNie->setText(InstallerText(Lang, 183));
+  Dialog.btnAnuluj->setText(InstallerText(Lang, 6));
 }
 
 int AskQuestion(TfrmPytanie& Dialog, QWidget* OwnerForm, const QString& Text, int Kind) {
