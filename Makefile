@@ -5,9 +5,10 @@
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
 # windows offscreen to PNG files in $(BUILD)/screenshots: the options
-# dialog's pages, the translator after translating a sample paragraph and
-# the dictionary window showing an entry. `make install` puts the programs,
-# add-in libraries, filter and dictionaries into PREFIX (one folder,
+# dialog's pages, the translator after translating a sample paragraph, the
+# dictionary window showing an entry and the add-in configurator.
+# `make install` puts the programs, add-in libraries, filter and
+# dictionaries into PREFIX (one folder,
 # ~/.local/opt/zendra by default) and lets the configurator record the
 # installation for the user: the folder, menu and desktop entries, the add-in
 # libraries' registration and the office converters.

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   setup::ChooseSystemInstallerFont();
   QApplication::setApplicationDisplayName(u"Davozurovuro dodatków"_qs);
   setup::TfrmPytanie question;
-  TfrmMainDavozurovuro window(question, *new TdmInstal);
+  const TdmInstal data;
+  TfrmMainDavozurovuro window(question, data);
   window.show();
   return QApplication::exec();
 }
