@@ -5,8 +5,13 @@
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
 # windows offscreen to PNG files in $(BUILD)/screenshots: the options
-# dialog's pages, the translator after translating a sample paragraph and
-# the dictionary window showing an entry.
+# dialog's pages, the translator after translating a sample paragraph, the
+# dictionary window showing an entry and the add-in configurator.
+# `make install` puts the programs, add-in libraries, filter and
+# dictionaries into PREFIX (one folder,
+# ~/.local/opt/zendra by default) and lets the configurator record the
+# installation for the user: the folder, menu and desktop entries, the add-in
+# libraries' registration and the office converters.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
@@ -16,8 +21,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 
 ARGS ?=
+PREFIX ?= $(HOME)/.local/opt/zendra
 
-.PHONY: deps run build test bench fuzz screenshots clean
+.PHONY: deps run build install test bench fuzz screenshots clean
 
 deps:
 	bash scripts/install-deps
@@ -25,6 +31,9 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 run: build
 	$(BUILD)/translator/Zendra $(ARGS)

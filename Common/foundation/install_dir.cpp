@@ -29,13 +29,16 @@ static_assert(kProgramFiles.size() == 15);
 
 bool IsProductId(int id) { return id >= 1 && id <= 15; }
 
+std::string Scrambled(std::string_view text, int productId) {
+  return productId == 1 ? std::string(text)
+                        : Kod.Encode(text, productId, kInstallDirKeyVariant, false);
+}
+
 // The decoded folder stored under one root, or empty.
 std::string ReadInstallDirUnder(HKEY root, int productId) {
   const std::string_view key = kInstallRegistryKeys[productId - 1];
   const bool plain = productId == 1;
-  const std::string name =
-      plain ? std::string(kInstallDirValue)
-            : Kod.Encode(kInstallDirValue, productId, kInstallDirKeyVariant, false);
+  const std::string name = Scrambled(kInstallDirValue, productId);
   try {
     std::unique_ptr<TRegistry> reg;
     if (!OpenRegistryKey(reg, root, key, true) || !reg->ValueExists(name)) return {};
@@ -47,6 +50,12 @@ std::string ReadInstallDirUnder(HKEY root, int productId) {
 }
 
 }  // namespace
+
+std::optional<TInstallDirValue> ProductInstallDirValue(int ProductId, std::string_view Dir) {
+  if (!IsProductId(ProductId) || kInstallRegistryKeys[ProductId - 1].empty()) return std::nullopt;
+  return TInstallDirValue{std::string(kInstallRegistryKeys[ProductId - 1]),
+                          Scrambled(kInstallDirValue, ProductId), Scrambled(Dir, ProductId)};
+}
 
 void ReadProductInstallDir(int ProductId, std::string& Dir) {
   Dir.clear();

@@ -8,9 +8,21 @@
 // Nothing is reported: callers fall back to the program's own folder.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zendra {
+
+// The value an installation writes under HKEY_CURRENT_USER for Dir: the
+// product's key, the value's name and its data, scrambled as they are read
+// back; nothing for a product without a key.
+struct TInstallDirValue {
+  std::string Key;
+  std::string Name;
+  std::string Data;
+};
+std::optional<TInstallDirValue> ProductInstallDirValue(int ProductId, std::string_view Dir);
 
 // The folder as stored, or the empty string.
 void ReadProductInstallDir(int ProductId, std::string& Dir);

@@ -15,7 +15,8 @@
 // interactive modes as each first shows mid-job: pause.png (sentence by
 // sentence), manual_word.png, manual_sentence.png, variants.png and
 // grid.png (the main window with its meanings grid); translator_speech.png
-// shows the speech bar, over a silent engine. The program runs as
+// shows the speech bar, over a silent engine; and the add-in configurator's
+// window as it first shows (configurator.png). The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -63,6 +64,9 @@
 #include "translator/user_dictionary_entry_dialog.h"
 #include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
+#include "setup/davozurovuro/instal_dm.h"
+#include "setup/davozurovuro/main_davozurovuro.h"
+#include "setup/ui/question_dialog.h"
 
 namespace {
 
@@ -355,6 +359,15 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "window_screenshots: the archive and list windows were not made\n");
     ok = false;
+  }
+
+  {
+    setup::TfrmPytanie question;
+    const TdmInstal pictures;
+    TfrmMainDavozurovuro configurator(question, pictures);
+    configurator.show();
+    ok = Save(configurator, folder, QStringLiteral("configurator")) && ok;
+    configurator.hide();
   }
 
   if (questions != 0) ok = false;

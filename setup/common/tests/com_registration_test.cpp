@@ -16,12 +16,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProgIDKey = "\\SOFTWARE\\Classes\\MivaxComm.VelmorCommEn";
 
-// The built library registers itself into the machine root of its own
-// folder; the test reads that root through the same file.
+// The built library, alone in a folder of its own, registers itself into
+// the machine root of that folder; the test reads that root through the
+// same file.
 class ComRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryFiles(Home / "user.reg", fs::path(Library).parent_path() / "system.reg");
+    fs::create_directories(Folder);
+    fs::copy_file(fs::canonical(MIVAX_LIBRARY), Library);
+    SetRegistryFiles(Home / "user.reg", fs::path(Folder) / "system.reg");
     SetLogHook([this](std::string_view line) { Log.emplace_back(line); });
   }
   void TearDown() override {
@@ -42,8 +45,8 @@ class ComRegistrationTest : public ::testing::Test {
 
   testing::TempFolder Home;
   testing::ScopedEnv ConfigHome{"XDG_CONFIG_HOME", (Home / "config").string()};
-  const std::string Library = fs::canonical(MIVAX_LIBRARY).string();
-  const std::string Folder = fs::path(Library).parent_path().string() + "/";
+  const std::string Folder = (Home / "installation").string() + "/";
+  const std::string Library = Folder + "MivaxComm.so";
   std::vector<std::string> Log;
 };
 
@@ -51,7 +54,7 @@ TEST_F(ComRegistrationTest, TheProductsLibrariesRegisterAndUnregister) {
   TSetupActions actions;
   RegisterProductDlls(15, Folder, actions);
   EXPECT_TRUE(Registered());
-  // The Outlook library is not built: silent, with a line in the log.
+  // The Outlook library is not there: silent, with a line in the log.
   EXPECT_TRUE(Logged("MivaxCommOutlook.so")) << ::testing::PrintToString(Log);
   EXPECT_EQ(actions.Changes(),
             std::vector<std::string>{"call DllRegisterServer of " + Folder + "MivaxComm.so"});
