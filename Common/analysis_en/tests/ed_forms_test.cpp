@@ -184,7 +184,6 @@ TEST(EdForms, AnObjectDropsTheIntransitiveUse) {
     if (transitive) k.U.WordAt(2).AddFeature(kFeatTransitive);
     k.U.WordAt(2).AddFeature(kFeatIntransitive);
     k.U.ResolveEdForm(2, false);
-    // Without the transitive use rule M reads the same form verbal.
     EXPECT_EQ(RuleTags(k.U.WordAt(2)), "[ED(MA)]");
     EXPECT_EQ(k.U.HasFeature(2, kFeatIntransitive), !transitive);
   }
