@@ -188,12 +188,9 @@ constexpr TEdRule kEdRules[] = {
      },
      kEdAdjectival},
     {"[ED(G)]",
-     [](TEdDecision& D) {
-       return D.U.FormInList(D.U.SkipAdverbs(D.I - 1, true), "<a><an><the>");
-     },
+     [](TEdDecision& D) { return D.U.FormInList(D.U.SkipAdverbs(D.I - 1, true), "<a><an><the>"); },
      kEdAdjectival},
-    {"[ED(D)]",
-     [](TEdDecision& D) { return D.U.WordAt(D.I).Voice == kVoicePassiveParticiple; },
+    {"[ED(D)]", [](TEdDecision& D) { return D.U.WordAt(D.I).Voice == kVoicePassiveParticiple; },
      kEdAdjectival},
     {"[ED(G)]", [](TEdDecision& D) { return D.U.FormInList(D.I - 1, "<more><not>"); },
      kEdAdjectival},
@@ -208,13 +205,13 @@ constexpr TEdRule kEdRules[] = {
        return D.U.FormInList(a, kSubjectPronounForms);
      },
      kEdVerbal},
-    {"[ED(HAD)]", [](TEdDecision& D) { return D.U.FormIs(D.I, "had") && !D.U.FormIs(D.I - 1, "be"); },
+    {"[ED(HAD)]",
+     [](TEdDecision& D) { return D.U.FormIs(D.I, "had") && !D.U.FormIs(D.I - 1, "be"); },
      kEdVerbal},
     {"[ED(F)]",
      [](TEdDecision& D) { return D.U.IsPredicateWord(D.I - 1) || D.U.IsPredicateWord(D.I + 1); },
      kEdAdjectival},
-    {"[ED(po_foi)]",
-     [](TEdDecision& D) { return D.U.IsVerbLike(D.U.SkipAdverbs(D.I - 1, true)); },
+    {"[ED(po_foi)]", [](TEdDecision& D) { return D.U.IsVerbLike(D.U.SkipAdverbs(D.I - 1, true)); },
      kEdAdjectival},
     {"[ED(H)]",
      [](TEdDecision& D) { return D.U.FormInList(D.I - 1, "<as><as good as><as to><->"); },
@@ -306,7 +303,8 @@ int TWypowiedzenieEn::ResolveEdForm(int I, bool AskOnly) {
       d.Decide(kEdVerbal, "[ED(V1)]");
     } else if (IsAdjectivalGroup(I - 1) && !GroupKindIs(I - 1, kKindE)) {
       d.Decide(kEdAdjectival, "[ED(V2)]");
-    } else if (PartOfSpeechIs(I + 1, kPosNoun) && IsWordIndex(I + 2) && WordAt(I + 2).OperatorMark) {
+    } else if (PartOfSpeechIs(I + 1, kPosNoun) && IsWordIndex(I + 2) &&
+               WordAt(I + 2).OperatorMark) {
       d.Decide(kEdAdjectival, "[ED(V?:ED_RZECZ_OPER)]");
     } else {
       d.Decide(kEdVerbal, "[ED_ELSE][ED(V)]");

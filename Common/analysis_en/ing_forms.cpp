@@ -17,7 +17,8 @@ constexpr int kIngAdjectival = 1;
 constexpr int kIngNominal = 2;
 constexpr int kIngAdverbial = 3;
 
-constexpr TPartOfSpeechSet kNounOrPronoun = PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosPronoun);
+constexpr TPartOfSpeechSet kNounOrPronoun =
+    PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosPronoun);
 constexpr TPartOfSpeechSet kPrepositionOrVerb =
     PartOfSpeechBit(kPosPreposition) | PartOfSpeechBit(kPosVerb);
 constexpr TPartOfSpeechSet kPronounVerbOrNoun = kNounOrPronoun | PartOfSpeechBit(kPosVerb);
@@ -28,8 +29,7 @@ constexpr TWordClassSet kFiniteVerbClasses = {31, 32};
 constexpr TGroupKindSet kComplementKinds = {kKindBRAK, kKindD, kKindE};
 
 // Verbs after which an -ing form describes the subject (*came running*).
-constexpr std::string_view kStateVerbLemmas =
-    "<go><come><stand><sit><become><remain><seem>";
+constexpr std::string_view kStateVerbLemmas = "<go><come><stand><sit><become><remain><seem>";
 // Intransitive -ing forms that make no adjective before a noun.
 constexpr std::string_view kNoAdjectiveIngLemmas =
     "<be><become><feel><grow><appear><lay><lie><stand>";
@@ -112,7 +112,8 @@ void TWypowiedzenieEn::ResolveIngForm(int I) {
           if (IsNounGroupEnd(I)) {
             const int next = GroupEndOf(I + 1) + 1;
             if (FormInList(I + 1, kSubjectPronouns) ||
-                (IsNounGroupStart(I + 1) && InPlainNounGroup(I + 1) && groupThenVerb(next, false)) ||
+                (IsNounGroupStart(I + 1) && InPlainNounGroup(I + 1) &&
+                 groupThenVerb(next, false)) ||
                 (InPrepositionalGroup(I + 2) && groupThenVerb(GroupEndOf(I + 2) + 1, false))) {
               mark = kIngAdverbial;
             } else {
@@ -130,7 +131,8 @@ void TWypowiedzenieEn::ResolveIngForm(int I) {
             mark = kIngAdjectival;
             if (ClassIn(h, kNounClasses)) {
               const int l = SkipAdverbials(GroupEndOf(h) + 1);
-              const bool agrees = (ClassIs(h, 1) && ClassIs(l, 32)) || (ClassIs(h, 15) && ClassIs(l, 31));
+              const bool agrees =
+                  (ClassIs(h, 1) && ClassIs(l, 32)) || (ClassIs(h, 15) && ClassIs(l, 31));
               if (ClassIn(l, kFiniteVerbClasses) && !agrees) mark = kIngNominal;
             }
           }

@@ -126,9 +126,20 @@ TEST(IngForms, FirstWordOfItsGroup) {
     return [I, L](TKitUtterance& k) { k.U.WordAt(I).Lemma = L; };
   };
   ExpectIngCases({
-      {"he came running", {101, 52, 41}, {{0, 0, 0}, {2, 2, 0}}, 2, 1, "", "{he}:0 came {running}:0",
+      {"he came running",
+       {101, 52, 41},
+       {{0, 0, 0}, {2, 2, 0}},
+       2,
+       1,
+       "",
+       "{he}:0 came {running}:0",
        lemma(1, "come")},
-      {"he likes swimming", {101, 32, 41}, {{0, 0, 0}, {2, 2, 0}}, 2, 2, "",
+      {"he likes swimming",
+       {101, 32, 41},
+       {{0, 0, 0}, {2, 2, 0}},
+       2,
+       2,
+       "",
        "{he}:0 likes {swimming}:0"},
       // An intransitive form before a plural noun after a verb; the group
       // stays whole.
@@ -187,8 +198,14 @@ TEST(IngForms, FirstWordOfItsGroup) {
        2,
        "[ING_RZECZZAIMEK (A)] [ING_SAM_GN]",
        "{the house}:0 {building}:27"},
-      {"swimming is healthy", {41, 31, 21}, {{0, 0, 0}}, 0, 2, "[ING_CZAS (S)]",
-       "{swimming}:0 is healthy", Features(0, {kFeatClauseStart})},
+      {"swimming is healthy",
+       {41, 31, 21},
+       {{0, 0, 0}},
+       0,
+       2,
+       "[ING_CZAS (S)]",
+       "{swimming}:0 is healthy",
+       Features(0, {kFeatClauseStart})},
   });
 }
 
@@ -211,7 +228,13 @@ TEST(IngForms, AtTheStartOfAClause) {
        "{walking}:0 {he}:6 met {her}:0",
        Features(0, {kFeatClauseStart})},
       // Nothing finite follows: a verbal noun.
-      {"walking home", {41, 99}, {{0, 0, 0}}, 0, 2, "", "{walking}:0 home",
+      {"walking home",
+       {41, 99},
+       {{0, 0, 0}},
+       0,
+       2,
+       "",
+       "{walking}:0 home",
        Features(0, {kFeatClauseStart})},
       // The group goes on: its head agrees with the verb after it, or not.
       {"running water is cold",
@@ -238,13 +261,13 @@ TEST(IngForms, VerbalNounOfASubjectHandsOnTheClauseStart) {
     SCOPED_TRACE(kind);
     TKitUtterance k("he said that reading books helps");
     Resolve(k, {"he said that reading books helps",
-                               {101, 52, 91, 41, 15, 32},
-                               {{0, 0, 6}, {3, 4, kind}},
-                               3,
-                               2,
-                               "",
-                               "",
-                               Features(3, {kFeatClauseStart})});
+                {101, 52, 91, 41, 15, 32},
+                {{0, 0, 6}, {3, 4, kind}},
+                3,
+                2,
+                "",
+                "",
+                Features(3, {kFeatClauseStart})});
     EXPECT_EQ(k.FeatureMarks(kFeatClauseStart), kind == 6 ? "1 0 0 0 1 0" : "1 0 0 1 0 0");
     EXPECT_EQ(Kinds(k), kind == 6 ? "{he}:6 said that {reading}:0 {books}:6 helps"
                                   : "{he}:6 said that {reading}:11 {books}:41 helps");
@@ -263,16 +286,41 @@ TEST(IngForms, InsideAClauseAndAtTheEndOfAGroup) {
        3,
        "[VSZ_,_ING (D)]",
        "{he}:0 left , {slamming}:0 {the door}:40"},
-      {"books and reading", {15, 91, 41}, {{0, 0, 0}, {2, 2, 0}}, 2, 2, "[RZECZ_AO_ING (S)]",
+      {"books and reading",
+       {15, 91, 41},
+       {{0, 0, 0}, {2, 2, 0}},
+       2,
+       2,
+       "[RZECZ_AO_ING (S)]",
        "{books}:0 and {reading}:0"},
-      {"it is worth reading", {101, 31, 21, 41}, {{0, 0, 0}, {3, 3, 0}}, 3, 2, "[ING_WORTH (S)]",
+      {"it is worth reading",
+       {101, 31, 21, 41},
+       {{0, 0, 0}, {3, 3, 0}},
+       3,
+       2,
+       "[ING_WORTH (S)]",
        "{it}:0 is worth {reading}:0"},
-      {"he was so charming", {101, 31, 99, 41}, {{0, 0, 0}, {3, 3, 0}}, 3, 1, "[ING_ELSE (A)]",
+      {"he was so charming",
+       {101, 31, 99, 41},
+       {{0, 0, 0}, {3, 3, 0}},
+       3,
+       1,
+       "[ING_ELSE (A)]",
        "{he}:0 was so {charming}:0"},
-      {"something more interesting", {101, 99, 41}, {{0, 2, 0}}, 2, 1, "",
+      {"something more interesting",
+       {101, 99, 41},
+       {{0, 2, 0}},
+       2,
+       1,
+       "",
        "{something more interesting}:0"},
-      {"he liked the singing", {101, 52, 116, 41}, {{0, 0, 0}, {2, 3, 0}}, 3, 2,
-       "[ING_KONCZY_GN (S)]", "{he}:0 liked {the singing}:0"},
+      {"he liked the singing",
+       {101, 52, 116, 41},
+       {{0, 0, 0}, {2, 3, 0}},
+       3,
+       2,
+       "[ING_KONCZY_GN (S)]",
+       "{he}:0 liked {the singing}:0"},
   });
 }
 
