@@ -179,4 +179,11 @@ void TWypowiedzenieEn::TakeOutOfNounGroup(int I) {
     group.SetLastWord(I - 1);
 }
 
+TCustomWypGrupa& TWypowiedzenieEn::SplitOffGroupStart(int I) {
+  TWypSlowaEn& words = Words();
+  if (!InNounGroup(I) || GroupStartOf(I) != I || GroupEndOf(I) == I) return WordAt(I).GetGroup();
+  WordAt(I).GetGroup().SetFirstWord(I + 1);
+  return words.GetGroup(words.AddGroup(I, 0));
+}
+
 }  // namespace zendra

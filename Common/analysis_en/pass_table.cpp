@@ -116,13 +116,11 @@ void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::JoinTitlesAndNames() {}
-void TWypowiedzenieEn::DetachPassiveParticiples() {}
 void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveDatesAndClockTimes() {}
 void TWypowiedzenieEn::ResolveTimeNounsAndOf() {}
 void TWypowiedzenieEn::ResolveClauseComplements() {}
-void TWypowiedzenieEn::ChooseMeaningsOfParticiples() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}

@@ -316,6 +316,32 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // and "both" after a pronoun become "all2", "both2", a group of kind 27.
   void ClassifyPostposedGroup(int I);
 
+  // --- Readings of -ing and -ed forms (ing_forms.cpp, ed_forms.cpp) ---
+  // Decides the -ing mark of word I (1 adjectival, 2 verbal noun, 3
+  // adverbial) unless it has one, regroups the word by it and marks the
+  // nominal group after it as its complement. A verb of a continuous tense
+  // (feature 28) is left alone.
+  void ResolveIngForm(int I);
+  // The nominal group right after word A (kind 0, 11 or 27) becomes the
+  // complement of A: kind 40 or 42 (adjectival) after an -ing form of mark 1
+  // or 3, 41 or 43 after a gerund-like word; nothing while A stands inside a
+  // nominal group.
+  void MarkComplementOfIngForm(int A);
+  // How verbal -ed form I reads: 100 verbal, 10 verbal by default, 0
+  // adjectival. Without AskOnly the -ed mark is stored and the word
+  // regrouped; with it only two trace tags may be added.
+  int ResolveEdForm(int I, bool AskOnly);
+  // The reading of an -ed form I coordinated with a verb form: Mark and Tag
+  // of ResolveEdForm, set when that verb form tells.
+  void EdMarkFromCoordinatedVerb(int I, bool AskOnly, int& Mark, std::string_view& Tag);
+  // A noun read as an adjective (saved class 2 or 5, class 21) after an
+  // adjective in a group opened by a determiner becomes the noun and head
+  // again.
+  void RestoreNounBeforeParticiple(int A);
+  // Word I, the first word of a nominal group that goes on after it, gets a
+  // one-word nominal group of its own; the group keeps the rest.
+  TCustomWypGrupa& SplitOffGroupStart(int I);
+
   // How word I's class behaves inside a noun phrase: 1..6 keep the group
   // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).
   int NounPhraseState(int I);

@@ -103,6 +103,20 @@ inline std::string RuleTags(const TWypSlowoEn& Word) {
   return Word.RuleTrace.substr(first, Word.RuleTrace.find_last_not_of(' ') - first + 1);
 }
 
+// The words with their nominal groups in braces, each closing brace
+// followed by the group's kind ("{he}:6").
+inline std::string Kinds(TKitUtterance& K) {
+  std::string s;
+  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
+    if (i > 0) s += ' ';
+    if (K.U.InNounGroup(i) && K.U.IsGroupStart(i)) s += '{';
+    s += K.U.WordAt(i).Form;
+    if (K.U.InNounGroup(i) && K.U.IsGroupEnd(i))
+      s += "}:" + std::to_string(K.U.WordAt(i).GetGroup().Kind);
+  }
+  return s;
+}
+
 // Per word, "|" between them: form/class, the verb values that are set
 // ("pn=7 vt=9"), the link features 26..38 ("+30"), and "-out" for a word
 // whose output is off.

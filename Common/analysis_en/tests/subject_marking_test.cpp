@@ -15,21 +15,8 @@
 namespace zendra {
 namespace {
 
+using entest::Kinds;
 using entest::TKitUtterance;
-
-// The words with their nominal groups in braces, each closing brace
-// followed by the group's kind ("{he}:6").
-std::string Kinds(TKitUtterance& K) {
-  std::string s;
-  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
-    if (i > 0) s += ' ';
-    if (K.U.InNounGroup(i) && K.U.IsGroupStart(i)) s += '{';
-    s += K.U.WordAt(i).Form;
-    if (K.U.InNounGroup(i) && K.U.IsGroupEnd(i))
-      s += "}:" + std::to_string(K.U.WordAt(i).GetGroup().Kind);
-  }
-  return s;
-}
 
 struct TSubjectCase {
   const char* text;
