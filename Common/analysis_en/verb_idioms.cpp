@@ -34,7 +34,7 @@ struct TBeIdiom {
   std::string_view Translation;
 };
 constexpr TBeIdiom kBeIdioms[] = {
-    {"well", false, "czuć *5 się dobrze"},
+    {"well", false, "czuć *5 się dobrze"_cp1250},
     {"fine", false, "czuć *5 się świetnie"_cp1250},
     {"right", false, "mieć *5 rację"_cp1250},
     {"wrong", true, "mieć *5 rację"_cp1250},
@@ -77,7 +77,7 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
       verb.TargetCase = kCaseGenitive;
     } else if (LemmaIs(i, "stop")) {
       if (!HasFeature(i, kFeatTransitive) || !IngMarkIs(next, 2)) continue;
-      w.ForceTranslation("przestać *6");
+      w.ForceTranslation("przestać *6"_cp1250);
       WordAt(next).SelectMeaningOfPartOfSpeech(kPosVerb);
       WordAt(next).TargetVerbForm = kTargetAfterPrzestac;
     } else if (LemmaIs(i, "care")) {

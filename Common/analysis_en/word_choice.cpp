@@ -29,7 +29,7 @@ struct TKolPrzym {
 constexpr TKolPrzym kAdjectivePrepositions[] = {
     {"keen", "on", "pasjonujący *8 się"_cp1250, "(nie tłumaczy się) $5"_cp1250},
     {"rude", "to", "niegrzeczny *8", "dla $2"},
-    {"kind", "of", "miły *8", "ze strony $2"},
+    {"kind", "of", "miły *8"_cp1250, "ze strony $2"},
     {"late", "for", "spóźniony *8"_cp1250, "na $4"},
 };
 
@@ -198,7 +198,7 @@ void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {
       }
     } else if (LemmaIs(i, "refer") && ClassIn(i, {51, 53}) && EdMarkIs(i, 1) &&
                ClassIn(i - 1, kReferredToBefore) && FormIs(i + 1, "to") && !InNounGroup(i + 2)) {
-      w.ForceTranslation("wzmiankować *5");
+      w.ForceTranslation("wzmiankować *5"_cp1250);
       WordAt(i + 1).Output = 0;
     } else if (FormIs(i, "cup", true) && inName(i)) {
       w.ForceTranslation("puchar *11");
