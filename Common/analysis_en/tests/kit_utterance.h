@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -126,9 +127,9 @@ inline std::string Chain(TKitUtterance& K) {
   return s;
 }
 
-// Word I gets a dictionary entry of its part of speech with the one sense
-// "x", so that a rule can force a translation on it.
-inline void AddSenseEntry(TKitUtterance& K, int I) {
+// Word I gets a dictionary entry of its part of speech with Senses (one
+// sense "x" unless given), so that a rule can force a translation on it.
+inline void AddSenseEntry(TKitUtterance& K, int I, std::string_view Senses = "x") {
   TWypSlowoEn& w = K.U.WordAt(I);
   const char* code = "1";
   switch (w.PartOfSpeech) {
@@ -141,7 +142,7 @@ inline void AddSenseEntry(TKitUtterance& K, int I) {
     case kPosDeterminer: code = "56"; break;
     default: break;
   }
-  const std::string line = w.Form + " _#" + code + " x";
+  const std::string line = w.Form + " _#" + code + " " + std::string(Senses);
   ASSERT_TRUE(utttest::ParseEntry(
       utttest::AddMeaning(w.Meanings, w.Form, w.ClassCode, 50, DictKindMain).Entry, line));
   ASSERT_GE(w.ChooseSubrecord(0, true, true), 0) << w.Form;
@@ -149,7 +150,8 @@ inline void AddSenseEntry(TKitUtterance& K, int I) {
 
 // What rules forced, per word that has a forced translation, "|" between
 // them: form, "=" and the rule's senses as the dictionary writes them, "/"
-// between them; "-out" for a word without output.
+// between them, an aspect partner in angle brackets after its sense;
+// "-out" for a word without output.
 inline std::string ForcedTexts(TKitUtterance& K) {
   std::string s;
   for (int i = 0; i < K.U.Words().WordCount(); ++i) {
@@ -170,11 +172,45 @@ inline std::string ForcedTexts(TKitUtterance& K) {
       for (char ch : text)
         if (ch != ' ' || (!tidy.empty() && tidy.back() != ' ')) tidy += ch;
       while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
-      s += tidy;
+      s += IsAspectPartner(sense) ? " <" + tidy + ">" : tidy;
     }
     if (w.Output == 0) s += " -out";
   }
   return s;
+}
+
+// A nominal group over words first..last of the kind.
+struct TKitGroup {
+  int first, last, kind;
+};
+
+// A case of a pass that forces translations: the words' classes, their
+// nominal groups, the case's own values, the forced texts (ForcedTexts)
+// the pass leaves, and further checks.
+struct TForcedCase {
+  const char* text;
+  std::vector<int> classes;
+  std::vector<TKitGroup> groups;
+  std::string forced;
+  std::function<void(TKitUtterance&)> prepare = {};
+  std::function<void(TKitUtterance&)> check = {};
+};
+
+// Each case: classes, groups, its own values, then a sense entry for every
+// word without meanings, then Pass.
+inline void RunForcedCases(void (TWypowiedzenieEn::*Pass)(), const std::vector<TForcedCase>& Cases) {
+  for (const TForcedCase& c : Cases) {
+    SCOPED_TRACE(c.text);
+    TKitUtterance k(c.text);
+    k.Classes(c.classes);
+    for (const TKitGroup& g : c.groups) AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    if (c.prepare) c.prepare(k);
+    for (int i = 0; i < k.U.Words().WordCount(); ++i)
+      if (k.U.WordAt(i).Meanings.Count() == 0) AddSenseEntry(k, i);
+    (k.U.*Pass)();
+    EXPECT_EQ(ForcedTexts(k), c.forced);
+    if (c.check) c.check(k);
+  }
 }
 
 // Tests that run with the lexical fixture loaded: the entries the rules

@@ -3,9 +3,7 @@
 // context that does not fit leaves the dictionary's sense.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "analysis_en/utterance_en.h"
 #include "foundation/text_literal.h"
@@ -17,36 +15,8 @@ namespace {
 
 using entest::TKitUtterance;
 
-struct TKitGroup {
-  int first, last, kind;
-};
-
-struct TChoiceCase {
-  const char* text;
-  std::vector<int> classes;
-  std::vector<TKitGroup> groups;
-  std::string forced;
-  std::function<void(TKitUtterance&)> prepare = {};
-  std::function<void(TKitUtterance&)> check = {};
-};
-
-using TPass = void (TWypowiedzenieEn::*)();
-
-// Each case: classes, nominal groups, every word given a dictionary sense,
-// the case's own values, then Pass; the forced texts are compared.
-void RunChoiceCases(TPass Pass, const std::vector<TChoiceCase>& Cases) {
-  for (const TChoiceCase& c : Cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    k.Classes(c.classes);
-    for (const TKitGroup& g : c.groups) entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
-    for (int i = 0; i < k.U.Words().WordCount(); ++i) entest::AddSenseEntry(k, i);
-    if (c.prepare) c.prepare(k);
-    (k.U.*Pass)();
-    EXPECT_EQ(entest::ForcedTexts(k), c.forced);
-    if (c.check) c.check(k);
-  }
-}
+using entest::RunForcedCases;
+using entest::TKitGroup;
 
 const auto Numeral = [](std::vector<int> Words, bool Ordinal = false) {
   return [Words, Ordinal](TKitUtterance& k) {
@@ -61,7 +31,7 @@ const auto GroupNumber = [](int Word, int Number) {
 };
 
 TEST(WordChoice, NounSenses) {
-  RunChoiceCases(
+  RunForcedCases(
       &TWypowiedzenieEn::ChooseNounSenses,
       {
           {"the web_site has a site",
@@ -109,7 +79,7 @@ TEST(WordChoice, NounSenses) {
 
 TEST(WordChoice, AdjectivesAndPossessives) {
   const auto tense = [](int I) { return [I](TKitUtterance& k) { k.U.WordAt(I).Tense = 2; }; };
-  RunChoiceCases(
+  RunForcedCases(
       &TWypowiedzenieEn::ChooseAdjectivesAndPossessives,
       {
           // The preposition keeps its output though its text has no words.
@@ -151,7 +121,7 @@ TEST(WordChoice, AdjectivesAndPossessives) {
 }
 
 TEST(WordChoice, AdverbParticles) {
-  RunChoiceCases(&TWypowiedzenieEn::ChooseAdverbParticles,
+  RunForcedCases(&TWypowiedzenieEn::ChooseAdverbParticles,
                  {
                      {"Game over", {1, 99}, {{0, 0, 6}}, "over=" + std::string("skończony *8"_cp1250)},
                      {"the game over", {116, 1, 99}, {{0, 1, 6}}, ""},
@@ -203,7 +173,7 @@ TEST(WordChoice, ConjunctionsAndRelatives) {
   };
   const std::string odkad = "since=" + std::string("odkąd"_cp1250);
   const std::string poniewaz = "since=" + std::string("ponieważ"_cp1250);
-  RunChoiceCases(
+  RunForcedCases(
       &TWypowiedzenieEn::ChooseConjunctionsAndRelatives,
       {
           {"since he has_known", {91, 101, 31}, {{1, 1, 6}}, odkad, verb(2, 1, 3)},
