@@ -42,10 +42,8 @@ constexpr TBeIdiom kBeIdioms[] = {
     {"successful", false, "odnosić *5 < odnieść *6 > sukces "_cp1250},
     {"years old", false, "mieć *5"_cp1250},
 };
-constexpr std::string_view kBeIdiomWords =
-    "<right><wrong><successful><years old><fine><well>";
-constexpr std::string_view kSucceedTranslations =
-    "<podobać się><udawać się><udać się>"_cp1250;
+constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><fine><well>";
+constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
 
 // Passives whose retained object becomes the Polish subject.
 constexpr std::string_view kGivingVerbs =
@@ -194,7 +192,8 @@ void TWypowiedzenieEn::ApplyPassiveConstructions() {
         } else {
           verb.AddFeature(kFeatImpersonalPassive);
         }
-        if (phrase == "refer to") verb.ForceTranslation("odnosić *5 < odnieść *6 > się $to:do2"_cp1250);
+        if (phrase == "refer to")
+          verb.ForceTranslation("odnosić *5 < odnieść *6 > się $to:do2"_cp1250);
       }
     } else if (const int f = LemmaInList(v, kReportingVerbs) ? FindInfinitive(o) : -1; f > 0) {
       const bool tell = LemmaIs(v, "tell");

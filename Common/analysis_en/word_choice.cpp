@@ -36,8 +36,8 @@ constexpr TKolPrzym kAdjectivePrepositions[] = {
 constexpr std::string_view kWebSitePhrases = "<internet site><Internet site><web site><Web site>";
 constexpr std::string_view kIndefiniteOne = "<a><an><another><one>";
 
-constexpr TWordClassSet kReferredToBefore = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13,
-                                             14, 15, 16, 17, 60, 61, 62, 65, 66};
+constexpr TWordClassSet kReferredToBefore = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12,
+                                             13, 14, 15, 16, 17, 60, 61, 62, 65, 66};
 
 constexpr TPartOfSpeechSet kAdjectiveOrAdverb =
     PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosAdverb);
@@ -46,7 +46,8 @@ constexpr TPartOfSpeechSet kAdjectiveOrAdverb =
 
 void TWypowiedzenieEn::ChooseNounSenses() {
   const auto webSite = [](const std::string& Lemma) { return IsInTagList(Lemma, kWebSitePhrases); };
-  bool web = Owner != nullptr && std::any_of(Owner->SitePhrases.begin(), Owner->SitePhrases.end(), webSite);
+  bool web = Owner != nullptr &&
+             std::any_of(Owner->SitePhrases.begin(), Owner->SitePhrases.end(), webSite);
   for (int i = 0; i < Words().WordCount() && !web; ++i) web = LemmaInList(i, kWebSitePhrases);
   if (web)
     for (int i = 0; i < Words().WordCount(); ++i)
@@ -139,7 +140,8 @@ void TWypowiedzenieEn::ChooseAdverbParticles() {
                   !IsWordIndex(SkipAdverbs(GroupStartOf(s) - 1, true));
       if (fits) {
         int after = GroupEndOf(s) + 1;
-        if (FormIs(after, "of") && InPrepositionalGroup(after + 1)) after = GroupEndOf(after + 1) + 1;
+        if (FormIs(after, "of") && InPrepositionalGroup(after + 1))
+          after = GroupEndOf(after + 1) + 1;
         if (HasAuxiliaryLink(after)) after = v;
         fits = after == v && SkipNotAndAdverbs(v + 1) >= i;
       }
@@ -165,7 +167,8 @@ void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {
   // "Cup" and "Centre" in a name (*World Cup*): a capitalised word before.
   const auto inName = [&](int I) {
     return capitalised(I) && IsWordIndex(I - 1) &&
-           (capitalised(I - 1) || (!WordAt(I - 1).Form.empty() && IsUpperLetter(WordAt(I - 1).Form[0])));
+           (capitalised(I - 1) ||
+            (!WordAt(I - 1).Form.empty() && IsUpperLetter(WordAt(I - 1).Form[0])));
   };
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);

@@ -133,14 +133,29 @@ inline void AddSenseEntry(TKitUtterance& K, int I, std::string_view Senses = "x"
   TWypSlowoEn& w = K.U.WordAt(I);
   const char* code = "1";
   switch (w.PartOfSpeech) {
-    case kPosVerb: code = "8"; break;
-    case kPosAdjective: code = "4"; break;
-    case kPosAdverb: code = "5"; break;
-    case kPosPronoun: code = "50"; break;
-    case kPosPreposition: code = "51"; break;
-    case kPosConjunction: code = "52"; break;
-    case kPosDeterminer: code = "56"; break;
-    default: break;
+    case kPosVerb:
+      code = "8";
+      break;
+    case kPosAdjective:
+      code = "4";
+      break;
+    case kPosAdverb:
+      code = "5";
+      break;
+    case kPosPronoun:
+      code = "50";
+      break;
+    case kPosPreposition:
+      code = "51";
+      break;
+    case kPosConjunction:
+      code = "52";
+      break;
+    case kPosDeterminer:
+      code = "56";
+      break;
+    default:
+      break;
   }
   const std::string line = w.Form + " _#" + code + " " + std::string(Senses);
   ASSERT_TRUE(utttest::ParseEntry(
@@ -157,7 +172,8 @@ inline std::string ForcedTexts(TKitUtterance& K) {
   for (int i = 0; i < K.U.Words().WordCount(); ++i) {
     TWypSlowoEn& w = K.U.WordAt(i);
     if (!w.HasFeature(kFeatForcedTranslation) || w.Meanings.Count() == 0) continue;
-    const TTransSlownikPodrekord* sub = w.Meanings.Get(0).Entry.Subrecords.Item(w.ChooseSubrecord(0, true, true));
+    const TTransSlownikPodrekord* sub =
+        w.Meanings.Get(0).Entry.Subrecords.Item(w.ChooseSubrecord(0, true, true));
     if (sub == nullptr) continue;
     if (!s.empty()) s += " | ";
     s += w.Form + "=";
@@ -168,7 +184,8 @@ inline std::string ForcedTexts(TKitUtterance& K) {
       // The dictionary text without the qualifier "+0" of a sense without
       // domains, blanks single.
       std::string text = sense.ToText(TransMainDictionary()), tidy;
-      if (const std::size_t q = text.find("+0 "); q != std::string::npos && q < 2) text.erase(0, q + 3);
+      if (const std::size_t q = text.find("+0 "); q != std::string::npos && q < 2)
+        text.erase(0, q + 3);
       for (char ch : text)
         if (ch != ' ' || (!tidy.empty() && tidy.back() != ' ')) tidy += ch;
       while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
@@ -198,7 +215,8 @@ struct TForcedCase {
 
 // Each case: classes, groups, its own values, then a sense entry for every
 // word without meanings, then Pass.
-inline void RunForcedCases(void (TWypowiedzenieEn::*Pass)(), const std::vector<TForcedCase>& Cases) {
+inline void RunForcedCases(void (TWypowiedzenieEn::*Pass)(),
+                           const std::vector<TForcedCase>& Cases) {
   for (const TForcedCase& c : Cases) {
     SCOPED_TRACE(c.text);
     TKitUtterance k(c.text);

@@ -29,8 +29,8 @@ struct TAspectCase {
   const char* text;
   TOptions options;
   std::function<void(TWypSlowoEn&)> verb;  // the word after the first, else the first
-  const char* marks;  // per word: P perfective, I imperfective, - none
-  int at = -1;        // the verb's index when it is neither
+  const char* marks;                       // per word: P perfective, I imperfective, - none
+  int at = -1;                             // the verb's index when it is neither
 };
 
 std::string Marks(TKitUtterance& k) {
@@ -69,8 +69,8 @@ TEST(VerbAspect, RulesInOrder) {
       // Participles: passive ones with a frequency adverb or said
       // impersonally are imperfective, the other adjectival ones perfective.
       {"it used often", kAllOff, passiveEd, "-I-"},
-      {"it used", kAllOff, With(passiveEd, [](TWypSlowoEn& w) { w.AddFeature(kFeatImpersonalPassive); }),
-       "-I"},
+      {"it used", kAllOff,
+       With(passiveEd, [](TWypSlowoEn& w) { w.AddFeature(kFeatImpersonalPassive); }), "-I"},
       {"it used", kAllOff, passiveEd, "-P"},
       {"it used often", kAllOff, adjectivalEd, "-P-"},
       {"he was_reading", kAllOn, Values(2, 2), "-I"},
@@ -87,8 +87,8 @@ TEST(VerbAspect, RulesInOrder) {
       {"he would_read it", kFuture, Values(4, 1), "-P-"},
       {"he will_read it", kAllOff, Values(3, 1), "---"},
       {"he always will_read", kFuture, Values(3, 1), "---", 2},
-      {"he can_read", kModal, With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }),
-       "-P"},
+      {"he can_read", kModal,
+       With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "-P"},
       {"he can_read", kAllOff,
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "--"},
       {"to read", kInfinitive, Values(11, 0), "-P"},
@@ -108,7 +108,9 @@ TEST(VerbAspect, RulesInOrder) {
                       s.ModalDokonane = o.modal;
                       s.InfDokonane = o.infinitive;
                     }));
-    const int verb = c.at >= 0 ? c.at : k.U.Words().WordCount() > 1 && !k.U.FormIs(0, "read") ? 1 : 0;
+    const int verb = c.at >= 0                                               ? c.at
+                     : k.U.Words().WordCount() > 1 && !k.U.FormIs(0, "read") ? 1
+                                                                             : 0;
     c.verb(k.U.WordAt(verb));
     k.U.ChooseVerbAspect();
     EXPECT_EQ(Marks(k), c.marks);

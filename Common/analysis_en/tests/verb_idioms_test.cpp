@@ -63,7 +63,11 @@ TEST(VerbIdioms, BeWithAdjectives) {
              EXPECT_EQ(k.U.WordAt(1).Negation, 0);
              EXPECT_EQ(k.U.WordAt(3).Output, 0);
            }},
-          {"he is wrong", {101, 31, 21}, {{0, 0, 6}}, Pl("is=nie mieć *5 racji"_cp1250), be,
+          {"he is wrong",
+           {101, 31, 21},
+           {{0, 0, 6}},
+           Pl("is=nie mieć *5 racji"_cp1250),
+           be,
            OutputOf(2, 0)},
           {"he is right", {101, 31, 21}, {{0, 0, 6}}, Pl("is=mieć *5 rację"_cp1250), be},
           {"he is well", {101, 31, 99}, {{0, 0, 6}}, Pl("is=czuć *5 się dobrze"_cp1250), be},
@@ -161,10 +165,16 @@ TEST(VerbIdioms, PassiveVerbs) {
   const auto passive = [](int I) { return [I](TKitUtterance& k) { k.U.WordAt(I).Voice = 2; }; };
   RunForcedCases(&TWypowiedzenieEn::ChoosePassiveVerbs,
                  {
-                     {"he was helped", {101, 31, 53}, {{0, 0, 6}},
-                      Pl("helped=wspomagać *5"_cp1250), All(Verb(2, "help"), passive(2))},
-                     {"he was served", {101, 31, 53}, {{0, 0, 6}},
-                      Pl("served=obsługiwać *5"_cp1250), All(Verb(2, "serve"), passive(2))},
+                     {"he was helped",
+                      {101, 31, 53},
+                      {{0, 0, 6}},
+                      Pl("helped=wspomagać *5"_cp1250),
+                      All(Verb(2, "help"), passive(2))},
+                     {"he was served",
+                      {101, 31, 53},
+                      {{0, 0, 6}},
+                      Pl("served=obsługiwać *5"_cp1250),
+                      All(Verb(2, "serve"), passive(2))},
                      {"he helped", {101, 52}, {{0, 0, 6}}, "", Verb(1, "help", 2)},
                  });
 }

@@ -45,7 +45,10 @@ TEST(WordChoice, NounSenses) {
            {{0, 1, 6}},
            "site=witryna *2",
            [](TKitUtterance& k) { k.U.Owner->SitePhrases.push_back("Web site"); }},
-          {"a people", {116, 15}, {{0, 1, 6}}, "people=lud *11",
+          {"a people",
+           {116, 15},
+           {{0, 1, 6}},
+           "people=lud *11",
            {},
            [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).ClassCode, 1); }},
           {"two people", {80, 15}, {{0, 1, 6}}, "", Numeral({0})},
@@ -62,14 +65,14 @@ TEST(WordChoice, NounSenses) {
           {"number 12", {1, 80}, {{0, 0, 6}}, "number=numer *11", Numeral({1})},
           {"three times", {80, 15}, {{0, 1, 11}}, "times=razy *48", Numeral({0})},
           {"times", {15}, {{0, 0, 6}}, "times=czasy *48/razy *48"},
-          {"the first time",
-           {116, 80, 1},
-           {{0, 2, 11}},
-           "time=raz *11",
-           Numeral({1}, true)},
+          {"the first time", {116, 80, 1}, {{0, 2, 11}}, "time=raz *11", Numeral({1}, true)},
           {"the last time", {116, 21, 1}, {{0, 2, 11}}, ""},
           {"figure 8", {1, 80}, {{0, 0, 6}}, "figure=cyfra *2", Numeral({1})},
-          {"3 point", {80, 1}, {{0, 1, 11}}, "point=kropka", Numeral({0}),
+          {"3 point",
+           {80, 1},
+           {{0, 1, 11}},
+           "point=kropka",
+           Numeral({0}),
            [](TKitUtterance& k) {
              EXPECT_EQ(k.U.WordAt(1).TargetNumber, 1);
              EXPECT_EQ(k.U.WordAt(1).TargetCase, 1);
@@ -86,8 +89,8 @@ TEST(WordChoice, AdjectivesAndPossessives) {
           {"he is keen on football",
            {101, 31, 21, 90, 1},
            {{0, 0, 6}, {2, 2, 17}, {4, 4, 4}},
-           "keen=" + std::string("pasjonujący *8 się"_cp1250) + " | on=" +
-               std::string("$5 (nie tłumaczy się)"_cp1250)},
+           "keen=" + std::string("pasjonujący *8 się"_cp1250) +
+               " | on=" + std::string("$5 (nie tłumaczy się)"_cp1250)},
           {"he is late for school",
            {101, 31, 21, 90, 1},
            {{0, 0, 6}, {2, 2, 17}, {4, 4, 4}},
@@ -121,14 +124,15 @@ TEST(WordChoice, AdjectivesAndPossessives) {
 }
 
 TEST(WordChoice, AdverbParticles) {
-  RunForcedCases(&TWypowiedzenieEn::ChooseAdverbParticles,
-                 {
-                     {"Game over", {1, 99}, {{0, 0, 6}}, "over=" + std::string("skończony *8"_cp1250)},
-                     {"the game over", {116, 1, 99}, {{0, 1, 6}}, ""},
-                     {"fairly good", {99, 21}, {}, "fairly=" + std::string("dość"_cp1250)},
-                     {"fairly soon", {99, 99}, {}, "fairly=" + std::string("dość"_cp1250)},
-                     {"fairly people", {99, 15}, {}, ""},
-                 });
+  RunForcedCases(
+      &TWypowiedzenieEn::ChooseAdverbParticles,
+      {
+          {"Game over", {1, 99}, {{0, 0, 6}}, "over=" + std::string("skończony *8"_cp1250)},
+          {"the game over", {116, 1, 99}, {{0, 1, 6}}, ""},
+          {"fairly good", {99, 21}, {}, "fairly=" + std::string("dość"_cp1250)},
+          {"fairly soon", {99, 99}, {}, "fairly=" + std::string("dość"_cp1250)},
+          {"fairly people", {99, 15}, {}, ""},
+      });
 }
 
 TEST(WordChoice, BeTakesTheParticle) {
@@ -141,17 +145,15 @@ TEST(WordChoice, BeTakesTheParticle) {
       {"the meeting is over", {116, 1, 31, 99}, {{0, 1, 6}}, "the|meeting|is over"},
       {"the meeting is not over", {116, 1, 31, 99, 99}, {{0, 1, 6}}, "the|meeting|is over|not"},
       // A relative word in the utterance, or no subject before the verb.
-      {"the meeting that is over",
-       {116, 1, 101, 31, 99},
-       {{0, 1, 6}},
-       "the|meeting|that3|is|over"},
+      {"the meeting that is over", {116, 1, 101, 31, 99}, {{0, 1, 6}}, "the|meeting|that3|is|over"},
       {"is over", {31, 99}, {}, "is|over"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     TKitUtterance k(c.text);
     k.Classes(c.classes);
-    for (const TKitGroup& g : c.groups) entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    for (const TKitGroup& g : c.groups)
+      entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
     for (int i = 0; i < k.U.Words().WordCount(); ++i) {
       if (k.U.FormInList(i, "<is>")) {
         k.U.WordAt(i).Lemma = "be";
@@ -173,67 +175,66 @@ TEST(WordChoice, ConjunctionsAndRelatives) {
   };
   const std::string odkad = "since=" + std::string("odkąd"_cp1250);
   const std::string poniewaz = "since=" + std::string("ponieważ"_cp1250);
-  RunForcedCases(
-      &TWypowiedzenieEn::ChooseConjunctionsAndRelatives,
-      {
-          {"since he has_known", {91, 101, 31}, {{1, 1, 6}}, odkad, verb(2, 1, 3)},
-          {"since he knows", {91, 101, 31}, {{1, 1, 6}}, poniewaz, verb(2, 1, 1)},
-          {"since he will_know", {91, 101, 31}, {{1, 1, 6}}, poniewaz, verb(2, 3, 1)},
-          {"since he knew", {91, 101, 31}, {{1, 1, 6}}, odkad, verb(2, 2, 1)},
-          // "since" a preposition, and a clause without a predicate word.
-          {"since May", {90, 1}, {{1, 1, 4}}, ""},
-          {"since then", {91, 99}, {}, ""},
-          // Opening a question, "whose" gets no rule-made translation.
-          {"Whose book is this",
-           {101, 1, 31, 101},
-           {{1, 1, 6}, {3, 3, 11}},
-           "",
-           [](TKitUtterance& k) { k.U.Words().TrailingText = "?"; }},
-          {"whose book", {101, 1}, {{0, 1, 6}}, "whose=czyj *96"},
-          {"the man whose book",
-           {116, 1, 101, 1},
-           {{0, 1, 6}, {3, 3, 11}},
-           "whose=czyj *96",
-           {},
-           [](TKitUtterance& k) {
-             EXPECT_EQ(k.U.WordAt(2).TargetCase, 2);
-             EXPECT_FALSE(k.U.GroupHasFlag(2, kFlagGenderFromEarlier));
-           }},
-          {"the house whose roof",
-           {116, 1, 101, 1},
-           {{0, 1, 6}, {2, 2, 11}, {3, 3, 11}},
-           "whose=" + std::string("który *96"_cp1250),
-           [](TKitUtterance& k) { k.U.WordAt(1).AddFeature(kFeatThing); },
-           [](TKitUtterance& k) {
-             EXPECT_TRUE(k.U.GroupHasFlag(2, kFlagGenderFromEarlier));
-             EXPECT_TRUE(k.U.GroupHasFlag(2, kFlagNumberFromEarlier));
-           }},
-          {"the problem referred to",
-           {116, 1, 53, 90},
-           {{0, 1, 6}},
-           "referred=" + std::string("wzmiankować *5"_cp1250),
-           [](TKitUtterance& k) {
-             k.U.WordAt(2).Lemma = "refer";
-             k.U.WordAt(2).EdMark = 1;
-           },
-           [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(3).Output, 0); }},
-          {"the problem referred to us",
-           {116, 1, 53, 90, 101},
-           {{0, 1, 6}, {4, 4, 4}},
-           "",
-           [](TKitUtterance& k) {
-             k.U.WordAt(2).Lemma = "refer";
-             k.U.WordAt(2).EdMark = 1;
-           }},
-          {"World Cup",
-           {1, 1},
-           {{0, 1, 6}},
-           "Cup=puchar *11",
-           [](TKitUtterance& k) { k.U.WordAt(1).FoundCapitalized = 1; }},
-          {"world cup", {1, 1}, {{0, 1, 6}}, ""},
-          {"not just", {99, 99}, {}, "just=tylko *9"},
-          {"peoples", {15}, {{0, 0, 6}}, "peoples=ludy *48"},
-      });
+  RunForcedCases(&TWypowiedzenieEn::ChooseConjunctionsAndRelatives,
+                 {
+                     {"since he has_known", {91, 101, 31}, {{1, 1, 6}}, odkad, verb(2, 1, 3)},
+                     {"since he knows", {91, 101, 31}, {{1, 1, 6}}, poniewaz, verb(2, 1, 1)},
+                     {"since he will_know", {91, 101, 31}, {{1, 1, 6}}, poniewaz, verb(2, 3, 1)},
+                     {"since he knew", {91, 101, 31}, {{1, 1, 6}}, odkad, verb(2, 2, 1)},
+                     // "since" a preposition, and a clause without a predicate word.
+                     {"since May", {90, 1}, {{1, 1, 4}}, ""},
+                     {"since then", {91, 99}, {}, ""},
+                     // Opening a question, "whose" gets no rule-made translation.
+                     {"Whose book is this",
+                      {101, 1, 31, 101},
+                      {{1, 1, 6}, {3, 3, 11}},
+                      "",
+                      [](TKitUtterance& k) { k.U.Words().TrailingText = "?"; }},
+                     {"whose book", {101, 1}, {{0, 1, 6}}, "whose=czyj *96"},
+                     {"the man whose book",
+                      {116, 1, 101, 1},
+                      {{0, 1, 6}, {3, 3, 11}},
+                      "whose=czyj *96",
+                      {},
+                      [](TKitUtterance& k) {
+                        EXPECT_EQ(k.U.WordAt(2).TargetCase, 2);
+                        EXPECT_FALSE(k.U.GroupHasFlag(2, kFlagGenderFromEarlier));
+                      }},
+                     {"the house whose roof",
+                      {116, 1, 101, 1},
+                      {{0, 1, 6}, {2, 2, 11}, {3, 3, 11}},
+                      "whose=" + std::string("który *96"_cp1250),
+                      [](TKitUtterance& k) { k.U.WordAt(1).AddFeature(kFeatThing); },
+                      [](TKitUtterance& k) {
+                        EXPECT_TRUE(k.U.GroupHasFlag(2, kFlagGenderFromEarlier));
+                        EXPECT_TRUE(k.U.GroupHasFlag(2, kFlagNumberFromEarlier));
+                      }},
+                     {"the problem referred to",
+                      {116, 1, 53, 90},
+                      {{0, 1, 6}},
+                      "referred=" + std::string("wzmiankować *5"_cp1250),
+                      [](TKitUtterance& k) {
+                        k.U.WordAt(2).Lemma = "refer";
+                        k.U.WordAt(2).EdMark = 1;
+                      },
+                      [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(3).Output, 0); }},
+                     {"the problem referred to us",
+                      {116, 1, 53, 90, 101},
+                      {{0, 1, 6}, {4, 4, 4}},
+                      "",
+                      [](TKitUtterance& k) {
+                        k.U.WordAt(2).Lemma = "refer";
+                        k.U.WordAt(2).EdMark = 1;
+                      }},
+                     {"World Cup",
+                      {1, 1},
+                      {{0, 1, 6}},
+                      "Cup=puchar *11",
+                      [](TKitUtterance& k) { k.U.WordAt(1).FoundCapitalized = 1; }},
+                     {"world cup", {1, 1}, {{0, 1, 6}}, ""},
+                     {"not just", {99, 99}, {}, "just=tylko *9"},
+                     {"peoples", {15}, {{0, 0, 6}}, "peoples=ludy *48"},
+                 });
 }
 
 }  // namespace
