@@ -127,14 +127,7 @@ void TWypowiedzenieEn::MarkEmbeddedClauses() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
-void TWypowiedzenieEn::ChooseNounSenses() {}
-void TWypowiedzenieEn::ChooseAdjectivesAndPossessives() {}
-void TWypowiedzenieEn::ChooseVerbIdioms() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
-void TWypowiedzenieEn::ChooseAdverbParticles() {}
-void TWypowiedzenieEn::ChoosePassiveVerbs() {}
-void TWypowiedzenieEn::ApplyPassiveConstructions() {}
-void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
 void TWypowiedzenieEn::AssignGovernedCases() {}
 void TWypowiedzenieEn::MarkPredicatives() {}
@@ -148,7 +141,6 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {}
 void TWypowiedzenieEn::ArrangeNounModifiers() {}
 void TWypowiedzenieEn::ApplyDashParticiples() {}
 void TWypowiedzenieEn::InsertRelativeCommas() {}
-void TWypowiedzenieEn::ChooseVerbAspect() {}
 void TWypowiedzenieEn::ApplyPleaseAllTitles() {}
 void TWypowiedzenieEn::TagConstructions() {}
 

@@ -15,6 +15,9 @@ inline constexpr std::string_view kAuxiliaryAndModalForms =
     "<should><can><cannot><could><may><might><used><dare><must><must2><ought><need>";
 // The subject pronouns a verb follows.
 inline constexpr std::string_view kSubjectPronounForms = "<I><we><he><she><they><you1><thou><it1>";
+// The relative words, as the relative-pronoun pass leaves them.
+inline constexpr std::string_view kRelativeForms =
+    "<that3><that5><who><whom><who1><whom1><what><which><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
 // The markers of an infinitive.
 inline constexpr std::string_view kInfinitiveMarkerForms = "<to><in order to><as to><so as to>";
 // The forms of "have" and "be" that operate a verb group.

@@ -22,8 +22,6 @@ constexpr std::string_view kSingularAuxiliaryForms = "<is><was><has><does>";
 constexpr std::string_view kPluralAuxiliaryForms =
     "<are><were><been><have><had><do><did><will><would><shall><should><can><cannot><could>"
     "<may><might><used><dare><must><must2><ought><need>";
-constexpr std::string_view kRelativeForms =
-    "<that3><that5><who><whom><who1><whom1><what><which><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
 constexpr std::string_view kCoordinators = "<and><or><,><&>";
 
 constexpr TPartOfSpeechSet kAdverbMask = PartOfSpeechBit(kPosAdverb);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,9 @@
 #include "analysis_en/utterance_en.h"
 #include "dictionaries/dictionary_set.h"
 #include "english_test_kit.h"
+#include "test_analyser.h"
 #include "utterance/feature_catalogue.h"
+#include "utterance/sense_marks.h"
 #include "utterance/utterance_list.h"
 
 namespace zendra::entest {
@@ -136,6 +139,110 @@ inline std::string Chain(TKitUtterance& K) {
     if (w.Output == 0 && w.ClassCode != 0) s += " -out";
   }
   return s;
+}
+
+// Word I gets a dictionary entry of its part of speech with Senses (one
+// sense "x" unless given), so that a rule can force a translation on it.
+inline void AddSenseEntry(TKitUtterance& K, int I, std::string_view Senses = "x") {
+  TWypSlowoEn& w = K.U.WordAt(I);
+  const char* code = "1";
+  switch (w.PartOfSpeech) {
+    case kPosVerb:
+      code = "8";
+      break;
+    case kPosAdjective:
+      code = "4";
+      break;
+    case kPosAdverb:
+      code = "5";
+      break;
+    case kPosPronoun:
+      code = "50";
+      break;
+    case kPosPreposition:
+      code = "51";
+      break;
+    case kPosConjunction:
+      code = "52";
+      break;
+    case kPosDeterminer:
+      code = "56";
+      break;
+    default:
+      break;
+  }
+  const std::string line = w.Form + " _#" + code + " " + std::string(Senses);
+  ASSERT_TRUE(utttest::ParseEntry(
+      utttest::AddMeaning(w.Meanings, w.Form, w.ClassCode, 50, DictKindMain).Entry, line));
+  ASSERT_GE(w.ChooseSubrecord(0, true, true), 0) << w.Form;
+}
+
+// What rules forced, per word that has a forced translation, "|" between
+// them: form, "=" and the rule's senses as the dictionary writes them, "/"
+// between them, an aspect partner in angle brackets after its sense;
+// "-out" for a word without output.
+inline std::string ForcedTexts(TKitUtterance& K) {
+  std::string s;
+  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
+    TWypSlowoEn& w = K.U.WordAt(i);
+    if (!w.HasFeature(kFeatForcedTranslation) || w.Meanings.Count() == 0) continue;
+    const TTransSlownikPodrekord* sub =
+        w.Meanings.Get(0).Entry.Subrecords.Item(w.ChooseSubrecord(0, true, true));
+    if (sub == nullptr) continue;
+    if (!s.empty()) s += " | ";
+    s += w.Form + "=";
+    for (int k = 0; k < sub->Meanings.Count(); ++k) {
+      const TTransSlownikZnaczenie& sense = *sub->Meanings.Item(k);
+      if (!HasMainMeaningMark(sense) && !IsAspectPartner(sense)) break;
+      if (k > 0 && !IsAspectPartner(sense)) s += "/";
+      // The dictionary text without the qualifier "+0" of a sense without
+      // domains, blanks single.
+      std::string text = sense.ToText(TransMainDictionary()), tidy;
+      if (const std::size_t q = text.find("+0 "); q != std::string::npos && q < 2)
+        text.erase(0, q + 3);
+      for (char ch : text)
+        if (ch != ' ' || (!tidy.empty() && tidy.back() != ' ')) tidy += ch;
+      while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+      s += IsAspectPartner(sense) ? " <" + tidy + ">" : tidy;
+    }
+    if (w.Output == 0) s += " -out";
+  }
+  return s;
+}
+
+// A nominal group over words first..last of the kind.
+struct TKitGroup {
+  int first, last, kind;
+};
+
+// A case of a pass that forces translations: the words' classes, their
+// nominal groups, the case's own values, the forced texts (ForcedTexts)
+// the pass leaves, and further checks.
+struct TForcedCase {
+  const char* text;
+  std::vector<int> classes;
+  std::vector<TKitGroup> groups;
+  std::string forced;
+  std::function<void(TKitUtterance&)> prepare = {};
+  std::function<void(TKitUtterance&)> check = {};
+};
+
+// Each case: classes, groups, its own values, then a sense entry for every
+// word without meanings, then Pass.
+inline void RunForcedCases(void (TWypowiedzenieEn::*Pass)(),
+                           const std::vector<TForcedCase>& Cases) {
+  for (const TForcedCase& c : Cases) {
+    SCOPED_TRACE(c.text);
+    TKitUtterance k(c.text);
+    k.Classes(c.classes);
+    for (const TKitGroup& g : c.groups) AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    if (c.prepare) c.prepare(k);
+    for (int i = 0; i < k.U.Words().WordCount(); ++i)
+      if (k.U.WordAt(i).Meanings.Count() == 0) AddSenseEntry(k, i);
+    (k.U.*Pass)();
+    EXPECT_EQ(ForcedTexts(k), c.forced);
+    if (c.check) c.check(k);
+  }
 }
 
 // Tests that run with the lexical fixture loaded: the entries the rules

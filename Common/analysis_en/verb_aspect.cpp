@@ -1,0 +1,62 @@
+// The aspect of the Polish verb. A Polish verb comes as an imperfective and
+// a perfective pair; English marks no such aspect, so it is read off tense,
+// progressive and perfect forms, participles and frequency adverbs, and the
+// options decide what English leaves open (a simple past, future, modal or
+// infinitive). The sense collection then takes the member the mark names.
+#include <string_view>
+
+#include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+// A word of these in the utterance makes the action a repeated one.
+constexpr std::string_view FrequencyAdverbs =
+    "<now><often><seldom><rarely><hardly><ever><always><never><at times><persistently>"
+    "<continually><continuously><sometimes><occasionally><habitually><usually><everyday>"
+    "<everytime><every day>";
+
+constexpr int kTargetPresent = 1;
+constexpr int kTargetAfterPrzestac = 27;
+
+}  // namespace
+
+void TWypowiedzenieEn::ChooseVerbAspect() {
+  const TTranslationSnapshot& options = WordList_.Context.Settings();
+  const bool frequency = ScanToFormInList(0, FrequencyAdverbs) < Words().WordCount();
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoEn& w = WordAt(i);
+    if (w.HasFeature(kFeatPerfective) || w.HasFeature(kFeatImperfective)) continue;
+    const bool passiveParticiple = w.HasFeature(kFeatPassiveVerb) && w.EdMark == 1;
+    const bool simple = w.Aspect == 0 || w.Aspect == kAspectSimple;
+    int mark = 0;
+    if (w.TargetVerbForm == kTargetPresent || w.TargetVerbForm == kTargetAfterPrzestac ||
+        w.IngMark == 1 || w.IngMark == 3 || (passiveParticiple && frequency) ||
+        (passiveParticiple && w.HasFeature(kFeatImpersonalPassive))) {
+      mark = kFeatImperfective;
+    } else if (w.EdMark == 1) {
+      mark = kFeatPerfective;
+    } else if (w.Aspect == kAspectContinuous || w.Aspect == kAspectPerfectContinuous) {
+      mark = kFeatImperfective;
+    } else if (w.Aspect == kAspectPerfect) {
+      mark = kFeatPerfective;
+    } else if (w.Tense == kTensePresent) {
+      mark = kFeatImperfective;
+    } else if (w.Tense == kTenseImperative && w.Negation == 0) {
+      mark = kFeatPerfective;
+    } else if (simple) {
+      const bool future = w.Tense == kTenseFuture || w.Tense == kTenseConditional;
+      const bool infinitive = w.Tense >= kTenseInfinitive && w.Tense <= 12;
+      if ((w.Tense == kTensePast && options.PrzeszloscDokonane && !frequency) ||
+          (future && options.PrzyszloscDokonane && !frequency) ||
+          (options.ModalDokonane && w.HasFeature(kFeatModalVerb)) ||
+          (options.InfDokonane && infinitive))
+        mark = kFeatPerfective;
+    }
+    if (mark != 0) w.AddFeature(mark);
+  }
+}
+
+}  // namespace zendra

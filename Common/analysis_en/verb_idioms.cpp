@@ -1,0 +1,237 @@
+// English verb constructions that Polish says with another verb, another
+// case or an impersonal form: *bring sb to do*, *stop doing*, *care for*,
+// *be right*, *be 20 years old*, and the passives Polish has no direct
+// counterpart for (*he was given a book* -> *dano mu książkę*).
+#include <string>
+#include <string_view>
+
+#include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+constexpr int kCaseNominative = 1;
+constexpr int kCaseGenitive = 2;
+constexpr int kCaseDative = 3;
+constexpr int kCaseAccusative = 4;
+constexpr int kCaseLocative = 6;
+constexpr int kTenseReportedClause = 11;
+constexpr int kTenseVerbalNoun = 98;
+constexpr int kTargetAfterPrzestac = 27;
+constexpr int kPersonNumberThirdSingular = 3;
+constexpr int kPersonNumberThirdPlural = 6;
+
+// "be" + one of these: the Polish verb of the idiom, and whether it asks
+// for a negated "be" (whose negation it then takes away).
+struct TBeIdiom {
+  std::string_view Word;
+  bool Negated;
+  std::string_view Translation;
+};
+constexpr TBeIdiom kBeIdioms[] = {
+    {"well", false, "czuć *5 się dobrze"_cp1250},
+    {"fine", false, "czuć *5 się świetnie"_cp1250},
+    {"right", false, "mieć *5 rację"_cp1250},
+    {"wrong", true, "mieć *5 rację"_cp1250},
+    {"wrong", false, "nie mieć *5 racji"_cp1250},
+    {"successful", false, "odnosić *5 < odnieść *6 > sukces "_cp1250},
+    {"years old", false, "mieć *5"_cp1250},
+};
+constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><fine><well>";
+constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
+
+// Passives whose retained object becomes the Polish subject.
+constexpr std::string_view kGivingVerbs =
+    "<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord><allot>"
+    "<award><guarantee><teach>";
+constexpr std::string_view kPersonalPronouns =
+    "<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>";
+// Passives of saying and thinking before an infinitive (*he is said to*).
+constexpr std::string_view kReportingVerbs =
+    "<say><think><rumour><rumor><suppose><rumoured><rumored><supposed><report><reported><tell>";
+
+}  // namespace
+
+void TWypowiedzenieEn::ChooseVerbIdioms() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    if (!IsVerbWord(i)) continue;
+    TWypSlowoEn& w = WordAt(i);
+    const int next = i + 1;
+
+    if (LemmaIs(i, "bring")) {
+      if (!InNounGroup(next) || !MatchesPatternItem(GroupHeadOf(next), "sb")) continue;
+      const int e = FindInfinitive(GroupEndOf(next) + 1);
+      if (!IsWordIndex(e)) continue;
+      w.ForceTranslation("nakłonić *6"_cp1250);
+      WordAt(next).GetGroup().Case = kCaseAccusative;
+      TWypSlowoEn& verb = WordAt(e);
+      verb.SearchLines1.push_back("do ");
+      verb.Tense = kTenseVerbalNoun;
+      verb.TargetCase = kCaseGenitive;
+    } else if (LemmaIs(i, "stop")) {
+      if (!HasFeature(i, kFeatTransitive) || !IngMarkIs(next, 2)) continue;
+      w.ForceTranslation("przestać *6"_cp1250);
+      WordAt(next).SelectMeaningOfPartOfSpeech(kPosVerb);
+      WordAt(next).TargetVerbForm = kTargetAfterPrzestac;
+    } else if (LemmaIs(i, "care")) {
+      if (HasFeature(i, kFeatIntransitive) && w.Negation > 0 && FormIs(next, "for")) {
+        w.ForceTranslation("lubić *5 $for:2"_cp1250);
+        continue;
+      }
+      const int c = FirstLinkedAuxiliaryInClause(i);
+      if (!TrailingTextContains("?")) continue;
+      if (FormIs(c, "would")) {
+        if (IsWordIndex(FindInfinitive(next)))
+          w.ForceTranslation("mieć *5 ochotę"_cp1250);
+        else if (FormIs(next, "for"))
+          w.ForceTranslation("mieć *5 ochotę $for:na4"_cp1250);
+      } else if (FormInList(c, "<do><does><did>")) {
+        if (FormIs(next, "for"))
+          w.ForceTranslation("lubić *5 $for:4"_cp1250);
+        else if (w.Negation > 0 && IsWordIndex(FindInfinitive(next)))
+          w.ForceTranslation("lubić *5"_cp1250);
+      }
+    } else if (LemmaInList(i, "<please><succeed>")) {
+      if (!HasFeature(i, kFeatIntransitive)) continue;
+      std::string first;
+      w.GetFirstTranslation(false, first);
+      if (!IsInTagList(first, kSucceedTranslations)) continue;
+      const int s = FindSubject(i, false);
+      if (IsWordIndex(s) && HasFeature(GroupHeadOf(s), kFeatPerson))
+        WordAt(s).GetGroup().Case = kCaseDative;
+    } else if (LemmaIs(i, "be")) {
+      int c = next;
+      while (IsWordIndex(c) && !FormInList(c, kBeIdiomWords) &&
+             (PartOfSpeechIs(c, kPosAdverb) || FormIs(c, "not") ||
+              (IsCardinalNumeral(c) && (IsCardinalNumeral(c + 1) || FormIs(c + 1, "years old")))))
+        ++c;
+      if (!FormInList(c, kBeIdiomWords)) continue;
+      if (InNounGroup(c) && !(IsNounGroupEnd(c) && IsAdjectivalGroup(c))) continue;
+      const bool yearsOld = FormIs(c, "years old");
+      if (!yearsOld && InNounGroup(c + 1)) continue;
+      for (const TBeIdiom& idiom : kBeIdioms) {
+        if (!FormIs(c, idiom.Word) || (idiom.Negated && w.Negation <= 0)) continue;
+        w.ForceTranslation(idiom.Translation);
+        if (idiom.Negated) w.Negation = 0;
+        break;
+      }
+      if (yearsOld)
+        WordAt(c).ForceTranslation("lat");
+      else
+        WordAt(c).Output = 0;
+    }
+  }
+}
+
+void TWypowiedzenieEn::ChoosePassiveVerbs() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoEn& w = WordAt(i);
+    if (w.Voice != 2) continue;
+    if (LemmaIs(i, "help"))
+      w.ForceTranslation("wspomagać *5"_cp1250);
+    else if (LemmaIs(i, "serve"))
+      w.ForceTranslation("obsługiwać *5"_cp1250);
+  }
+}
+
+void TWypowiedzenieEn::ApplyPassiveConstructions() {
+  // The subject of a passive said impersonally: its first word with output.
+  const auto firstWithOutput = [&](int S) {
+    while (IsWordIndex(S) && WordAt(S).Output == 0) ++S;
+    return S;
+  };
+  int start = 0;
+  while (IsWordIndex(start)) {
+    int first = -1, last = -1;
+    GetClauseBounds(start, first, last);
+    if (first < 0 || last < start) break;
+    start = last + 1;
+
+    const int v = FindMainPredicateVerb(first);
+    if (!IsWordIndex(v) || WordAt(v).Voice != 2) continue;
+    TWypSlowoEn& verb = WordAt(v);
+    int s = FirstSubjectInClause(first);
+    const int o = SkipAdverbs(v + 1);
+    const std::string phrase = verb.Lemma + " " + WordAt(o).Form;
+
+    if (LemmaInList(v, kGivingVerbs) && InPlainNounGroup(o) && !FormInList(o, kPersonalPronouns)) {
+      TCustomWypGrupa& object = WordAt(o).GetGroup();
+      object.Case = kCaseNominative;
+      object.SetKind(kKindDVB);
+      if (IsWordIndex(s)) {
+        WordAt(s).GetGroup().Case = kCaseDative;
+        WordAt(s).GetGroup().SetKind(kKindSVB);
+      }
+      const int person = object.Number < 2 ? kPersonNumberThirdSingular : kPersonNumberThirdPlural;
+      verb.PersonNumber = person;
+      for (int j = first; j <= v; ++j)
+        if (HasAuxiliaryLink(j)) WordAt(j).PersonNumber = person;
+    } else if (PartOfSpeechIs(o, kPosPreposition) && !InNounGroup(o + 1) &&
+               (phrase == "arrive at" || phrase == "refer to")) {
+      // Without a subject there is nothing to say impersonally.
+      if (IsWordIndex(s)) {
+        std::string preposition = WordAt(o).Form;
+        int targetCase = -1;
+        if (verb.FindValencyPreposition(preposition, targetCase) && targetCase > 0) {
+          s = firstWithOutput(s);
+          if (!preposition.empty()) WordAt(s).SearchLines1.push_back(preposition + " ");
+          WordAt(s).GetGroup().Case = targetCase;
+          WordAt(s).GetGroup().SetKind(kKindSVB);
+          WordAt(o).Output = 0;
+        }
+        if (FormIs(o + 1, "by") && InNounGroup(o + 2)) {
+          WordAt(o + 1).Output = 0;
+          WordAt(o + 2).GetGroup().SetKind(kKindDVB);
+          verb.AddFeature(kFeatImpersonalPassiveAgent);
+          verb.GetGroup().AddFlag(kFlagImpersonalPassiveAgent);
+        } else {
+          verb.AddFeature(kFeatImpersonalPassive);
+        }
+        if (phrase == "refer to")
+          verb.ForceTranslation("odnosić *5 < odnieść *6 > się $to:do2"_cp1250);
+      }
+    } else if (const int f = LemmaInList(v, kReportingVerbs) ? FindInfinitive(o) : -1; f > 0) {
+      const bool tell = LemmaIs(v, "tell");
+      if (IsWordIndex(s)) {
+        s = firstWithOutput(s);
+        if (tell) {
+          WordAt(s).GetGroup().Case = kCaseDative;
+        } else {
+          WordAt(s).SearchLines1.push_back("o ");
+          WordAt(s).GetGroup().Case = kCaseLocative;
+        }
+      }
+      verb.AddFeature(kFeatImpersonalPassive);
+      if (PartOfSpeechIs(v, kPosAdjective)) verb.SelectMeaningOfPartOfSpeech(kPosVerb);
+      TWypSlowoEn& infinitive = WordAt(f);
+      if (tell) {
+        infinitive.Tense = kTenseReportedClause;
+      } else {
+        infinitive.Tense = verb.Tense;
+        infinitive.PersonNumber = verb.PersonNumber;
+        infinitive.AddTextBefore(", że "_cp1250);
+        infinitive.AddFeature(kFeatReportedClauseVerb);
+      }
+    } else if (LemmaIs(v, "tell") && HasFeature(s, kFeatPerson)) {
+      s = firstWithOutput(s);
+      WordAt(s).GetGroup().Case = kCaseDative;
+      verb.AddFeature(kFeatImpersonalPassive);
+    }
+
+    // Said impersonally, the passive "be" goes and leaves its negation.
+    if (verb.HasFeature(kFeatImpersonalPassive) || verb.HasFeature(kFeatImpersonalPassiveAgent)) {
+      for (int j = first; j <= v; ++j) {
+        if (!HasAuxiliaryLink(j)) continue;
+        WordAt(j).Output = 0;
+        if (WordAt(j).Negation > 0) verb.Negation = WordAt(j).Negation;
+      }
+    }
+  }
+}
+
+}  // namespace zendra
