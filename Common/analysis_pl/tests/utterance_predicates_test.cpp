@@ -130,3 +130,44 @@ TEST(PolishPredicates, SkipsAndNeighbouringVerbs) {
 
 }  // namespace
 }  // namespace zendra
+
+namespace zendra {
+namespace {
+
+class PolishPredicatesFixture : public testing::Test {
+ protected:
+  pltest::TFixtureDictionaries Dictionaries{"groups"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
+TEST_F(PolishPredicatesFixture, RereadAsHeadwordKeepsTheUserReadings) {
+  pltest::TKitUtterance k("o");
+  TWypSlowoPl& word = k.U.WordAt(0);
+  pltest::AddKitReading(word, "o_#91 about $6:", 211).DictionaryKind = DictKindUser;
+  pltest::AddKitReading(word, "o_#91 about $6:", 211);
+  pltest::AddKitReading(word, "o_#94 oh", 214);
+  EXPECT_TRUE(k.U.RereadAsHeadword(0, "o2"));
+  ASSERT_EQ(word.Meanings.Count(), 2);
+  EXPECT_EQ(word.Meanings.Get(0).DictionaryKind, DictKindUser);
+  EXPECT_EQ(word.Meanings.Get(1).Lemma, "o2");
+  EXPECT_EQ(word.Meanings.Get(1).Entry.Headword, "o2");
+  EXPECT_EQ(word.Meanings.Get(1).DictionaryKind, DictKindMain);
+  EXPECT_EQ(word.Lemma, "o2");
+
+  // A word without readings gets one; a headword no dictionary has leaves
+  // it as it was.
+  pltest::TKitUtterance bare("o");
+  EXPECT_TRUE(bare.U.RereadAsHeadword(0, "o9"));
+  ASSERT_EQ(bare.U.WordAt(0).Meanings.Count(), 1);
+  EXPECT_EQ(bare.U.WordAt(0).Meanings.Get(0).EntryIndex, -1);
+  EXPECT_EQ(bare.U.WordAt(0).Lemma, "o9");
+  EXPECT_FALSE(bare.U.RereadAsHeadword(5, "o1"));
+}
+
+TEST_F(PolishPredicatesFixture, IsKnownWord) {
+  EXPECT_TRUE(TWypowiedzeniePl::IsKnownWord("za3", false));
+  EXPECT_FALSE(TWypowiedzeniePl::IsKnownWord("za9", false));
+}
+
+}  // namespace
+}  // namespace zendra
