@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
 #include "analysis_pl/utterance_pl.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
@@ -13,15 +14,6 @@ namespace zendra {
 
 namespace {
 
-constexpr std::string_view kPronounForms =
-    "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0>"
-    "<ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś>"
-    "<ktokolwiek><cokolwiek><kto bądź><co bądź><wszystko>"_cp1250;
-constexpr std::string_view kParticleForms =
-    "<nawet><gdzieś><jako><również><też><także><jakkolwiek><dużo><za dużo><zbyt dużo><mało>"
-    "<za mało><zbyt mało><wiele><za wiele><zbyt wiele><mnogo><skol'ko><neskol'ko><stol'ko>"
-    "<nemnogo><nazad><tomu nazad>"_cp1250;
-constexpr std::string_view kNegations = "<nie><nie1><nie2>";
 constexpr std::string_view kAdverbialPrepositions = "<niedaleko><blisko><wewnątrz>"_cp1250;
 constexpr TWordClassSet kAddressVerbClasses{106, 122, 135, 141};
 constexpr int kKindPrepositional = 4;
@@ -84,8 +76,8 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int A) {
   if (form != "ich") return;
   const bool finiteAfter = ClassIn(A + 1, kPlFiniteVerbClasses);
   if (ClassIn(A - 1, kPlFiniteVerbClasses) ||
-      (FormInList(A - 1, kPronounForms) &&
-       (finiteAfter || (FormInList(A + 1, kNegations) && ClassIn(A + 2, kPlFiniteVerbClasses)))) ||
+      (FormInList(A - 1, kPlPronounForms) &&
+       (finiteAfter || (FormInList(A + 1, kPlNegations) && ClassIn(A + 2, kPlFiniteVerbClasses)))) ||
       (finiteAfter && !PartOfSpeechIn(A - 1, PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosVerb) |
                                                 PartOfSpeechBit(kPosAdjective))))
     sense('2');
@@ -144,7 +136,7 @@ void TWypowiedzeniePl::ResolveKolo(int A) {
   // The nominal group with a genitive after the adverbs that follow A; -1 none.
   const auto governed = [this, A] {
     int j = A + 1;
-    while (PartOfSpeechIs(j, kPosAdverb) && !InNounGroup(j) && !FormInList(j, kParticleForms)) ++j;
+    while (PartOfSpeechIs(j, kPosAdverb) && !InNounGroup(j) && !FormInList(j, kPlParticleForms)) ++j;
     return InNounGroup(j) && GroupCaseIn(j, "2B") ? j : -1;
   };
   const TWordClassSet preposition{kPlPrepositionClass};

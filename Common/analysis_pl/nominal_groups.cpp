@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
 #include "analysis_pl/utterance_pl.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/letter_case.h"
@@ -44,21 +45,6 @@ bool IsFutureAuxiliaryPair(std::string_view Form, int ClassCode) {
 
 namespace {
 
-constexpr std::string_view kPronouns =
-    "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0>"
-    "<ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś>"
-    "<ktokolwiek><cokolwiek><kto bądź><co bądź><wszystko>"_cp1250;
-constexpr std::string_view kQuantityWords =
-    "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele><mnogo>"
-    "<skol'ko><neskol'ko><stol'ko><nemnogo>"_cp1250;
-// The Polish ones: the first nine of the quantity words.
-constexpr std::string_view kPolishQuantityWords =
-    "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele>"_cp1250;
-constexpr std::string_view kParticles =
-    "<nawet><gdzieś><jako><również><też><także><jakkolwiek><dużo><za dużo><zbyt dużo><mało>"
-    "<za mało><zbyt mało><wiele><za wiele><zbyt wiele><mnogo><skol'ko><neskol'ko><stol'ko>"
-    "<nemnogo><nazad><tomu nazad>"_cp1250;
-constexpr std::string_view kCoordinators = "<i><oraz><lub><albo><,>";
 constexpr std::string_view kAgoWords = "<temu><nazad><tomu nazad>";
 constexpr std::string_view kAllCases = "1234567ABCDEF";
 
@@ -70,7 +56,6 @@ constexpr int kFlagHasNounGroup = 3;
 constexpr int kFlagHasNoun = 5;
 constexpr int kFlagQuantity = 9;
 constexpr int kFlagAgreesBeforeComma = 20;
-constexpr int kKindPrepositional = 4;
 constexpr int kKindAgo = 46;
 
 constexpr TWordClassSet kGroupStartClasses = TWordClassSet::Range(1, 75) |
@@ -98,11 +83,11 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
   const auto isAdjectiveLike = [&](int J) { return ClassIn(J, adjectiveLike); };
   const auto isModifierLike = [&](int J) { return ClassIn(J, adjectiveLike | kPronounClasses); };
   const auto isAdverb = [&](int J) { return PartOfSpeechIs(J, kPosAdverb); };
-  const auto isCoordinator = [&](int J) { return FormInList(J, kCoordinators); };
+  const auto isCoordinator = [&](int J) { return FormInList(J, kPlCoordinators); };
 
   if (ClassIn(S, kPlNounOrVerbalNounClasses)) group.AddFlag(kFlagHasNoun);
   int noun = group.HasFlag(kFlagHasNoun) ? S : -1;
-  if (!ClassIs(S, 0) && !FormInList(S, kPronouns)) {
+  if (!ClassIs(S, 0) && !FormInList(S, kPlPronounForms)) {
     for (int j = HasFeature(S + 1, kFeatPrefixed) ? S + 2 : S + 1; IsWordIndex(j);) {
       if (InGroup(j)) break;
       std::string cases(kAllCases);
@@ -122,7 +107,7 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
         continue;
       }
       if (isModifierLike(j)) {
-        if (FormInList(j, kPronouns)) break;
+        if (FormInList(j, kPlPronounForms)) break;
         if (!group.HasFlag(kFlagHasNoun)) {
           ++j;
           continue;
@@ -152,7 +137,7 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
       break;
     }
   }
-  if (S > 0 && isAdjectiveLike(S) && isAdverb(S - 1) && !LemmaInList(S - 1, kParticles))
+  if (S > 0 && isAdjectiveLike(S) && isAdverb(S - 1) && !LemmaInList(S - 1, kPlParticleForms))
     group.SetFirstWord(S - 1);
   const int after = group.LastWord + 1;
   if (HasFeature(group.LastWord, kFeatNumber) && HasFeature(group.LastWord, kFeatDigitsOnly) &&
@@ -189,7 +174,7 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
     group.AddFlag(kFlagQuantity);
   };
   const int before = group.FirstWord - 1;
-  if (!InGroup(before) && FormInList(before, kQuantityWords) &&
+  if (!InGroup(before) && FormInList(before, kPlQuantityWords) &&
       IsInTagList(group.CaseCodes, "<2><24><B><BD>")) {
     group.SetFirstWord(before);
     makeQuantity();
@@ -320,10 +305,10 @@ void TWypowiedzeniePl::NarrowUngovernedGroupCasesPl(int A) {
   TCustomWypGrupa& group = Words().GetWord(A).GetGroup();
   if (group.IsPrepositional()) return;
   std::string& c = group.CaseCodes;
-  const bool afterQuantity = FormInList(A - 1, kPolishQuantityWords);
+  const bool afterQuantity = FormInList(A - 1, kPlPolishQuantityWords);
   if (FormIs(A - 1, "dzięki"_cp1250) && HaveCommonChar(c, "3C")) {
     c = IntersectChars(c, "3C");
-  } else if (InNounGroup(A - 1) && !LemmaInList(GroupStartOf(A - 1), kPronouns)) {
+  } else if (InNounGroup(A - 1) && !LemmaInList(GroupStartOf(A - 1), kPlPronounForms)) {
     // A genitive attribute of the group before.
     if (IsInTagList(c, "<236A><2367ABD><2A><2AD><AD2><24>")) c = "2";
     else if (IsInTagList(c, "<BD><ABD>")) c = "B";

@@ -7,26 +7,19 @@
 #include <string_view>
 
 #include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
 #include "analysis_pl/utterance_pl.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "utterance/entry_readings.h"
+#include "utterance/polish_prepositions.h"
 
 namespace zendra {
 
 namespace {
 
-constexpr std::string_view kPatternPrepositions =
-    "<bez><beze><blisko><dla><do><gwoli><koło><kontra><ku><miast><między><mimo><na><nad><nade>"
-    "<naokoło><nieopodal><o><od><ode><około><okrom><oprócz><po><pod><podczas><pode><podług>"
-    "<pokąd><pomiędzy><pomimo><ponad><popod><poprzez><pośród><poza><prócz><przeciw><przeciwko>"
-    "<przed><przede><przez><przeze><przy><spod><spode><spomiędzy><sponad><spopod><spośród>"
-    "<spoza><sprzed><sprzede><śród><u><via><w><wbrew><we><wedle><według><wkoło><wobec><wokoło>"
-    "<wokół><wskutek><wśród><wyjąwszy><wzdłuż><względem><z><za><zamiast><ze><znad><zważywszy>"
-    "<zza>"_cp1250;
 constexpr std::string_view kCaseItems = "<c1><c2><c3><c4><c5><c6><c7>";
-constexpr std::string_view kNegations = "<nie><nie1><nie2>";
 constexpr std::string_view kRelativeLemmas =
     "<który><który0><który06><który1><który2><który3><który4>"_cp1250;
 constexpr std::string_view kReflexiveMarkers = "<*R><*r><*‰><*ř>"_cp1250;
@@ -49,7 +42,7 @@ bool TWypowiedzeniePl::MatchesPatternItem(int I, const std::string& Item) {
   if (IsInTagList(Item, kCaseItems)) return GroupCaseIn(I, AddCaseLetterCodes(Item.substr(1)));
   if (Item.size() >= 2 && Item.back() >= '1' && Item.back() <= '6') {
     const std::string preposition = Item.substr(0, Item.size() - 1);
-    if (IsInTagList(preposition, kPatternPrepositions))
+    if (IsInTagList(preposition, kPolishPrepositions))
       return FormIs(I, preposition) && GroupCaseIn(I + 1, AddCaseLetterCodes(Item.substr(Item.size() - 1)));
   }
   return TCustomWypowiedzenie::MatchesPatternItem(I, Item);
@@ -185,14 +178,14 @@ int TWypowiedzeniePl::FindClassNear(int I, const TWordClassSet& C, bool WithinCl
 int TWypowiedzeniePl::SkipNegationAndAdverbs(int I, bool Backward) {
   const int step = Backward ? -1 : 1;
   int j = I;
-  while (IsWordIndex(j) && (FormInList(j, kNegations) || PartOfSpeechIs(j, kPosAdverb))) j += step;
+  while (IsWordIndex(j) && (FormInList(j, kPlNegations) || PartOfSpeechIs(j, kPosAdverb))) j += step;
   return j;
 }
 
 int TWypowiedzeniePl::SkipNegationAndAdverbsWithin(int I, bool Backward) {
   const int step = Backward ? -1 : 1;
   int j = I;
-  while (IsWordIndex(j) && (FormInList(j, kNegations) || PartOfSpeechIs(j, kPosAdverb) ||
+  while (IsWordIndex(j) && (FormInList(j, kPlNegations) || PartOfSpeechIs(j, kPosAdverb) ||
                             InPrepositionalGroup(j)))
     j += step;
   return j;
