@@ -133,6 +133,22 @@ TEST(PolishNominalGroups, QuantityWordTakesAGenitivePlural) {
   EXPECT_TRUE(k.GroupOf(0).HasFlag(9));
 }
 
+TEST(PolishNominalGroups, YearNumberTakesItsRokWord) {
+  TKitUtterance k("2005 r. był"_cp1250);
+  k.Classes({241, -1, 114}).Features(0, {kFeatNumber, kFeatDigitsOnly});
+  k.U.BuildNominalGroups();
+  EXPECT_EQ(k.Groups(), "{0-1 } <2-2>");
+  EXPECT_TRUE(k.U.HasFeature(1, kFeatGroupHead));
+}
+
+TEST(PolishNominalGroups, FutureAuxiliaryPairs) {
+  EXPECT_TRUE(IsFutureAuxiliaryPair("będzie"_cp1250, 116));
+  EXPECT_FALSE(IsFutureAuxiliaryPair("będę"_cp1250, 116));
+  EXPECT_FALSE(IsFutureAuxiliaryPair("będą"_cp1250, 114));
+  EXPECT_TRUE(IsFutureAuxiliaryPair("będą"_cp1250, 100));
+  EXPECT_FALSE(IsFutureAuxiliaryPair("jest", 100));
+}
+
 TEST(PolishNominalGroups, FutureAuxiliaryJoinsItsVerb) {
   TKitUtterance k("będę robił"_cp1250);
   k.Classes({136}).Readings(1, {{114, 50}, {1, 40}});
@@ -248,6 +264,14 @@ TEST(PolishPrepositions, UngovernedGroupsNarrowTheirCases) {
     k.U.ResolvePrepositions();
     EXPECT_EQ(k.GroupOf(1).CaseCodes, row.Expected) << row.Text;
   }
+  // An adjective after a comma agrees with the noun before it.
+  TKitUtterance comma("dom , stary");
+  comma.Classes({kNoun, -1, kNominative}).Word(0, "14", "1");
+  comma.Group(0, 0, 0, "14", 0, 1).Group(2, 2, 0, "147");
+  comma.U.ResolvePrepositions();
+  EXPECT_EQ(comma.Groups(), "{0-0 14} {2-2 14}");
+  EXPECT_TRUE(comma.GroupOf(2).HasFlag(20));
+  EXPECT_EQ(comma.GroupOf(2).Gender, 1);
   // After a nominal group: a genitive attribute.
   TKitUtterance k("dom ojca");
   k.Classes({kNoun, kNoun}).Group(0, 0, 0, "14").Group(1, 1, 0, "24");
