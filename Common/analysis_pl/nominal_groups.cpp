@@ -370,7 +370,7 @@ void TWypowiedzeniePl::ResolvePrepositions() {
       if (!HasFeature(i + 1, kFeatGivenName) && !HasFeature(i + 1, kFeatSurname) &&
           !HasFeature(i + 1, kFeatPatronymic) && !next.Lemma.empty() && IsLowerLetter(next.Lemma[0])) {
         next.FixedText = CapitalizeFirst(next.Form, true);
-        next.TextBefore.clear();
+        next.TargetPreWord.clear();
         next.PreWords.clear();
         next.AddFeature(kFeatSurname);
       }

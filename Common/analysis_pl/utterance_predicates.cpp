@@ -64,10 +64,8 @@ bool TWypowiedzeniePl::IsVerbWord(int I) {
 }
 
 bool TWypowiedzeniePl::IsAdjectivalGroup(int I) {
-  if (!InGroup(I)) return false;
   const int j = SkipClasses(GroupStartOf(I), TWordClassSet{kPlAdverbClass});
-  return InNounGroup(j) && IsGroupEnd(j) && GroupStartOf(j) == GroupStartOf(I) &&
-         ClassIn(j, kPlAdjectiveClasses | ParticipleClasses);
+  return IsNounGroupEnd(j) && ClassIn(j, kPlAdjectiveClasses | ParticipleClasses);
 }
 
 int TWypowiedzeniePl::FindSubject(int I, bool) {
