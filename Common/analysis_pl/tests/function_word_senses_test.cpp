@@ -83,6 +83,31 @@ TEST(PolishFunctionWords, KoloBeforeAGenitiveIsAPreposition) {
   EXPECT_EQ(wheel.U.WordAt(1).Meanings.Get(1).Weight, 50);
 }
 
+TEST(PolishFunctionWords, PrawieIsAnAdverbUnlessAPrepositionGovernsIt) {
+  const auto addReadings = [](TKitUtterance& K, int I) {
+    TWypSlowoPl& word = K.U.WordAt(I);
+    AddKitReading(word, "prawo_#4 law", 6).Weight = 70;
+    AddKitReading(word, "prawie_#5 almost", kAdverb);
+    word.SetClass(6);
+  };
+  TKitUtterance almost("prawie skończył"_cp1250);
+  almost.Classes({-1, 114});
+  addReadings(almost, 0);
+  almost.U.ResolveAmbiguousFunctionWords();
+  EXPECT_EQ(almost.U.WordAt(0).ClassCode, kAdverb);
+  EXPECT_EQ(almost.U.WordAt(0).Meanings.Get(1).Weight, 50);
+  EXPECT_EQ(almost.Groups(), "");
+
+  TKitUtterance law("o prawie");
+  law.Classes({kPreposition, -1});
+  addReadings(law, 1);
+  law.U.WordAt(1).Meanings.Get(0).Weight = 30;
+  law.U.ResolveAmbiguousFunctionWords();
+  EXPECT_EQ(law.U.WordAt(1).ClassCode, 6);
+  EXPECT_EQ(law.U.WordAt(1).Meanings.Get(1).Weight, 50);
+  EXPECT_EQ(law.Groups().substr(0, 4), "{1-1");
+}
+
 TEST(PolishFunctionWords, PossessiveOrObjectPronoun) {
   {
     TKitUtterance k("dom jego");
