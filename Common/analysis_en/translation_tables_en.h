@@ -8,6 +8,7 @@
 
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
+#include "utterance/polish_prepositions.h"
 
 namespace zendra {
 
@@ -108,14 +109,7 @@ inline constexpr std::string_view kBeingNoun = "bycie *3";
 inline constexpr std::string_view kExcessiveAdjective = "nadmierny *8";
 // A candidate whose last word starts with one of these is a prepositional
 // phrase (flag bit 0).
-inline constexpr std::string_view kPolishPrepositions =
-    "<bez><beze><blisko><dla><do><gwoli><koło><kontra><ku><miast><między><mimo><na><nad><nade>"
-    "<naokoło><nieopodal><o><od><ode><około><okrom><oprócz><po><pod><podczas><pode><podług>"
-    "<pokąd><pomiędzy><pomimo><ponad><popod><poprzez><pośród><poza><prócz><przeciw><przeciwko>"
-    "<przed><przede><przez><przeze><przy><spod><spode><spomiędzy><sponad><spopod><spośród>"
-    "<spoza><sprzed><sprzede><śród><u><via><w><wbrew><we><wedle><według><wkoło><wobec><wokoło>"
-    "<wokół><wskutek><wśród><wyjąwszy><wzdłuż><względem><z><za><zamiast><ze><znad><zważywszy>"
-    "<zza>"_cp1250;
+// (kPolishPrepositions, utterance/polish_prepositions.h.)
 inline constexpr int kPrepositionalCandidateFlag = 1;
 
 // The table rows; ZaimekYou out of 0..7 is taken as the nearest end.

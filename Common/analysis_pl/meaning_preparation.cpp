@@ -3,6 +3,7 @@
 // the semantic categories the word takes over.
 #include <string>
 
+#include "analysis_pl/polish_classes.h"
 #include "analysis_pl/word_pl.h"
 #include "foundation/code_pages.h"
 #include "foundation/string_toolkit.h"
@@ -13,9 +14,6 @@ namespace zendra {
 
 namespace {
 
-constexpr TWordClassSet kNounClasses = TWordClassSet::Range(1, 64) | TWordClassSet::Range(68, 75);
-constexpr TWordClassSet kVerbalNounClasses = TWordClassSet::Range(181, 189);
-constexpr TWordClassSet kAdjectiveClasses = TWordClassSet::Range(77, 99);
 constexpr TWordClassSet kParticipleClasses = TWordClassSet::Range(150, 170);
 
 // Plural-only and numeral-like classes whose plural-only reading goes first
@@ -58,8 +56,8 @@ void TWypSlowoPl::PrepareMeanings() {
     });
     BubbleMeanings(Meanings, [](const TZnaczenie& a, const TZnaczenie& b) {
       if (a.IsFromUserDictionary() || a.Weight != b.Weight) return false;
-      return (kNounClasses.Contains(b.ClassCode) && kVerbalNounClasses.Contains(a.ClassCode)) ||
-             (kAdjectiveClasses.Contains(b.ClassCode) && kParticipleClasses.Contains(a.ClassCode));
+      return (kPlNounClasses.Contains(b.ClassCode) && kPlVerbalNounClasses.Contains(a.ClassCode)) ||
+             (kPlAdjectiveClasses.Contains(b.ClassCode) && kParticipleClasses.Contains(a.ClassCode));
     });
   }
 

@@ -104,12 +104,6 @@ void TWypowiedzeniePl::DetachPersonEndings() {}
 void TWypowiedzeniePl::MarkSemanticFeatures() {}
 void TWypowiedzeniePl::MarkImpersonalPredicatives() {}
 void TWypowiedzeniePl::MarkReflexiveAfterParticiple() {}
-void TWypowiedzeniePl::BuildNominalGroups() {}
-void TWypowiedzeniePl::ResolveAmbiguousFunctionWords() {}
-void TWypowiedzeniePl::ResolvePrepositions() {}
-void TWypowiedzeniePl::ApplyNumeralGovernment() {}
-void TWypowiedzeniePl::MarkAgoGroups() {}
-void TWypowiedzeniePl::JoinAdjectiveNounTerms() {}
 void TWypowiedzeniePl::NeutraliseNounPreference() {}
 void TWypowiedzeniePl::MarkClauseBoundaries() {}
 void TWypowiedzeniePl::SetPrepositionalGroupKinds() {}

@@ -15,13 +15,6 @@ TWypowiedzeniePl::~TWypowiedzeniePl() = default;
 
 TWypSlowaPl& TWypowiedzeniePl::Words() { return WordList_; }
 
-// The shared predicates of the Polish utterance answer "none" until their
-// rules are written.
-int TWypowiedzeniePl::FindInfinitive(int) { return -1; }
-bool TWypowiedzeniePl::IsVerbWord(int) { return false; }
-bool TWypowiedzeniePl::IsAdjectivalGroup(int) { return false; }
-int TWypowiedzeniePl::FindSubject(int, bool) { return -1; }
-
 // The steps of the generation and recording that no rule fills yet.
 void TWypowiedzeniePl::WordTranslationChanged(TCustomWypSlowo&, int) {}
 void TWypowiedzeniePl::StoreClauseSubjects() {}

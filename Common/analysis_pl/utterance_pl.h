@@ -4,7 +4,10 @@
 // the base operation, which repeats it on the utterances nested in words.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "analysis_pl/pass_table.h"
 #include "analysis_pl/word_list_pl.h"
@@ -31,6 +34,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   TWypSlowaPl& Words() override;
   int FindInfinitive(int I) override;
   bool IsVerbWord(int I) override;
+  bool MatchesPatternItem(int I, const std::string& Item) override;
+  void PatternItemRange(int I, int Kind, int& First, int& Last) override;
   bool IsAdjectivalGroup(int I) override;
   int FindSubject(int I, bool Extend) override;
   // The participle sets; unless the translation mode is 5, 6 or 7 the pass
@@ -150,15 +155,94 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void AdjustTimeExpressions();
   void MarkSobieWithVerb();
 
+  // --- Shared predicates and finders (utterance_predicates.cpp); I is a
+  // word index, and a position that is no word makes every test false ---
+  // Word I's group kind: a basic subject kind (6, 9, 10, 31) with Basic, 15
+  // or 34 with WithSD, 35 with WithSH, 36 with WithSG, 32 with WithSVB.
+  bool IsSubjectGroupAt(int I, bool Basic, bool WithSD, bool WithSH, bool WithSG, bool WithSVB);
+  // The first word of I's clause that IsSubjectGroupAt accepts; -1 none.
+  int FindSubjectInClause(int I, bool Basic, bool WithSD, bool WithSH, bool WithSG, bool WithSVB);
+  bool HasSubjectInClause(int I, bool Basic, bool WithSD, bool WithSH, bool WithSG, bool WithSVB);
+  // The first word of I's clause with a finite verb class and output; -1 none.
+  int FindFiniteVerbInClause(int I);
+  bool ClauseHasObjectGroup(int I);
+  bool IsKind19Group(int I);
+  bool ClauseHasKind19Group(int I);
+  // A form of "który" in a subject or direct object group of I's clause.
+  bool HasRelativeSubjectOrObject(int I);
+  bool GroupHasNounLikeWord(int I);
+  // The last noun of I's nominal group; -1 outside one or without a noun.
+  int HeadNounOfGroup(int I);
+  // The nearest word from I back that has a feature of F or starts a clause;
+  // it when it has all of F, else -1.
+  int FindFeaturesBackward(int I, const TWordFeatureSet& F);
+  // The nearest word of a class of C in I's clause (WithinClause) or the
+  // utterance, after I first (ForwardFirst) or before it, then the other
+  // way; -1 none.
+  int FindClassNear(int I, const TWordClassSet& C, bool WithinClause, bool ForwardFirst);
+  // The first position from I that is no "nie" and no adverb.
+  int SkipNegationAndAdverbs(int I, bool Backward);
+  // The same, also over words of prepositional groups.
+  int SkipNegationAndAdverbsWithin(int I, bool Backward);
+  int SkipCommas(int I, bool Backward);
+  bool IsNextToFiniteVerb(int I);
+  bool IsTransitiveUse(int I);
+  bool IsIntransitiveUse(int I);
+  bool HasReflexiveReading(int I);
+  bool HasVerbCode6(int I);
+  // A verb or verbal noun whose first translation ends in a preposition.
+  bool VerbTakesPreposition(int I);
+  void SetWordForm(int I, const std::string& Form);
+  // Word I takes the entry of Headword (main, else auxiliary dictionary) on
+  // its first reading not from the user dictionary; later such readings go.
+  // Whether such a reading was met.
+  bool RereadAsHeadword(int I, const std::string& Headword);
+  // Text is in the user, reference or main dictionary.
+  static bool IsKnownWord(const std::string& Text, bool Variants);
+
+  // --- Case agreement and nominal groups (nominal_groups.cpp) ---
+  // The cases in which a modifier of that form or class stands beside a
+  // noun of Gender (255 any); empty when none.
+  std::string ModifierCases(int W, std::string_view Form, int Gender, int ClassCode);
+  // The cases in which modifier M agrees with noun N; Mode 1 may retry a
+  // capitalised "państwo" as the neuter noun, mode 2 as the plural address.
+  std::string AgreeingCases(int N, int M, int Mode);
+  // A nominal (verbal) group made at word I and grown; its last word.
+  int GrowNominalGroup(int I);
+  int GroupFutureAuxiliary(int I);
+  void ResolveAmbiguousFunctionWordsPl();
+  void ResolvePossessivePronoun(int I);
+  void ResolvePrawie(int I);
+  void ResolvePanie(int I);
+  void ResolveKolo(int I);
+  void ChoosePrepositionSense(int I);
+  void NarrowUngovernedGroupCases(int I);
+  void NarrowUngovernedGroupCasesPl(int I);
+
   // Word I of the list as a Polish word (the empty word out of range).
   TWypSlowoPl& WordAt(int I) { return WordList_.GetWord(I); }
 
  private:
+  // Word I's group, when it is in one, goes.
+  void DeleteGroupOf(int I);
   // The owning thread was told to stop.
   bool StopRequested() const;
 
   TWypSlowaPl WordList_;
 };
+
+// A future form of "być", the classes of a verb it may go with, and the
+// future class that verb takes.
+struct TBedeRec {
+  std::string_view Form;
+  TWordClassSet Following;
+  int OwnClass;
+};
+extern const std::array<TBedeRec, 6> FutureAuxiliaries;
+// The row of a future form of "być"; nullptr for any other form.
+const TBedeRec* FindFutureAuxiliary(std::string_view Form);
+// Form is a future form of "być" and ClassCode may follow it.
+bool IsFutureAuxiliaryPair(std::string_view Form, int ClassCode);
 
 // Makes utterance lists with a Polish source create TWypowiedzeniePl;
 // called once at start-up, before any translation runs (explicitly: a

@@ -15,88 +15,22 @@
 #include "dictionaries/dictionary_set.h"
 #include "english_test_kit.h"
 #include "test_analyser.h"
+#include "kit_utterance_base.h"
 #include "utterance/feature_catalogue.h"
 #include "utterance/sense_marks.h"
 #include "utterance/utterance_list.h"
 
 namespace zendra::entest {
 
-class TKitUtterance {
+class TKitUtterance
+    : public kit::TKitUtteranceBase<TKitUtterance, TWypowiedzenieEn, kLangEnglish> {
  public:
-  // Kit words of Text; "_" in a token stands for a blank inside one word
-  // (a phrase token), and each word's lemma is its form.
+  using TBase = kit::TKitUtteranceBase<TKitUtterance, TWypowiedzenieEn, kLangEnglish>;
   explicit TKitUtterance(std::string_view Text, const TRunContext& Context = MakeContext())
-      : Owner_(nullptr, Context), U(&Owner_) {
-    AddKitWords(U.Words(), Text);
-    for (int i = 0; i < U.Words().WordCount(); ++i) {
-      std::string& form = U.WordAt(i).Form;
-      std::replace(form.begin(), form.end(), '_', ' ');
-      U.WordAt(i).Lemma = form;
-    }
-  }
-  // The tokens of Text analysed with the dictionaries loaded now.
-  struct TTokens {};
+      : TBase(Text, Context) {}
+  using TTokens = TBase::TTokens;
   TKitUtterance(TTokens, std::string_view Text, const TRunContext& Context = MakeContext())
-      : Owner_(nullptr, Context), U(&Owner_) {
-    AddTokens(U.Words(), Text);
-  }
-
-  // Classes of the words from the first on; -1 leaves a word as it is.
-  TKitUtterance& Classes(const std::vector<int>& Codes) {
-    for (std::size_t i = 0; i < Codes.size(); ++i)
-      if (Codes[i] != -1) U.WordAt(static_cast<int>(i)).SetClass(Codes[i]);
-    return *this;
-  }
-  // Readings {class, weight} of word I, in order, from no dictionary; the
-  // word takes the class of the first.
-  TKitUtterance& Readings(int I, const std::vector<std::pair<int, int>>& List) {
-    TWypSlowoEn& word = U.WordAt(I);
-    for (auto [code, weight] : List) {
-      TZnaczenie& m = word.Meanings.Get(word.Meanings.Add());
-      m.ClassCode = code;
-      m.PartOfSpeech = PartOfSpeechOfClass(static_cast<TWordClass>(code), kLangEnglish);
-      m.Weight = weight;
-      m.Lemma = word.Form;
-    }
-    word.SetClass(word.Meanings.Get(0).ClassCode);
-    return *this;
-  }
-  // Dictionary sub-records of the given codes ("4" an adjective, "55" a
-  // numeral determiner) on word I's first meaning, which is added with the
-  // word's class when the word has none.
-  TKitUtterance& SubrecordCodes(int I, const std::vector<std::string>& Codes) {
-    TWypSlowoEn& word = U.WordAt(I);
-    if (word.Meanings.Count() == 0) {
-      TZnaczenie& m = word.Meanings.Get(word.Meanings.Add());
-      m.ClassCode = word.ClassCode;
-      m.PartOfSpeech = word.PartOfSpeech;
-      m.Lemma = word.Form;
-    }
-    for (const std::string& code : Codes)
-      word.Meanings.Get(0).Entry.Subrecords.Add(code, "", TransMainDictionary());
-    return *this;
-  }
-  // The forms with "|" between the words.
-  std::string Words() {
-    std::string s;
-    for (int i = 0; i < U.Words().WordCount(); ++i) s += (i > 0 ? "|" : "") + U.WordAt(i).Form;
-    return s;
-  }
-  // Per word "1" or "0" for feature Feature, blank-separated.
-  std::string FeatureMarks(int Feature) {
-    std::string s;
-    for (int i = 0; i < U.Words().WordCount(); ++i) {
-      if (i > 0) s += ' ';
-      s += U.HasFeature(i, Feature) ? '1' : '0';
-    }
-    return s;
-  }
-
- private:
-  TWypowiedzenia Owner_;
-
- public:
-  TWypowiedzenieEn U;
+      : TBase(TTokens{}, Text, Context) {}
 };
 
 // The rule tags of a word without the blanks around them ("[A] [B]").
