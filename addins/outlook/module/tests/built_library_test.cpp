@@ -11,6 +11,7 @@
 #include "addins/hosts/outlook/memory_outlook.h"
 #include "addins/hosts/outlook/outlook_host.h"
 #include "addins/server/com_client.h"
+#include "addins/server/tests/built_module_test.h"
 #include "foundation/registry.h"
 #include "foundation/registry_store.h"
 #include "foundation/tests/temp_folder.h"
@@ -26,36 +27,9 @@ constexpr const char* kProgIDKey = "\\SOFTWARE\\Classes\\MivaxCommOutlook.Velmor
 constexpr const char* kTypeLibKey =
     "\\SOFTWARE\\Classes\\TypeLib\\{F50DFE8F-FEE3-465C-A753-E86684FE256B}";
 
-class BuiltOutlookLibraryTest : public ::testing::Test {
+class BuiltOutlookLibraryTest : public testing::TBuiltModuleTest {
  protected:
-  void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (Home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (Home / "data").c_str(), 1);
-    // The machine root of the program folder, which the library reads.
-    SetRegistryFiles(Home / "config" / "zendra" / "user.reg",
-                     std::filesystem::path(Library).parent_path() / "system.reg");
-    HRESULT result = S_OK;
-    Module = TServerModule::Load(Library, result);
-    ASSERT_TRUE(Module) << std::hex << result;
-  }
-  void TearDown() override {
-    if (Module) Module->UnregisterServer();
-    Module.reset();
-    UseDefaultRegistryFiles();
-  }
-
-  // The default value of a key of the machine root; "-" when the key is not
-  // there.
-  static std::string Default(const std::string& Key) {
-    TRegistry registry(KEY_READ);
-    registry.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!registry.OpenKeyReadOnly(Key)) return "-";
-    return registry.ValueExists("") ? registry.ReadString("") : "";
-  }
-
-  testing::TempFolder Home;
-  const std::string Library = std::filesystem::canonical(MIVAX_OUTLOOK_LIBRARY).string();
-  std::shared_ptr<TServerModule> Module;
+  BuiltOutlookLibraryTest() : TBuiltModuleTest(MIVAX_OUTLOOK_LIBRARY) {}
 };
 
 TEST_F(BuiltOutlookLibraryTest, RegistrationWritesTheClassKeysAndRemovesThemAgain) {
