@@ -1,6 +1,7 @@
 #include "translator/startup.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <algorithm>
 
 #include "analysis_en/utterance_en.h"
@@ -9,6 +10,7 @@
 #include "configuration/ui/question_dialog.h"
 #include "configuration/ui/window_hooks_qt.h"
 #include "foundation/dbus/dbus_broadcast.h"
+#include "foundation/hot_keys.h"
 #include "foundation/product_identity.h"
 #include "foundation/window_broadcast.h"
 #include "translator/add_word_dialog.h"
@@ -26,6 +28,9 @@
 #include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
 #include "translator/working_modes.h"
+#ifdef ZENDRA_HAVE_X11
+#include "foundation/x11/x11_hot_keys.h"
+#endif
 
 namespace zendra {
 
@@ -153,6 +158,17 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
   return started;
 }
 
+void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys) {
+  TTransUstawienia& settings = Settings();
+  if (settings.HotKeys) settings.HotKeys->SetHandler({});
+  settings.HotKeys = std::move(HotKeys);
+  if (settings.HotKeys) {
+    settings.HotKeys->SetHandler([](int) {
+      if (frmMain) frmMain->HotKeyPressed();
+    });
+  }
+}
+
 void FreeForms() {
   auto& forms = Forms();
   while (!forms.empty()) forms.pop_back();
@@ -176,11 +192,25 @@ int RunProgram(int argc, char** argv) {
   const auto broadcast = std::make_shared<TDBusBroadcast>();
   SetWindowBroadcast(broadcast);
   Settings().ListenForUserDictMessages(*broadcast);
+  // The hot key where the program runs on an X display; its presses arrive
+  // on the display's own connection. Elsewhere none.
+  std::unique_ptr<QSocketNotifier> hotKeyEvents;
+#ifdef ZENDRA_HAVE_X11
+  if (std::shared_ptr<TX11HotKeys> keys = TX11HotKeys::Open()) {
+    hotKeyEvents = std::make_unique<QSocketNotifier>(keys->ConnectionFd(), QSocketNotifier::Read);
+    QObject::connect(hotKeyEvents.get(), &QSocketNotifier::activated,
+                     [keys = std::weak_ptr<TX11HotKeys>(keys)] {
+                       if (const auto live = keys.lock()) live->ProcessEvents();
+                     });
+    InstallHotKeys(std::move(keys));
+  }
+#endif
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const TStartedProgram started = StartProgram(arguments);
   if (started.ShowMainForm && started.MainForm != nullptr) started.MainForm->show();
   const int result = QApplication::exec();
   FreeForms();
+  hotKeyEvents.reset();
   SetWindowBroadcast(nullptr);
   return result;
 }

@@ -15,6 +15,10 @@
 #include "foundation/lang_types.h"
 
 namespace zendra {
+class THotKeys;
+}
+
+namespace zendra {
 
 // One window of the program. Create makes it and sets its form variable; a
 // window that its own module keeps (the question dialog) comes back null
@@ -41,6 +45,11 @@ struct TStartedProgram {
 // hidden), the settings and dictionaries of the mode. Arguments are the
 // command line without the program's name. The product identity must be set.
 TStartedProgram StartProgram(const std::vector<std::string>& Arguments);
+
+// The desktop's hot keys for the settings, before StartProgram registers the
+// stored one; a press reaches the main window's HotKeyPressed. Null: none,
+// every registration fails.
+void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys);
 
 // Frees the windows StartProgram made, last made first.
 void FreeForms();
