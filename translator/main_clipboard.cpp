@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -42,6 +43,12 @@ constexpr int kLongLine = 80;
 constexpr int kWrappedBreaks = 2;
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n' || c == u'\v'; }
+
+// A pane's paste of an empty clipboard would read data that is not there.
+void PasteClipboard(QTextEdit* Pane) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data != nullptr && !data->formats().isEmpty()) Pane->paste();
+}
 
 }  // namespace
 
@@ -82,7 +89,7 @@ void TfrmMain::DrawClip() {
   QTextCursor caret = redTop->textCursor();
   caret.clearSelection();
   redTop->setTextCursor(caret);
-  redTop->paste();
+  PasteClipboard(redTop);
   if (!Settings().TlumaczPoImporcie) return;
   if (isMinimized()) showNormal();
   raise();
@@ -169,7 +176,7 @@ void TfrmMain::TlumaczSchowek(int Kind) {
   }
   // 2.
   PrepareHiddenPane();
-  redUkryty->paste();
+  PasteClipboard(redUkryty);
   redUkryty->setReadOnly(true);
   // 3, 4.
   if (redUkryty->document()->isEmpty()) {
@@ -195,7 +202,7 @@ void TfrmMain::actDolaczPlikExecute() {
 bool TfrmMain::PrepareClipboardPaste(QTextDocumentFragment& Fragment) {
   // 1.
   PrepareHiddenPane();
-  redUkryty->paste();
+  PasteClipboard(redUkryty);
   redUkryty->setReadOnly(true);
   const int pasted = redUkryty->textCursor().position();
   // 2, 3.
@@ -217,7 +224,7 @@ void TfrmMain::actWklej2Execute() {
   const bool marked = PrepareClipboardPaste(rest);
   redUkryty->clear();
   if (!marked) {
-    if (pane != nullptr) pane->paste();
+    if (pane != nullptr) PasteClipboard(pane);
     if (edit != nullptr) edit->paste();
     return;
   }

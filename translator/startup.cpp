@@ -169,6 +169,11 @@ void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys) {
   }
 }
 
+void InstallBroadcast(std::shared_ptr<TWindowBroadcast> Broadcast) {
+  if (Broadcast) Settings().ListenForUserDictMessages(*Broadcast);
+  SetWindowBroadcast(std::move(Broadcast));
+}
+
 void FreeForms() {
   auto& forms = Forms();
   while (!forms.empty()) forms.pop_back();
@@ -189,9 +194,7 @@ int RunProgram(int argc, char** argv) {
   InstallSettingsWindowHooks();
   // The other programs of the suite hear of user-dictionary changes, and
   // this one of theirs; without a session bus nothing is sent.
-  const auto broadcast = std::make_shared<TDBusBroadcast>();
-  SetWindowBroadcast(broadcast);
-  Settings().ListenForUserDictMessages(*broadcast);
+  InstallBroadcast(std::make_shared<TDBusBroadcast>());
   // The hot key where the program runs on an X display; its presses arrive
   // on the display's own connection. Elsewhere none.
   std::unique_ptr<QSocketNotifier> hotKeyEvents;

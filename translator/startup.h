@@ -16,6 +16,7 @@
 
 namespace zendra {
 class THotKeys;
+class TWindowBroadcast;
 }
 
 namespace zendra {
@@ -50,6 +51,11 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments);
 // stored one; a press reaches the main window's HotKeyPressed. Null: none,
 // every registration fails.
 void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys);
+
+// The broadcast between the programs of the suite, and its one subscriber in
+// this process: the settings, which reload the user dictionary once per
+// message of another program. Null: nothing is sent.
+void InstallBroadcast(std::shared_ptr<TWindowBroadcast> Broadcast);
 
 // Frees the windows StartProgram made, last made first.
 void FreeForms();
