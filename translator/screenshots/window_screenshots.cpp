@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "configuration/settings.h"
 #include "dictionaries/dictionary_set.h"
@@ -165,6 +166,33 @@ bool SaveSideBySide(zendra::TfrmMain& Main, const QDir& Folder) {
   return ok;
 }
 
+// The second sentence of the sample double-clicked with sentence tracking
+// on: the pair selected in both panes. The settings are put back after.
+bool SaveTrackedPair(zendra::TfrmMain& Main, const QDir& Folder) {
+  using namespace zendra;
+  TTransUstawienia& settings = Settings();
+  const bool sentences = std::exchange(settings.SledzZdania, true);
+  const bool words = std::exchange(settings.SledzSlowa, false);
+  Main.activateWindow();
+  Main.redTop->setFocus();
+  QApplication::processEvents();
+  QTextCursor caret(Main.redTop->document());
+  caret.setPosition(QString::fromLatin1(kSample).indexOf(QLatin1String("brother")));
+  Main.redTop->setTextCursor(caret);
+  bool handled = false;
+  Main.TrackSentence(handled);
+  bool ok = true;
+  if (!handled || !Main.redBottom->textCursor().hasSelection()) {
+    std::fprintf(stderr, "window_screenshots: the sentence pair was not tracked\n");
+    ok = false;
+  }
+  QApplication::processEvents();
+  ok = Save(Main, Folder, QStringLiteral("translator_tracked")) && ok;
+  settings.SledzZdania = sentences;
+  settings.SledzSlowa = words;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +256,7 @@ int main(int argc, char** argv) {
     ok = false;
   }
   ok = Save(main, folder, QStringLiteral("translator")) && ok;
+  ok = SaveTrackedPair(main, folder) && ok;
   ok = SaveSideBySide(main, folder) && ok;
 
   // The dialogs of the interactive modes. The sentence pause, the sentence
