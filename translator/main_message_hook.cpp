@@ -25,6 +25,7 @@
 #include "foundation/ui/foreign_selection.h"
 #include "foundation/wide_text.h"
 #include "translator/dictionary_form.h"
+#include "translator/flag_scope.h"
 #include "translator/main_form.h"
 #include "translator/options/options_dialog.h"
 #include "translator/working_modes.h"
@@ -81,18 +82,6 @@ void SelectRange(QTextEdit* Pane, int Start, int Length) {
   cursor.setPosition(Start + Length, QTextCursor::KeepAnchor);
   Pane->setTextCursor(cursor);
 }
-
-// Sets a flag for the life of the scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& Flag) : flag_(Flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
