@@ -1,5 +1,6 @@
 #include "translator/startup.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -169,6 +170,27 @@ void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys) {
   }
 }
 
+std::unique_ptr<QObject> InstallDisplayHotKeys() {
+#ifdef ZENDRA_HAVE_X11
+  std::shared_ptr<TX11HotKeys> keys = TX11HotKeys::Open();
+  if (!keys) return nullptr;
+  // The presses arrive on the display's own connection.
+  auto events = std::make_unique<QSocketNotifier>(keys->ConnectionFd(), QSocketNotifier::Read);
+  const auto read = [weak = std::weak_ptr<TX11HotKeys>(keys)] {
+    if (const auto live = weak.lock()) live->ProcessEvents();
+  };
+  QObject::connect(events.get(), &QSocketNotifier::activated, read);
+  // Events the display library took in during a request of its own never
+  // make the connection readable again: they are read before each wait.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, events.get(), read);
+  InstallHotKeys(std::move(keys));
+  return events;
+#else
+  return nullptr;
+#endif
+}
+
 void InstallBroadcast(std::shared_ptr<TWindowBroadcast> Broadcast) {
   if (Broadcast) Settings().ListenForUserDictMessages(*Broadcast);
   SetWindowBroadcast(std::move(Broadcast));
@@ -195,19 +217,8 @@ int RunProgram(int argc, char** argv) {
   // The other programs of the suite hear of user-dictionary changes, and
   // this one of theirs; without a session bus nothing is sent.
   InstallBroadcast(std::make_shared<TDBusBroadcast>());
-  // The hot key where the program runs on an X display; its presses arrive
-  // on the display's own connection. Elsewhere none.
-  std::unique_ptr<QSocketNotifier> hotKeyEvents;
-#ifdef ZENDRA_HAVE_X11
-  if (std::shared_ptr<TX11HotKeys> keys = TX11HotKeys::Open()) {
-    hotKeyEvents = std::make_unique<QSocketNotifier>(keys->ConnectionFd(), QSocketNotifier::Read);
-    QObject::connect(hotKeyEvents.get(), &QSocketNotifier::activated,
-                     [keys = std::weak_ptr<TX11HotKeys>(keys)] {
-                       if (const auto live = keys.lock()) live->ProcessEvents();
-                     });
-    InstallHotKeys(std::move(keys));
-  }
-#endif
+  // The hot key where the program runs on an X display; elsewhere none.
+  std::unique_ptr<QObject> hotKeyEvents = InstallDisplayHotKeys();
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const TStartedProgram started = StartProgram(arguments);
   if (started.ShowMainForm && started.MainForm != nullptr) started.MainForm->show();

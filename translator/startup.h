@@ -52,6 +52,12 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments);
 // every registration fails.
 void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys);
 
+// The hot keys of the X display where one can be opened, installed as by
+// InstallHotKeys, their presses read whenever the display's connection is
+// readable: the watch of that connection, to be kept while the program runs.
+// Null, with nothing installed, without a display.
+std::unique_ptr<QObject> InstallDisplayHotKeys();
+
 // The broadcast between the programs of the suite, and its one subscriber in
 // this process: the settings, which reload the user dictionary once per
 // message of another program. Null: nothing is sent.

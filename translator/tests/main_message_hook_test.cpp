@@ -32,6 +32,9 @@
 #include "translator/options/options_dialog.h"
 #include "translator/startup.h"
 #include "translator/synchronize_qt.h"
+#ifdef ZENDRA_HAVE_X11
+#include "foundation/x11/x11_key_sink.h"
+#endif
 
 namespace zendra {
 namespace {
@@ -152,6 +155,26 @@ TEST_F(MainMessageHookTest, TheHotKeyLooksUpAppendsOrReplacesBySetting) {
   EXPECT_EQ(Text(w->redTop), QStringLiteral("ab."));
 }
 
+#ifdef ZENDRA_HAVE_X11
+// The program's own wiring on an X display: a combination pressed on the
+// display reaches the window.
+TEST_F(MainMessageHookTest, OnAnXDisplayThePressedHotKeyReachesTheWindow) {
+  TTransUstawienia& s = Settings();
+  s.EnableHotKey(false);
+  const std::unique_ptr<QObject> watch = InstallDisplayHotKeys();
+  const std::unique_ptr<TX11KeySink> keyboard = TX11KeySink::Open();
+  if (!watch || !keyboard) GTEST_SKIP() << "no X display";
+  constexpr std::uint8_t kControl = 0x11, kShift = 0x10, kF9 = 0x78;
+  s.HotKey = kF9;
+  s.HotKeyModifier = MOD_CONTROL | MOD_SHIFT;
+  ASSERT_TRUE(s.EnableHotKey(true));
+  s.HotKeyTlumacz = true;
+  for (const std::uint8_t vk : {kControl, kShift, kF9}) keyboard->KeyEvent(vk, 0, false);
+  for (const std::uint8_t vk : {kF9, kShift, kControl}) keyboard->KeyEvent(vk, 0, true);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Text(w->redTop) == QStringLiteral("house"); }));
+}
+#endif
+
 TEST_F(MainMessageHookTest, TheHotKeyCanTranslateAtOnce) {
   const enginestub::TStubEngine engine{{{"ab", "AB"}}};
   const TQtInterfaceCalls calls;
@@ -238,7 +261,13 @@ class MainTrackingTest : public MainMessageHookTest {
     const auto links = [](std::initializer_list<std::pair<int, int>> Ranges) {
       TSledzSlowa list;
       int number = 0;
-      for (auto [start, end] : Ranges) list.Add({.Start = start, .End = end, .Number = number++});
+      for (auto [start, end] : Ranges) {
+        TSledzSlowo link;
+        link.Start = start;
+        link.End = end;
+        link.Number = number++;
+        list.Add(std::move(link));
+      }
       return list;
     };
     w->SourceTracker.Clear();
