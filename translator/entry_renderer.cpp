@@ -13,6 +13,7 @@
 #include "foundation/tokens.h"
 #include "foundation/ui_texts.h"
 #include "generation/english_irregular_tables.h"
+#include "translator/flag_scope.h"
 
 namespace zendra {
 namespace {
@@ -116,19 +117,6 @@ std::string EnglishEquivalentText(std::string_view word) {
 
 std::string Ui(int id) { return GetUiText(InterfaceLang, id); }
 
-// Gives Smaller back its value on every way out of a render.
-class TSmallerGuard {
- public:
-  TSmallerGuard(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TSmallerGuard() { flag_ = saved_; }
-  TSmallerGuard(const TSmallerGuard&) = delete;
-  TSmallerGuard& operator=(const TSmallerGuard&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
 }  // namespace
 
 bool AllSubrecordsSameCode(const TTransSlownikSlowo& Entry) {
@@ -157,7 +145,7 @@ void TEntryRenderer::LineBreak() { Put({}, entry_kind::Equivalent, TargetLang, f
 void TEntryRenderer::RenderEntry(const TTransSlownikSlowo& Entry, std::string_view GroupLabel,
                                  bool Small, bool ShowPhrases, std::string_view Prefix,
                                  TWordClass TypeCode) {
-  const TSmallerGuard guard(Smaller, Small);
+  const TFlagScope guard(Smaller, Small);
   TTransSlownikSlowo work(Entry.Kind);
   work.Assign(Entry);
   if (!GroupLabel.empty()) work.KeepGroup(GroupLabel);

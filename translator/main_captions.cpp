@@ -51,6 +51,7 @@ constexpr TCaptionRow kCaptionRows[] = {
     {"actKopiuj", 304, H},
     {"actKopiuj2", 304, H},
     {"actWklej", 305, H},
+    {"actWklej2", 305, H},
     {"actWyczysc", 306},
     {"actZaznaczWszystko", 307},
     {"actSzukaj", 308, H},

@@ -25,6 +25,7 @@
 #include "foundation/text_converters.h"
 #include "foundation/ui_texts.h"
 #include "foundation/wide_text.h"
+#include "translator/flag_scope.h"
 #include "translator/main_form.h"
 #include "translator/main_layout.h"
 
@@ -108,19 +109,6 @@ void MakeCurrentFolderOf(const QString& FileName) {
   if (FileName.isEmpty()) return;
   QDir::setCurrent(QFileInfo(FileName).absolutePath());
 }
-
-// InCommand for the length of a command.
-class TCommandScope {
- public:
-  explicit TCommandScope(bool& Flag) : flag_(Flag), previous_(Flag) { flag_ = true; }
-  ~TCommandScope() { flag_ = previous_; }
-  TCommandScope(const TCommandScope&) = delete;
-  TCommandScope& operator=(const TCommandScope&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
-};
 
 }  // namespace
 
@@ -370,19 +358,19 @@ bool TfrmMain::AskSaveDocument(int Side) {
 }
 
 void TfrmMain::actNowyExecute() {
-  const TCommandScope command(InCommand);
+  const TFlagScope command(InCommand);
   if (AskSaveDocument(-1)) NewDocument(-1);
 }
 
 void TfrmMain::actOtworzExecute() {
-  const TCommandScope command(InCommand);
+  const TFlagScope command(InCommand);
   if (!AskSaveDocument(-1)) return;
   NewDocument(-1);
   OpenIntoEditor(redTop, {}, false);
 }
 
 void TfrmMain::mniPlik1Click(int Tag) {
-  const TCommandScope command(InCommand);
+  const TFlagScope command(InCommand);
   const std::vector<std::string>& recent = Settings().RecentFiles;
   if (Tag < 0 || static_cast<std::size_t>(Tag) >= recent.size()) return;
   const QString name = FromUtf8(recent[static_cast<std::size_t>(Tag)]);
@@ -392,7 +380,7 @@ void TfrmMain::mniPlik1Click(int Tag) {
 }
 
 void TfrmMain::actZapiszExecute() {
-  const TCommandScope command(InCommand);
+  const TFlagScope command(InCommand);
   if (Slots.CloseSentenceView) Slots.CloseSentenceView();
   const int side = ActiveEditor == redBottom ? 1 : 0;
   const TOkno& doc = Settings().Documents[static_cast<std::size_t>(side)];
@@ -400,7 +388,7 @@ void TfrmMain::actZapiszExecute() {
 }
 
 void TfrmMain::actZapiszJakoExecute() {
-  const TCommandScope command(InCommand);
+  const TFlagScope command(InCommand);
   if (Slots.CloseSentenceView) Slots.CloseSentenceView();
   const int side = ActiveEditor == redBottom ? 1 : 0;
   const TOkno& doc = Settings().Documents[static_cast<std::size_t>(side)];

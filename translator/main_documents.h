@@ -42,9 +42,6 @@ struct TDocumentSlots {
   // Whether one of the program's windows is the active window of the
   // desktop. Unset: the application's state.
   std::function<bool()> ApplicationActive;
-  // Looks a text up in the shown dictionary window. Unset: the window is
-  // shown and nothing is looked up.
-  std::function<void(const std::string& Text)> LookUpInDictionaryWindow;
   // The find and replace dialogs follow the active side. Unset: nothing.
   std::function<void(int Side)> SetFindDialogsSide;
   // While the sentence tracking holds a pair: the dictionary window shows

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -52,7 +53,8 @@ constexpr int kLastCheckable = kBullets;
 
 constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
 
-// Gives a pane's focus to the window's redActivate.
+// Gives a pane's focus to the window's redActivate, and its paste keys to
+// the window's paste commands, which drop the paste marker.
 class TPaneFocusWatch final : public QObject {
  public:
   TPaneFocusWatch(TfrmMain& Window, QTextEdit* Pane) : QObject(Pane), w_(Window), pane_(Pane) {
@@ -60,6 +62,9 @@ class TPaneFocusWatch final : public QObject {
   }
   bool eventFilter(QObject*, QEvent* Event) override {
     if (Event->type() == QEvent::FocusIn) w_.redActivate(pane_);
+    // Kept from the pane, the key is left to the shortcuts of the window.
+    if (Event->type() == QEvent::ShortcutOverride)
+      return static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Paste);
     return false;
   }
 

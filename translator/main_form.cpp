@@ -294,6 +294,7 @@ void TfrmMain::BuildMenus() {
   Hide(m.Sub(opcje, "mniKierunekTlumaczenia"));
   m.Item(opcje, "mniOpcjeTestowe");
   m.Item(nullptr, "actZmienJezykInterfejsu");
+  m.Item(nullptr, "actWklej2");
 
   QMenu* pomoc = m.Top(mnuMain, "mniPomoc");
   for (const char* name :
@@ -376,6 +377,8 @@ void TfrmMain::FormCreate() {
   ConnectDocumentCommands();
   ConnectLayoutCommands();
   ConnectSpeechCommands();
+  ConnectClipboardCommands();
+  ConnectMessageHook();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);
@@ -449,6 +452,8 @@ void TfrmMain::FormDestroy() {
   // A running job is stopped, and its last steps are served while it ends;
   // its end handler leaves the window alone.
   destroying_ = true;
+  for (QObject* watch : eventWatches_) delete watch;
+  eventWatches_.clear();
   if (job_) job_->Stop();
   job_.reset();
   endedJobs_.clear();

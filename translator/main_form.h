@@ -43,6 +43,7 @@ class QMenu;
 class QPainter;
 class QRect;
 class QStatusBar;
+class QTextDocumentFragment;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -131,7 +132,20 @@ struct TMainWindowSlots {
   std::function<bool(const std::string& Form, TOdwolania& References)> GuessPolishLemma;
   // Pops Menu up at the mouse cursor. Unset: QMenu::popup there.
   std::function<void(QMenu* Menu)> PopupMenu;
+
+  // --- The message hook and the hot key ---
+  // A left button press anywhere in the program; Handled set keeps it from
+  // its widget. Unset: nothing.
+  std::function<void(bool& Handled)> HandleMouseDown;
+  // The length of the longest headword of several words at the start of
+  // Text (engine text); 0 when none. Unset: 0.
+  std::function<int(const std::string& Text)> FindLongestPhrase;
+  // The text selected in the program in front. Unset: CopyForeignSelection.
+  std::function<std::u16string()> CopyForeignSelection;
 };
+
+// The four characters a paste drops from the start of the clipboard's text.
+inline constexpr std::u16string_view PasteMarker = u"\u0119\u0119\u0142\u0119";
 
 // A translate command: the range of redTop it translates.
 struct TTranslateActionRow {
@@ -267,6 +281,34 @@ class TfrmMain : public QMainWindow {
   // Stores Editor's document as the temporary document of Side (0, 1);
   // false when it could not be written.
   bool SaveTempDocument(QTextEdit* Editor, int Side);
+
+  // --- Message hook, hot key and hover hints (main_message_hook.cpp) ---
+  // The filter of every event of the application, before its widget sees
+  // it: true when it was handled here.
+  bool AppEventsMessage(QObject* Watched, QEvent* Event);
+  // Double-click tracking: the translated pair (or the linked words) at the
+  // focused pane's caret selected in both panes; Handled set when it was.
+  void TrackSentence(bool& Handled);
+  void TrackWord(bool& Handled);
+  void HotKeyPressed();
+  // Text looked up in the dictionary window: its longest headword phrase,
+  // else its first word.
+  void LookUpInDictionaryWindow(const std::u16string& Text, int InputFormat);
+  // X, Y: in redTop's viewport.
+  void redTopMouseMove(int X, int Y);
+  void ShowHoverHint(int X, int Y);
+  void AppEventsActivate();
+  // --- Clipboard translation and paste (main_clipboard.cpp) ---
+  // Kind 1 appends the clipboard's translation to the target, 2 replaces it.
+  void TlumaczSchowek(int Kind);
+  void mniTlumaczSchowekDolaczClick();
+  void mniTlumaczSchowekNowyClick();
+  void actDolaczPlikExecute();
+  // The paste of actWklej and actWklej2 into the focused control.
+  void actWklej2Execute();
+  // Pastes the clipboard into redUkryty; true when it began with
+  // PasteMarker, with Fragment the rest of it.
+  bool PrepareClipboardPaste(QTextDocumentFragment& Fragment);
 
   // --- Layout, bars and progress (main_layout.cpp, main_bars.cpp,
   // main_progress.cpp); the change handlers fill the slots of the same name.
@@ -436,6 +478,10 @@ class TfrmMain : public QMainWindow {
   void ConnectLayoutCommands();
   void ConnectSpeechCommands();
   void ConnectPaneEvents();
+  void ConnectMessageHook();
+  void ConnectClipboardCommands();
+  // redUkryty writable, empty, rich, in the source language's editing font.
+  void PrepareHiddenPane();
   bool AskSaveSide(int Side);
   // A file dialog through DocumentSlots, else the desktop's.
   bool RunFileDialog(TFileDialogComponent& Dialog, bool Save, QString& FileName, int& FilterIndex);
@@ -456,6 +502,9 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TTranslatorThread> job_;
   std::vector<std::unique_ptr<TTranslatorThread>> endedJobs_;
   bool destroying_ = false;
+  // The watches of the message hook and of the source pane's mouse; freed
+  // before the window, whose destruction still sends events.
+  std::vector<QObject*> eventWatches_;
 };
 
 // The jobs' window side over the main window (translation_control.cpp).

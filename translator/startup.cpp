@@ -1,6 +1,8 @@
 #include "translator/startup.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QSocketNotifier>
 #include <algorithm>
 
 #include "analysis_en/utterance_en.h"
@@ -9,6 +11,7 @@
 #include "configuration/ui/question_dialog.h"
 #include "configuration/ui/window_hooks_qt.h"
 #include "foundation/dbus/dbus_broadcast.h"
+#include "foundation/hot_keys.h"
 #include "foundation/product_identity.h"
 #include "foundation/window_broadcast.h"
 #include "translator/add_word_dialog.h"
@@ -27,6 +30,9 @@
 #include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
 #include "translator/working_modes.h"
+#ifdef ZENDRA_HAVE_X11
+#include "foundation/x11/x11_hot_keys.h"
+#endif
 
 namespace zendra {
 
@@ -159,6 +165,43 @@ TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
   return started;
 }
 
+void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys) {
+  TTransUstawienia& settings = Settings();
+  if (settings.HotKeys) settings.HotKeys->SetHandler({});
+  settings.HotKeys = std::move(HotKeys);
+  if (settings.HotKeys) {
+    settings.HotKeys->SetHandler([](int) {
+      if (frmMain) frmMain->HotKeyPressed();
+    });
+  }
+}
+
+std::unique_ptr<QObject> InstallDisplayHotKeys() {
+#ifdef ZENDRA_HAVE_X11
+  std::shared_ptr<TX11HotKeys> keys = TX11HotKeys::Open();
+  if (!keys) return nullptr;
+  // The presses arrive on the display's own connection.
+  auto events = std::make_unique<QSocketNotifier>(keys->ConnectionFd(), QSocketNotifier::Read);
+  const auto read = [weak = std::weak_ptr<TX11HotKeys>(keys)] {
+    if (const auto live = weak.lock()) live->ProcessEvents();
+  };
+  QObject::connect(events.get(), &QSocketNotifier::activated, read);
+  // Events the display library took in during a request of its own never
+  // make the connection readable again: they are read before each wait.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, events.get(), read);
+  InstallHotKeys(std::move(keys));
+  return events;
+#else
+  return nullptr;
+#endif
+}
+
+void InstallBroadcast(std::shared_ptr<TWindowBroadcast> Broadcast) {
+  if (Broadcast) Settings().ListenForUserDictMessages(*Broadcast);
+  SetWindowBroadcast(std::move(Broadcast));
+}
+
 void FreeForms() {
   auto& forms = Forms();
   while (!forms.empty()) forms.pop_back();
@@ -179,14 +222,15 @@ int RunProgram(int argc, char** argv) {
   InstallSettingsWindowHooks();
   // The other programs of the suite hear of user-dictionary changes, and
   // this one of theirs; without a session bus nothing is sent.
-  const auto broadcast = std::make_shared<TDBusBroadcast>();
-  SetWindowBroadcast(broadcast);
-  Settings().ListenForUserDictMessages(*broadcast);
+  InstallBroadcast(std::make_shared<TDBusBroadcast>());
+  // The hot key where the program runs on an X display; elsewhere none.
+  std::unique_ptr<QObject> hotKeyEvents = InstallDisplayHotKeys();
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const TStartedProgram started = StartProgram(arguments);
   if (started.ShowMainForm && started.MainForm != nullptr) started.MainForm->show();
   const int result = QApplication::exec();
   FreeForms();
+  hotKeyEvents.reset();
   SetWindowBroadcast(nullptr);
   return result;
 }

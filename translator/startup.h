@@ -15,6 +15,11 @@
 #include "foundation/lang_types.h"
 
 namespace zendra {
+class THotKeys;
+class TWindowBroadcast;
+}
+
+namespace zendra {
 
 // One window of the program. Create makes it and sets its form variable; a
 // window that its own module keeps (the question dialog) comes back null
@@ -41,6 +46,22 @@ struct TStartedProgram {
 // hidden), the settings and dictionaries of the mode. Arguments are the
 // command line without the program's name. The product identity must be set.
 TStartedProgram StartProgram(const std::vector<std::string>& Arguments);
+
+// The desktop's hot keys for the settings, before StartProgram registers the
+// stored one; a press reaches the main window's HotKeyPressed. Null: none,
+// every registration fails.
+void InstallHotKeys(std::shared_ptr<THotKeys> HotKeys);
+
+// The hot keys of the X display where one can be opened, installed as by
+// InstallHotKeys, their presses read whenever the display's connection is
+// readable: the watch of that connection, to be kept while the program runs.
+// Null, with nothing installed, without a display.
+std::unique_ptr<QObject> InstallDisplayHotKeys();
+
+// The broadcast between the programs of the suite, and its one subscriber in
+// this process: the settings, which reload the user dictionary once per
+// message of another program. Null: nothing is sent.
+void InstallBroadcast(std::shared_ptr<TWindowBroadcast> Broadcast);
 
 // Frees the windows StartProgram made, last made first.
 void FreeForms();

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "configuration/settings.h"
 #include "dictionaries/dictionary_set.h"
@@ -172,6 +173,33 @@ bool SaveSideBySide(zendra::TfrmMain& Main, const QDir& Folder) {
   return ok;
 }
 
+// The second sentence of the sample double-clicked with sentence tracking
+// on: the pair selected in both panes. The settings are put back after.
+bool SaveTrackedPair(zendra::TfrmMain& Main, const QDir& Folder) {
+  using namespace zendra;
+  TTransUstawienia& settings = Settings();
+  const bool sentences = std::exchange(settings.SledzZdania, true);
+  const bool words = std::exchange(settings.SledzSlowa, false);
+  Main.activateWindow();
+  Main.redTop->setFocus();
+  QApplication::processEvents();
+  QTextCursor caret(Main.redTop->document());
+  caret.setPosition(QString::fromLatin1(kSample).indexOf(QLatin1String("brother")));
+  Main.redTop->setTextCursor(caret);
+  bool handled = false;
+  Main.TrackSentence(handled);
+  bool ok = true;
+  if (!handled || !Main.redBottom->textCursor().hasSelection()) {
+    std::fprintf(stderr, "window_screenshots: the sentence pair was not tracked\n");
+    ok = false;
+  }
+  QApplication::processEvents();
+  ok = Save(Main, Folder, QStringLiteral("translator_tracked")) && ok;
+  settings.SledzZdania = sentences;
+  settings.SledzSlowa = words;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +269,7 @@ int main(int argc, char** argv) {
   main.redActivate(main.redTop);
   ok = Save(main, folder, QStringLiteral("translator_speech")) && ok;
   main.tbrGadaj->setVisible(Settings().PasekWymowy);
+  ok = SaveTrackedPair(main, folder) && ok;
   ok = SaveSideBySide(main, folder) && ok;
 
   // The dialogs of the interactive modes. The sentence pause, the sentence

@@ -376,18 +376,23 @@ TEST_F(MainEditingTest, ExportSendsTheSelectionOrThePaneAndRemakesAFailedHost) {
 }
 
 TEST_F(MainEditingTest, TheDictionaryCommandShowsTheWindowWithTheTrimmedSelection) {
-  std::vector<std::string> looked;
-  w->DocumentSlots.LookUpInDictionaryWindow = [&looked](const std::string& Text) {
-    looked.push_back(Text);
-  };
+  ShowDictionaryWindow();
+  frmSlownikZew->hide();
+  // The window would follow the caret's word by itself.
+  Settings().PokazujBiezaceSlowoWSlowniku = false;
   w->redTop->setPlainText(QStringLiteral("a  house  b"));
   w->redActivate(w->redTop);
   Select(w->redTop, 1, 10);
   Action("actSlownik")->trigger();
-  EXPECT_TRUE(frmSlownikZew->isVisible());
+  ASSERT_TRUE(frmSlownikZew->isVisible());
+  EXPECT_EQ(frmSlownikZew->SearchEdit->text(), QStringLiteral("house"));
+  // Typed into the edit, the word is searched after the typing delay.
+  EXPECT_TRUE(QTest::qWaitFor([] { return frmSlownikZew->ShownHeadword == "house"; }));
+  // Blanks alone look nothing up.
+  frmSlownikZew->SearchEdit->clear();
   Select(w->redTop, 1, 3);
   Action("actSlownik")->trigger();
-  EXPECT_EQ(looked, std::vector<std::string>{"house"});
+  EXPECT_TRUE(frmSlownikZew->SearchEdit->text().isEmpty());
 }
 
 }  // namespace
