@@ -4,7 +4,8 @@
 //
 //     window_screenshots FOLDER
 //
-// writes FOLDER/translator.png, FOLDER/translator_side_by_side.png (the
+// writes FOLDER/translator.png, FOLDER/translator_tracked.png (a tracked
+// sentence pair selected in both panes), FOLDER/translator_side_by_side.png (the
 // panes side by side, the dictionary pane on the left showing the word at the
 // caret) and FOLDER/dictionary.png; of the user
 // dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
