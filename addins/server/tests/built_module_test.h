@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "addins/server/com_client.h"
 #include "foundation/registry.h"
@@ -44,6 +45,42 @@ class TBuiltModuleTest : public ::testing::Test {
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!registry.OpenKeyReadOnly(Key)) return "-";
     return registry.ValueExists("") ? registry.ReadString("") : "";
+  }
+
+  // The identities a server registers under.
+  struct TServerKeys {
+    const char* Clsid;  // "{...}"
+    const char* ProgID;
+    const char* ObjectName;  // the default value of the class and ProgID keys
+    const char* TypeLib;     // "{...}"
+    const char* TypeLibName;
+  };
+  // Registration writes every key of Keys into the machine root, with the
+  // library's path and its threading model; unregistration removes them all.
+  void ExpectRegistrationRoundTrip(const TServerKeys& Keys) {
+    const std::string classKey = std::string("\\SOFTWARE\\Classes\\CLSID\\") + Keys.Clsid;
+    const std::string progIDKey = std::string("\\SOFTWARE\\Classes\\") + Keys.ProgID;
+    const std::string typeLibKey = std::string("\\SOFTWARE\\Classes\\TypeLib\\") + Keys.TypeLib;
+    const std::pair<std::string, std::string> keys[] = {
+        {classKey, Keys.ObjectName},
+        {classKey + "\\InprocServer32", Library},
+        {classKey + "\\ProgID", Keys.ProgID},
+        {classKey + "\\Version", "1.0"},
+        {classKey + "\\TypeLib", Keys.TypeLib},
+        {progIDKey, Keys.ObjectName},
+        {progIDKey + "\\Clsid", Keys.Clsid},
+        {typeLibKey + "\\1.0", Keys.TypeLibName},
+    };
+    ASSERT_EQ(Module->RegisterServer(), com::S_OK);
+    for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), value) << key;
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(registry.OpenKeyReadOnly(classKey + "\\InprocServer32"));
+    EXPECT_EQ(registry.ReadString("ThreadingModel"), "Apartment");
+
+    ASSERT_EQ(Module->UnregisterServer(), com::S_OK);
+    for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), "-") << key;
+    EXPECT_EQ(Default(typeLibKey), "-");
   }
 
   TempFolder Home;

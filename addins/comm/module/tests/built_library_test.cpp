@@ -25,39 +25,15 @@ namespace {
 
 using namespace com;
 
-constexpr const char* kClassKey =
-    "\\SOFTWARE\\Classes\\CLSID\\{3AEA78CD-28AF-4180-ACC9-4D8ADB79CAD0}";
-constexpr const char* kProgIDKey = "\\SOFTWARE\\Classes\\MivaxComm.VelmorCommEn";
-constexpr const char* kTypeLibKey =
-    "\\SOFTWARE\\Classes\\TypeLib\\{CC1E9969-9877-4C33-A2A8-1CC612CC84C3}";
-
 class BuiltLibraryTest : public testing::TBuiltModuleTest {
  protected:
   BuiltLibraryTest() : TBuiltModuleTest(MIVAX_LIBRARY) {}
 };
 
 TEST_F(BuiltLibraryTest, RegistrationWritesTheClassKeysAndRemovesThemAgain) {
-  const std::string classKey = kClassKey;
-  const std::pair<std::string, std::string> keys[] = {
-      {classKey, "VelmorCommEn Object"},
-      {classKey + "\\InprocServer32", Library},
-      {classKey + "\\ProgID", "MivaxComm.VelmorCommEn"},
-      {classKey + "\\Version", "1.0"},
-      {classKey + "\\TypeLib", "{CC1E9969-9877-4C33-A2A8-1CC612CC84C3}"},
-      {std::string(kProgIDKey), "VelmorCommEn Object"},
-      {std::string(kProgIDKey) + "\\Clsid", "{3AEA78CD-28AF-4180-ACC9-4D8ADB79CAD0}"},
-      {std::string(kTypeLibKey) + "\\1.0", "Zendra COM Library"},
-  };
-  ASSERT_EQ(Module->RegisterServer(), S_OK);
-  for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), value) << key;
-  TRegistry registry(KEY_READ);
-  registry.SetRootKey(HKEY_LOCAL_MACHINE);
-  ASSERT_TRUE(registry.OpenKeyReadOnly(classKey + "\\InprocServer32"));
-  EXPECT_EQ(registry.ReadString("ThreadingModel"), "Apartment");
-
-  ASSERT_EQ(Module->UnregisterServer(), S_OK);
-  for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), "-") << key;
-  EXPECT_EQ(Default(kTypeLibKey), "-");
+  ExpectRegistrationRoundTrip({"{3AEA78CD-28AF-4180-ACC9-4D8ADB79CAD0}", "MivaxComm.VelmorCommEn",
+                               "VelmorCommEn Object", "{CC1E9969-9877-4C33-A2A8-1CC612CC84C3}",
+                               "Zendra COM Library"});
 }
 
 TEST_F(BuiltLibraryTest, MadeByProgIDReleasedAndUnloadedTwice) {

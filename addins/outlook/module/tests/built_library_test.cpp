@@ -21,39 +21,15 @@ namespace {
 
 using namespace com;
 
-constexpr const char* kClassKey =
-    "\\SOFTWARE\\Classes\\CLSID\\{AE84D308-9984-45E7-B234-1E0A58DB45C4}";
-constexpr const char* kProgIDKey = "\\SOFTWARE\\Classes\\MivaxCommOutlook.VelmorCommOutlookEn";
-constexpr const char* kTypeLibKey =
-    "\\SOFTWARE\\Classes\\TypeLib\\{F50DFE8F-FEE3-465C-A753-E86684FE256B}";
-
 class BuiltOutlookLibraryTest : public testing::TBuiltModuleTest {
  protected:
   BuiltOutlookLibraryTest() : TBuiltModuleTest(MIVAX_OUTLOOK_LIBRARY) {}
 };
 
 TEST_F(BuiltOutlookLibraryTest, RegistrationWritesTheClassKeysAndRemovesThemAgain) {
-  const std::string classKey = kClassKey;
-  const std::pair<std::string, std::string> keys[] = {
-      {classKey, "VelmorCommOutlookEn Object"},
-      {classKey + "\\InprocServer32", Library},
-      {classKey + "\\ProgID", "MivaxCommOutlook.VelmorCommOutlookEn"},
-      {classKey + "\\Version", "1.0"},
-      {classKey + "\\TypeLib", "{F50DFE8F-FEE3-465C-A753-E86684FE256B}"},
-      {std::string(kProgIDKey), "VelmorCommOutlookEn Object"},
-      {std::string(kProgIDKey) + "\\Clsid", "{AE84D308-9984-45E7-B234-1E0A58DB45C4}"},
-      {std::string(kTypeLibKey) + "\\1.0", "Mivax Library"},
-  };
-  ASSERT_EQ(Module->RegisterServer(), S_OK);
-  for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), value) << key;
-  TRegistry registry(KEY_READ);
-  registry.SetRootKey(HKEY_LOCAL_MACHINE);
-  ASSERT_TRUE(registry.OpenKeyReadOnly(classKey + "\\InprocServer32"));
-  EXPECT_EQ(registry.ReadString("ThreadingModel"), "Apartment");
-
-  ASSERT_EQ(Module->UnregisterServer(), S_OK);
-  for (const auto& [key, value] : keys) EXPECT_EQ(Default(key), "-") << key;
-  EXPECT_EQ(Default(kTypeLibKey), "-");
+  ExpectRegistrationRoundTrip({"{AE84D308-9984-45E7-B234-1E0A58DB45C4}",
+                               "MivaxCommOutlook.VelmorCommOutlookEn", "VelmorCommOutlookEn Object",
+                               "{F50DFE8F-FEE3-465C-A753-E86684FE256B}", "Mivax Library"});
   TComObject none;
   EXPECT_EQ(CreateComObject("MivaxCommOutlook.VelmorCommOutlookEn", none), REGDB_E_CLASSNOTREG);
 }
