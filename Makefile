@@ -13,6 +13,10 @@
 # installation for the user: the folder, menu and desktop entries, the add-in
 # libraries' registration and the office converters.
 JOBS ?= $(shell nproc)
+# Compiler-cache entries are keyed by paths relative to the clone, so a fresh
+# clone elsewhere reuses what an earlier build of the same sources compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 BUILD ?= build
 TEST_BUILD ?= build-test
 TSAN_BUILD ?= build-tsan
