@@ -94,6 +94,7 @@ std::string AddressFormCases(std::string_view Form) {
 // The four mobile person endings, tried in this order.
 const std::array<std::string_view, 4> MobilePersonEndings = {"m", "ś"_cp1250, "śmy"_cp1250,
                                                              "ście"_cp1250};
+static_assert(MobilePersonEndings.size() == 4);
 
 // ---- Cases, gender and number ----
 

@@ -116,6 +116,34 @@ TEST(PolishLexicalFixes, NumeralsNimAndKolo) {
   EXPECT_EQ(first.U.WordAt(1).Form, "nim");  // no comma before it
 }
 
+TEST(PolishModifiersAndIdioms, ModifierMarksAndGroupFlags) {
+  // A possessive outside a group before a word of another class; the
+  // adjectives after the noun of a group.
+  TKitUtterance k("mój dom dom duży duży dom"_cp1250);
+  k.Classes({84, kNoun, kNoun, 81, 81, kNoun}).Lemma(0, "mój"_cp1250);
+  k.Group(2, 3, 0).Group(4, 5, 0);
+  k.U.MarkModifiersAndIdioms();
+  EXPECT_EQ(k.FeatureMarks(66), "1 0 0 0 0 0");
+  EXPECT_EQ(k.FeatureMarks(164), "0 0 0 1 0 0");
+
+  // A subject pronoun of "mieć na imię" goes silent; the verb before its
+  // subject gets both flags.
+  TKitUtterance name("ja mam_na_imię śpi kot"_cp1250);
+  name.Classes({210, 101, 103, kNoun}).Lemma(1, "mieć na imię"_cp1250);
+  pltest::AddKitReading(name.U.WordAt(1), "mieć na imię_#5 be called"_cp1250, 101);
+  name.Group(0, 0, 0, "", 6, 3).Group(1, 1, 1);
+  name.U.WordAt(2).AddFeature(kFeatClauseStart);
+  name.Group(2, 2, 1).Group(3, 3, 0, "", 6);
+  name.U.MarkModifiersAndIdioms();
+  EXPECT_EQ(name.U.WordAt(0).Output, 0);
+  EXPECT_TRUE(name.U.HasFeature(1, kFeatForcedTranslation));
+  EXPECT_EQ(name.GroupOf(1).Gender, 3);
+  EXPECT_TRUE(name.GroupOf(1).HasFlag(38));
+  EXPECT_FALSE(name.GroupOf(1).HasFlag(41));
+  EXPECT_TRUE(name.GroupOf(2).HasFlag(38));
+  EXPECT_TRUE(name.GroupOf(2).HasFlag(41));
+}
+
 TEST(PolishTimeExpressions, OdBeforeAPeriodIsForOrSince) {
   struct Row {
     std::string_view Text;
