@@ -89,6 +89,12 @@ TEST_F(PolishLexicalPasses, MultiWordEntriesAreJoinedWhenTheMainDictionaryConfir
   za.U.ChooseWordReadings();
   za.U.JoinMultiWordEntries();
   EXPECT_EQ(za.Words(), "mieć|za"_cp1250);
+  // A clitic after the verb stays out of the phrase and in the list.
+  TKitUtterance clitic(TKitUtterance::TTokens{}, "dać mu spokój"_cp1250);
+  clitic.U.ChooseWordReadings();
+  clitic.U.JoinMultiWordEntries();
+  EXPECT_EQ(clitic.Words(), "dać spokój|mu"_cp1250);
+  EXPECT_EQ(clitic.U.WordAt(0).Lemma, "dać spokój"_cp1250);
   // An entry shorter than the words: the rest stays.
   TKitUtterance short_(TKitUtterance::TTokens{}, "mieć na"_cp1250);
   short_.U.ChooseWordReadings();
@@ -171,6 +177,26 @@ TEST(PolishTimeExpressions, OdBeforeAPeriodIsForOrSince) {
     EXPECT_EQ(k.U.WordAt(1).FixedText, row.Fixed);
     // The present verb before it becomes a perfect.
     EXPECT_EQ(k.U.HasFeature(0, kFeatPerfect), !row.Fixed.empty());
+  }
+}
+
+TEST(PolishTimeExpressions, ThatClauseAfterAPastVerbMovesIntoThePast) {
+  struct Row {
+    int VerbForm;  // of the "że" clause's verb group
+    int Expected;
+    bool Perfect;
+  };
+  const Row rows[] = {{1, 2, false}, {21, 22, false}, {3, 4, false}, {2, 2, true}, {5, 5, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.VerbForm);
+    TKitUtterance k("powiedział , że jest"_cp1250);
+    k.Classes({114, -1, 212, 103}).Features(2, {kFeatClauseStart});
+    k.Group(0, 0, 1).Group(3, 3, 1);
+    k.GroupOf(0).VerbForm = 2;
+    k.GroupOf(3).VerbForm = row.VerbForm;
+    k.U.AdjustTimeExpressions();
+    EXPECT_EQ(k.GroupOf(3).VerbForm, row.Expected);
+    EXPECT_EQ(k.U.HasFeature(3, kFeatPerfect), row.Perfect);
   }
 }
 

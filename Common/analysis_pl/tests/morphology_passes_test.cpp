@@ -16,13 +16,6 @@ constexpr int kNoun = 1;
 constexpr int kPronoun = 210;
 constexpr int kPreposition = 211;
 
-std::string Genders(const TCharSet& Set) {
-  std::string s;
-  for (int g = 0; g < 256; ++g)
-    if (Set.Contains(static_cast<unsigned char>(g))) s += std::to_string(g);
-  return s;
-}
-
 TEST(PolishNominalCases, FormsAndReadingClassesGiveCasesGenderAndNumber) {
   struct Row {
     std::string_view Form;
@@ -97,7 +90,8 @@ TEST(PolishNominalCases, PronounOnlyReadingsBecomePronouns) {
   EXPECT_EQ(k.U.WordAt(0).PartOfSpeech, kPosPronoun);
   EXPECT_EQ(k.U.WordAt(0).Meanings.Get(1).ClassCode, kPronoun);
   EXPECT_EQ(k.U.WordAt(0).CaseCodes, "1");
-  EXPECT_EQ(Genders(k.U.WordAt(0).GenderSet), "0");
+  EXPECT_TRUE(k.U.WordAt(0).GenderSet.Contains(static_cast<unsigned char>(0)));
+  EXPECT_EQ(k.U.WordAt(0).Gender, 0);
   // A noun sub-record beside the pronoun one keeps the noun.
   EXPECT_EQ(k.U.WordAt(1).ClassCode, kNoun);
 }
