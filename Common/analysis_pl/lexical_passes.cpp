@@ -48,8 +48,8 @@ constexpr int kKindSubjectComplement = 15;
 
 constexpr TWordClassSet kReadingsToDrop = TWordClassSet::Range(100, 189);
 constexpr TWordClassSet kVerbClasses = TWordClassSet::Range(101, 149);
-constexpr TWordClassSet kTensedVerbClasses = TWordClassSet::Range(101, 141) |
-                                             TWordClassSet{148, 149};
+constexpr TWordClassSet kTensedVerbClasses =
+    TWordClassSet::Range(101, 141) | TWordClassSet{148, 149};
 
 constexpr std::string_view kNoPerfectTranslations =
     "<will><would><shall><should><can><cannot><could><may><might><used><dare><must><must2>"
@@ -68,9 +68,9 @@ void TWypowiedzeniePl::ExpandContractedPronouns() {
       const TLetterCase letterCase = GetLetterCase(word.Form);
       word.SetForm(ApplyLetterCase(row.Preposition, letterCase));
       const bool lower = letterCase == 1 || letterCase == 3;
-      Words().InsertWord(i + 1, lower ? std::string(row.Pronoun)
-                                      : ApplyLetterCase(row.Pronoun, letterCase),
-                         false, false);
+      Words().InsertWord(
+          i + 1, lower ? std::string(row.Pronoun) : ApplyLetterCase(row.Pronoun, letterCase), false,
+          false);
       ++i;
       break;
     }
@@ -105,15 +105,18 @@ void TWypowiedzeniePl::LexicalFixesPl() {
   }
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoPl& word = WordAt(i);
-    if (FormInList(i, "<kilka><wiele><kilkanaście><kilkadziesiąt><kilkaset><dwa><oba><dwaj>"
-                      "<obaj><dwie><obie><obiedwie><obydwa><obydwie><obydwaj>"_cp1250)) {
+    if (FormInList(i,
+                   "<kilka><wiele><kilkanaście><kilkadziesiąt><kilkaset><dwa><oba><dwaj>"
+                   "<obaj><dwie><obie><obiedwie><obydwa><obydwie><obydwaj>"_cp1250)) {
       word.SetClass(65);
-    } else if (FormInList(i, "<kilku><kilkomu><wielu><kilkudziesięciu><kilkuset><obu><dwu>"
-                             "<obydwu>"_cp1250)) {
+    } else if (FormInList(i,
+                          "<kilku><kilkomu><wielu><kilkudziesięciu><kilkuset><obu><dwu>"
+                          "<obydwu>"_cp1250)) {
       word.SetClass(66);
-    } else if (FormInList(i, "<kilkoma><wieloma><kilkadziesięcioma><kilkudziesięcioma>"
-                             "<kilkunastoma><kilkanastoma><dwoma><oboma><obiema>"
-                             "<obydwoma>"_cp1250)) {
+    } else if (FormInList(i,
+                          "<kilkoma><wieloma><kilkadziesięcioma><kilkudziesięcioma>"
+                          "<kilkunastoma><kilkanastoma><dwoma><oboma><obiema>"
+                          "<obydwoma>"_cp1250)) {
       word.SetClass(67);
     } else if (FormIs(i, "nim") && FormIs(i - 1, ",") &&
                IsWordIndex(ScanToClass(i + 1, kVerbClasses))) {
@@ -149,9 +152,10 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
         word.ForceTranslation("to");
       } else if (LemmaIs(i, "mieć na imię"_cp1250)) {
         const int s = FindSubjectInClause(i, true, true, true, true, true);
-        if (s >= 0 && FormInList(s, "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0>"
-                                    "<on0><on2><on30><on31><ona0><ona2><ona30><ona31><ono0>"
-                                    "<ono3><ono32><my0><wy0>")) {
+        if (s >= 0 && FormInList(s,
+                                 "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0>"
+                                 "<on0><on2><on30><on31><ona0><ona2><ona30><ona31><ono0>"
+                                 "<ono3><ono32><my0><wy0>")) {
           WordAt(s).Output = 0;
           word.ForceTranslation("one's name is");
           const TCustomWypGrupa& subject = WordAt(s).GetGroup();
@@ -188,8 +192,9 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       int b = i + 1;
       while (IsWordIndex(b) && (HasFeature(b, kFeatNumber) || ClassIn(b, kPlNumeralClasses))) ++b;
       const int c = HeadNounOfGroup(b);
-      if (c > 0 && LemmaInList(c, "<rok><lata><miesiąc><dzień><tydzień><dziesięciolecie>"
-                                  "<godzina><minuta>"_cp1250)) {
+      if (c > 0 && LemmaInList(c,
+                               "<rok><lata><miesiąc><dzień><tydzień><dziesięciolecie>"
+                               "<godzina><minuta>"_cp1250)) {
         word.FixedText = WordAt(c).GetGroup().Number == 2 ? "for" : "since";
         int j = i - 1;
         while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;

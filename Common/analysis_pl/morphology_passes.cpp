@@ -192,12 +192,11 @@ void TWypowiedzeniePl::ChooseDearReading() {
     const bool drogi = word.Form == "drogi";
     if (!drogi && word.Form != "droga") continue;
     const TWypSlowoPl& next = WordAt(i + 1);
-    const bool dear =
-        (word.CapitalFlag != 0 && StartsWithUpperLetter(next.Form)) ||
-        FormInList(i - 1, drogi ? "<mój><nasz>"_cp1250 : "<moja><nasza>") ||
-        FormInList(i + 1, drogi ? "<mój><nasz><Panie><panie>"_cp1250
-                                : "<moja><nasza><Pani><pani>") ||
-        next.CaseCodes == "7" || next.CaseCodes == "57";
+    const bool dear = (word.CapitalFlag != 0 && StartsWithUpperLetter(next.Form)) ||
+                      FormInList(i - 1, drogi ? "<mój><nasz>"_cp1250 : "<moja><nasza>") ||
+                      FormInList(i + 1, drogi ? "<mój><nasz><Panie><panie>"_cp1250
+                                              : "<moja><nasza><Pani><pani>") ||
+                      next.CaseCodes == "7" || next.CaseCodes == "57";
     if (!dear || !word.SelectMeaningOfPartOfSpeech(kPosAdjective)) continue;
     for (int r = 1; r < word.Meanings.Count(); ++r)
       if (word.Meanings.Get(r).IsPreferred()) word.Meanings.Get(r).Weight = 50;
@@ -309,7 +308,7 @@ bool TWypowiedzeniePl::ShiftPersonOfNextVerb(int I, std::string_view Ending) {
   const std::string rest = blank == std::string::npos ? "" : verb.Form.substr(blank);
   for (const TPersonShift& shift : kPersonShifts) {
     if (shift.Ending != Ending || !EndsWithItem(head, shift.HeadEndings)) continue;
-    const int to = verb.ClassCode == shift.From1 ? shift.To1
+    const int to = verb.ClassCode == shift.From1   ? shift.To1
                    : verb.ClassCode == shift.From2 ? shift.To2
                                                    : -1;
     if (to < 0) return false;
@@ -319,7 +318,8 @@ bool TWypowiedzeniePl::ShiftPersonOfNextVerb(int I, std::string_view Ending) {
     const bool singular = Ending == "m" || Ending == "ś"_cp1250;
     if (singular && head.ends_with("ł"_cp1250))
       verb.SetFormText(head + "e" + std::string(Ending) + rest);
-    else if ((singular && head.ends_with("ła"_cp1250)) || (!singular && EndsWithItem(head, "li,ły"_cp1250)))
+    else if ((singular && head.ends_with("ła"_cp1250)) ||
+             (!singular && EndsWithItem(head, "li,ły"_cp1250)))
       verb.SetFormText(head + std::string(Ending) + rest);
     return true;
   }
@@ -349,7 +349,8 @@ void TWypowiedzeniePl::DetachPersonEndings() {
     if (word.Meanings.Count() > 0) {
       if (ShiftPersonOfNextVerb(i, ending)) continue;
       if (ending != "m") {
-        Words().InsertWord(i + 1, std::string("jesteś"_cp1250) + std::string(ending.substr(1)), false, false);
+        Words().InsertWord(i + 1, std::string("jesteś"_cp1250) + std::string(ending.substr(1)),
+                           false, false);
         ++i;
         continue;
       }
@@ -381,13 +382,15 @@ void TWypowiedzeniePl::MarkSemanticFeatures() {
 
 void TWypowiedzeniePl::MarkImpersonalPredicatives() {
   for (int i = 0; i < Words().WordCount(); ++i) {
-    if (!FormInList(i, "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać>"_cp1250))
+    if (!FormInList(i,
+                    "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać>"_cp1250))
       continue;
     TWypSlowoPl& word = WordAt(i);
     word.SetClass(146);
     word.PartOfSpeech = kPosVerb;
     if (!InGroup(i)) Words().AddGroup(i, 1);
-    if (FormInList(i, "<można><trzeba>"_cp1250) && FormIs(i + 1, "było"_cp1250) && !InGroup(i + 1)) {
+    if (FormInList(i, "<można><trzeba>"_cp1250) && FormIs(i + 1, "było"_cp1250) &&
+        !InGroup(i + 1)) {
       WordAt(i + 1).Output = 0;
       WordAt(i).GetGroup().SetLastWord(i + 1);
     }
@@ -396,8 +399,7 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
 
 void TWypowiedzeniePl::MarkReflexiveAfterParticiple() {
   for (int i = 0; i < Words().WordCount(); ++i)
-    if (FormIs(i, "się"_cp1250) && IsWordIndex(i - 1) &&
-        ClassIn(i - 1, kParticipleOrVerbalNoun))
+    if (FormIs(i, "się"_cp1250) && IsWordIndex(i - 1) && ClassIn(i - 1, kParticipleOrVerbalNoun))
       WordAt(i).AddFeature(kFeatSieAfterParticiple);
 }
 

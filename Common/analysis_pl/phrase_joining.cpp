@@ -53,9 +53,9 @@ std::string TWypowiedzeniePl::PhraseText(int First, int Last, int Skipped,
     const TWypSlowoPl& word = WordAt(k);
     std::string own = word.Form;
     if (k == First) own = !Replacement.empty() ? Replacement : UseLemma ? word.Lemma : word.Form;
-    own = ApplyLetterCase(own, LetterCaseFromFlags(word.FoundCapitalized != 0,
-                                                   word.FoundUpperCase != 0,
-                                                   word.FoundTitleCase != 0));
+    own = ApplyLetterCase(own,
+                          LetterCaseFromFlags(word.FoundCapitalized != 0, word.FoundUpperCase != 0,
+                                              word.FoundTitleCase != 0));
     const TPrzedPo& around = Words().GetSurroundings(k);
     if (k != First) text += around.Before;
     text += own;
@@ -74,8 +74,8 @@ int TWypowiedzeniePl::LongestPhraseAt(int I, int Skipped, const std::string& Rep
   int last = Skipped >= 0 ? I + 2 : I + 1;
   if (!IsWordIndex(last)) return 0;
   TWypSlowoPl& word = WordAt(I);
-  TZnajdzOpcje options = word.MakeSearchOptions(PhraseText(I, last, Skipped, Replacement, true),
-                                                true, false);
+  TZnajdzOpcje options =
+      word.MakeSearchOptions(PhraseText(I, last, Skipped, Replacement, true), true, false);
   int index = -1;
   int n = Dictionary.FindOrPrefix(options, index) ? last - I + 1 : 0;
   while (index >= 0 && IsWordIndex(last + 1)) {
@@ -134,10 +134,10 @@ bool TWypowiedzeniePl::JoinPhraseOnce(int I, bool SkipClitic, bool UseBaseForm) 
   if (!main.Find(options)) return false;
   const TTransSlownikSlowo& entry = main.GetEntry(options.FoundIndex);
   const std::string headword = entry.Headword;
-  const bool usable = !entry.NoPriority && entry.Subrecords.Count() > 0 &&
-                      entry.Subrecords.Item(0)->Meanings.Count() > 0 &&
-                      (PartOfSpeechIs(I, kPosVerb) ||
-                       entry.Subrecords.Item(0)->ClassCode.starts_with("%"));
+  const bool usable =
+      !entry.NoPriority && entry.Subrecords.Count() > 0 &&
+      entry.Subrecords.Item(0)->Meanings.Count() > 0 &&
+      (PartOfSpeechIs(I, kPosVerb) || entry.Subrecords.Item(0)->ClassCode.starts_with("%"));
   if (!usable || IsNonEntryPhrase(lemmaText)) return false;
   if (SkipClitic && n == 3 && PartOfSpeechIs(g, kPosPreposition)) return false;
 

@@ -86,8 +86,8 @@ void TWypowiedzeniePl::ChooseMozeReading(int W) {
   bool verbNearby = false;
   for (int step : {-1, 1}) {
     int j = W + step;
-    for (; IsWordIndex(j) && !PartOfSpeechIs(j, kPosConjunction) &&
-           !FormInList(j, kSeparators) && !ClassIn(j, kVerbClasses);
+    for (; IsWordIndex(j) && !PartOfSpeechIs(j, kPosConjunction) && !FormInList(j, kSeparators) &&
+           !ClassIn(j, kVerbClasses);
          j += step)
       if (ClassIs(j, kInfinitiveClass)) infinitive = true;
     if (ClassIn(j, kVerbClasses)) verbNearby = true;
@@ -177,8 +177,7 @@ void TWypowiedzeniePl::ChooseReading(int W) {
   if (W > 1 && ClassIn(W - 1, kPlAdjectiveClasses | ParticipleClasses) &&
       PartOfSpeechIs(W - 2, kPosPreposition) && kPlNounOrVerbalNounClasses.Contains(N.ClassCode)) {
     const std::string agreeing = IntersectChars(
-        ModifierCases(W - 1, WordAt(W - 1).Form, nounGender, WordAt(W - 1).ClassCode),
-        N.CaseCodes);
+        ModifierCases(W - 1, WordAt(W - 1).Form, nounGender, WordAt(W - 1).ClassCode), N.CaseCodes);
     if (!IntersectChars(agreeing, WordAt(W - 2).GovernedCases()).empty()) {
       forceNoun();
       return;
@@ -285,7 +284,8 @@ int TWypowiedzeniePl::AgreementChoice(int W, int NIndex, int VIndex, int N0Index
       int k = -1;
       for (int j = first; j <= last && k < 0; ++j)
         if (j != W && isFinite(j)) k = j;
-      if (k >= 0 && WordAt(k).Meanings.GetPersonSet().Contains(static_cast<unsigned char>(V.Person)))
+      if (k >= 0 &&
+          WordAt(k).Meanings.GetPersonSet().Contains(static_cast<unsigned char>(V.Person)))
         d = -1;
       if (d < 0 && k > W)
         for (int f = std::max(t, W) + 1; f < k && d < 0; ++f)

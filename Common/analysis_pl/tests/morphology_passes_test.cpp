@@ -105,10 +105,14 @@ TEST(PolishDearReading, DrogaBeforeAFormOfAddressIsDear) {
   };
   const Row rows[] = {
       // The look-up leaves a capitalised "Droga" as "droga" with the capital.
-      {"droga Pani", true, "", true},         {"droga do domu", false, "", false},
-      {"moja droga żono"_cp1250, false, "", true}, {"drogi panie", false, "", true},
-      {"droga Anno", false, "7", true},       {"droga do Domu", true, "", false},
-      {"drogi dom", false, "14", false},      {"Droga Pani", true, "", false},
+      {"droga Pani", true, "", true},
+      {"droga do domu", false, "", false},
+      {"moja droga żono"_cp1250, false, "", true},
+      {"drogi panie", false, "", true},
+      {"droga Anno", false, "7", true},
+      {"droga do Domu", true, "", false},
+      {"drogi dom", false, "14", false},
+      {"Droga Pani", true, "", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Text);
@@ -118,7 +122,8 @@ TEST(PolishDearReading, DrogaBeforeAFormOfAddressIsDear) {
     AddKitReading(word, "droga_#2 road, way", 16).Weight = 70;
     AddKitReading(word, "drogi_#8 expensive, dear", 82).Weight = 60;
     word.SelectMeaning(0, false);
-    for (int m = 0; m < 2; ++m) word.Meanings.Get(1).Entry.Subrecords.Item(0)->Meanings.Item(m)->IsMain = true;
+    for (int m = 0; m < 2; ++m)
+      word.Meanings.Get(1).Entry.Subrecords.Item(0)->Meanings.Item(m)->IsMain = true;
     k.U.WordAt(0).CapitalFlag = row.Capital ? 1 : 0;
     k.U.WordAt(d + 1).CaseCodes = std::string(row.NextCases);
     k.U.ChooseDearReading();
@@ -138,7 +143,7 @@ TEST(PolishAdjectiveReading, AnAdjectiveThatAgreesWithTheNextNounWins) {
     int Expected;
   };
   const Row rows[] = {
-      {"1", 50, 50, 81},   // "14" of class 81 and gender 1 meets "1"
+      {"1", 50, 50, 81},     // "14" of class 81 and gender 1 meets "1"
       {"2", 50, 50, kNoun},  // no common case
       {"1", 70, 50, kNoun},  // only the noun is preferred
       {"1", 70, 60, 81},

@@ -70,28 +70,38 @@ TEST(PolishReadingChoice, NounVersusVerbByItsNeighbours) {
   };
   const Row rows[] = {
       // After a preposition the noun wins; its preferred verb rivals drop.
-      {"w pracy", {kPreposition}, 1, {{kPresent3, 70}, {kNoun, 60}, {104, 80}}, kNoun,
+      {"w pracy",
+       {kPreposition},
+       1,
+       {{kPresent3, 70}, {kNoun, 60}, {104, 80}},
+       kNoun,
        {100, 50, 50}},
       // Another verb in the clause: equal weights give the noun.
-      {"on pije wody"_cp1250, {-1, kPresent3}, 2, {{kPresent3, 50}, {kNoun, 50}}, kNoun,
-       {100, 50}},
+      {"on pije wody"_cp1250, {-1, kPresent3}, 2, {{kPresent3, 50}, {kNoun, 50}}, kNoun, {100, 50}},
       {"on pije wody"_cp1250, {-1, kPresent3}, 2, {{kPresent3, 40}, {kNoun, 30}}, kPresent3, {}},
       // ... but not beyond a coordinator: a lighter noun then keeps its place.
-      {"pije i wody"_cp1250, {kPresent3, kConjunction}, 2, {{kNoun, 40}, {kPresent3, 50}},
-       kNoun, {}},
+      {"pije i wody"_cp1250,
+       {kPresent3, kConjunction},
+       2,
+       {{kNoun, 40}, {kPresent3, 50}},
+       kNoun,
+       {}},
       {"pije wody"_cp1250, {kPresent3}, 1, {{kNoun, 40}, {kPresent3, 50}}, kPresent3, {}},
       // "się" before it, no verb beyond: the verb.
       {"się myje"_cp1250, {}, 1, {{kNoun, 60}, {kPresent3, 50}}, kPresent3, {100, 50}},
       {"myje się"_cp1250, {}, 0, {{kNoun, 60}, {kPresent3, 50}}, kPresent3, {}},
       // Another verb in the clause keeps the preferred noun.
-      {"myje się pije"_cp1250, {-1, -1, kPresent3}, 0, {{kNoun, 60}, {kPresent3, 50}}, kNoun,
-       {}},
+      {"myje się pije"_cp1250, {-1, -1, kPresent3}, 0, {{kNoun, 60}, {kPresent3, 50}}, kNoun, {}},
       // After "nie" the verb.
       {"nie myje"_cp1250, {}, 1, {{kNoun, 60}, {kPresent3, 50}}, kPresent3, {100, 50}},
       {"bez nie myje"_cp1250, {kPreposition}, 2, {{kNoun, 50}, {kPresent3, 50}}, kNoun, {}},
       // A third-person verb after a nominative subject.
       {"kot myje"_cp1250, {kNoun}, 1, {{kNoun, 50}, {kPresent3, 50}}, kPresent3, {}},
-      {"kot myje pije"_cp1250, {kNoun, -1, kPresent3}, 1, {{kNoun, 50}, {kPresent3, 50}}, kNoun,
+      {"kot myje pije"_cp1250,
+       {kNoun, -1, kPresent3},
+       1,
+       {{kNoun, 50}, {kPresent3, 50}},
+       kNoun,
        {}},
   };
   for (const Row& row : rows) {
@@ -104,7 +114,8 @@ TEST(PolishReadingChoice, NounVersusVerbByItsNeighbours) {
         k.U.WordAt(row.W).Meanings.Get(r).CaseCodes = "14";
       else
         k.U.WordAt(row.W).Meanings.Get(r).Person = 3;
-    if (row.Text.starts_with("kot")) k.Readings(0, {{kNoun, 50}}).U.WordAt(0).Meanings.Get(0).CaseCodes = "1";
+    if (row.Text.starts_with("kot"))
+      k.Readings(0, {{kNoun, 50}}).U.WordAt(0).Meanings.Get(0).CaseCodes = "1";
     k.U.ChooseWordReading(row.W);
     const TWypSlowoPl& w = k.U.WordAt(row.W);
     EXPECT_EQ(w.ClassCode, row.Expected);
