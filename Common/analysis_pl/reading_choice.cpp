@@ -44,6 +44,15 @@ bool Replaces(const TZnaczenia& Readings, int Best, int Later) {
          (!best.IsPreferred() && later.IsPreferred());
 }
 
+// The cases preposition Word governs in both numbers: GovernedCases gives
+// the plural letters of its case digits, and the digits are taken back.
+std::string GovernedSingularAndPlural(const TWypSlowoPl& Word) {
+  std::string cases = Word.GovernedCases();
+  for (char letter : Word.GovernedCases())
+    cases = UnionChars(cases, std::string(1, static_cast<char>('1' + (letter - 'A'))), true);
+  return cases;
+}
+
 }  // namespace
 
 void TWypowiedzeniePl::ChooseWordReading(int I) {
@@ -178,7 +187,7 @@ void TWypowiedzeniePl::ChooseReading(int W) {
       PartOfSpeechIs(W - 2, kPosPreposition) && kPlNounOrVerbalNounClasses.Contains(N.ClassCode)) {
     const std::string agreeing = IntersectChars(
         ModifierCases(W - 1, WordAt(W - 1).Form, nounGender, WordAt(W - 1).ClassCode), N.CaseCodes);
-    if (!IntersectChars(agreeing, WordAt(W - 2).GovernedCases()).empty()) {
+    if (!IntersectChars(agreeing, GovernedSingularAndPlural(WordAt(W - 2))).empty()) {
       forceNoun();
       return;
     }

@@ -127,6 +127,22 @@ TEST(PolishReadingChoice, NounVersusVerbByItsNeighbours) {
   }
 }
 
+TEST(PolishReadingChoice, AfterPrepositionAndAgreeingAdjectiveTheNounWins) {
+  // "w dużym domu": the adjective agrees with the noun reading in a case the
+  // preposition governs. Without that case the verb, reading 0, is taken.
+  for (const std::string_view nounCases : {"6", "2"}) {
+    SCOPED_TRACE(nounCases);
+    TKitUtterance k("w dużym domu"_cp1250);
+    pltest::AddKitReading(k.U.WordAt(0), "w_#91 $64 in, into", kPreposition);
+    k.U.WordAt(0).SetClass(kPreposition);
+    k.Classes({-1, 88}).Readings(2, {{kPresent3, 50}, {kNoun, 50}});
+    k.U.WordAt(2).Meanings.Get(1).CaseCodes = std::string(nounCases);
+    k.U.WordAt(2).Meanings.Get(1).Gender = 1;
+    k.U.ChooseWordReading(2);
+    EXPECT_EQ(k.U.WordAt(2).ClassCode, nounCases == "6" ? kNoun : kPresent3);
+  }
+}
+
 TEST(PolishReadingChoice, MozeBecomesItsSenseByItsNeighbours) {
   struct Row {
     std::string_view Text;
