@@ -85,26 +85,13 @@ const std::array<TPassRowPl, kPolishPassCount> kPolishPasses = {{
 }};
 
 // The passes no rule fills yet leave the utterance as it is.
-void TWypowiedzeniePl::ExpandContractedPronouns() {}
-void TWypowiedzeniePl::LowerCaseUnknownWords() {}
-void TWypowiedzeniePl::ChooseWordReading(int) {}
-void TWypowiedzeniePl::RunLexicalFixes() {}
-void TWypowiedzeniePl::JoinMultiWordEntries() {}
 void TWypowiedzeniePl::AnalyseOwyAdjectives() {}
 void TWypowiedzeniePl::AnalyseDenominalAdjectives() {}
 void TWypowiedzeniePl::AnalyseOscNouns() {}
 void TWypowiedzeniePl::AnalyseComparatives() {}
 void TWypowiedzeniePl::AnalyseDeadjectivalAdverbs() {}
 void TWypowiedzeniePl::AnalyseDiminutives() {}
-void TWypowiedzeniePl::AssignNominalCases() {}
-void TWypowiedzeniePl::ChooseDearReading() {}
-void TWypowiedzeniePl::PreferAdjectiveReading() {}
 void TWypowiedzeniePl::DetachConditionalParticle() {}
-void TWypowiedzeniePl::DetachPersonEndings() {}
-void TWypowiedzeniePl::MarkSemanticFeatures() {}
-void TWypowiedzeniePl::MarkImpersonalPredicatives() {}
-void TWypowiedzeniePl::MarkReflexiveAfterParticiple() {}
-void TWypowiedzeniePl::NeutraliseNounPreference() {}
 void TWypowiedzeniePl::MarkClauseBoundaries() {}
 void TWypowiedzeniePl::SetPrepositionalGroupKinds() {}
 void TWypowiedzeniePl::JoinDiscontinuousGroups() {}
@@ -151,8 +138,6 @@ void TWypowiedzeniePl::MarkProgressive() {}
 void TWypowiedzeniePl::SetPersonFromVerbSubject() {}
 void TWypowiedzeniePl::PropagateSubjectAgreement() {}
 void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {}
-void TWypowiedzeniePl::MarkModifiersAndIdioms() {}
-void TWypowiedzeniePl::AdjustTimeExpressions() {}
 void TWypowiedzeniePl::MarkSobieWithVerb() {}
 
 }  // namespace zendra

@@ -219,12 +219,55 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void NarrowUngovernedGroupCases(int I);
   void NarrowUngovernedGroupCasesPl(int I);
 
+  // --- Lexical passes and the reading choice (lexical_passes.cpp,
+  // reading_choice.cpp, phrase_joining.cpp) ---
+  void LexicalFixesPl();
+  // Decides between the two or more readings of word W by its neighbours
+  // and selects one; "może" becomes one of its sense headwords.
+  void ChooseReading(int W);
+  // The words around I up to a conjunction or coordinator (ClauseSpan), or
+  // up to a conjunction that is no coordinator (CoordinationSpan): First the
+  // first word after such a word, Last the first such word after I, else
+  // the last word.
+  void ClauseSpan(int I, int& First, int& Last);
+  void CoordinationSpan(int I, int& First, int& Last);
+  // Joins words I.. into word I when they form one dictionary phrase; with
+  // SkipClitic a clitic pronoun after a verb stays out of the phrase and in
+  // the list, with UseBaseForm word I is looked for as its nominative
+  // plural. Whether it joined.
+  bool JoinPhraseAt(int I, bool SkipClitic, bool UseBaseForm);
+  // The texts of words First..Last but Skipped, with their texts between
+  // them, in the letter case they were found in; word First as Replacement,
+  // else as its lemma (UseLemma) or form.
+  std::string PhraseText(int First, int Last, int Skipped, const std::string& Replacement,
+                         bool UseLemma);
+
+  // --- Morphology passes (morphology_passes.cpp) ---
+  // Form := Form, then the reading chosen again.
+  void RereadWord(int I, const std::string& Form);
+
   // Word I of the list as a Polish word (the empty word out of range).
   TWypSlowoPl& WordAt(int I) { return WordList_.GetWord(I); }
 
  private:
   // Word I's group, when it is in one, goes.
   void DeleteGroupOf(int I);
+  // The cases, gender and number of a noun or pronoun word I.
+  void AssignNounLikeCases(int I);
+  // The first verb after word I takes the person of mobile Ending ("byli"
+  // + "śmy": "byliśmy", 117); whether it did.
+  bool ShiftPersonOfNextVerb(int I, std::string_view Ending);
+  void SpanAround(int I, bool CoordinatorsStop, int& First, int& Last);
+  void ChooseMozeReading(int W);
+  // The last step of ChooseReading: between nominal reading N and verbal
+  // reading V by subject agreement and a modifier before the word; N0 the
+  // first noun reading.
+  int AgreementChoice(int W, int N, int V, int N0);
+  // The length of the longest phrase from word I that Dictionary holds; 0
+  // none.
+  int LongestPhraseAt(int I, int Skipped, const std::string& Replacement,
+                      TTransSlownik& Dictionary);
+  bool JoinPhraseOnce(int I, bool SkipClitic, bool UseBaseForm);
   // The owning thread was told to stop.
   bool StopRequested() const;
 
@@ -243,6 +286,9 @@ extern const std::array<TBedeRec, 6> FutureAuxiliaries;
 const TBedeRec* FindFutureAuxiliary(std::string_view Form);
 // Form is a future form of "być" and ClassCode may follow it.
 bool IsFutureAuxiliaryPair(std::string_view Form, int ClassCode);
+
+// The mobile person endings "m", "ś", "śmy", "ście", tried in this order.
+extern const std::array<std::string_view, 4> MobilePersonEndings;
 
 // Makes utterance lists with a Polish source create TWypowiedzeniePl;
 // called once at start-up, before any translation runs (explicitly: a

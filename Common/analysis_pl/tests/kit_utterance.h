@@ -21,6 +21,11 @@ class TKitUtterance
       : TBase(Text, Context) {
     U.SetParticipleClassSets();
   }
+  // The tokens of Text analysed with the dictionaries loaded now.
+  TKitUtterance(TTokens Tokens, std::string_view Text, const TRunContext& Context = MakeContext())
+      : TBase(Tokens, Text, Context) {
+    U.SetParticipleClassSets();
+  }
 
   // Word I's case string, genders (digits, "03": masculine personal and
   // feminine; the first is its gender) and number (1, 2; 0 leaves it).

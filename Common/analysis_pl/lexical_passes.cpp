@@ -1,0 +1,236 @@
+// The lexical passes of a Polish utterance: contracted preposition-pronoun
+// forms expanded, unknown capitalised words tried in lower case, a few
+// function words fixed, and late, the modifier and idiom marks and the time
+// expressions of an English target.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "analysis_pl/polish_classes.h"
+#include "analysis_pl/utterance_pl.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+
+namespace {
+
+struct TContractedPronoun {
+  std::string_view Form;
+  std::string_view Preposition;
+  std::string_view Pronoun;
+};
+constexpr std::array<TContractedPronoun, 12> ContractedPronouns = {{
+    {"doń"_cp1250, "do", "niego"},
+    {"dlań"_cp1250, "dla", "niego"},
+    {"nadeń"_cp1250, "nad", "niego"},
+    {"nań"_cp1250, "na", "niego"},
+    {"odeń"_cp1250, "od", "niego"},
+    {"podeń"_cp1250, "pod", "niego"},
+    {"poń"_cp1250, "po", "niego"},
+    {"przezeń"_cp1250, "przez", "niego"},
+    {"weń"_cp1250, "w", "niego"},
+    {"zeń"_cp1250, "z", "niego"},
+    {"bezeń"_cp1250, "bez", "niego"},
+    {"oń"_cp1250, "o", "niego"},
+}};
+static_assert(ContractedPronouns.size() == 12);
+
+constexpr int kFeatModifierBeforeWord = 66;
+constexpr int kFeatModifierKept = 164;
+constexpr int kFlagSubjectBeforeVerb = 38;
+constexpr int kFlagVerbBeforeSubject = 41;
+constexpr int kKindSubject = 6;
+constexpr int kKindSubjectComplement = 15;
+
+constexpr TWordClassSet kReadingsToDrop = TWordClassSet::Range(100, 189);
+constexpr TWordClassSet kVerbClasses = TWordClassSet::Range(101, 149);
+constexpr TWordClassSet kTensedVerbClasses =
+    TWordClassSet::Range(101, 141) | TWordClassSet{148, 149};
+
+constexpr std::string_view kNoPerfectTranslations =
+    "<will><would><shall><should><can><cannot><could><may><might><used><dare><must><must2>"
+    "<ought><need>";
+
+}  // namespace
+
+// ---- First passes ----
+
+void TWypowiedzeniePl::ExpandContractedPronouns() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    for (const TContractedPronoun& row : ContractedPronouns) {
+      if (!word.FormEquals(row.Form, true)) continue;
+      word.ContractedForm = word.Form;
+      const TLetterCase letterCase = GetLetterCase(word.Form);
+      word.SetForm(ApplyLetterCase(row.Preposition, letterCase));
+      const bool lower = letterCase == 1 || letterCase == 3;
+      Words().InsertWord(
+          i + 1, lower ? std::string(row.Pronoun) : ApplyLetterCase(row.Pronoun, letterCase), false,
+          false);
+      ++i;
+      break;
+    }
+  }
+}
+
+void TWypowiedzeniePl::LowerCaseUnknownWords() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    if (word.Translate == 0 || word.Meanings.Count() > 0 || !StartsWithUpperLetter(word.Form))
+      continue;
+    const std::string form = word.Form;
+    word.SetForm(LowerCase1250(form));
+    if (word.Meanings.HasClass(kReadingsToDrop)) word.Meanings.Clear();
+    if (word.Meanings.Count() == 0) {
+      word.SetForm(form);
+      continue;
+    }
+    word.AddFeatures(TWordFeatureSet{kFeatPlainText, kFeatKeepAsWritten, kFeatUntranslatable});
+    word.SetFormText(form);
+  }
+}
+
+void TWypowiedzeniePl::RunLexicalFixes() { LexicalFixesPl(); }
+
+void TWypowiedzeniePl::LexicalFixesPl() {
+  // A capitalised "Ani", "Jakim", "Jakimi" at the start is the function word
+  // rather than a name; it keeps the sentence capital only.
+  if (FormInList(0, "<Ani><Jakim><Jakimi>")) {
+    RereadWord(0, LowerCase1250(WordAt(0).Form));
+    WordAt(0).CapitalFlag = 1;
+  }
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    if (FormInList(i,
+                   "<kilka><wiele><kilkanaście><kilkadziesiąt><kilkaset><dwa><oba><dwaj>"
+                   "<obaj><dwie><obie><obiedwie><obydwa><obydwie><obydwaj>"_cp1250)) {
+      word.SetClass(65);
+    } else if (FormInList(i,
+                          "<kilku><kilkomu><wielu><kilkudziesięciu><kilkuset><obu><dwu>"
+                          "<obydwu>"_cp1250)) {
+      word.SetClass(66);
+    } else if (FormInList(i,
+                          "<kilkoma><wieloma><kilkadziesięcioma><kilkudziesięcioma>"
+                          "<kilkunastoma><kilkanastoma><dwoma><oboma><obiema>"
+                          "<obydwoma>"_cp1250)) {
+      word.SetClass(67);
+    } else if (FormIs(i, "nim") && FormIs(i - 1, ",") &&
+               IsWordIndex(ScanToClass(i + 1, kVerbClasses))) {
+      word.SetForm("nim2");
+    } else if (FormIs(i, "koło"_cp1250)) {
+      word.SelectMeaningOfClass(kPlNounClasses, false);
+    }
+  }
+}
+
+// ---- Late passes ----
+
+void TWypowiedzeniePl::MarkModifiersAndIdioms() {
+  const bool english = Words().Context.TargetLang == kLangEnglish;
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    if (LemmaInList(i, "<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie><żaden>"_cp1250) &&
+        (!InNounGroup(i) || IsNounGroupEnd(i)) && IsWordIndex(i + 1) &&
+        WordAt(i + 1).ClassCode != word.ClassCode && WordAt(i + 1).Guessed == 0)
+      word.AddFeature(kFeatModifierBeforeWord);
+    if (IsNounGroupEnd(i)) {
+      for (int j = GroupEndOf(i); j >= GroupStartOf(i); --j) {
+        if (ClassIn(j, kPlNounLikeClasses)) break;
+        if (ClassIn(j, kPlAdjectiveClasses | ParticipleClasses))
+          WordAt(j).AddFeature(kFeatModifierKept);
+      }
+    }
+    if (ClassIn(i, TWordClassSet{142, 143})) word.AddFeature(kFeatModifierKept);
+    if (english) {
+      if (FormInList(i, "<pokoje><pokoi><pokojów><pokojom><pokojami><pokojach>"_cp1250)) {
+        word.ForceTranslation("room");
+      } else if (FormIs(i, "na2") && FormIs(i + 1, "wybrzeże"_cp1250)) {
+        word.ForceTranslation("to");
+      } else if (LemmaIs(i, "mieć na imię"_cp1250)) {
+        const int s = FindSubjectInClause(i, true, true, true, true, true);
+        if (s >= 0 && FormInList(s,
+                                 "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0>"
+                                 "<on0><on2><on30><on31><ona0><ona2><ona30><ona31><ono0>"
+                                 "<ono3><ono32><my0><wy0>")) {
+          WordAt(s).Output = 0;
+          word.ForceTranslation("one's name is");
+          const TCustomWypGrupa& subject = WordAt(s).GetGroup();
+          const int targetGender = subject.TargetGender, gender = subject.Gender;
+          TCustomWypGrupa& group = WordAt(i).GetGroup();
+          group.TargetGender = targetGender;
+          group.Gender = gender;
+        } else {
+          word.ForceTranslation("be called");
+        }
+      }
+    }
+    if (IsVerbGroupStart(i)) {
+      const int s = FindSubjectInClause(i, true, true, false, true, true);
+      if (s >= 0 && WordAt(GroupHeadOf(s)).Guessed == 0 && (s < i || GroupKindIs(s, kKindSubject)))
+        WordAt(i).GetGroup().AddFlag(kFlagSubjectBeforeVerb);
+    }
+    if (StartsClause(i)) {
+      const int v = FindFiniteVerbInClause(i);
+      const int s = FindSubjectInClause(i, true, true, false, true, true);
+      if (v >= 0 && s >= 0 && v < s &&
+          GroupKindIn(s, TGroupKindSet{kKindSubject, kKindSubjectComplement}))
+        WordAt(v).GetGroup().AddFlag(kFlagVerbBeforeSubject);
+    }
+  }
+}
+
+void TWypowiedzeniePl::AdjustTimeExpressions() {
+  if (Words().Context.TargetLang != kLangEnglish) return;
+  const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    if (FormIs(i, "od")) {
+      int b = i + 1;
+      while (IsWordIndex(b) && (HasFeature(b, kFeatNumber) || ClassIn(b, kPlNumeralClasses))) ++b;
+      const int c = HeadNounOfGroup(b);
+      if (c > 0 && LemmaInList(c,
+                               "<rok><lata><miesiąc><dzień><tydzień><dziesięciolecie>"
+                               "<godzina><minuta>"_cp1250)) {
+        word.FixedText = WordAt(c).GetGroup().Number == 2 ? "for" : "since";
+        int j = i - 1;
+        while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;
+        std::string translation;
+        WordAt(j).GetFirstTranslation(false, translation);
+        if (ClassIn(j, kTensedVerbClasses) && WordAt(j).GetGroup().VerbForm == 1 &&
+            !IsInTagList(translation, kNoPerfectTranslations))
+          WordAt(j).AddFeature(kFeatPerfectVerb);
+      }
+    } else if (FormsAre(i, {",", "że"_cp1250})) {
+      const int b = FindFiniteVerbInClause(i - 1);
+      const int c = FindFiniteVerbInClause(i + 2);
+      const auto past = [](int Form) { return Form == 2 || Form == 22; };
+      if (b >= 0 && b < c && past(WordAt(b).GetGroup().VerbForm)) {
+        TCustomWypGrupa& group = WordAt(c).GetGroup();
+        if (past(group.VerbForm)) {
+          WordAt(c).AddFeature(kFeatPerfectVerb);
+        } else if (group.VerbForm == 1 || group.VerbForm == 21 || group.VerbForm == 3 ||
+                   group.VerbForm == 23) {
+          ++group.VerbForm;
+        }
+      }
+    } else if (FormInList(i, "<r.>") && HasAllFeatures(i - 1, yearDate)) {
+      word.Output = 0;
+    } else if (FormInList(i, "<rok><roku><rokiem>") && HasAllFeatures(i - 1, yearDate)) {
+      if (FormInList(i - 2, "<w><we>", true, true)) {
+        word.Output = 0;
+      } else if (!FormIs(i + 1, "życia"_cp1250)) {
+        Words().MoveWord(i, i - 1);
+        const int year = i - 1;
+        if (InGroup(i) && !InGroup(year)) WordAt(i).GetGroup().SetFirstWord(year);
+        static_cast<TWypGrupaPl&>(WordAt(i).GetGroup()).YearMoved = true;
+        i = year;
+      }
+    }
+  }
+}
+
+}  // namespace zendra
