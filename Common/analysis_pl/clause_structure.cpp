@@ -17,11 +17,11 @@
 
 namespace zendra {
 
-// The conditional particles by person-number 1..6.
-const std::array<std::string_view, 6> ConditionalParticleForms = {
-    "bym", "byś"_cp1250, "by", "byśmy"_cp1250, "byście"_cp1250, "by"};
-
 namespace {
+
+// The conditional particles by person-number 1..6.
+constexpr std::array<std::string_view, 6> ConditionalParticleForms = {
+    "bym", "byś"_cp1250, "by", "byśmy"_cp1250, "byście"_cp1250, "by"};
 
 constexpr int kFeatReflexiveTaken = 59;  // "się" taken into the verb
 constexpr int kFeatSobieTaken = 60;      // "sobie" taken into the verb

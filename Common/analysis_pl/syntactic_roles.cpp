@@ -252,6 +252,9 @@ constexpr std::array<THeadlessCases, 36> HeadlessModifierCases = {{
     {170, "E", 1},
 }};
 
+// Adjective, passive and active participle rows.
+static_assert(HeadlessModifierCases.size() == 15 + 11 + 10);
+
 const THeadlessCases* FindHeadlessCases(int ClassCode) {
   for (const THeadlessCases& row : HeadlessModifierCases)
     if (row.ClassCode == ClassCode) return &row;
