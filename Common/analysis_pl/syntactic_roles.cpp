@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kFlagQuantity = 9;
 
-bool OneOf(int Value, std::initializer_list<int> Values) {
-  for (int v : Values)
-    if (v == Value) return true;
-  return false;
-}
-
 bool Has(std::string_view Cases, std::string_view Any) { return HaveCommonChar(Cases, Any); }
 
 // The third-person finite classes: every fitting group becomes a subject.
@@ -64,23 +58,23 @@ void TWypowiedzeniePl::AgreeSubjectPersonPl(int V) {
   const auto fits = [&](int G) {
     const std::string& cases = group(G).CaseCodes;
     const bool quantity = group(G).HasFlag(kFlagQuantity);
-    if (OneOf(c, {102, 112, 113, 125, 126, 137})) return FormInList(G, "<ty><Ty>");
-    if (OneOf(c, {103, 138}))
+    if (IsOneOf(c, {102, 112, 113, 125, 126, 137})) return FormInList(G, "<ty><Ty>");
+    if (IsOneOf(c, {103, 138}))
       return FormInList(G, "<on><ona><ono><kto><nikt><ktoś><ktokolwiek><któż>"_cp1250) ||
              Has(cases, "1") || (Has(cases, "A") && quantity);
-    if (OneOf(c, {104, 117, 118, 130, 131, 139})) return FormIs(G, "my");
-    if (OneOf(c, {105, 119, 120, 132, 133, 140})) return FormInList(G, "<wy><Wy>");
-    if (OneOf(c, {106, 141})) return FormInList(G, "<oni><one>") || Has(cases, "A");
-    if (OneOf(c, {107, 108, 109})) return false;
-    if (OneOf(c, {114, 127}))
+    if (IsOneOf(c, {104, 117, 118, 130, 131, 139})) return FormIs(G, "my");
+    if (IsOneOf(c, {105, 119, 120, 132, 133, 140})) return FormInList(G, "<wy><Wy>");
+    if (IsOneOf(c, {106, 141})) return FormInList(G, "<oni><one>") || Has(cases, "A");
+    if (IsOneOf(c, {107, 108, 109})) return false;
+    if (IsOneOf(c, {114, 127}))
       return FormInList(G, "<on><kto><nikt><ktoś><ktokolwiek><któż>"_cp1250) ||
              GroupCaseAndGenderIn(G, "1", genders({0, 1, 2}));
-    if (OneOf(c, {115, 128})) return FormIs(G, "ona") || GroupCaseAndGenderIn(G, "1", genders({3}));
-    if (OneOf(c, {116, 129}))
+    if (IsOneOf(c, {115, 128})) return FormIs(G, "ona") || GroupCaseAndGenderIn(G, "1", genders({3}));
+    if (IsOneOf(c, {116, 129}))
       return FormIs(G, "ono") || GroupCaseAndGenderIn(G, "1", genders({4})) ||
              (Has(cases, "A") && quantity);
-    if (OneOf(c, {121, 134})) return FormIs(G, "oni") || GroupCaseAndGenderIn(G, "A", genders({0}));
-    if (OneOf(c, {122, 135}))
+    if (IsOneOf(c, {121, 134})) return FormIs(G, "oni") || GroupCaseAndGenderIn(G, "A", genders({0}));
+    if (IsOneOf(c, {122, 135}))
       return FormIs(G, "one") || GroupCaseAndGenderIn(G, "A", genders({1, 2, 3, 4}));
     if (c >= 101 && c <= 141) return FormIs(G, "ja");
     return false;
@@ -93,8 +87,8 @@ void TWypowiedzeniePl::AgreeSubjectPersonPl(int V) {
     found = true;
     if (!third) break;
   }
-  if (!found && OneOf(c, {114, 115, 116, 121, 122, 127, 128, 129, 134, 135})) {
-    const bool plural = OneOf(c, {121, 122, 134, 135});
+  if (!found && IsOneOf(c, {114, 115, 116, 121, 122, 127, 128, 129, 134, 135})) {
+    const bool plural = IsOneOf(c, {121, 122, 134, 135});
     for (int g : candidates)
       if (GroupCaseInGenderUnset(g, plural ? "A" : "1")) {
         group(g).SetKind(kKindS);
@@ -102,10 +96,10 @@ void TWypowiedzeniePl::AgreeSubjectPersonPl(int V) {
         break;
       }
   }
-  if (!found && OneOf(c, {106, 121, 122, 134, 135, 141})) {
+  if (!found && IsOneOf(c, {106, 121, 122, 134, 135, 141})) {
     for (int g : candidates) {
-      const bool takes = OneOf(c, {106, 141})   ? GroupCaseIn(g, "1")
-                         : OneOf(c, {121, 134}) ? GroupCaseAndGenderIn(g, "1", genders({0}))
+      const bool takes = IsOneOf(c, {106, 141})   ? GroupCaseIn(g, "1")
+                         : IsOneOf(c, {121, 134}) ? GroupCaseAndGenderIn(g, "1", genders({0}))
                                                 : GroupCaseAndGenderIn(g, "1", genders({1, 2, 3, 4}));
       if (takes) {
         group(g).SetKind(kKindSH);
@@ -126,7 +120,7 @@ void TWypowiedzeniePl::AssignClauseRoles() {
   const int count = Words().WordCount();
   for (int start = 0; start < count; start = ClauseEndOf(start) + 1) {
     const int v = FindFiniteVerbInClause(start);
-    if (v >= 0 && !OneOf(WordAt(v).ClassCode, {100, 107, 108, 109, 144, 146})) {
+    if (v >= 0 && !IsOneOf(WordAt(v).ClassCode, {100, 107, 108, 109, 144, 146})) {
       AgreeSubjectPerson(v);
       if (!HasSubjectInClause(v, true, true, true, true, true)) {
         SetHeadlessGroupCases(start);
@@ -223,7 +217,7 @@ void TWypowiedzeniePl::AdjustSubjectComplementKinds() {
       group(swap ? Q1 : Q2).SetKind(kKindD);
     } else if (S < 0 && Q1 >= 0) {
       const int pn = v >= 0 ? group(v).PersonNumber : 0;
-      if (!(v >= 0 && v < Q1 && IsTransitiveUse(v) && OneOf(pn, {0, 3, 6}))) group(Q1).SetKind(kKindS);
+      if (!(v >= 0 && v < Q1 && IsTransitiveUse(v) && IsOneOf(pn, {0, 3, 6}))) group(Q1).SetKind(kKindS);
     } else if (S < 0 && Q1 < 0 && U >= 0 && D >= 0 && U < v && v < D) {
       group(U).SetKind(kKindSU);
     }

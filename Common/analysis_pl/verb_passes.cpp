@@ -35,12 +35,6 @@ constexpr TWordClassSet kParticipleAndVerbalNoun =
 constexpr TWordClassSet kPredicativeNounClasses{5, 12, 37, 38, 184, 187};
 constexpr TWordClassSet kAdjectiveAndParticiple = kPlAdjectiveClasses | TWordClassSet::Range(150, 170);
 
-bool OneOf(int Value, std::initializer_list<int> Values) {
-  for (int v : Values)
-    if (v == Value) return true;
-  return false;
-}
-
 // Person-number and verb form of the finite classes 101..141, in order.
 struct TFiniteClassForm {
   int PersonNumber;
@@ -182,7 +176,7 @@ void TWypowiedzeniePl::SetVerbGroupTense() {
     if (group.HasFlag(kFlagSubjunctiveGroup)) {
       const auto past = std::find(kSubjunctivePastForms.begin(), kSubjunctivePastForms.end(),
                                   group.VerbForm) != kSubjunctivePastForms.end();
-      if (OneOf(group.VerbForm, {1, 3})) {
+      if (IsOneOf(group.VerbForm, {1, 3})) {
         group.TargetTense = 6;
       } else if (past) {
         const int before = SkipNegationAndAdverbs(group.FirstWord - 1, true);
@@ -190,7 +184,7 @@ void TWypowiedzeniePl::SetVerbGroupTense() {
       }
     }
     std::string placeholder;
-    if (!OneOf(group.VerbForm, {5, 52, 53, 54, 55})) {
+    if (!IsOneOf(group.VerbForm, {5, 52, 53, 54, 55})) {
       const auto pronounNear = [&](int From) {
         int first, last;
         GetClauseBounds(From, first, last);

@@ -42,12 +42,6 @@ constexpr std::string_view kCliticsBeforeVerb =
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
 constexpr std::string_view kAdverbsBeforeVerb = "<never><always><ever><already>";
 
-bool OneOf(int Value, std::initializer_list<int> Values) {
-  for (int v : Values)
-    if (v == Value) return true;
-  return false;
-}
-
 }  // namespace
 
 // ---- Subject and object around the verb ----
@@ -109,7 +103,7 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
     const int pn = verbGroup.PersonNumber;
     bool done = false;
     if (HasFeature(V, kFeatTransitive) &&
-        (OneOf(pn, {1, 2, 4, 5}) || OneOf(verbGroup.VerbForm, {5, 52, 54, 55}))) {
+        (IsOneOf(pn, {1, 2, 4, 5}) || IsOneOf(verbGroup.VerbForm, {5, 52, 54, 55}))) {
       if (D >= 0 && (S < 0 || S < D) && sameGroup(before, D) && !LemmaInList(D, kRelativeForms) &&
           singleAndOthersOblique(S) && endOrPronoun) {
         if (!blocked) moveDAfterV();
@@ -117,7 +111,7 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
       } else if (S < 0 && D >= 0) {
         words.GetWord(D).AddRuleTag("[PSH]");
       }
-    } else if (HasFeature(V, kFeatTransitive) && OneOf(pn, {3, 6})) {
+    } else if (HasFeature(V, kFeatTransitive) && IsOneOf(pn, {3, 6})) {
       if (S >= 0 && D >= 0 && twoGroups(before, S, true) && !LemmaInList(D, kRelativeForms) &&
           singleAndOthersOblique(S) && endOrPronoun && !infinitiveBefore && !blocked) {
         if (S < D) {
@@ -220,7 +214,7 @@ namespace {
 // subjects; false when none.
 bool FindAntecedent(TWypowiedzeniePl& U, int B, std::initializer_list<int> Genders, int& Gender,
                     bool& EndsInSc) {
-  const auto wanted = [&](int G) { return OneOf(G, Genders); };
+  const auto wanted = [&](int G) { return IsOneOf(G, Genders); };
   for (int j = B - 2; j >= 0; --j) {
     if (!U.IsSubjectGroupAt(j, true, true, true, true, true)) continue;
     const TCustomWypGrupa& group = U.Words().GetWord(j).GetGroup();
@@ -269,9 +263,9 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
         const int c1 = WordAt(V).ClassCode;
         const int c0 = WordAt(V0).ClassCode;
         wanted = (p1 == 3 && p0 != 3) || (p1 == 6 && p0 != 6) ||
-                 (OneOf(c1, {114, 127}) && OneOf(c0, {115, 116, 128, 129})) ||
-                 (OneOf(c1, {115, 128}) && OneOf(c0, {114, 116, 127, 129})) ||
-                 (OneOf(c1, {116, 129}) && OneOf(c0, {114, 115, 127, 128}));
+                 (IsOneOf(c1, {114, 127}) && IsOneOf(c0, {115, 116, 128, 129})) ||
+                 (IsOneOf(c1, {115, 128}) && IsOneOf(c0, {114, 116, 127, 129})) ||
+                 (IsOneOf(c1, {116, 129}) && IsOneOf(c0, {114, 115, 127, 128}));
       }
     }
     if (!wanted || hasSubject || ClauseHasKind19Group(B) || V < 0 || !InGroup(V) ||
@@ -285,14 +279,14 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
     if (pn == 6) {
       placeholder = "oni0";
     } else if (pn == 3) {
-      if (OneOf(c, {116, 129})) {
+      if (IsOneOf(c, {116, 129})) {
         placeholder = "ono0";
-      } else if (OneOf(c, {114, 127})) {
+      } else if (IsOneOf(c, {114, 127})) {
         const bool thing = FindAntecedent(*this, B, {0, 1, 2}, gender, sc) && (gender == 1 || gender == 2);
         placeholder = thing ? "on2" : "on0";
-      } else if (OneOf(c, {115, 128})) {
+      } else if (IsOneOf(c, {115, 128})) {
         placeholder = FindAntecedent(*this, B, {3}, gender, sc) && sc ? "ona2" : "ona0";
-      } else if (OneOf(c, {103, 138})) {
+      } else if (IsOneOf(c, {103, 138})) {
         if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
           placeholder = "ono32";
         else if (gender == 0)
@@ -363,7 +357,7 @@ void TWypowiedzeniePl::InsertSubjectPronoun(int V, const std::string& Placeholde
   } else {
     const int c = WordAt(FindFiniteVerbInClause(p)).ClassCode;
     const auto byClass = [c](std::initializer_list<int> Masculine, std::initializer_list<int> Feminine) {
-      return OneOf(c, Masculine) ? 0 : OneOf(c, Feminine) ? 3 : -1;
+      return IsOneOf(c, Masculine) ? 0 : IsOneOf(c, Feminine) ? 3 : -1;
     };
     int g = -1;
     if (Placeholder == "ja0") g = byClass({110, 123}, {111, 124});

@@ -139,27 +139,29 @@ TEST(PolishDiscontinuousGroups, AdjectiveFindsItsNounOverOtherGroups) {
   EXPECT_EQ(other.U.WordAt(0).RuleTrace, "");
 }
 
+// "dla kota": the preposition governs the genitive; the noun's readings are
+// accusative ("kot4") and genitive ("kot2"), of those weights.
+void DlaKota(TKitUtterance& K, int AccusativeWeight, int GenitiveWeight) {
+  pltest::AddKitReading(K.U.WordAt(0), "dla_#91 $2 for", kPreposition);
+  K.Classes({kPreposition}).Readings(1, {{kNoun, AccusativeWeight}, {kNoun, GenitiveWeight}});
+  TZnaczenia& readings = K.U.WordAt(1).Meanings;
+  readings.Get(0).CaseCodes = "4";
+  readings.Get(0).Lemma = "kot4";
+  readings.Get(1).CaseCodes = "2";
+  readings.Get(1).Lemma = "kot2";
+  K.Group(1, 1, 0, "24");
+}
+
 TEST(PolishPrepositionCase, GovernedCasesNarrowTheGroupAndChooseTheHeadReading) {
   TKitUtterance k("dla kota"_cp1250);
-  pltest::AddKitReading(k.U.WordAt(0), "dla_#91 $2 for", kPreposition);
-  k.Classes({kPreposition}).Readings(1, {{kNoun, 50}, {kNoun, 50}});
-  k.U.WordAt(1).Meanings.Get(0).CaseCodes = "4";
-  k.U.WordAt(1).Meanings.Get(0).Lemma = "kot4";
-  k.U.WordAt(1).Meanings.Get(1).CaseCodes = "2";
-  k.U.WordAt(1).Meanings.Get(1).Lemma = "kot2";
-  k.Group(1, 1, 0, "24");
+  DlaKota(k, 50, 50);
   k.U.ApplyPrepositionCase();
   EXPECT_EQ(k.GroupOf(1).CaseCodes, "2");
   EXPECT_EQ(k.U.WordAt(1).Lemma, "kot2");
 
   // A dispreferred reading of another weight is not chosen.
   TKitUtterance weak("dla kota"_cp1250);
-  pltest::AddKitReading(weak.U.WordAt(0), "dla_#91 $2 for", kPreposition);
-  weak.Classes({kPreposition}).Readings(1, {{kNoun, 50}, {kNoun, 20}});
-  weak.U.WordAt(1).Meanings.Get(0).CaseCodes = "4";
-  weak.U.WordAt(1).Meanings.Get(1).CaseCodes = "2";
-  weak.U.WordAt(1).Meanings.Get(1).Lemma = "kot2";
-  weak.Group(1, 1, 0, "24");
+  DlaKota(weak, 50, 20);
   weak.U.ApplyPrepositionCase();
   EXPECT_EQ(weak.GroupOf(1).CaseCodes, "2");
   EXPECT_NE(weak.U.WordAt(1).Lemma, "kot2");

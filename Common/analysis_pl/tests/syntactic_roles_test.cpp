@@ -68,11 +68,22 @@ TEST(PolishClauseRoles, SubjectByPersonAndObjectsByCase) {
   }
 }
 
-TEST(PolishClauseRoles, PluralVerbWithSingularNominativeGivesKindSH) {
-  TKitUtterance k("Jan przyszli"_cp1250);
-  WithGroups(k, {kNoun, 121}, {"1:0"});
-  k.U.AssignClauseRoles();
-  EXPECT_EQ(k.GroupOf(0).Kind, kKindSH);
+TEST(PolishClauseRoles, SubjectByGenderOfAPastVerb) {
+  // A plural nominative of a non-personal gender fits the plural past.
+  TKitUtterance k("Dzieci przyszły"_cp1250);
+  WithGroups(k, {kNoun, 122}, {"AD:4"});
+  k.U.AgreeSubjectPerson(1);
+  EXPECT_EQ(k.GroupOf(0).Kind, kKindS);
+  // A nominative whose gender is still open fits when nothing else does.
+  TKitUtterance open("kto przyszła"_cp1250);
+  WithGroups(open, {kPronoun, 115}, {"1"});
+  open.U.AgreeSubjectPerson(1);
+  EXPECT_EQ(open.GroupOf(0).Kind, kKindS);
+  // A singular nominative with a plural verb is marked as disagreeing.
+  TKitUtterance sh("Jan przyszli"_cp1250);
+  WithGroups(sh, {kNoun, 121}, {"1:0"});
+  sh.U.AssignClauseRoles();
+  EXPECT_EQ(sh.GroupOf(0).Kind, kKindSH);
 }
 
 TEST(PolishClauseRoles, ComplementAfterTheVerbBecomesTheObject) {
