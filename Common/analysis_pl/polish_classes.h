@@ -1,6 +1,8 @@
 // Sets of Polish source class codes that the rule passes test words against.
 #pragma once
 
+#include <initializer_list>
+
 #include "utterance/word_class_set.h"
 
 namespace zendra {
@@ -20,5 +22,12 @@ inline constexpr TWordClassSet kPlFiniteVerbClasses =
     TWordClassSet::Range(101, 141) | TWordClassSet{144, 146, 148, 149};
 inline constexpr int kPlAdverbClass = 218;
 inline constexpr int kPlPrepositionClass = 211;
+
+// Value is one of the codes listed.
+constexpr bool IsOneOf(int Value, std::initializer_list<int> Codes) {
+  for (int code : Codes)
+    if (code == Value) return true;
+  return false;
+}
 
 }  // namespace zendra

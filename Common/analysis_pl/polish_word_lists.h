@@ -27,5 +27,7 @@ inline constexpr std::string_view kPlParticleForms =
     "<nemnogo><nazad><tomu nazad>"_cp1250;
 inline constexpr std::string_view kPlNegations = "<nie><nie1><nie2>";
 inline constexpr std::string_view kPlCoordinators = "<i><oraz><lub><albo><,>";
+// Sub-record marks of a reflexive verb reading.
+inline constexpr std::string_view kPlReflexiveMarkers = "<*R><*r><*‰><*ř>"_cp1250;
 
 }  // namespace zendra

@@ -155,6 +155,20 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void AdjustTimeExpressions();
   void MarkSobieWithVerb();
 
+  // --- Steps of the clause and verb passes that other passes call too ---
+  // The subject groups of finite verb V's clause, by V's person, number and
+  // gender (AgreeSubjectPersonPl does the work).
+  void AgreeSubjectPerson(int V);
+  void AgreeSubjectPersonPl(int V);
+  // The headless adjectival groups of I's clause take the cases and gender
+  // of their last word, then every group's ungoverned cases are narrowed.
+  void SetHeadlessGroupCases(int I);
+  // Word I is a predicative complement of a copula in its clause.
+  bool IsPredicativeWord(int I);
+  void ChooseMeaningByGroupCase(int I);
+  // A placeholder subject word ("ja0", "on0" ...) before verb V's group.
+  void InsertSubjectPronoun(int V, const std::string& Placeholder);
+
   // --- Shared predicates and finders (utterance_predicates.cpp); I is a
   // word index, and a position that is no word makes every test false ---
   // Word I's group kind: a basic subject kind (6, 9, 10, 31) with Basic, 15

@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view kCaseItems = "<c1><c2><c3><c4><c5><c6><c7>";
 constexpr std::string_view kRelativeLemmas =
     "<który><który0><który06><który1><który2><który3><który4>"_cp1250;
-constexpr std::string_view kReflexiveMarkers = "<*R><*r><*‰><*ř>"_cp1250;
 constexpr std::string_view kVerbPrepositions = "<in><into><to><of><on><by><at>";
 
 // Pattern-element kinds whose items are looked for in the whole clause.
@@ -212,7 +211,7 @@ bool TWypowiedzeniePl::HasReflexiveReading(int I) {
   if (!IsWordIndex(I)) return false;
   const TZnaczenia& readings = WordAt(I).Meanings;
   return readings.IndexOfReflexiveSubrecord() >= 0 ||
-         readings.IndexOfSubrecordMarker(kReflexiveMarkers) >= 0;
+         readings.IndexOfSubrecordMarker(kPlReflexiveMarkers) >= 0;
 }
 
 bool TWypowiedzeniePl::HasVerbCode6(int I) {

@@ -46,6 +46,9 @@ struct TWordValuesPl {
   // 0 unknown, 1 transitive, 2 intransitive, 4 transitive and intransitive
   // ("TV"), 5 intransitive and transitive ("VT").
   std::uint8_t TransitivityClass = 0;
+  // The word's own target tense code (91 -ing form, 92 past participle, 10
+  // verbal noun); 0 none.
+  int TargetTense = 0;
 };
 
 // One row of ParticipleEndings: the ending, what replaces it, the type code

@@ -1,0 +1,371 @@
+// English word order for a Polish utterance: subject and object put around
+// the verb (a fronted object makes the verb passive), "there" before a
+// verb-first existential sentence, and the subject pronouns Polish drops,
+// restored as placeholder words before their verbs.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
+#include "analysis_pl/utterance_pl.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "utterance/feature_catalogue.h"
+#include "utterance/utterance_list.h"
+
+namespace zendra {
+
+namespace {
+
+constexpr int kFeatPronounRestored = 83;  // an inserted subject placeholder
+constexpr int kFeatSubjectRestored = 84;  // its verb
+constexpr int kFeatPassive = 208;
+
+constexpr int kFlagMoveBlocked = 10;
+constexpr int kFlagNoPassive = 11;
+
+constexpr std::string_view kRelativeForms =
+    "<który><która><które><który0><który1><który0><który1><który2><który3><który4>"_cp1250;
+constexpr std::string_view kStativeTranslations = "<to hang><to stand><to sit>";
+constexpr std::string_view kExistentialTranslations = "<to exist><to come>";
+
+constexpr std::string_view kClauseOpenerLemmas =
+    "<że><jak><kiedy><zanim><nim><aby><żeby><by><który><który0><który1><która><które><który0>"
+    "<który1><który2><który3><który4><jeśli><jeżeli><gdzie>"_cp1250;
+constexpr std::string_view kRelativeLemmas =
+    "<który0><który1><który2><który3><który4><który><która><które><który0><który1><jaki><co>"
+    "<kto>"_cp1250;
+
+constexpr std::string_view kCliticsBeforeVerb =
+    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
+    "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+constexpr std::string_view kAdverbsBeforeVerb = "<never><always><ever><already>";
+
+}  // namespace
+
+// ---- Subject and object around the verb ----
+
+void TWypowiedzeniePl::ReorderSubjectAndObject() {
+  if (!Words().Context.Settings().ZmieniajSzykPL) return;
+  TWypSlowaPl& words = Words();
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !InVerbGroup(V) || FormIs(V - 1, "-")) continue;
+    const auto firstOfKind = [&](int Kind) {
+      for (int j = B; j <= E; ++j)
+        if (InNounGroup(j) && GroupKindIs(j, Kind)) return j;
+      return -1;
+    };
+    int S = firstOfKind(kKindS);
+    const int D = firstOfKind(kKindD);
+    const int U = firstOfKind(kKindSU);
+    TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    const int vFirst = GroupStartOf(V);
+    const int vLast = GroupEndOf(V);
+    const auto sameGroup = [this](int A, int C) { return A >= 0 && C >= 0 && GroupStartOf(A) == GroupStartOf(C); };
+    const TPartOfSpeechSet adverb = PartOfSpeechBit(kPosAdverb);
+    const int before = SkipPartsOfSpeech(vFirst - 1, adverb, true);
+    const int after = SkipPartsOfSpeech(vLast + 1, adverb);
+    const auto twoGroups = [&](int G1, int Subject, bool Before) {
+      if (!InNounGroup(G1)) return false;
+      const int G2 = Before ? GroupStartOf(G1) - 1 : GroupEndOf(G1) + 1;
+      if (!InNounGroup(G2)) return false;
+      return (sameGroup(G1, Subject) && sameGroup(G2, D)) || (sameGroup(G1, D) && sameGroup(G2, Subject));
+    };
+    const auto singleAndOthersOblique = [&](int Subject) {
+      if (!IsOneWordGroup(D) || (Subject >= 0 && !IsOneWordGroup(Subject))) return false;
+      for (int j = B; j <= E; ++j) {
+        if (!IsNounGroupStart(j) || !InPlainNounGroup(j) || sameGroup(j, D) || sameGroup(j, Subject))
+          continue;
+        const std::string& cases = words.GetWord(j).GetGroup().CaseCodes;
+        if (cases.empty() || !IsInTagList(cases.substr(0, 1), "<3><5><C><E>")) return false;
+      }
+      return true;
+    };
+    const bool clauseEnd = (B == 0 && E == words.WordCount() - 1) ||
+                           (PartOfSpeechIs(E + 1, kPosConjunction) && !FormInList(E + 1, "<i><a>"));
+    const bool endOrPronoun = clauseEnd || PartOfSpeechIs(D, kPosPronoun);
+    const bool infinitiveBefore =
+        D >= 0 && (ClassIs(GroupStartOf(D) - 1, 100) || ClassIn(GroupStartOf(D) - 1, ActiveParticipleClasses));
+    const bool blocked = D >= 0 && GroupHasFlag(D, kFlagMoveBlocked);
+    const auto moveDAfterV = [&] {
+      words.GetWord(D).AddRuleTag("[PS]");
+      words.MoveGroup(D, vLast + 1 + (ClassIs(vLast + 1, 100) ? 1 : 0));
+    };
+    // The object goes first and the verb becomes passive.
+    const auto makePassive = [&] {
+      words.GetWord(V).AddFeature(kFeatPassive);
+      words.GetWord(S).GetGroup().SetKind(kKindSVB);
+      words.GetWord(D).GetGroup().SetKind(kKindDVB);
+    };
+    const int pn = verbGroup.PersonNumber;
+    bool done = false;
+    if (HasFeature(V, kFeatTransitive) &&
+        (IsOneOf(pn, {1, 2, 4, 5}) || IsOneOf(verbGroup.VerbForm, {5, 52, 54, 55}))) {
+      if (D >= 0 && (S < 0 || S < D) && sameGroup(before, D) && !LemmaInList(D, kRelativeForms) &&
+          singleAndOthersOblique(S) && endOrPronoun) {
+        if (!blocked) moveDAfterV();
+        done = true;
+      } else if (S < 0 && D >= 0) {
+        words.GetWord(D).AddRuleTag("[PSH]");
+      }
+    } else if (HasFeature(V, kFeatTransitive) && IsOneOf(pn, {3, 6})) {
+      if (S >= 0 && D >= 0 && twoGroups(before, S, true) && !LemmaInList(D, kRelativeForms) &&
+          singleAndOthersOblique(S) && endOrPronoun && !infinitiveBefore && !blocked) {
+        if (S < D) {
+          moveDAfterV();
+        } else if (!verbGroup.HasFlag(kFlagNoPassive)) {
+          words.GetWord(S).AddRuleTag("[PS]");
+          makePassive();
+          words.MoveGroup(S, vLast + 1);
+        }
+        done = true;
+      } else if (S >= 0 && D >= 0 && twoGroups(after, S, false) && singleAndOthersOblique(S) &&
+                 endOrPronoun && !infinitiveBefore) {
+        if (S < D) {
+          words.GetWord(S).AddRuleTag("[PS]");
+          words.MoveGroup(S, vFirst);
+        } else if (!verbGroup.HasFlag(kFlagNoPassive)) {
+          words.GetWord(D).AddRuleTag("[PS]");
+          makePassive();
+          words.MoveGroup(D, vFirst);
+        }
+        done = true;
+      } else if (S < 0 && U >= 0 && D >= 0 && twoGroups(before, U, true) &&
+                 singleAndOthersOblique(U) && endOrPronoun && !infinitiveBefore && !blocked && U < D) {
+        moveDAfterV();
+        done = true;
+      } else if (S >= 0 && D >= 0) {
+        words.GetWord(D).AddRuleTag("[PSH]");
+      }
+    }
+    if (done) continue;
+    if (!HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V)) continue;
+    S = firstOfKind(kKindS);
+    if (S != vLast + 1) continue;
+    bool onlyAdverbialsBefore = true;
+    for (int j = B; j < vFirst && onlyAdverbialsBefore;) {
+      if (PartOfSpeechIs(j, kPosAdverb)) {
+        ++j;
+      } else if (IsGroupPreposition(j)) {
+        j = GroupEndOf(j + 1) + 1;
+      } else {
+        onlyAdverbialsBefore = false;
+      }
+    }
+    std::string translation;
+    WordAt(V).GetFirstTranslation(false, translation);
+    if (onlyAdverbialsBefore && IsOneWordGroup(S) && InPlainNounGroup(S) &&
+        WordAt(S).Meanings.Count() > 0 && !InNounGroup(S + 1) &&
+        !IsInTagList(translation, kStativeTranslations)) {
+      words.GetWord(S).AddRuleTag("[PS_I]");
+      words.MoveGroup(S, vFirst);
+    } else {
+      words.GetWord(S).AddRuleTag("[PSH_I]");
+    }
+  }
+}
+
+// ---- "there" ----
+
+void TWypowiedzeniePl::InsertExistentialThere() {
+  TWypSlowaPl& words = Words();
+  const int count = words.WordCount();
+  if (count < 2 || !ClassIn(0, kPlVerbClasses - TWordClassSet{100}) || ClauseEndOf(0) != count - 1)
+    return;
+  if (!HasSubjectInClause(0, true, true, true, true, true) || TrailingTextContains("?") ||
+      HasRelativeSubjectOrObject(0))
+    return;
+  TWypSlowoPl& verb = WordAt(0);
+  const auto there = [&verb] { verb.TargetPreWord.insert(0, "there "); };
+  std::string translation;
+  verb.GetFirstTranslation(false, translation);
+  if (!words.Context.Settings().ZmieniajSzykPL || IsInTagList(translation, kExistentialTranslations)) {
+    there();
+    return;
+  }
+  if (InNounGroup(1) && !GroupKindIs(1, kKindSD)) {
+    const int next = GroupEndOf(1) + 1;
+    if (!(InNounGroup(next) && !GroupKindIs(next, kKindD))) {
+      if (!GroupCaseIn(next, "2B") && !GroupHasFlag(0, kFlagNoPassive)) {
+        const int moved = GroupEndOf(0) + 1;
+        if (InNounGroup(moved)) {
+          words.MoveGroup(moved, 0);
+        } else if (!InGroup(moved)) {
+          words.MoveWord(moved, 0);
+          if (PartOfSpeechIs(0, kPosPreposition) && InNounGroup(moved + 1)) words.MoveGroup(moved + 1, 1);
+        }
+      }
+      return;
+    }
+  }
+  if (GroupKindIs(1, kKindSD) && HasFeature(0, kFeatTransitive)) return;
+  there();
+}
+
+// ---- Dropped subjects ----
+
+namespace {
+
+// The gender (and the "-ść" head) of the nearest subject of a gender of
+// Genders before the clause starting at B, or of the paragraph's remembered
+// subjects; false when none.
+bool FindAntecedent(TWypowiedzeniePl& U, int B, std::initializer_list<int> Genders, int& Gender,
+                    bool& EndsInSc) {
+  const auto wanted = [&](int G) { return IsOneOf(G, Genders); };
+  for (int j = B - 2; j >= 0; --j) {
+    if (!U.IsSubjectGroupAt(j, true, true, true, true, true)) continue;
+    const TCustomWypGrupa& group = U.Words().GetWord(j).GetGroup();
+    if (!wanted(group.Gender) || group.Number >= 2) continue;
+    Gender = group.Gender;
+    const int head = U.HeadNounOfGroup(j);
+    EndsInSc = head >= 0 && U.WordAt(head).Form.ends_with("ść"_cp1250);
+    return true;
+  }
+  if (!U.Owner) return false;
+  TPodmiotyZdan& subjects = U.Owner->Subjects;
+  for (int k = subjects.Count() - 1; k >= 0; --k) {
+    const TPodmiotZdania& subject = subjects.GetItem(k);
+    if (!wanted(subject.Gender) || subject.Number >= 2) continue;
+    Gender = subject.Gender;
+    EndsInSc = subject.Flag;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
+  TWypSlowaPl& words = Words();
+  int previous = -1;  // start of the preceding clause
+  for (int B = 0; B < words.WordCount(); previous = B, B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const bool hasSubject = HasSubjectInClause(B, true, true, true, true, true);
+    bool placed = false;
+    for (int j = B; j <= E; ++j) {
+      if (WordAt(j).SubjectPlaceholder.empty()) continue;
+      placed = true;
+      if (hasSubject) WordAt(j).SubjectPlaceholder.clear();
+    }
+    if (placed) continue;
+    const int V = FindFiniteVerbInClause(B);
+    bool wanted = B == 0 || LemmaInList(SkipCommas(B, false), kClauseOpenerLemmas);
+    if (!wanted && previous >= 0) {
+      const int V0 = FindFiniteVerbInClause(previous);
+      bool relative = false;
+      for (int j = previous; j < B; ++j) relative = relative || LemmaInList(j, kRelativeLemmas);
+      if (!relative && V >= 0 && V0 >= 0) {
+        const int p1 = words.GetWord(V).GetGroup().PersonNumber;
+        const int p0 = words.GetWord(V0).GetGroup().PersonNumber;
+        const int c1 = WordAt(V).ClassCode;
+        const int c0 = WordAt(V0).ClassCode;
+        wanted = (p1 == 3 && p0 != 3) || (p1 == 6 && p0 != 6) ||
+                 (IsOneOf(c1, {114, 127}) && IsOneOf(c0, {115, 116, 128, 129})) ||
+                 (IsOneOf(c1, {115, 128}) && IsOneOf(c0, {114, 116, 127, 129})) ||
+                 (IsOneOf(c1, {116, 129}) && IsOneOf(c0, {114, 115, 127, 128}));
+      }
+    }
+    if (!wanted || hasSubject || ClauseHasKind19Group(B) || V < 0 || !InGroup(V) ||
+        HasFeature(V, kFeatImpersonalPassive))
+      continue;
+    const int pn = words.GetWord(V).GetGroup().PersonNumber;
+    const int c = WordAt(V).ClassCode;
+    int gender = -1;
+    bool sc = false;
+    std::string placeholder;
+    if (pn == 6) {
+      placeholder = "oni0";
+    } else if (pn == 3) {
+      if (IsOneOf(c, {116, 129})) {
+        placeholder = "ono0";
+      } else if (IsOneOf(c, {114, 127})) {
+        const bool thing = FindAntecedent(*this, B, {0, 1, 2}, gender, sc) && (gender == 1 || gender == 2);
+        placeholder = thing ? "on2" : "on0";
+      } else if (IsOneOf(c, {115, 128})) {
+        placeholder = FindAntecedent(*this, B, {3}, gender, sc) && sc ? "ona2" : "ona0";
+      } else if (IsOneOf(c, {103, 138})) {
+        if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
+          placeholder = "ono32";
+        else if (gender == 0)
+          placeholder = "on30";
+        else if (gender == 1 || gender == 2)
+          placeholder = "on31";
+        else if (gender == 3)
+          placeholder = sc ? "ona31" : "ona30";
+        else
+          placeholder = "ono3";
+      }
+    }
+    WordAt(V).SubjectPlaceholder = placeholder;
+  }
+}
+
+void TWypowiedzeniePl::InsertSubjectPronouns() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    if (word.SubjectPlaceholder.empty()) continue;
+    const std::string placeholder = word.SubjectPlaceholder;
+    word.SubjectPlaceholder.clear();
+    InsertSubjectPronoun(i, placeholder);
+    ++i;
+  }
+}
+
+void TWypowiedzeniePl::InsertSubjectPronoun(int V, const std::string& Placeholder) {
+  if (Placeholder.empty() || !InVerbGroup(V)) return;
+  TWypSlowaPl& words = Words();
+  const int clauseStart = ClauseStartOf(V);
+  int p = GroupStartOf(V);
+  if (p > clauseStart && FormInList(p - 1, "<nie1><nie2>")) --p;
+  while (p > clauseStart && (!InGroup(p - 1) || IsOneWordGroup(p - 1))) {
+    std::string translation;
+    WordAt(p - 1).GetFirstTranslation(false, translation);
+    if (!FormInList(p - 1, kCliticsBeforeVerb) && !IsInTagList(translation, kAdverbsBeforeVerb)) break;
+    --p;
+  }
+  const int verb = V + (p <= V ? 1 : 0);
+  if (!words.InsertWord(p, Placeholder, false, false)) return;
+  WordAt(verb).AddFeature(kFeatSubjectRestored);
+  TWypSlowoPl& pronoun = WordAt(p);
+  pronoun.AddFeature(kFeatPronounRestored);
+  if (!InGroup(p)) words.AddGroup(p, 0);
+  TCustomWypGrupa& group = words.GetWord(p).GetGroup();
+  group.SetKind(kKindS);
+  if (p == clauseStart) {
+    WordAt(p + 1).RemoveFeature(kFeatClauseStart);
+    pronoun.AddFeature(kFeatClauseStart);
+  }
+  const auto is = [&Placeholder](std::string_view List) { return IsInTagList(Placeholder, List); };
+  group.CaseCodes = Placeholder == "ja1" ? "2" : is("<my0><wy0><oni0>") ? "A" : "1";
+  if (is("<my0><wy0><oni0>")) group.Number = 2;
+  if (FormInList(p - 1, "<niech><niechaj>")) {
+    if (Placeholder == "ja0") pronoun.FixedText = "me";
+    else if (is("<on0><on30>")) pronoun.FixedText = "him";
+    else if (is("<ona0><ona30>")) pronoun.FixedText = "her";
+    else if (Placeholder == "my0") pronoun.FixedText = "us";
+    else if (Placeholder == "oni0") pronoun.FixedText = "them";
+  }
+  if (is("<on0><on30><oni0>")) {
+    group.Gender = 0;
+  } else if (is("<ona0><ona30><one>")) {
+    group.Gender = 3;
+  } else if (is("<on2><on31><ona2><ona31><ono0><ono3><ono32>")) {
+    group.Gender = 4;
+  } else {
+    const int c = WordAt(FindFiniteVerbInClause(p)).ClassCode;
+    const auto byClass = [c](std::initializer_list<int> Masculine, std::initializer_list<int> Feminine) {
+      return IsOneOf(c, Masculine) ? 0 : IsOneOf(c, Feminine) ? 3 : -1;
+    };
+    int g = -1;
+    if (Placeholder == "ja0") g = byClass({110, 123}, {111, 124});
+    else if (Placeholder == "ty0") g = byClass({112, 125}, {113, 126});
+    else if (Placeholder == "my0") g = byClass({117, 130}, {118, 131});
+    else if (Placeholder == "wy0") g = byClass({119, 132}, {120, 133});
+    if (g >= 0) group.Gender = g;
+  }
+}
+
+}  // namespace zendra
