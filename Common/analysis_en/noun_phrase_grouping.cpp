@@ -138,6 +138,27 @@ void MarkNounOrAdjective(TWypowiedzenieEn& U, int L, int First, int Last) {
 
 }  // namespace
 
+void TWypowiedzenieEn::NarrowCombinedWordsForGrouping() {
+  for (int i = 0; i < WordList_.WordCount(); ++i) {
+    TWypSlowoEn& word = WordAt(i);
+    const int narrowed = GroupingNarrowing(word.ClassCode);
+    const TPartOfSpeech dictionary = word.DictionaryPartOfSpeech();
+    if (narrowed == 0 || (dictionary != kPosNoun && dictionary != kPosAdjective)) continue;
+    word.GroupingMark = true;
+    word.SavedClass = word.ClassCode;
+    word.SetClass(narrowed);
+  }
+}
+
+void TWypowiedzenieEn::RestoreCombinedWords() {
+  for (int i = 0; i < WordList_.WordCount(); ++i) {
+    TWypSlowoEn& word = WordAt(i);
+    if (!word.GroupingMark) continue;
+    word.SetClass(word.SavedClass);
+    word.GroupingMark = false;
+  }
+}
+
 int TWypowiedzenieEn::NounPhraseState(int I) {
   if (!IsWordIndex(I)) return 0;
   static constexpr TWordClassSet kState1 = {21, 22, 25, 28, 29, 53, 80, 104, 105, 116, 117, 128};
@@ -163,15 +184,7 @@ int TWypowiedzenieEn::NounPhraseState(int I) {
 void TWypowiedzenieEn::GroupNounPhrases() {
   const int count = WordList_.WordCount();
   // Phase 1: combined words read as nouns or adjectives for the time being.
-  for (int i = 0; i < count; ++i) {
-    TWypSlowoEn& word = WordAt(i);
-    const int narrowed = GroupingNarrowing(word.ClassCode);
-    const TPartOfSpeech dictionary = word.DictionaryPartOfSpeech();
-    if (narrowed == 0 || (dictionary != kPosNoun && dictionary != kPosAdjective)) continue;
-    word.GroupingMark = true;
-    word.SavedClass = word.ClassCode;
-    word.SetClass(narrowed);
-  }
+  NarrowCombinedWordsForGrouping();
   for (int i = 0; i < count; ++i) WordAt(i).GroupingNumber = WordAt(i).ClassCode;
 
   // Phase 2: the groups.
@@ -462,12 +475,7 @@ void TWypowiedzenieEn::GroupNounPhrases() {
   }
 
   // Phase 3: the combined words get their classes back.
-  for (int i = 0; i < count; ++i) {
-    TWypSlowoEn& word = WordAt(i);
-    if (!word.GroupingMark) continue;
-    word.SetClass(word.SavedClass);
-    word.GroupingMark = false;
-  }
+  RestoreCombinedWords();
 
   // Phase 4: a quantifier before "of" and a nominal group.
   for (int j = 0; j < count; ++j) {
