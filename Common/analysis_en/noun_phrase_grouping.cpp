@@ -34,10 +34,6 @@ constexpr std::string_view kQuantifiersBeforeOf =
     "<some><any><none><many><too many><much><too much><a little><a lot><little><lot><lots>"
     "<all><all2><these><those>";
 
-constexpr TWordClassSet kStartClasses = {
-    1,   2,   3,   8,   12,  15,  16,  21,  22,  25,  28,  29,  41,  53,  60,  61,  62,
-    65,  66,  80,  81,  82,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113,
-    114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 255};
 // A word of these classes after the group's first word ends the group
 // before it.
 constexpr TWordClassSet kPronounClassesInside = {81,  82,  101, 102, 103, 104, 105, 106, 107, 108,
@@ -190,7 +186,7 @@ void TWypowiedzenieEn::GroupNounPhrases() {
   // Phase 2: the groups.
   for (int j = 0; j < count; ++j) {
     const bool compass = FormInList(j, kCompassForms);
-    if ((!ClassIn(j, kStartClasses) && !compass) || InGroup(j) ||
+    if ((!ClassIn(j, kGroupStartClasses) && !compass) || InGroup(j) ||
         FormInList(j, kAuxiliaryAndModalForms))
       continue;
     if (FormInList(j, kAdverbialForms) &&

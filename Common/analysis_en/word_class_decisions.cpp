@@ -32,11 +32,6 @@ constexpr TWordClassSet kAdjectiveContext = {31, 32, 33, 34,  35,  36,  37,  38,
                                              41, 42, 43, 44,  45,  46,  47,  48,  49,  80,
                                              104, 105, 116, 117, 122, 123, 127, 128};
 constexpr TWordClassSet kAdjectiveContext2 = kAdjectiveContext | TWordClassSet{90};
-// The group-start classes of the noun-phrase grouping.
-constexpr TWordClassSet kGroupStartClasses = {
-    1,   2,   3,   8,   12,  15,  16,  21,  22,  25,  28,  29,  41,  53,  60,  61,  62,
-    65,  66,  80,  81,  82,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113,
-    114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 255};
 constexpr std::string_view kOwnAfter = "<I><you1><thou><we><they>";
 constexpr std::string_view kProvidedVerbLemmas = "<be><have>";
 constexpr std::string_view kProvidedVerbPrepositions = "<for><with><by>";
@@ -46,7 +41,6 @@ constexpr std::string_view kForwardModals = "<will><would><can><could>";
 constexpr std::string_view kCloseVerbBefore =
     "<to><in order to><as to><so as to><do><does><did><will><would><shall><should><must><can>"
     "<cannot><may><might><ought><dare><to><in order to><I><we><they><you1><thou>";
-constexpr std::string_view kBeFormsForAdverbs = "<be><am><is><are><was><were><being><been>";
 constexpr TWordClassSet kAdverbAfterBe = {41, 51, 53};
 constexpr std::string_view kForSubjects = "<I><he><she><we><they>";
 
@@ -123,7 +117,7 @@ void ResolveAdjectiveOrAdverb(TWypowiedzenieEn& U, int I) {
       cls = 21;
   } else if (U.PartOfSpeechIs(I + 1, kPosNoun)) {
     cls = 21;
-  } else if (U.FormInList(U.ScanToPartOfSpeech(I - 1, kVerbMask, true), kBeFormsForAdverbs)) {
+  } else if (U.FormInList(U.ScanToPartOfSpeech(I - 1, kVerbMask, true), kBeForms)) {
     if (word.Form == "round")
       cls = 21;
     else if (word.Form == "outside" || U.ClassIn(I + 1, kAdverbAfterBe) ||
