@@ -28,9 +28,8 @@ constexpr TWordClassSet kNounsAfterWhat = {1, 15, 21, 117};
 constexpr std::string_view kPossessivesAfterBe = "<my><your><thy><his><her1><its><our><their>";
 
 bool MayBeVerb(int Class) {
-  return Class >= 0 &&
-         (PartsOfSpeechOfClass(static_cast<TWordClass>(Class), kLangEnglish) &
-          PartOfSpeechBit(kPosVerb)) != 0;
+  return Class >= 0 && (PartsOfSpeechOfClass(static_cast<TWordClass>(Class), kLangEnglish) &
+                        PartOfSpeechBit(kPosVerb)) != 0;
 }
 
 // The verb reading of a noun-or-verb word I by its neighbours: before "to"
@@ -64,8 +63,8 @@ void ChooseReadingOfSeveral(TWypowiedzenieEn& U, int I) {
     word.SelectMeaningOfClass(kPastClasses, false);
     if (!kPastClasses.Contains(word.ClassCode)) word.SelectMeaningOfPartOfSpeech(kPosVerb);
   } else if (ReadsAsVerb(U, I)) {
-    word.SetClass(NarrowClassToPartOfSpeech(static_cast<TWordClass>(word.ClassCode), kPosVerb,
-                                            kLangEnglish));
+    word.SetClass(
+        NarrowClassToPartOfSpeech(static_cast<TWordClass>(word.ClassCode), kPosVerb, kLangEnglish));
   } else {
     word.SelectMeaningByAllowedSubrecord();
   }
@@ -96,8 +95,8 @@ void TWypowiedzenieEn::ChooseReadingsOfCombinedWords() {
     if (SavedClassIn(i, {11, 12, 13}) && word.ClassCode == 21) {
       word.SetClass(53);
     } else if (FormInList(i, kIrregularPastForms) && word.ClassCode == 31) {
-      word.SelectMeaningOfClass(FormInList(i - 1, kBaseFormBefore) ? TWordClassSet{31} : kPastClasses,
-                                false);
+      word.SelectMeaningOfClass(
+          FormInList(i - 1, kBaseFormBefore) ? TWordClassSet{31} : kPastClasses, false);
     } else if (kThoughtVerbClasses.Contains(word.ClassCode) && word.Lemma == "thought") {
       word.SelectMeaningOfClass(kThoughtVerbClasses, true);
     }

@@ -19,7 +19,8 @@ constexpr std::string_view kReflexivePronouns =
     "<self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     "<themselves><oneself>";
 constexpr TWordClassSet kFiniteVerbClasses = {31, 32, 35, 52};
-constexpr TWordClassSet kVerbsAfterSubjectYou = {4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 51, 52, 56, 57};
+constexpr TWordClassSet kVerbsAfterSubjectYou = {4,  5,  6,  9,  13, 14, 23,
+                                                 24, 26, 31, 51, 52, 56, 57};
 constexpr TWordClassSet kVerbsAfterSubjectIt = {13, 14, 17, 32, 52, 56};
 
 // Whether "you" or "it" at J is an object.
@@ -32,7 +33,8 @@ bool IsObjectPronoun(TWypowiedzenieEn& U, int J) {
   if (U.ClassIn(b, kFiniteVerbClasses) || !U.HasVerbBackToClauseStart(p) ||
       U.FormInList(n, kAuxiliaryAndModalForms))
     return false;
-  if (U.FormIs(J, "you")) return !U.ClassIn(n, kVerbsAfterSubjectYou) && !U.ClassIn(b, kVerbsAfterSubjectYou);
+  if (U.FormIs(J, "you"))
+    return !U.ClassIn(n, kVerbsAfterSubjectYou) && !U.ClassIn(b, kVerbsAfterSubjectYou);
   if (U.ClassIn(n, kVerbsAfterSubjectIt) || U.ClassIn(b, kVerbsAfterSubjectIt)) return false;
   return !(U.ClassIs(n, 51) || U.ClassIs(b, 51)) || U.HasVerbBackToClauseStart(J);
 }

@@ -28,8 +28,8 @@ constexpr std::string_view kPlaceForms =
     "<South-West><Northeast><Southeast><Northwest><Southwest>";
 // Classes of the word before that make "forward", "close" and "near"
 // adjectives (articles, determiners, verbs; with 90 also prepositions).
-constexpr TWordClassSet kAdjectiveContext = {31, 32, 33, 34,  35,  36,  37,  38,  39,  40,
-                                             41, 42, 43, 44,  45,  46,  47,  48,  49,  80,
+constexpr TWordClassSet kAdjectiveContext = {31,  32,  33,  34,  35,  36,  37,  38, 39, 40,
+                                             41,  42,  43,  44,  45,  46,  47,  48, 49, 80,
                                              104, 105, 116, 117, 122, 123, 127, 128};
 constexpr TWordClassSet kAdjectiveContext2 = kAdjectiveContext | TWordClassSet{90};
 constexpr std::string_view kOwnAfter = "<I><you1><thou><we><they>";
@@ -112,7 +112,8 @@ void ResolveAdjectiveOrAdverb(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
   int cls = 99;
   if (word.Form == "first") {
-    if ((U.PartOfSpeechIs(U.GroupHeadOf(I), kPosNoun) && U.PartOfSpeechIn(I + 1, kNounOrAdjective)) ||
+    if ((U.PartOfSpeechIs(U.GroupHeadOf(I), kPosNoun) &&
+         U.PartOfSpeechIn(I + 1, kNounOrAdjective)) ||
         U.PartOfSpeechIs(I - 1, kPosDeterminer) || U.FormInList(I + 1, kEmDashForms))
       cls = 21;
   } else if (U.PartOfSpeechIs(I + 1, kPosNoun)) {
@@ -255,8 +256,8 @@ void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
     ResolveNear(U, I);
   } else if (word.ClassCode == 3) {
     const bool nounNext =
-        U.PartOfSpeechIs(I + 1, kPosNoun) ||
-        (U.PartOfSpeechIs(I + 1, kPosSeveral) && U.WordAt(I + 1).DictionaryPartOfSpeech() == kPosNoun);
+        U.PartOfSpeechIs(I + 1, kPosNoun) || (U.PartOfSpeechIs(I + 1, kPosSeveral) &&
+                                              U.WordAt(I + 1).DictionaryPartOfSpeech() == kPosNoun);
     word.SetClass(nounNext ? 22 : 1);
     word.GroupingMark = false;
   } else if (word.ClassCode == 27 || (word.GroupingMark && word.SavedClass == 27)) {
@@ -360,8 +361,7 @@ void ResolveAfterNoun(TWypowiedzenieEn& U, int I) {
   }
   if (U.InPrepositionalGroup(b)) {
     for (int j = I + 1; U.IsWordIndex(j); ++j) {
-      if (U.PartOfSpeechIs(j, kPosConjunction) || U.FormIs(j, ",") || U.InPlainNounGroup(j))
-        break;
+      if (U.PartOfSpeechIs(j, kPosConjunction) || U.FormIs(j, ",") || U.InPlainNounGroup(j)) break;
       if (U.PartOfSpeechIs(j, kPosVerb) && U.WordAt(j).Infinitive == 0) {
         U.WordAt(b).AddRuleTag("[JEST_CZAS_BEZ_GNB]");
         break;
@@ -403,7 +403,8 @@ void ApplyCombinedWordRule(TWypowiedzenieEn& U, int I) {
     word.AddRuleTag("[SUBST_POSS1]");
   } else if (cls == 17 && U.FormInList(b, kAndOr) && U.GroupHeadIsNominal(b - 1) &&
              U.PartOfSpeechIs(b - 1, kPosNoun) &&
-             !U.ClassIn(U.ScanToVerbLike(b - 1, true), {17, 32}) && U.FindVerbLikeInClause(I) >= 0) {
+             !U.ClassIn(U.ScanToVerbLike(b - 1, true), {17, 32}) &&
+             U.FindVerbLikeInClause(I) >= 0) {
     word.SetClass(15);
     word.AddRuleTag("[15_PO_AO]");
     if (!U.InGroup(I)) {

@@ -53,8 +53,8 @@ inline void RunGroupedCases(void (TWypowiedzenieEn::*Pass)(),
 }
 
 // Readings {class, weight} of the word of form Form (the first such word).
-inline std::function<void(TKitUtterance&)> ReadingsOf(
-    std::string Form, std::vector<std::pair<int, int>> List) {
+inline std::function<void(TKitUtterance&)> ReadingsOf(std::string Form,
+                                                      std::vector<std::pair<int, int>> List) {
   return [Form, List](TKitUtterance& K) {
     for (int i = 0; i < K.U.Words().WordCount(); ++i)
       if (K.U.WordAt(i).Form == Form) {

@@ -127,16 +127,14 @@ TEST(IrregularForms, PartsOfSpeechAndTheVerbCapableMarkFollowTheClass) {
 }
 
 TEST(IrregularForms, VerbsLeaveNominalGroups) {
-  entest::RunGroupedCases(&TWypowiedzenieEn::RemoveVerbsFromNounGroups,
-                          {
-                              {"the boy go", {116, 1, 31}, {{0, 2, 0}}, "{the/116 boy/1}:0 go/31"},
-                              {"the go boy",
-                               {116, 31, 1},
-                               {{0, 2, 0}},
-                               "{the/116}:0 go/31 {boy/1}:0"},
-                              {"go", {31}, {{0, 0, 0}}, "go/31"},
-                              {"the boy goes", {116, 1, 17}, {{0, 2, 0}}, "{the/116 boy/1 goes/17}:0"},
-                          });
+  entest::RunGroupedCases(
+      &TWypowiedzenieEn::RemoveVerbsFromNounGroups,
+      {
+          {"the boy go", {116, 1, 31}, {{0, 2, 0}}, "{the/116 boy/1}:0 go/31"},
+          {"the go boy", {116, 31, 1}, {{0, 2, 0}}, "{the/116}:0 go/31 {boy/1}:0"},
+          {"go", {31}, {{0, 0, 0}}, "go/31"},
+          {"the boy goes", {116, 1, 17}, {{0, 2, 0}}, "{the/116 boy/1 goes/17}:0"},
+      });
 }
 
 TEST(IrregularForms, WhatJoinsTheNounAfterItOrTakesTheGroupAfterBe) {
@@ -146,40 +144,39 @@ TEST(IrregularForms, WhatJoinsTheNounAfterItOrTakesTheGroupAfterBe) {
     after.Gender = 3;
     after.Number = 2;
   };
-  entest::RunGroupedCases(
-      &TWypowiedzenieEn::JoinWhatWithNoun,
-      {
-          {"what book",
-           {121, 1},
-           {{0, 0, 0}, {1, 1, 0}},
-           "{what/121 book/1}:0",
-           {},
-           [](TKitUtterance& K) {
-             EXPECT_TRUE(K.U.HasFeature(0, kFeatAsDeterminer));
-             EXPECT_EQ(K.U.WordAt(0).PartOfSpeech, kPosDeterminer);
-             EXPECT_EQ(RuleTags(K.U.WordAt(0)), "[WHAT+RZECZ]");
-           }},
-          {"what is your name",
-           {121, 32, 106, 1},
-           {{0, 0, 0}, {2, 3, 0}},
-           "{what/121}:0 is/32 {your/106 name/1}:0",
-           isBe,
-           [](TKitUtterance& K) {
-             const TCustomWypGrupa& what = K.U.WordAt(0).GetGroup();
-             EXPECT_TRUE(what.HasFlag(kFlagGenderFromLater));
-             EXPECT_TRUE(what.HasFlag(kFlagNumberFromLater));
-             EXPECT_EQ(what.Gender, 3);
-             EXPECT_EQ(what.Number, 2);
-             EXPECT_EQ(K.U.WordAt(0).PartOfSpeech, kPosDeterminer);
-             EXPECT_EQ(RuleTags(K.U.WordAt(0)), "[WHAT+BE+GN]");
-           }},
-          {"what is the name",
-           {121, 32, 116, 1},
-           {{0, 0, 0}, {2, 3, 0}},
-           "{what/121}:0 is/32 {the/116 name/1}:0",
-           isBe,
-           [](TKitUtterance& K) { EXPECT_EQ(RuleTags(K.U.WordAt(0)), ""); }},
-      });
+  entest::RunGroupedCases(&TWypowiedzenieEn::JoinWhatWithNoun,
+                          {
+                              {"what book",
+                               {121, 1},
+                               {{0, 0, 0}, {1, 1, 0}},
+                               "{what/121 book/1}:0",
+                               {},
+                               [](TKitUtterance& K) {
+                                 EXPECT_TRUE(K.U.HasFeature(0, kFeatAsDeterminer));
+                                 EXPECT_EQ(K.U.WordAt(0).PartOfSpeech, kPosDeterminer);
+                                 EXPECT_EQ(RuleTags(K.U.WordAt(0)), "[WHAT+RZECZ]");
+                               }},
+                              {"what is your name",
+                               {121, 32, 106, 1},
+                               {{0, 0, 0}, {2, 3, 0}},
+                               "{what/121}:0 is/32 {your/106 name/1}:0",
+                               isBe,
+                               [](TKitUtterance& K) {
+                                 const TCustomWypGrupa& what = K.U.WordAt(0).GetGroup();
+                                 EXPECT_TRUE(what.HasFlag(kFlagGenderFromLater));
+                                 EXPECT_TRUE(what.HasFlag(kFlagNumberFromLater));
+                                 EXPECT_EQ(what.Gender, 3);
+                                 EXPECT_EQ(what.Number, 2);
+                                 EXPECT_EQ(K.U.WordAt(0).PartOfSpeech, kPosDeterminer);
+                                 EXPECT_EQ(RuleTags(K.U.WordAt(0)), "[WHAT+BE+GN]");
+                               }},
+                              {"what is the name",
+                               {121, 32, 116, 1},
+                               {{0, 0, 0}, {2, 3, 0}},
+                               "{what/121}:0 is/32 {the/116 name/1}:0",
+                               isBe,
+                               [](TKitUtterance& K) { EXPECT_EQ(RuleTags(K.U.WordAt(0)), ""); }},
+                          });
 }
 
 TEST(IrregularForms, OneAfterAnAdjectiveHeadsTheMergedGroup) {

@@ -27,22 +27,23 @@ class PostGroupingFixture : public testing::Test {
 };
 
 TEST_F(PostGroupingFixture, KindAfterThatIsANounAndAWeekdayAfterANounGroupGetsItsKind) {
-  entest::RunGroupedCases(&TWypowiedzenieEn::MarkThatKindAndWeekdays,
-                          {
-                              {"that kind", {80, 2}, {{0, 1, 0}}, "{that/80 kind/1}:0"},
-                              {"this kind", {80, 2}, {{0, 1, 0}}, "{this/80 kind/2}:0"},
-                              {"that kind of", {80, 2, 90}, {}, "that/80 kind/2 of/90"},
-                              {"the man Monday",
-                               {116, 1, 1},
-                               {{0, 1, 0}, {2, 2, 0}},
-                               "{the/116 man/1}:0 {Monday/1}:46"},
-                              {"on Monday", {90, 1}, {{1, 1, 4}}, "on/90 {Monday/1}:4"},
-                              {"the man today", {116, 1, 1}, {{0, 1, 0}, {2, 2, 0}},
-                               "{the/116 man/1}:0 {today/1}:0"},
-                          });
+  entest::RunGroupedCases(
+      &TWypowiedzenieEn::MarkThatKindAndWeekdays,
+      {
+          {"that kind", {80, 2}, {{0, 1, 0}}, "{that/80 kind/1}:0"},
+          {"this kind", {80, 2}, {{0, 1, 0}}, "{this/80 kind/2}:0"},
+          {"that kind of", {80, 2, 90}, {}, "that/80 kind/2 of/90"},
+          {"the man Monday",
+           {116, 1, 1},
+           {{0, 1, 0}, {2, 2, 0}},
+           "{the/116 man/1}:0 {Monday/1}:46"},
+          {"on Monday", {90, 1}, {{1, 1, 4}}, "on/90 {Monday/1}:4"},
+          {"the man today", {116, 1, 1}, {{0, 1, 0}, {2, 2, 0}}, "{the/116 man/1}:0 {today/1}:0"},
+      });
 }
 
 const auto kProvidedReadings = ReadingsOf("provided", {{51, 50}, {91, 50}});
+const auto kForwardReadings = ReadingsOf("forward", {{21, 50}, {31, 50}, {99, 50}});
 const auto kCloseReadings = ReadingsOf("close", {{21, 50}, {31, 50}, {99, 50}});
 
 TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
@@ -61,7 +62,10 @@ TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
            "provided/91 {the/116 boy/1}:0 comes/32",
            kProvidedReadings},
           {"provided he", {-1, 82}, {{1, 1, 0}}, "provided1/91 {he/82}:0", kProvidedReadings},
-          {"provided the boy", {-1, 116, 1}, {{1, 2, 0}}, "provided2/21 {the/116 boy/1}:0",
+          {"provided the boy",
+           {-1, 116, 1},
+           {{1, 2, 0}},
+           "provided2/21 {the/116 boy/1}:0",
            kProvidedReadings},
           // "close": after an article an adjective, after a modal a verb (past
           // "not"), before a noun an adjective, else the adverb.
@@ -69,6 +73,10 @@ TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
           {"will not close", {31, 99, -1}, {}, "will/31 not/99 close/31", kCloseReadings},
           {"close friends", {-1, 15}, {}, "close/21 friends/15", kCloseReadings},
           {"came close", {51, -1}, {}, "came/51 close/99", kCloseReadings},
+          {"forward it", {-1, 82}, {}, "forward/31 it/82", kForwardReadings},
+          {"to forward", {90, -1}, {}, "to/90 forward/31", kForwardReadings},
+          {"moved forward", {51, -1}, {}, "moved/51 forward/99", kForwardReadings},
+          {"the forward", {116, -1}, {}, "the/116 forward/21", kForwardReadings},
           {"near the house",
            {-1, 116, 1},
            {{1, 2, 0}},
@@ -94,7 +102,10 @@ TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
            {},
            "is/31 {round/21}:17",
            [](TKitUtterance& K) { K.SubrecordCodes(1, {"4"}); }},
-          {"the boy first came", {116, 1, 27, 51}, {{0, 2, 0}}, "{the/116 boy/1}:0 first/99 came/51"},
+          {"the boy first came",
+           {116, 1, 27, 51},
+           {{0, 2, 0}},
+           "{the/116 boy/1}:0 first/99 came/51"},
           // Class 96: a conjunction when a verb follows the group after it.
           {"before the boy came",
            {96, 116, 1, 51},
@@ -120,7 +131,11 @@ TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
            {{0, 4, 0}},
            "{the/116 dog/1}:0 over/90 {the/116 fence/1}:4",
            ReadingsOf("over", {{90, 50}, {99, 50}})},
-          {"jumped over", {51, -1}, {}, "jumped/51 over/99", ReadingsOf("over", {{90, 50}, {99, 50}})},
+          {"jumped over",
+           {51, -1},
+           {},
+           "jumped/51 over/99",
+           ReadingsOf("over", {{90, 50}, {99, 50}})},
           {"from over the fence",
            {90, -1, 116, 1},
            {{2, 3, 4}},
@@ -224,20 +239,44 @@ TEST_F(PostGroupingFixture, CombinedWordsBesideNominalGroups) {
              EXPECT_EQ(RuleTags(K.U.WordAt(2)), "[RC_NIEPASUJE] [15_PO_AO]");
              EXPECT_TRUE(K.U.HasFeature(2, kFeatGroupHead));
            }},
-          {"dogs and cats", {15, 91, 17}, {{0, 0, 0}}, "{dogs/15}:0 and/91 cats/17"},
+          {"dogs and cats",
+           {15, 91, 17},
+           {{0, 0, 0}},
+           "{dogs/15}:0 and/91 cats/17",
+           {},
+           [](TKitUtterance& K) { EXPECT_EQ(RuleTags(K.U.WordAt(2)), "[RC_NIEPASUJE] [AND_SV]"); }},
+          {"walk and talk of",
+           {31, 91, 4, 90},
+           {},
+           "walk/31 and/91 talk/4 of/90",
+           {},
+           [](TKitUtterance& K) { EXPECT_EQ(RuleTags(K.U.WordAt(2)), "[AND_SV_OF]"); }},
           {"wants to last",
            {32, 90, -1},
            {{2, 2, 0}},
            "wants/32 to/90 last/31",
            ReadingsOf("last", {{1, 50}, {31, 50}})},
-          {"his last", {80, -1}, {{0, 1, 0}}, "{his/80 last/1}:0", ReadingsOf("last", {{1, 50}, {31, 50}})},
-          {"the ship builder", {116, 4, 1}, {}, "the/116 ship/4 builder/1",
+          {"his last",
+           {80, -1},
+           {{0, 1, 0}},
+           "{his/80 last/1}:0",
+           ReadingsOf("last", {{1, 50}, {31, 50}})},
+          {"the ship builder",
+           {116, 4, 1},
+           {},
+           "the/116 ship/4 builder/1",
            {},
            [](TKitUtterance& K) { EXPECT_EQ(RuleTags(K.U.WordAt(1)), "[RC_NIEPASUJE]"); }},
-          {"they talk walk", {101, 31, 4}, {}, "they/101 talk/31 walk/4",
+          {"they talk walk",
+           {101, 31, 4},
+           {},
+           "they/101 talk/31 walk/4",
            {},
            [](TKitUtterance& K) { EXPECT_EQ(RuleTags(K.U.WordAt(2)), ""); }},
-          {"a tax - cut", {116, 1, -1, 4}, {}, "a/116 tax/1 -/-1 cut/1",
+          {"a tax - cut",
+           {116, 1, -1, 4},
+           {},
+           "a/116 tax/1 -/-1 cut/1",
            savedClass(3, 4),
            [](TKitUtterance& K) {
              EXPECT_EQ(RuleTags(K.U.WordAt(3)), "[RC_NIEPASUJE] [1/3_MYŚLNIK_4]"_cp1250);
