@@ -34,10 +34,6 @@ constexpr std::string_view kQuantifiersBeforeOf =
     "<some><any><none><many><too many><much><too much><a little><a lot><little><lot><lots>"
     "<all><all2><these><those>";
 
-constexpr TWordClassSet kStartClasses = {
-    1,   2,   3,   8,   12,  15,  16,  21,  22,  25,  28,  29,  41,  53,  60,  61,  62,
-    65,  66,  80,  81,  82,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113,
-    114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 255};
 // A word of these classes after the group's first word ends the group
 // before it.
 constexpr TWordClassSet kPronounClassesInside = {81,  82,  101, 102, 103, 104, 105, 106, 107, 108,
@@ -138,6 +134,27 @@ void MarkNounOrAdjective(TWypowiedzenieEn& U, int L, int First, int Last) {
 
 }  // namespace
 
+void TWypowiedzenieEn::NarrowCombinedWordsForGrouping() {
+  for (int i = 0; i < WordList_.WordCount(); ++i) {
+    TWypSlowoEn& word = WordAt(i);
+    const int narrowed = GroupingNarrowing(word.ClassCode);
+    const TPartOfSpeech dictionary = word.DictionaryPartOfSpeech();
+    if (narrowed == 0 || (dictionary != kPosNoun && dictionary != kPosAdjective)) continue;
+    word.GroupingMark = true;
+    word.SavedClass = word.ClassCode;
+    word.SetClass(narrowed);
+  }
+}
+
+void TWypowiedzenieEn::RestoreCombinedWords() {
+  for (int i = 0; i < WordList_.WordCount(); ++i) {
+    TWypSlowoEn& word = WordAt(i);
+    if (!word.GroupingMark) continue;
+    word.SetClass(word.SavedClass);
+    word.GroupingMark = false;
+  }
+}
+
 int TWypowiedzenieEn::NounPhraseState(int I) {
   if (!IsWordIndex(I)) return 0;
   static constexpr TWordClassSet kState1 = {21, 22, 25, 28, 29, 53, 80, 104, 105, 116, 117, 128};
@@ -163,21 +180,13 @@ int TWypowiedzenieEn::NounPhraseState(int I) {
 void TWypowiedzenieEn::GroupNounPhrases() {
   const int count = WordList_.WordCount();
   // Phase 1: combined words read as nouns or adjectives for the time being.
-  for (int i = 0; i < count; ++i) {
-    TWypSlowoEn& word = WordAt(i);
-    const int narrowed = GroupingNarrowing(word.ClassCode);
-    const TPartOfSpeech dictionary = word.DictionaryPartOfSpeech();
-    if (narrowed == 0 || (dictionary != kPosNoun && dictionary != kPosAdjective)) continue;
-    word.GroupingMark = true;
-    word.SavedClass = word.ClassCode;
-    word.SetClass(narrowed);
-  }
+  NarrowCombinedWordsForGrouping();
   for (int i = 0; i < count; ++i) WordAt(i).GroupingNumber = WordAt(i).ClassCode;
 
   // Phase 2: the groups.
   for (int j = 0; j < count; ++j) {
     const bool compass = FormInList(j, kCompassForms);
-    if ((!ClassIn(j, kStartClasses) && !compass) || InGroup(j) ||
+    if ((!ClassIn(j, kGroupStartClasses) && !compass) || InGroup(j) ||
         FormInList(j, kAuxiliaryAndModalForms))
       continue;
     if (FormInList(j, kAdverbialForms) &&
@@ -462,12 +471,7 @@ void TWypowiedzenieEn::GroupNounPhrases() {
   }
 
   // Phase 3: the combined words get their classes back.
-  for (int i = 0; i < count; ++i) {
-    TWypSlowoEn& word = WordAt(i);
-    if (!word.GroupingMark) continue;
-    word.SetClass(word.SavedClass);
-    word.GroupingMark = false;
-  }
+  RestoreCombinedWords();
 
   // Phase 4: a quantifier before "of" and a nominal group.
   for (int j = 0; j < count; ++j) {

@@ -96,14 +96,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 
 // Passes not written yet leave the words as they are.
 void TWypowiedzenieEn::MarkPersonsAndTitles() {}
-void TWypowiedzenieEn::MarkThatKindAndWeekdays() {}
-void TWypowiedzenieEn::ResolveAdverbialWords() {}
-void TWypowiedzenieEn::ResolveCombinedWordsInGroups() {}
-void TWypowiedzenieEn::ChooseReadingsOfCombinedWords() {}
-void TWypowiedzenieEn::RemoveVerbsFromNounGroups() {}
-void TWypowiedzenieEn::JoinWhatWithNoun() {}
-void TWypowiedzenieEn::JoinOneWithAdjective() {}
-void TWypowiedzenieEn::ResolvePronounForms() {}
 void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {}
 void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
 void TWypowiedzenieEn::JoinBeHavePhrases() {}

@@ -7,7 +7,6 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
-#include "dictionaries/dictionary_set.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
 
@@ -321,11 +320,7 @@ void TWypowiedzenieEn::ResolveParticles() {
     TWypSlowoEn& word = WordAt(i);
     const int b = i - 1, a = i + 1;
     if (ReadingSet(word) == TWordClassSet{90, 99} || word.Form == "over") {
-      int index = 0;
-      const bool phrasal =
-          ClassIs(b, 90) && ClassIn(b - 1, kVerbFormClasses) &&
-          TransMainDictionary().FindHeadword(WordAt(b - 1).Lemma + " " + WordAt(b).Form, index);
-      if (ClassIs(b, 90) && !phrasal) {
+      if (ClassIs(b, 90) && !AfterPhrasalVerbParticle(i)) {
         word.SelectMeaningOfClass({99}, false);
         word.AddFeature(kFeatAdverbReading);
       } else if (ClassIn(a, {51, 53})) {

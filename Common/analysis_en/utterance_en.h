@@ -160,6 +160,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // part up to it holds a verb (HasVerbBackToClauseStart).
   bool HasRelativeWordBefore(int I);
 
+  // Word I - 1 is a preposition (90) after a verb form, and the verb's lemma
+  // with it is a headword of the main dictionary ("come up").
+  bool AfterPhrasalVerbParticle(int I);
+
   // "not" and adverbs, in either order.
   int SkipNotAndAdverbs(int I, bool Backward = false);
   // Whole prepositional groups (backward also the preposition before each).
@@ -345,6 +349,12 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // How word I's class behaves inside a noun phrase: 1..6 keep the group
   // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).
   int NounPhraseState(int I);
+  // Combined noun-or-verb words whose dictionary reading is a noun or an
+  // adjective take their non-verb class for as long as groups are built
+  // over them: grouping mark on, the class kept in SavedClass. The restore
+  // gives every word still marked its saved class back and clears the mark.
+  void NarrowCombinedWordsForGrouping();
+  void RestoreCombinedWords();
 
   // Word I of the list as an English word (the empty word out of range).
   TWypSlowoEn& WordAt(int I) { return WordList_.GetWord(I); }

@@ -87,6 +87,12 @@ inline constexpr int kAspectContinuous = 2;
 inline constexpr int kAspectPerfect = 3;
 inline constexpr int kAspectPerfectContinuous = 4;
 
+// The classes a nominal group can start with.
+inline constexpr TWordClassSet kGroupStartClasses = {
+    1,   2,   3,   8,   12,  15,  16,  21,  22,  25,  28,  29,  41,  53,  60,  61,  62,
+    65,  66,  80,  81,  82,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113,
+    114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 255};
+
 // The combined noun-or-verb classes that narrow to one non-verb class.
 inline constexpr TWordClassSet kCombinedNounVerbClasses = {4, 5, 6, 9, 23, 24, 26};
 // The non-verb class of a combined noun-or-verb class (4 -> 1, 5 -> 2, 6 -> 3,
