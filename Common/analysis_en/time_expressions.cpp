@@ -296,8 +296,8 @@ void TWypowiedzenieEn::ResolveQuantities() {
 
     if (w.Form == "many") {
       w.ForceTranslation(group.Case == 0 || group.Case == 1 || group.Case == 4 || group.Case == 7
-                             ? "dużo *9"
-                             : "wiele *95");
+                             ? "dużo *9"_cp1250
+                             : std::string_view("wiele *95"));
     } else if (w.Form == "much" && InPrepositionalGroup(i)) {
       w.ForceTranslation(kLargeAmount);
     } else if (w.Form == "few" && InPrepositionalGroup(i) && group.Number == 2) {
@@ -346,7 +346,7 @@ void TWypowiedzenieEn::ResolveQuantities() {
         q = 2;
       } else {
         std::string translation;
-        w.GetFirstTranslation(true, translation);
+        w.GetFirstTranslation(false, translation);
         q = NumeralAgreement(translation, w.NumericValue);
       }
       if (q != 0) {
