@@ -22,11 +22,7 @@ namespace {
 using entest::Kinds;
 using entest::TKitUtterance;
 
-class NamesAndTitles : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"names_and_times"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+using NamesAndTitles = entest::TNamesAndTimesFixtureTest;
 
 // The marks of word I among the person and name features, "+" before each.
 std::string NameMarks(TKitUtterance& K, int I) {

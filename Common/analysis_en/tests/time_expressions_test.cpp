@@ -22,11 +22,7 @@ using entest::RunForcedCases;
 using entest::TForcedCase;
 using entest::TKitUtterance;
 
-class TimeExpressions : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"names_and_times"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+using TimeExpressions = entest::TNamesAndTimesFixtureTest;
 
 constexpr int kVerb = 52, kPrep = 90, kNum = 80, kArt = 116, kAdj = 21, kAdv = 99;
 // The dictionary writes the governed case first.
