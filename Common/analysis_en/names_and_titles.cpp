@@ -73,9 +73,7 @@ constexpr int kGenitive = 2;
 bool BeginsWithCapital(std::string_view Text) {
   return !Text.empty() && IsUpperLetter(Text.front());
 }
-bool BeginsWithSmall(std::string_view Text) {
-  return !Text.empty() && IsLowerLetter(Text.front());
-}
+bool BeginsWithSmall(std::string_view Text) { return !Text.empty() && IsLowerLetter(Text.front()); }
 
 }  // namespace
 
@@ -142,8 +140,7 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
       TCustomWypGrupa* group = &w.GetGroup();
       // Past a run of given names of the same group.
       int j = next;
-      while (IsWordIndex(j) && HasFeature(j, kFeatGivenName) && &WordAt(j).GetGroup() == group)
-        ++j;
+      while (IsWordIndex(j) && HasFeature(j, kFeatGivenName) && &WordAt(j).GetGroup() == group) ++j;
       if (!IsWordIndex(j)) continue;
       TWypSlowoEn& name = WordAt(j);
       const bool sameGroup = &name.GetGroup() == group;
@@ -203,8 +200,8 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
     const bool titleWord =
         w.Form == "river" || FormInList(i, "<General><Major>") ||
         (FormInList(i, "<general><major>") && (w.FoundCapitalized || w.CapitalFlag));
-    if (titleWord && (HasFeature(next, kFeatSurname) || (BeginsWithCapital(WordAt(next).Form) &&
-                                                         HasFeature(next, kFeatPlainText)))) {
+    if (titleWord && (HasFeature(next, kFeatSurname) ||
+                      (BeginsWithCapital(WordAt(next).Form) && HasFeature(next, kFeatPlainText)))) {
       w.SetClass(1);
       w.AddFeature(kFeatTitleBeforeName);
       w.RemoveFeature(kFeatNounModifier);
@@ -243,7 +240,8 @@ void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {
     } else if (before && FormInList(f, "<other><some><some1><any>") && countNoun) {
       w.AddFeature(kFeatUncountable);
     } else if (countNoun && !PartOfSpeechIs(f, kPosDeterminer) &&
-               FindPredicateWordInClause(i) != -1 && FindFormInListInClause(i, "<a><an><the>") != -1) {
+               FindPredicateWordInClause(i) != -1 &&
+               FindFormInListInClause(i, "<a><an><the>") != -1) {
       w.AddFeature(kFeatUncountable);
     } else if (ClassIn(i, kPluralOnlyClasses)) {
       w.AddFeature(kFeatCountable);

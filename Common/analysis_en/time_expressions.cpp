@@ -10,9 +10,9 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/grammar_helpers.h"
 #include "foundation/language_codes.h"
 #include "foundation/number_words.h"
-#include "foundation/grammar_helpers.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
 
@@ -44,14 +44,15 @@ constexpr std::string_view kAgePrepositions = "<with><above><under><below>";
 constexpr std::string_view kLargeNumerals = "<thousand><million><billion>";
 constexpr std::string_view kCoordinators = "<and><or><&>";
 // A hyphen or an em dash (0x97 in the code page).
-constexpr std::string_view kDashes = "<->" "<\x97>";
+constexpr std::string_view kDashes = "<-><\x97>";
 
 static_assert(TagCount(kMonths) == 12);
 static_assert(TagCount(kMonthsShort) == 36 && kMonthsShort.ends_with(kMonths));
 static_assert(TagCount(kClockWords) == 5);
 static_assert(TagCount(kMaterials) == 6);
 static_assert(TagCount(kTimeDeterminers) == 7);
-static_assert(TagCount(kSuperlativePairs) == 6 && kSuperlativePairs.starts_with(kSuperlativeStarts));
+static_assert(TagCount(kSuperlativePairs) == 6 &&
+              kSuperlativePairs.starts_with(kSuperlativeStarts));
 
 // The imposed translations.
 constexpr std::string_view kNotTranslatedGenitive = "(nie tłumacz) $2"_cp1250;
@@ -224,7 +225,8 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
 void TWypowiedzenieEn::ResolveTimeNounsAndOf() {
   TWypSlowaEn& words = WordList_;
   auto sameGroup = [&](int A, int B) {
-    return IsWordIndex(A) && IsWordIndex(B) && InGroup(A) && &WordAt(A).GetGroup() == &WordAt(B).GetGroup();
+    return IsWordIndex(A) && IsWordIndex(B) && InGroup(A) &&
+           &WordAt(A).GetGroup() == &WordAt(B).GetGroup();
   };
   for (int i = 0; i < words.WordCount(); ++i) {
     const int a = i - 1, b = i - 2, n = i + 1;
@@ -360,7 +362,8 @@ void TWypowiedzenieEn::ResolveQuantities() {
           if (counted.Form == "percent") {
             counted.TargetCase = kNominative;
           } else if (q == 1) {
-            if (group.Case == 0 || group.Case == 1 || group.Case == 4) counted.TargetCase = kGenitive;
+            if (group.Case == 0 || group.Case == 1 || group.Case == 4)
+              counted.TargetCase = kGenitive;
           } else if (q == 2) {
             counted.TargetCase = kGenitive;
           } else if (q == 3) {

@@ -89,8 +89,8 @@ struct TJoinCase {
   std::vector<int> classes;
   std::vector<entest::TKitGroup> groups;
   const char* kinds;
-  std::function<void(TKitUtterance&)> prepare;
-  std::function<void(TKitUtterance&)> check;
+  std::function<void(TKitUtterance&)> prepare = {};
+  std::function<void(TKitUtterance&)> check = {};
 };
 
 void RunJoinCases(const std::vector<TJoinCase>& Cases) {
@@ -141,19 +141,31 @@ TEST_F(NamesAndTitles, ATitleOrGivenNameTakesTheNameAfterItIntoItsGroup) {
          EXPECT_EQ(k.U.WordAt(1).ClassCode, 1);
          EXPECT_EQ(k.U.WordAt(1).FixedText, "");
        }},
-      {"Mrs Jones", {1, 1}, {{0, 0, 0}}, "{Mrs Jones}:0",
+      {"Mrs Jones",
+       {1, 1},
+       {{0, 0, 0}},
+       "{Mrs Jones}:0",
        {},
        [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).TargetGender, 3); }},
       // A run of given names is passed over; the last name joins them.
-      {"John Paul Jones", {1, 1, 1}, {{0, 1, 0}}, "{John Paul Jones}:0",
+      {"John Paul Jones",
+       {1, 1, 1},
+       {{0, 1, 0}},
+       "{John Paul Jones}:0",
        {},
        [](TKitUtterance& k) { EXPECT_EQ(NameMarks(k, 2), "+169+182"); }},
       // A small letter is no name, unless the dictionary found it only
       // capitalised.
-      {"John smith", {1, 1}, {{0, 0, 0}}, "{John}:0 smith",
+      {"John smith",
+       {1, 1},
+       {{0, 0, 0}},
+       "{John}:0 smith",
        {},
        [](TKitUtterance& k) { EXPECT_EQ(NameMarks(k, 1), ""); }},
-      {"John smith", {1, 1}, {{0, 0, 0}}, "{John smith}:0",
+      {"John smith",
+       {1, 1},
+       {{0, 0, 0}},
+       "{John smith}:0",
        [](TKitUtterance& k) { k.U.WordAt(1).FoundCapitalized = 1; },
        [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).FixedText, "Smith"); }},
       // A name in a longer group of its own stays there.
@@ -208,10 +220,16 @@ TEST_F(NamesAndTitles, InitialsRanksAndFeminineSurnames) {
          EXPECT_EQ(NameMarks(k, 1), "+182");
        }},
       // A small "general" only when it stood capitalised in the text.
-      {"general Motors", {21, 1}, {{0, 1, 0}}, "{general Motors}:0",
+      {"general Motors",
+       {21, 1},
+       {{0, 1, 0}},
+       "{general Motors}:0",
        [](TKitUtterance& k) { k.Features(1, {kFeatPlainText}); },
        [](TKitUtterance& k) { EXPECT_EQ(NameMarks(k, 0), ""); }},
-      {"general Motors", {21, 1}, {{0, 1, 0}}, "{general Motors}:0",
+      {"general Motors",
+       {21, 1},
+       {{0, 1, 0}},
+       "{general Motors}:0",
        [](TKitUtterance& k) {
          k.Features(1, {kFeatPlainText});
          k.U.WordAt(0).CapitalFlag = 1;
