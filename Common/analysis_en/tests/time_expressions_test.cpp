@@ -69,7 +69,9 @@ TEST_F(TimeExpressions, AWeekdayAfterAVerbGetsATimePreposition) {
     k.U.ResolveWeekdaysAndWhat();
     EXPECT_EQ(Kinds(k), c.kinds);
     for (int i = 0; i < k.U.Words().WordCount(); ++i) {
-      if (k.U.FormIs(i, "praeptime1")) EXPECT_TRUE(k.U.PartOfSpeechIs(i, kPosPreposition));
+      if (k.U.FormIs(i, "praeptime1")) {
+        EXPECT_TRUE(k.U.PartOfSpeechIs(i, kPosPreposition));
+      }
     }
   }
 }
