@@ -95,9 +95,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::MarkPersonsAndTitles() {}
-void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {}
-void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
 void TWypowiedzenieEn::JoinBeHavePhrases() {}
 void TWypowiedzenieEn::JoinPhrasalVerbs() {}
 void TWypowiedzenieEn::MarkVerbObjects() {}
@@ -107,17 +104,13 @@ void TWypowiedzenieEn::TransferPretendTo() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
-void TWypowiedzenieEn::JoinTitlesAndNames() {}
 void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
-void TWypowiedzenieEn::ResolveDatesAndClockTimes() {}
-void TWypowiedzenieEn::ResolveTimeNounsAndOf() {}
 void TWypowiedzenieEn::ResolveClauseComplements() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
-void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
@@ -125,7 +118,6 @@ void TWypowiedzenieEn::AssignGovernedCases() {}
 void TWypowiedzenieEn::MarkPredicatives() {}
 void TWypowiedzenieEn::PropagateCoordinatedKinds() {}
 void TWypowiedzenieEn::AssignGroupCases() {}
-void TWypowiedzenieEn::ResolveQuantities() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}
 void TWypowiedzenieEn::AdjustReportedTense() {}
 void TWypowiedzenieEn::MoveNegationFromThink() {}

@@ -290,6 +290,12 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ApplyPleaseAllTitles();
   void TagConstructions();
 
+  // --- Time and quantity expressions (time_expressions.cpp) ---
+  // The "a"/"an" at A between a quantity and its unit ("twice a day") reads
+  // as the preposition "a2"; the unit's group, from A + 1 on, becomes a
+  // prepositional group in the accusative.
+  void MakeDistributiveA(int A);
+
   // --- Operators and verb groups (operator_marking.cpp, verb_groups.cpp) ---
   // The first step of BuildVerbGroups: every word's InitialClass, the
   // operator mark on auxiliaries and modals, the inverted mark on an

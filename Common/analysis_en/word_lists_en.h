@@ -2,11 +2,18 @@
 // lists are compared exactly.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "utterance/word_class_set.h"
 
 namespace zendra {
+
+// The number of items of a tag list, for the size checks of the lists.
+constexpr std::size_t TagCount(std::string_view List) {
+  return static_cast<std::size_t>(std::count(List.begin(), List.end(), '<'));
+}
 
 // The auxiliaries and modals that count as a verb of a clause and that end
 // a nominal group.

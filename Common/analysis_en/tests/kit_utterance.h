@@ -195,4 +195,12 @@ class TVerbGroupsFixtureTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
 };
 
+// Tests that run with the names_and_times fixture loaded: the special
+// headwords the time passes insert ("praep1", "praeptime1", "a2", "what").
+class TNamesAndTimesFixtureTest : public testing::Test {
+ protected:
+  TFixtureDictionaries Dictionaries{"names_and_times"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
 }  // namespace zendra::entest
