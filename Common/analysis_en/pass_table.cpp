@@ -108,7 +108,6 @@ void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {}
 void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
 void TWypowiedzenieEn::JoinBeHavePhrases() {}
 void TWypowiedzenieEn::JoinPhrasalVerbs() {}
-void TWypowiedzenieEn::MarkVerbObjects() {}
 void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::TransferObjectInfinitives() {}
 void TWypowiedzenieEn::TransferPretendTo() {}
@@ -120,7 +119,6 @@ void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveDatesAndClockTimes() {}
 void TWypowiedzenieEn::ResolveTimeNounsAndOf() {}
-void TWypowiedzenieEn::ResolveClauseComplements() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
@@ -129,8 +127,6 @@ void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::AssignGovernedCases() {}
-void TWypowiedzenieEn::MarkPredicatives() {}
 void TWypowiedzenieEn::PropagateCoordinatedKinds() {}
 void TWypowiedzenieEn::AssignGroupCases() {}
 void TWypowiedzenieEn::ResolveQuantities() {}
