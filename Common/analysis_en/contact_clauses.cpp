@@ -63,8 +63,7 @@ constexpr std::string_view kReportingVerbs =
     "<propose><provide><recommend><rule><suggest><urge><grant><promise><show><signal><teach>"
     "<telegraph><telephone><warn><wire><write>";
 // Subject pronouns.
-constexpr std::string_view kSubjectPronouns =
-    "<I><you><you1><he><she><we><they>";
+constexpr std::string_view kSubjectPronouns = "<I><you><you1><he><she><we><they>";
 // Quantifier words.
 constexpr std::string_view kQuantifiers =
     "<all><all2><both><half><many><more><much><too much><little>";
@@ -104,8 +103,7 @@ constexpr std::string_view kPronounAfterAntecedent =
 constexpr std::string_view kPerceptionVerbs = "<see><hear><feel><have1><help><let>";
 constexpr std::string_view kNoPerceptionSubjects = "<I><she><he><we><they>";
 // Antecedents whose relative pronoun is "co" and "kto".
-constexpr std::string_view kThingAntecedents =
-    "<something><anything><nothing><everything><all>";
+constexpr std::string_view kThingAntecedents = "<something><anything><nothing><everything><all>";
 constexpr std::string_view kPersonAntecedents =
     "<somebody><anybody><nobody><everybody><no one><no one else>";
 
@@ -266,7 +264,7 @@ bool ResolveContactClause(TWypowiedzenieEn& U, int I) {
   } else {
     const char* pronoun = U.FormInList(r - 1, kThingAntecedents)    ? "RELAT1co"
                           : U.FormInList(r - 1, kPersonAntecedents) ? "RELAT1kto"
-                                                                   : "RELAT1";
+                                                                    : "RELAT1";
     list.InsertWord(r, pronoun, false, false);
     TCustomWypGrupa& group = list.GetGroup(list.AddGroup(r, kGroupTypeNominal));
     group.Gender = gender;
@@ -293,8 +291,8 @@ bool ResolveContactClause(TWypowiedzenieEn& U, int I) {
     afterVerb.SelectMeaningOfClass({90}, false);
   const int h = U.PartOfSpeechIs(g, kPosPreposition) && U.FindInfinitive(g) == -1 ? g : -1;
 
-  if (h == -1 || (U.IsWordIndex(h + 1) && !U.IsCoordinator(h + 1) &&
-                  !U.IsVerbLike(U.SkipAdverbs(h + 1)))) {
+  if (h == -1 ||
+      (U.IsWordIndex(h + 1) && !U.IsCoordinator(h + 1) && !U.IsVerbLike(U.SkipAdverbs(h + 1)))) {
     if (inGroup) inserted.SetKind(kKindD);
     if (!U.ApplyObjectCase(w, r) && inGroup && list.Context.TargetLang == kLangPolish)
       inserted.Case = U.WordAt(v).Negation > 0 ? 2 : 4;
@@ -389,11 +387,11 @@ void ResolveVerbComplement(TWypowiedzenieEn& U, int I) {
       clauseVerb.IngMark = 0;
       U.WordAt(c).AddTextBefore(", jak");
       object.SetKind(kKindSC);
-      clauseVerb.PersonNumber = U.FormIs(c, "me")                   ? 1
-                                : U.FormInList(c, "<you><thou>")    ? 2
-                                : U.FormIs(c, "us")                 ? 4
-                                : object.Number == 2                ? 6
-                                                                    : 3;
+      clauseVerb.PersonNumber = U.FormIs(c, "me")                ? 1
+                                : U.FormInList(c, "<you><thou>") ? 2
+                                : U.FormIs(c, "us")              ? 4
+                                : object.Number == 2             ? 6
+                                                                 : 3;
       U.SetSubjectPersonAndGender(object.GetIndex());
     } else {
       if (U.LemmaIs(I, "have1")) U.LookUpWordAs(I, "have3", 0, "");

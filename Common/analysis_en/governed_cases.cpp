@@ -30,8 +30,7 @@ constexpr TGroupKindSet kPredicativeKinds = {kKindBRAK, kKindD, kKindY};
 // Verbs whose person object is the indirect one even when it stands alone
 // (*tell me*).
 constexpr std::string_view kPersonObjectVerbs = "<tell><show><promise>";
-constexpr std::string_view kObjectPronouns =
-    "<me><you><you2><thee><him><her><her1><us><them>";
+constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><her1><us><them>";
 constexpr std::string_view kSubjectPronounsWithoutYou = "<I><you1><thou><he><she><it1><we><they>";
 // Words that open no second object after a first one.
 constexpr std::string_view kNoSecondObjectForms =
@@ -185,9 +184,9 @@ void TWypowiedzenieEn::AssignGovernedCases() {
 
 void TWypowiedzenieEn::MarkVerbObjects() {
   for (int i = 0; i < Words().WordCount(); ++i) {
-    const bool verb = PartOfSpeechIs(i, kPosVerb) &&
-                      (!InNounGroup(i) || HasFeature(i, kFeatPerfectVerb) ||
-                       HasFeature(i, kFeatContinuousVerb));
+    const bool verb =
+        PartOfSpeechIs(i, kPosVerb) &&
+        (!InNounGroup(i) || HasFeature(i, kFeatPerfectVerb) || HasFeature(i, kFeatContinuousVerb));
     if (!verb && !(ClassIs(i, 41) && IsNounGroupEnd(i))) continue;
 
     const int d = SkipNotAndAdverbs(i + 1);
@@ -198,8 +197,8 @@ void TWypowiedzenieEn::MarkVerbObjects() {
           !FormInList(i, "<have><has><had>") && GroupHeadIsNominal(d) && GroupHeadIsNominal(e) &&
           !GroupKindIn(e, kDoubleObjectBlockingKinds) && !FormInList(e, kNoSecondObjectForms) &&
           !(FormIs(e, "such") && FormIs(e + 1, "as")) &&
-          !HasFeature(GroupHeadOf(d), kFeatTimeNoun) && !HasFeature(GroupHeadOf(e), kFeatTimeNoun) &&
-          !IsContactClause(GroupStartOf(d));
+          !HasFeature(GroupHeadOf(d), kFeatTimeNoun) &&
+          !HasFeature(GroupHeadOf(e), kFeatTimeNoun) && !IsContactClause(GroupStartOf(d));
       TCustomWypGrupa& first = WordAt(d).GetGroup();
       if (doubleObject) {
         first.SetKind(kKindC);

@@ -24,11 +24,7 @@ using entest::RuleTags;
 using entest::TKitGroup;
 using entest::TKitUtterance;
 
-class ContactClauses : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"clause_complements"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class ContactClauses : public entest::TClauseComplementsFixtureTest {};
 
 // A sentence as the passes before find it: the tokens analysed with the
 // fixture, their classes, the nominal groups, the tenses of the predicate
@@ -53,10 +49,8 @@ void Prepare(TKitUtterance& K, const TClause& C) {
 TKitUtterance Tokens(const char* Text) { return TKitUtterance(TKitUtterance::TTokens{}, Text); }
 
 // The sentence of most cases and its variants.
-const TClause kManISaw = {"the man I saw was tall",
-                          {116, 1, 101, 52, 52, 21},
-                          {{0, 1, 0}, {2, 2, 0}},
-                          {{3, 2}, {4, 2}}};
+const TClause kManISaw = {
+    "the man I saw was tall", {116, 1, 101, 52, 52, 21}, {{0, 1, 0}, {2, 2, 0}}, {{3, 2}, {4, 2}}};
 
 std::function<void(TKitUtterance&)> Set(std::function<void(TKitUtterance&)> F) { return F; }
 
@@ -259,13 +253,11 @@ TEST_F(ContactClauses, ClausesTheRelativePronounIsNotInsertedIn) {
 
 TEST_F(ContactClauses, ReportedClausesAfterVerbsOfSayingAndThinking) {
   ExpectPassCases({
-      {{"I think he is right",
-        {101, 31, 101, 32, 21},
-        {{0, 0, 0}, {2, 2, 0}},
-        {{1, 1}, {3, 1}}},
+      {{"I think he is right", {101, 31, 101, 32, 21}, {{0, 0, 0}, {2, 2, 0}}, {{1, 1}, {3, 1}}},
        "{I}:0 think {he}:6 is right",
        [](TKitUtterance& k) {
-         EXPECT_EQ(k.U.WordAt(2).GetGroup().TextsBefore, std::vector<std::string>{std::string(", że"_cp1250)});
+         EXPECT_EQ(k.U.WordAt(2).GetGroup().TextsBefore,
+                   std::vector<std::string>{std::string(", że"_cp1250)});
          EXPECT_TRUE(k.U.HasFeature(2, kFeatClauseStart));
          EXPECT_TRUE(k.U.HasFeature(2, kFeatReportedClauseVerb));
        }},
@@ -275,7 +267,8 @@ TEST_F(ContactClauses, ReportedClausesAfterVerbsOfSayingAndThinking) {
         {{1, 1}, {3, 1}}},
        "{I}:0 know there is {a problem}:0",
        [](TKitUtterance& k) {
-         EXPECT_EQ(k.U.WordAt(2).SearchLines1, std::vector<std::string>{std::string(", że "_cp1250)});
+         EXPECT_EQ(k.U.WordAt(2).SearchLines1,
+                   std::vector<std::string>{std::string(", że "_cp1250)});
          EXPECT_TRUE(k.U.HasFeature(2, kFeatClauseStart));
          EXPECT_TRUE(k.U.HasFeature(2, kFeatReportedClauseVerb));
          EXPECT_FALSE(k.U.HasFeature(1, kFeatTransitive));
@@ -288,10 +281,7 @@ TEST_F(ContactClauses, ReportedClausesAfterVerbsOfSayingAndThinking) {
         {{1, 1}, {4, 1}}},
        "{I}:0 think {he}:0 often is right",
        [](TKitUtterance& k) { EXPECT_EQ(RuleTags(k.U.WordAt(2)), "[VNV_OGNP?]"); }},
-      {{"I wish you were here",
-        {101, 31, 101, 52, 99},
-        {{0, 0, 0}, {2, 2, 0}},
-        {{1, 1}, {3, 2}}},
+      {{"I wish you were here", {101, 31, 101, 52, 99}, {{0, 0, 0}, {2, 2, 0}}, {{1, 1}, {3, 2}}},
        "{I}:0 wish {you}:6 were here",
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(2).TextBefore, ", żebyś "_cp1250);
@@ -303,10 +293,7 @@ TEST_F(ContactClauses, ReportedClausesAfterVerbsOfSayingAndThinking) {
 
 TEST_F(ContactClauses, VerbsOfPerceptionAndCausation) {
   ExpectPassCases({
-      {{"I saw him go",
-        {101, 52, 101, 31},
-        {{0, 0, 0}, {2, 2, 11}},
-        {{1, 2}, {3, 1}}},
+      {{"I saw him go", {101, 52, 101, 31}, {{0, 0, 0}, {2, 2, 11}}, {{1, 2}, {3, 1}}},
        "{I}:0 saw {him}:9 go",
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(2).TextBefore, ", jak ");
@@ -357,16 +344,10 @@ TEST_F(ContactClauses, VerbsOfPerceptionAndCausation) {
          EXPECT_EQ(k.U.WordAt(3).TargetCase, 6);
        }},
       // "find it" with a participle after it, not with an adjective.
-      {{"I found it broken",
-        {101, 52, 101, 53},
-        {{0, 0, 0}, {2, 2, 0}, {3, 3, 0}},
-        {{1, 2}}},
+      {{"I found it broken", {101, 52, 101, 53}, {{0, 0, 0}, {2, 2, 0}, {3, 3, 0}}, {{1, 2}}},
        "{I}:0 found {it}:11 {broken}:27",
        [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).Lemma, "find1"); }},
-      {{"I find it difficult",
-        {101, 31, 101, 21},
-        {{0, 0, 0}, {2, 2, 0}, {3, 3, 0}},
-        {{1, 1}}},
+      {{"I find it difficult", {101, 31, 101, 21}, {{0, 0, 0}, {2, 2, 0}, {3, 3, 0}}, {{1, 1}}},
        "{I}:0 find {it}:0 {difficult}:0",
        [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).Lemma, "find"); }},
   });

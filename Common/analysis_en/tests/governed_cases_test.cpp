@@ -19,11 +19,7 @@ using entest::Kinds;
 using entest::TKitGroup;
 using entest::TKitUtterance;
 
-class GovernedCases : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"clause_complements"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class GovernedCases : public entest::TClauseComplementsFixtureTest {};
 
 struct TPhrase {
   const char* text;
@@ -51,8 +47,22 @@ std::string Cases(TKitUtterance& K) {
   return s;
 }
 
-const TPhrase kGiveHimTheBook = {
-    "give him the book", {31, 101, 116, 1}, {{1, 1, 0}, {2, 3, 0}}};
+// A phrase and the groups with their kinds (Kinds) after a pass.
+struct TKindRow {
+  TPhrase phrase;
+  const char* kinds;
+};
+
+void ExpectKindsAfter(void (TWypowiedzenieEn::*Pass)(), const std::vector<TKindRow>& Rows) {
+  for (const TKindRow& row : Rows) {
+    SCOPED_TRACE(row.phrase.text);
+    TPhraseKit k(row.phrase);
+    (k.U.*Pass)();
+    EXPECT_EQ(Kinds(k), row.kinds);
+  }
+}
+
+const TPhrase kGiveHimTheBook = {"give him the book", {31, 101, 116, 1}, {{1, 1, 0}, {2, 3, 0}}};
 
 TEST_F(GovernedCases, CaseAndLeadingWordOnAGroupOrAWord) {
   TPhraseKit k({"him go", {101, 31}, {{0, 0, 0}}});
@@ -105,17 +115,19 @@ TEST_F(GovernedCases, CaseOfTheObjectAfterItsGovernor) {
       // accusative; a second object leaves it to the valency.
       {{"tell me", {31, 101}, {{1, 1, 0}}}, 1, true, "-|3"},
       {{"tell the truth", {31, 116, 1}, {{1, 2, 0}}}, 1, true, "-|4|4"},
-      {{"tell John", {31, 1}, {{1, 1, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(1).AddFeature(kFeatPerson);
-        }},
+      {{"tell John",
+        {31, 1},
+        {{1, 1, 0}},
+        [](TKitUtterance& k) { k.U.WordAt(1).AddFeature(kFeatPerson); }},
        1,
        true,
        "-|3"},
       {{"tell him the truth", {31, 101, 116, 1}, {{1, 1, 0}, {2, 3, 0}}}, 1, false, "-|0|0|0"},
       // A verbal noun without valency governs the genitive.
-      {{"reading the book", {41, 116, 1}, {{0, 0, 0}, {1, 2, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(0).IngMark = 2;
-        }},
+      {{"reading the book",
+        {41, 116, 1},
+        {{0, 0, 0}, {1, 2, 0}},
+        [](TKitUtterance& k) { k.U.WordAt(0).IngMark = 2; }},
        1,
        false,
        "0|2|2"},
@@ -147,39 +159,36 @@ TEST_F(GovernedCases, CaseGovernedByAPreposition) {
 }
 
 TEST_F(GovernedCases, ObjectsAfterAVerb) {
-  const struct {
-    TPhrase phrase;
-    const char* kinds;
-  } rows[] = {
-      {kGiveHimTheBook, "give {him}:16 {the book}:11"},
-      {{"tell me", {31, 101}, {{1, 1, 0}}}, "tell {me}:16"},
-      {{"tell the truth", {31, 116, 1}, {{1, 2, 0}}}, "tell {the truth}:11"},
-      // A time noun is no second object.
-      {{"give him the day", {31, 101, 116, 1}, {{1, 1, 0}, {2, 3, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(3).AddFeature(kFeatTimeNoun);
-        }},
-       "give {him}:11 {the day}:0"},
-      // Nor the subject of a contact clause after the first.
-      {{"know the man John saw", {31, 116, 1, 1, 52}, {{1, 2, 0}, {3, 3, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(0).Tense = 1;
-          k.U.WordAt(4).Tense = 2;
-          k.U.WordAt(4).DeriveValencyFeatures();
-        }},
-       "know {the man}:11 {John}:0 saw"},
-      {{"had him the book", {52, 101, 116, 1}, {{1, 1, 0}, {2, 3, 0}}},
-       "had {him}:11 {the book}:0"},
-      // The object of a verbal noun becomes its complement.
-      {{"reading the book", {41, 116, 1}, {{0, 0, 0}, {1, 2, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(0).IngMark = 2;
-        }},
-       "{reading}:0 {the book}:41"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.phrase.text);
-    TPhraseKit k(row.phrase);
-    k.U.MarkVerbObjects();
-    EXPECT_EQ(Kinds(k), row.kinds);
-  }
+  ExpectKindsAfter(&TWypowiedzenieEn::MarkVerbObjects,
+                   {
+                       {kGiveHimTheBook, "give {him}:16 {the book}:11"},
+                       {{"tell me", {31, 101}, {{1, 1, 0}}}, "tell {me}:16"},
+                       {{"tell the truth", {31, 116, 1}, {{1, 2, 0}}}, "tell {the truth}:11"},
+                       // A time noun is no second object.
+                       {{"give him the day",
+                         {31, 101, 116, 1},
+                         {{1, 1, 0}, {2, 3, 0}},
+                         [](TKitUtterance& k) { k.U.WordAt(3).AddFeature(kFeatTimeNoun); }},
+                        "give {him}:11 {the day}:0"},
+                       // Nor the subject of a contact clause after the first.
+                       {{"know the man John saw",
+                         {31, 116, 1, 1, 52},
+                         {{1, 2, 0}, {3, 3, 0}},
+                         [](TKitUtterance& k) {
+                           k.U.WordAt(0).Tense = 1;
+                           k.U.WordAt(4).Tense = 2;
+                           k.U.WordAt(4).DeriveValencyFeatures();
+                         }},
+                        "know {the man}:11 {John}:0 saw"},
+                       {{"had him the book", {52, 101, 116, 1}, {{1, 1, 0}, {2, 3, 0}}},
+                        "had {him}:11 {the book}:0"},
+                       // The object of a verbal noun becomes its complement.
+                       {{"reading the book",
+                         {41, 116, 1},
+                         {{0, 0, 0}, {1, 2, 0}},
+                         [](TKitUtterance& k) { k.U.WordAt(0).IngMark = 2; }},
+                        "{reading}:0 {the book}:41"},
+                   });
   // The double object is flagged as one.
   TPhraseKit k(kGiveHimTheBook);
   k.U.MarkVerbObjects();
@@ -188,28 +197,22 @@ TEST_F(GovernedCases, ObjectsAfterAVerb) {
 }
 
 TEST_F(GovernedCases, PredicativesAfterLinkingVerbs) {
-  const struct {
-    TPhrase phrase;
-    const char* kinds;
-  } rows[] = {
-      {{"John is a teacher", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 0}}},
-       "{John}:6 is {a teacher}:24"},
-      {{"it is a pity", {101, 32, 117, 1}, {{0, 0, 6}, {2, 3, 0}}}, "{it}:6 is {a pity}:25"},
-      {{"John is tall", {1, 32, 21}, {{0, 0, 6}, {2, 2, 0}}}, "{John}:6 is {tall}:17"},
-      // The "be" of a continuous form.
-      {{"John is a teacher", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(1).AddFeature(kFeatContinuousAuxiliary);
-        }},
-       "{John}:6 is {a teacher}:0"},
-      {{"John reads a book", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 11}}},
-       "{John}:6 reads {a book}:11"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.phrase.text);
-    TPhraseKit k(row.phrase);
-    k.U.MarkPredicatives();
-    EXPECT_EQ(Kinds(k), row.kinds);
-  }
+  ExpectKindsAfter(
+      &TWypowiedzenieEn::MarkPredicatives,
+      {
+          {{"John is a teacher", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 0}}},
+           "{John}:6 is {a teacher}:24"},
+          {{"it is a pity", {101, 32, 117, 1}, {{0, 0, 6}, {2, 3, 0}}}, "{it}:6 is {a pity}:25"},
+          {{"John is tall", {1, 32, 21}, {{0, 0, 6}, {2, 2, 0}}}, "{John}:6 is {tall}:17"},
+          // The "be" of a continuous form.
+          {{"John is a teacher",
+            {1, 32, 117, 1},
+            {{0, 0, 6}, {2, 3, 0}},
+            [](TKitUtterance& k) { k.U.WordAt(1).AddFeature(kFeatContinuousAuxiliary); }},
+           "{John}:6 is {a teacher}:0"},
+          {{"John reads a book", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 11}}},
+           "{John}:6 reads {a book}:11"},
+      });
 }
 
 TEST_F(GovernedCases, CasesFromTheValencyOfVerbsAndPrepositions) {
@@ -219,9 +222,10 @@ TEST_F(GovernedCases, CasesFromTheValencyOfVerbsAndPrepositions) {
     std::function<void(TKitUtterance&)> check = {};
   } rows[] = {
       {kGiveHimTheBook, "-|3|4|4"},
-      {{"reading the book", {41, 116, 1}, {{0, 0, 0}, {1, 2, 0}}, [](TKitUtterance& k) {
-          k.U.WordAt(0).IngMark = 2;
-        }},
+      {{"reading the book",
+        {41, 116, 1},
+        {{0, 0, 0}, {1, 2, 0}},
+        [](TKitUtterance& k) { k.U.WordAt(0).IngMark = 2; }},
        "0|2|2"},
       // The verb's valency translates its preposition.
       {{"I live in the house", {101, 31, 90, 116, 1}, {{0, 0, 6}, {3, 4, 4}}},
