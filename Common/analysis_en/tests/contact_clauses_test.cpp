@@ -220,6 +220,14 @@ TEST_F(ContactClauses, TheRelativePronounOfAContactClause) {
         {{3, 1}, {5, 1}}},
        "{the house}:0 at {RELAT1}:4 {I}:6 live is old",
        [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(2).Output, 1); }},
+      // "way" before a person: the manner, not the road.
+      {{"the way John saw was old",
+        {116, 1, 1, 52, 52, 21},
+        {{0, 1, 0}, {2, 2, 0}},
+        {{3, 2}, {4, 2}},
+        [](TKitUtterance& k) { k.U.WordAt(2).AddFeature(kFeatPerson); }},
+       "{the way}:0 {RELAT1}:11 {John}:6 saw was old",
+       [](TKitUtterance& k) { EXPECT_EQ(entest::ForcedTexts(k), "way=sposób *118"_cp1250); }},
       // After a verb of saying the clause is reported, not relative.
       {{"I tell John I go",
         {101, 31, 1, 101, 31},
@@ -326,6 +334,17 @@ TEST_F(ContactClauses, VerbsOfPerceptionAndCausation) {
        "{I}:6 let {him}:16 go",
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(1).Lemma, "let");
+         EXPECT_EQ(k.U.WordAt(3).Tense, 9);
+         EXPECT_EQ(k.U.WordAt(3).Infinitive, 1);
+       }},
+      {{"I have him go",
+        {101, 31, 101, 31},
+        {{0, 0, 0}, {2, 2, 11}},
+        {{1, 1}, {3, 1}},
+        [](TKitUtterance& k) { k.U.WordAt(1).Lemma = "have1"; }},
+       "{I}:0 have {him}:16 go",
+       [](TKitUtterance& k) {
+         EXPECT_EQ(k.U.WordAt(1).Lemma, "have3");
          EXPECT_EQ(k.U.WordAt(3).Tense, 9);
          EXPECT_EQ(k.U.WordAt(3).Infinitive, 1);
        }},
