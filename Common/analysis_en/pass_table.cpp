@@ -97,7 +97,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 // Passes not written yet leave the words as they are.
 void TWypowiedzenieEn::JoinBeHavePhrases() {}
 void TWypowiedzenieEn::JoinPhrasalVerbs() {}
-void TWypowiedzenieEn::MarkVerbObjects() {}
 void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::TransferObjectInfinitives() {}
 void TWypowiedzenieEn::TransferPretendTo() {}
@@ -106,7 +105,6 @@ void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
-void TWypowiedzenieEn::ResolveClauseComplements() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
@@ -114,8 +112,6 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::AssignGovernedCases() {}
-void TWypowiedzenieEn::MarkPredicatives() {}
 void TWypowiedzenieEn::PropagateCoordinatedKinds() {}
 void TWypowiedzenieEn::AssignGroupCases() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}

@@ -352,6 +352,37 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // one-word nominal group of its own; the group keeps the rest.
   TCustomWypGrupa& SplitOffGroupStart(int I);
 
+  // --- Governed cases (governed_cases.cpp) ---
+  // Word I's nominal group gets Case as its Case and TargetCase, a non-empty
+  // Lead in its texts before with flag 39; outside nominal groups the word's
+  // TargetCase becomes Case and Lead is written before it.
+  void SetCaseAndPrefix(int I, int Case, const std::string& Lead);
+  // Word I's nominal group has a case; outside nominal groups the word has a
+  // target case.
+  bool HasCase(int I);
+  // Governor's valency for the form of word Preposition: without an entry
+  // false and nothing changes; with one the preposition writes the Polish
+  // preposition as its fixed text (no output without one) and Complement
+  // gets the governed case.
+  bool ApplyValencyPreposition(int Governor, int Preposition, int Complement);
+  // The case of object B after governor A, by the lemma of A (tell, show,
+  // promise; call + adjective) or its valency for the empty preposition (a
+  // two-digit case covers a second object too); a verbal noun without one
+  // governs the genitive. True when the lemma rule or a valency entry set it.
+  bool ApplyObjectCase(int A, int B);
+  // Preposition's own valency for the empty preposition sets the case of
+  // Complement; false without an entry.
+  bool ApplyPrepositionCase(int Preposition, int Complement);
+
+  // --- Contact clauses (contact_clauses.cpp) ---
+  // The nominal group that word I begins is followed by a clause with a
+  // subject and a finite verb that lacks its object or the complement of its
+  // preposition (*the man I saw*); may add a rule tag to word I.
+  bool IsContactClause(int I);
+  // IsContactClause, where I's clause opens with "when", "where", a
+  // coordinator or no conjunction.
+  bool IsContactClauseInPlace(int I);
+
   // How word I's class behaves inside a noun phrase: 1..6 keep the group
   // open, 9 ends it after the word, 0 ends it before (noun_phrase_grouping.cpp).
   int NounPhraseState(int I);

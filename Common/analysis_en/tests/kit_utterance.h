@@ -203,4 +203,13 @@ class TNamesAndTimesFixtureTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
 };
 
+// Tests that run with the clause_complements fixture loaded: verbs with
+// their transitivity codes and valencies, and the entries the clause rules
+// insert or read words as ("RELAT1", "CONJ1", "let1", "find1").
+class TClauseComplementsFixtureTest : public testing::Test {
+ protected:
+  TFixtureDictionaries Dictionaries{"clause_complements"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
 }  // namespace zendra::entest
