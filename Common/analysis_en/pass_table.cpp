@@ -106,12 +106,8 @@ void TWypowiedzenieEn::JoinOneWithAdjective() {}
 void TWypowiedzenieEn::ResolvePronounForms() {}
 void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {}
 void TWypowiedzenieEn::MarkTimeAndAnimalNouns() {}
-void TWypowiedzenieEn::JoinBeHavePhrases() {}
-void TWypowiedzenieEn::JoinPhrasalVerbs() {}
 void TWypowiedzenieEn::MarkVerbObjects() {}
 void TWypowiedzenieEn::ClassifyInfinitives() {}
-void TWypowiedzenieEn::TransferObjectInfinitives() {}
-void TWypowiedzenieEn::TransferPretendTo() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
@@ -122,7 +118,6 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {}
 void TWypowiedzenieEn::ResolveTimeNounsAndOf() {}
 void TWypowiedzenieEn::ResolveClauseComplements() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
-void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {}
