@@ -76,10 +76,14 @@ void TWypowiedzenieEn::MakeConjunctionClause(std::string_view Conjunction, int A
                                              int FormCode) {
   const bool afterPreposition = Conjunction == "żebyP"_cp1250;
   const bool formerDative = Conjunction == "żebyC"_cp1250;
-  TCustomWypGrupa& group = WordAt(A).GetGroup();
-  group.SetKind(afterPreposition ? kKindSP : kKindSC);
-  SetSubjectPersonAndGender(group.GetIndex());
-  if (formerDative) group.Case = kCaseDative;
+  // A subject outside groups has no group to mark (its empty group is the
+  // list's shared one).
+  if (InNounGroup(A)) {
+    TCustomWypGrupa& group = WordAt(A).GetGroup();
+    group.SetKind(afterPreposition ? kKindSP : kKindSC);
+    SetSubjectPersonAndGender(group.GetIndex());
+    if (formerDative) group.Case = kCaseDative;
+  }
 
   int person = 0;
   const std::string text = ConjunctionForPerson(std::string(Conjunction), A, person);

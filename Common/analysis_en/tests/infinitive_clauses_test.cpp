@@ -14,6 +14,7 @@
 #include "foundation/text_literal.h"
 #include "kit_utterance.h"
 #include "utterance/feature_catalogue.h"
+#include "verb_phrases_fixture.h"
 
 namespace zendra {
 namespace {
@@ -21,11 +22,7 @@ namespace {
 using entest::TKitGroup;
 using entest::TKitUtterance;
 
-class InfinitiveClauses : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"verb_phrases"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class InfinitiveClauses : public entest::TVerbPhrasesFixtureTest {};
 
 TKitUtterance& Prepare(TKitUtterance& K, const std::vector<int>& Classes,
                        const std::vector<TKitGroup>& Groups) {
@@ -105,6 +102,16 @@ TEST_F(InfinitiveClauses, ClauseOfAFormerDativeTakesTheTenseGiven) {
   EXPECT_EQ(k.U.WordAt(4).TextBefore, ", żeby "_cp1250);
   EXPECT_EQ(k.U.WordAt(4).Tense, 1);
   EXPECT_EQ(k.U.WordAt(4).TargetVerbForm, -1);
+}
+
+TEST_F(InfinitiveClauses, ASubjectOutsideGroupsLeavesTheSharedEmptyGroupAlone) {
+  TKitUtterance k("I want him to go");
+  Prepare(k, {101, 31, 103, 90, 31}, {{0, 0, 6}});
+  k.U.MakeConjunctionClause("żeby"_cp1250, 2, 4, 13);
+  EXPECT_EQ(k.U.WordAt(2).TextBefore, ", żeby "_cp1250);
+  EXPECT_EQ(k.U.WordAt(4).PersonNumber, 3);
+  EXPECT_EQ(k.U.WordAt(3).GetGroup().Kind, 0);
+  EXPECT_EQ(k.U.WordAt(3).GetGroup().Case, 0);
 }
 
 TEST_F(InfinitiveClauses, PretendToOpensAZeClause) {

@@ -12,6 +12,7 @@
 #include "analysis_en/utterance_en.h"
 #include "kit_utterance.h"
 #include "utterance/feature_catalogue.h"
+#include "verb_phrases_fixture.h"
 
 namespace zendra {
 namespace {
@@ -19,11 +20,7 @@ namespace {
 using entest::TKitGroup;
 using entest::TKitUtterance;
 
-class VerbPhrases : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"verb_phrases"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class VerbPhrases : public entest::TVerbPhrasesFixtureTest {};
 
 struct TPhraseCase {
   const char* text;
