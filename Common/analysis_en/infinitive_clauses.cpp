@@ -167,8 +167,8 @@ void TWypowiedzenieEn::ResolveLinkingVerbs() {
 
     bool object = true;
     if (!ClassIs(i, kClassPastParticiple) || HasFeature(i, kFeatPerfectVerb)) {
-      const bool infinitiveObject =
-          FormIs(b, "to") && ClassIs(b + 1, kClassBaseForm) && LemmaInList(i, kInfinitiveObjectVerbs);
+      const bool infinitiveObject = FormIs(b, "to") && ClassIs(b + 1, kClassBaseForm) &&
+                                    LemmaInList(i, kInfinitiveObjectVerbs);
       const bool noObjectAfter =
           !InNounGroup(b) || IsAdjectivalGroup(b) || FormInList(b, kPronounSubjects);
       if (!infinitiveObject && noObjectAfter && verb.Voice != 2) {
@@ -196,8 +196,8 @@ void TWypowiedzenieEn::ResolveLinkingVerbs() {
     }
 
     if (FormIs(i, "lay")) {
-      if (!object && std::find(kNoPastOfLieTenses.begin(), kNoPastOfLieTenses.end(),
-                               verb.Tense) == kNoPastOfLieTenses.end()) {
+      if (!object && std::find(kNoPastOfLieTenses.begin(), kNoPastOfLieTenses.end(), verb.Tense) ==
+                         kNoPastOfLieTenses.end()) {
         LookUpWordAs(i, "lie1", kClassPastTense, "");
         WordAt(i).Tense = kTensePast;
       } else {

@@ -53,8 +53,8 @@ bool TWypowiedzenieEn::JoinVerbPhrase(int A, bool SkipObject, bool BeHave, bool 
 
   int joinedClass = verb.ClassCode == 0 ? verb.InitialClass : verb.ClassCode;
   if (!kVerbClasses.Contains(joinedClass) && verb.SavedClass != 0)
-    joinedClass = NarrowClassToPartOfSpeech(static_cast<TWordClass>(verb.SavedClass), kPosVerb,
-                                            kLangEnglish);
+    joinedClass =
+        NarrowClassToPartOfSpeech(static_cast<TWordClass>(verb.SavedClass), kPosVerb, kLangEnglish);
 
   int d = A + 1;
   bool objectSkipped = false;

@@ -43,7 +43,8 @@ void RunPhraseCases(void (TWypowiedzenieEn::*Pass)(), const std::vector<TPhraseC
     for (auto [i, lemma] : c.lemmas) k.U.WordAt(i).Lemma = lemma;
     for (int i = 0; i < k.U.Words().WordCount(); ++i)
       k.U.WordAt(i).VerbCapableMark = k.U.PartOfSpeechIs(i, kPosVerb);
-    for (const TKitGroup& g : c.groups) entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    for (const TKitGroup& g : c.groups)
+      entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
     if (c.prepare) c.prepare(k);
     (k.U.*Pass)();
     EXPECT_EQ(entest::Kinds(k), c.kinds);
@@ -52,84 +53,83 @@ void RunPhraseCases(void (TWypowiedzenieEn::*Pass)(), const std::vector<TPhraseC
 }
 
 TEST_F(VerbPhrases, PhrasalVerbsJoinTheLongestKnownPhrase) {
-  RunPhraseCases(
-      &TWypowiedzenieEn::JoinPhrasalVerbs,
-      {
-          // The prepositional complement becomes the phrase's object.
-          {"she looked after the children",
-           {101, 51, 90, 116, 15},
-           {{1, "look"}},
-           {{0, 0, 6}, {3, 4, 4}},
-           "{she}:6 looked after {the children}:11",
-           {},
-           [](TKitUtterance& k) {
-             EXPECT_EQ(k.U.WordAt(1).Lemma, "look after");
-             EXPECT_EQ(k.U.WordAt(1).ClassCode, 51);
-             EXPECT_EQ(k.FeatureMarks(kFeatPhrasalAcrossObject), "0 0 0 0");
-           }},
-          // Across the object: the particle goes, the object stays, and the
-          // direct attempt that would find "turn off it" is not made. A
-          // noun-or-verb reading gives the joined verb its verb class.
-          {"turn it off",
-           {1, 101, 99},
-           {},
-           {{1, 1, 0}},
-           "turn off {it}:0",
-           [](TKitUtterance& k) {
-             k.U.WordAt(0).SavedClass = 4;
-             k.U.WordAt(0).VerbCapableMark = true;
-           },
-           [](TKitUtterance& k) {
-             EXPECT_EQ(k.U.WordAt(0).ClassCode, 31);
-             EXPECT_EQ(k.FeatureMarks(kFeatPhrasalAcrossObject), "1 0");
-           }},
-          {"he grew out of it",
-           {101, 52, 99, 90, 101},
-           {{1, "grow"}},
-           {{0, 0, 6}, {4, 4, 4}},
-           "{he}:6 grew out of {it}:11"},
-          {"he grew it out of",
-           {101, 52, 101, 99, 90},
-           {{1, "grow"}},
-           {{0, 0, 6}, {2, 2, 0}},
-           "{he}:6 grew {it}:0 out of"},
-          // An object before a to-infinitive is not part of "want to".
-          {"I want him to go",
-           {101, 31, 103, 90, 31},
-           {},
-           {{0, 0, 6}, {2, 2, 11}},
-           "{I}:6 want {him}:11 to go"},
-          // A passive participle joins only what stands right after it, with
-          // no nominal group after the phrase.
-          {"it was looked at carefully",
-           {101, 0, 53, 90, 99},
-           {{2, "look"}},
-           {{0, 0, 6}},
-           "{it}:6 was looked at carefully",
-           [](TKitUtterance& k) { k.U.WordAt(2).Voice = 2; }},
-          {"it was looked at the house",
-           {101, 0, 53, 90, 116, 1},
-           {{2, "look"}},
-           {{0, 0, 6}, {4, 5, 4}},
-           "{it}:6 was looked at {the house}:4",
-           [](TKitUtterance& k) { k.U.WordAt(2).Voice = 2; }},
-          // A possessive is found as "one's" by the plain attempt.
-          {"make up my mind", {31, 99, 104, 1}, {}, {{2, 3, 0}}, "make up one's mind"},
-          // The reference sends "gave up" to no main headword.
-          {"he gave up", {101, 52, 99}, {{1, "give"}}, {{0, 0, 6}}, "{he}:6 gave up"},
-          // "arrive at" is never taken as one entry.
-          {"he arrived at the station",
-           {101, 52, 90, 116, 1},
-           {{1, "arrive"}},
-           {{0, 0, 6}, {3, 4, 4}},
-           "{he}:6 arrived at {the station}:4"},
-          // A verb the grouping left in a nominal group leaves it.
-          {"the boys looked after it",
-           {116, 15, 51, 90, 101},
-           {{2, "look"}},
-           {{0, 2, 6}, {4, 4, 4}},
-           "{the boys}:6 looked after {it}:11"},
-      });
+  RunPhraseCases(&TWypowiedzenieEn::JoinPhrasalVerbs,
+                 {
+                     // The prepositional complement becomes the phrase's object.
+                     {"she looked after the children",
+                      {101, 51, 90, 116, 15},
+                      {{1, "look"}},
+                      {{0, 0, 6}, {3, 4, 4}},
+                      "{she}:6 looked after {the children}:11",
+                      {},
+                      [](TKitUtterance& k) {
+                        EXPECT_EQ(k.U.WordAt(1).Lemma, "look after");
+                        EXPECT_EQ(k.U.WordAt(1).ClassCode, 51);
+                        EXPECT_EQ(k.FeatureMarks(kFeatPhrasalAcrossObject), "0 0 0 0");
+                      }},
+                     // Across the object: the particle goes, the object stays, and the
+                     // direct attempt that would find "turn off it" is not made. A
+                     // noun-or-verb reading gives the joined verb its verb class.
+                     {"turn it off",
+                      {1, 101, 99},
+                      {},
+                      {{1, 1, 0}},
+                      "turn off {it}:0",
+                      [](TKitUtterance& k) {
+                        k.U.WordAt(0).SavedClass = 4;
+                        k.U.WordAt(0).VerbCapableMark = true;
+                      },
+                      [](TKitUtterance& k) {
+                        EXPECT_EQ(k.U.WordAt(0).ClassCode, 31);
+                        EXPECT_EQ(k.FeatureMarks(kFeatPhrasalAcrossObject), "1 0");
+                      }},
+                     {"he grew out of it",
+                      {101, 52, 99, 90, 101},
+                      {{1, "grow"}},
+                      {{0, 0, 6}, {4, 4, 4}},
+                      "{he}:6 grew out of {it}:11"},
+                     {"he grew it out of",
+                      {101, 52, 101, 99, 90},
+                      {{1, "grow"}},
+                      {{0, 0, 6}, {2, 2, 0}},
+                      "{he}:6 grew {it}:0 out of"},
+                     // An object before a to-infinitive is not part of "want to".
+                     {"I want him to go",
+                      {101, 31, 103, 90, 31},
+                      {},
+                      {{0, 0, 6}, {2, 2, 11}},
+                      "{I}:6 want {him}:11 to go"},
+                     // A passive participle joins only what stands right after it, with
+                     // no nominal group after the phrase.
+                     {"it was looked at carefully",
+                      {101, 0, 53, 90, 99},
+                      {{2, "look"}},
+                      {{0, 0, 6}},
+                      "{it}:6 was looked at carefully",
+                      [](TKitUtterance& k) { k.U.WordAt(2).Voice = 2; }},
+                     {"it was looked at the house",
+                      {101, 0, 53, 90, 116, 1},
+                      {{2, "look"}},
+                      {{0, 0, 6}, {4, 5, 4}},
+                      "{it}:6 was looked at {the house}:4",
+                      [](TKitUtterance& k) { k.U.WordAt(2).Voice = 2; }},
+                     // A possessive is found as "one's" by the plain attempt.
+                     {"make up my mind", {31, 99, 104, 1}, {}, {{2, 3, 0}}, "make up one's mind"},
+                     // The reference sends "gave up" to no main headword.
+                     {"he gave up", {101, 52, 99}, {{1, "give"}}, {{0, 0, 6}}, "{he}:6 gave up"},
+                     // "arrive at" is never taken as one entry.
+                     {"he arrived at the station",
+                      {101, 52, 90, 116, 1},
+                      {{1, "arrive"}},
+                      {{0, 0, 6}, {3, 4, 4}},
+                      "{he}:6 arrived at {the station}:4"},
+                     // A verb the grouping left in a nominal group leaves it.
+                     {"the boys looked after it",
+                      {116, 15, 51, 90, 101},
+                      {{2, "look"}},
+                      {{0, 2, 6}, {4, 4, 4}},
+                      "{the boys}:6 looked after {it}:11"},
+                 });
 }
 
 TEST_F(VerbPhrases, BeAndHavePhrasesStepOverNotAndAdverbs) {
