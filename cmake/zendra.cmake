@@ -146,7 +146,8 @@ endfunction()
 # named as the translator mode of DIRECTION loads the files: main.txt,
 # user.txt, auxiliary.txt and supplement.txt hold entry lines, forms.txt
 # word-form references "form type base [weight]" (type in decimal; weight 0,
-# 10, 20, 30, 50, 70, 80, 90 or 100, 50 when left out). Missing files are
+# 10, 20, 30, 50, 70, 80, 90 or 100, 50 when left out; '_' for a blank inside
+# a phrase). Missing files are
 # left out.
 function(zendra_analysis_fixture name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT_DIR;DIRECTION" "FOR" ${ARGN})

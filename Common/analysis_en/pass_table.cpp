@@ -95,18 +95,13 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::JoinBeHavePhrases() {}
-void TWypowiedzenieEn::JoinPhrasalVerbs() {}
 void TWypowiedzenieEn::ClassifyInfinitives() {}
-void TWypowiedzenieEn::TransferObjectInfinitives() {}
-void TWypowiedzenieEn::TransferPretendTo() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
-void TWypowiedzenieEn::ResolveLinkingVerbs() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}

@@ -326,6 +326,22 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // and "both" after a pronoun become "all2", "both2", a group of kind 27.
   void ClassifyPostposedGroup(int I);
 
+  // --- Verb phrases and conjunction clauses (verb_phrases.cpp,
+  // infinitive_clauses.cpp) ---
+  // Joins into verb A the longest phrase from it that the word-form
+  // references know (the first step sent to a main headword); whether it
+  // joined. SkipObject: a nominal group after the verb may stand before the
+  // particle (the verb then gets feature 228); BeHave: "be" and "have" may
+  // start a phrase, a "not" after them is stepped over; SkipAdverbs: "not"
+  // and adverbs after the verb are stepped over.
+  bool JoinVerbPhrase(int A, bool SkipObject, bool BeHave, bool SkipAdverbs);
+  // Word A's nominal group becomes the subject of a clause whose verb is V,
+  // opened by Conjunction ("że", "żeby", "żebyC" for a former dative object,
+  // "żebyP" for an object of a preposition) fitted to the subject's person.
+  // FormCode is V's tense; 13 asks for the "żeby" form (past tense, target
+  // verb form 11) instead.
+  void MakeConjunctionClause(std::string_view Conjunction, int A, int V, int FormCode);
+
   // --- Readings of -ing and -ed forms (ing_forms.cpp, ed_forms.cpp) ---
   // Decides the -ing mark of word I (1 adjectival, 2 verbal noun, 3
   // adverbial) unless it has one, regroups the word by it and marks the

@@ -101,6 +101,9 @@ std::string ConvertReferenceLine(std::string_view utf8, const DictionarySourceOp
   std::string form, base;
   AppendConverted(form, fields[0], options.headLang, where);
   AppendConverted(base, fields[2], options.tailLang, where);
+  // Fields are blank-separated, so a phrase writes its blanks as '_'.
+  std::replace(form.begin(), form.end(), '_', ' ');
+  std::replace(base.begin(), base.end(), '_', ' ');
   return ComposeLine(form, typeByte, 0, base, false, weight, options.separator);
 }
 

@@ -10,7 +10,7 @@
 // --join-same-heads the records of one headword in several sources become
 // one line, in the order of the sources. With --readable-references each
 // source line is a word-form reference "form type base [weight]" with the
-// type in decimal.
+// type in decimal and '_' for a blank inside a phrase form or base.
 //
 // L is a language index (0..7) or its letters: pl en fr de it es ru hu. The
 // sources are read in order and sorted together. Exit code 0 on success, 1

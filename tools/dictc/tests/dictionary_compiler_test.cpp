@@ -182,6 +182,7 @@ TEST(DictionaryCompiler, ReadableReferencesBecomeReferenceLines) {
       {kLangPolish, "domu 2 dom 0", "domu", "dom", 2, 0},
       // Types 9, 10 and 13 are stored as other bytes where the language has them.
       {kLangEnglish, "went 10 go 100", "went", "go", 10, 100},
+      {kLangEnglish, "looked_after 51 look_after", "looked after", "look after", 51, 50},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Source);
