@@ -171,8 +171,8 @@ void TfrmMainPurgana::showEvent(QShowEvent* Event) {
 void TfrmMainPurgana::FormShow() {
   btnPolski->setIcon(QIcon(dmInstal_.FlagOf(NativeLang)));
   btnAngielski->setIcon(QIcon(dmInstal_.FlagOf(ForeignLang)));
-  lblJezyk->setText(Formatted(language_, 9,
-                              {GetInstallerText(NativeLang, 10), GetInstallerText(ForeignLang, 10)}));
+  lblJezyk->setText(Formatted(
+      language_, 9, {GetInstallerText(NativeLang, 10), GetInstallerText(ForeignLang, 10)}));
   lblJezyk->adjustSize();
   btnPolski->move(lblJezyk->x() + lblJezyk->width() + 4,
                   lblJezyk->y() + (lblJezyk->height() - btnPolski->height()) / 2);
@@ -189,8 +189,7 @@ void TfrmMainPurgana::SetLanguage(TLangIndex Lang) {
   for (QWidget* w : std::initializer_list<QWidget*>{this, lblTytul, lblKrok, lblPostep, lblKoniec})
     setup::ApplyInstallerFont(*w, Lang);
   setup::ApplyInstallerFont(*lblJezyk, kLangPolish);
-  const QString caption =
-      Formatted(Lang, 241, {AnsiToWideLang(ProductTitles(AppId, Lang), Lang)});
+  const QString caption = Formatted(Lang, 241, {AnsiToWideLang(ProductTitles(AppId, Lang), Lang)});
   setWindowTitle(caption);
   QGuiApplication::setApplicationDisplayName(caption);
   lblTytul->setText(caption);
@@ -206,9 +205,9 @@ void TfrmMainPurgana::SetLanguage(TLangIndex Lang) {
 }
 
 void TfrmMainPurgana::ShowStepCaption() {
-  lblKrok->setText(Formatted(language_, 21,
-                             {std::int64_t{Step}, std::int64_t{kStepCount},
-                              GetInstallerText(language_, 243 + Step)}));
+  lblKrok->setText(Formatted(
+      language_, 21,
+      {std::int64_t{Step}, std::int64_t{kStepCount}, GetInstallerText(language_, 243 + Step)}));
 }
 
 void TfrmMainPurgana::GoToStep(int Delta) {
@@ -247,11 +246,10 @@ void TfrmMainPurgana::RunUninstall() {
   memPlan->hide();
   lblPostep->show();
   TSetupActions actions;
-  const TUninstallResult result =
-      zendra::RunUninstall(AppId, Options(), actions, [this](int id) {
-        lblPostep->setText(lblPostep->text() + setup::InstallerText(language_, id) + kCrLf);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      });
+  const TUninstallResult result = zendra::RunUninstall(AppId, Options(), actions, [this](int id) {
+    lblPostep->setText(lblPostep->text() + setup::InstallerText(language_, id) + kCrLf);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
   AllUsers = result.AllUsers;
   QString text = lblKoniec->text();
   if (!result.Leftovers.empty()) {
@@ -278,9 +276,8 @@ void TfrmMainPurgana::btnDalejClick() {
 }
 
 void TfrmMainPurgana::btnZamknijClick() {
-  if (Step == 2 ||
-      setup::AskQuestion(frmPytanie_, this, setup::InstallerText(language_, 42), 1) ==
-          setup::kAskYes)
+  if (Step == 2 || setup::AskQuestion(frmPytanie_, this, setup::InstallerText(language_, 42), 1) ==
+                       setup::kAskYes)
     close();
 }
 

@@ -163,7 +163,7 @@ TPurganaStart ChoosePurganaStart(const std::vector<std::string>& Arguments,
   if (!Arguments.empty() && Arguments.front() == kDryRun) return TPurganaStart::DryRun;
   if (!Arguments.empty() && Arguments.front() == kDoIt) return TPurganaStart::Wizard;
   return StartSelfDeletingCopy(ProgramFile, kCopyName, kDoIt) ? TPurganaStart::Ended
-                                                               : TPurganaStart::Wizard;
+                                                              : TPurganaStart::Wizard;
 }
 
 }  // namespace zendra

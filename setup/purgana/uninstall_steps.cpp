@@ -200,7 +200,8 @@ std::string UninstallExtraList(TAppId App, const TUninstallOptions& Options) {
 }
 
 void UseMachineStoreOf(const std::string& Folder) {
-  const auto user = std::dynamic_pointer_cast<TFileRegistryStore>(RegistryStoreOf(HKEY_CURRENT_USER));
+  const auto user =
+      std::dynamic_pointer_cast<TFileRegistryStore>(RegistryStoreOf(HKEY_CURRENT_USER));
   const auto machine =
       std::dynamic_pointer_cast<TFileRegistryStore>(RegistryStoreOf(HKEY_LOCAL_MACHINE));
   if (!user || !machine) return;
@@ -209,7 +210,8 @@ void UseMachineStoreOf(const std::string& Folder) {
 }
 
 void RemoveShortcuts(TAppId App, bool AllUsers, TSetupActions& Actions) {
-  const std::u16string programs = GetSpecialFolderW(AllUsers ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS);
+  const std::u16string programs =
+      GetSpecialFolderW(AllUsers ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS);
   std::u16string groupF, groupN;
   const std::u16string nameF = AnsiToWideLang(ProgramGroupNames(App, ForeignLang), ForeignLang);
   const std::u16string nameN = AnsiToWideLang(ProgramGroupNames(App, NativeLang), NativeLang);
@@ -222,7 +224,8 @@ void RemoveShortcuts(TAppId App, bool AllUsers, TSetupActions& Actions) {
     const std::u16string asForeign = AnsiToWideLang(row.Caption, ForeignLang) + u".desktop";
     const std::u16string asNative = AnsiToWideLang(row.Caption, NativeLang) + u".desktop";
     if ((row.Placement & kSkrotGroup) != 0) {
-      if (WideFolderExists(groupF, Actions)) DeleteShortcut(App, groupF + u"/" + asForeign, Actions);
+      if (WideFolderExists(groupF, Actions))
+        DeleteShortcut(App, groupF + u"/" + asForeign, Actions);
       if (WideFolderExists(groupN, Actions)) DeleteShortcut(App, groupN + u"/" + asNative, Actions);
     }
     if ((row.Placement & kSkrotDesktop) != 0 && WideFolderExists(desktop, Actions)) {
@@ -300,8 +303,8 @@ std::string DeleteFilesInFolder(const std::string& Folder, std::string_view List
   return leftovers;
 }
 
-TUninstallResult RunUninstall(TAppId App, const TUninstallOptions& Options,
-                              TSetupActions& Actions, const TUninstallProgress& Progress) {
+TUninstallResult RunUninstall(TAppId App, const TUninstallOptions& Options, TSetupActions& Actions,
+                              const TUninstallProgress& Progress) {
   const auto progress = [&](int id) {
     if (Progress) Progress(id);
   };

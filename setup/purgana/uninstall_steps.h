@@ -47,8 +47,8 @@ using TUninstallProgress = std::function<void(int TextId)>;
 
 // The whole removal in its order: shortcuts, registry entries, add-ins,
 // the libraries' registration and the files. Every failure is swallowed.
-TUninstallResult RunUninstall(TAppId App, const TUninstallOptions& Options,
-                              TSetupActions& Actions, const TUninstallProgress& Progress = {});
+TUninstallResult RunUninstall(TAppId App, const TUninstallOptions& Options, TSetupActions& Actions,
+                              const TUninstallProgress& Progress = {});
 
 // The product's shortcut entries in its program-group folder of the menu
 // (that of all users with AllUsers) and, for the user alone, on the desktop;

@@ -11,10 +11,10 @@
 
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
+#include "foundation/system_info.h"
 #include "foundation/wide_text.h"
 #include "setup/common/installer_tables.h"
 #include "setup/common/installer_texts.h"
-#include "foundation/system_info.h"
 #include "setup/davozurovuro/instal_dm.h"
 #include "setup/purgana/main_purgana.h"
 #include "setup/purgana/self_deleting_copy.h"
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   setup::ChooseSystemInstallerFont();
   // Until the window shows its own, in the interface language.
-  QApplication::setApplicationDisplayName(QString::fromStdU16String(FormatWideLang(
-      GetInstallerText(NativeLang, 241), {AnsiToWideLang(ProductTitles(AppId, NativeLang), NativeLang)},
-      NativeLang)));
+  QApplication::setApplicationDisplayName(QString::fromStdU16String(
+      FormatWideLang(GetInstallerText(NativeLang, 241),
+                     {AnsiToWideLang(ProductTitles(AppId, NativeLang), NativeLang)}, NativeLang)));
   setup::TfrmPytanie question;
   const TdmInstal data;
   TfrmMainPurgana window(question, data);

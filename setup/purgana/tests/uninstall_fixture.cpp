@@ -24,13 +24,15 @@ UninstallTest::UninstallTest()
 }
 
 std::string UninstallTest::Group(bool AllUsers) const {
-  const std::string name = WideToUtf8(AnsiToWideLang(ProgramGroupNames(15, kLangPolish), kLangPolish));
+  const std::string name =
+      WideToUtf8(AnsiToWideLang(ProgramGroupNames(15, kLangPolish), kLangPolish));
   return (Home / (AllUsers ? "common/applications" : "data/applications") / name).string();
 }
 
 void UninstallTest::MakeShortcut(const std::string& Path, bool Ours) {
   std::string text = "[Desktop Entry]\nType=Application\nName=x\nExec=/bin/true\n";
-  if (Ours) text += std::string(kShortcutMarkerKey) + "=" + std::string(UninstallKeyNames(15)) + "\n";
+  if (Ours)
+    text += std::string(kShortcutMarkerKey) + "=" + std::string(UninstallKeyNames(15)) + "\n";
   MakeFile(Path, text);
 }
 
@@ -47,8 +49,8 @@ void UninstallTest::MakeMachineKey(const fs::path& File, const std::string& Key)
 
 std::map<std::string, std::string> UninstallTest::Snapshot() const {
   std::map<std::string, std::string> state;
-  for (auto it = fs::recursive_directory_iterator(Home.path()); it != fs::recursive_directory_iterator();
-       ++it) {
+  for (auto it = fs::recursive_directory_iterator(Home.path());
+       it != fs::recursive_directory_iterator(); ++it) {
     const fs::path& p = it->path();
     const std::string name = p.filename().string();
     if (p.string().rfind((Home / "config").string(), 0) == 0 || name == "system.reg" ||

@@ -104,8 +104,8 @@ TEST_F(UninstallStepsTest, TheProductsOwnFilesGoAndEverythingElseIsListed) {
   EXPECT_TRUE(result.FolderUsable);
   EXPECT_EQ(result.Leftovers, Lines({Install() + "/sub", Install() + "/engpol3.su",
                                      Install() + "/mine.txt", Install()}));
-  for (const char* f : {"Zendra", "Purgana", "eng3.so", "pol3.so", "topplen.rtf", "system.reg",
-                        "system.reg.lock"})
+  for (const char* f :
+       {"Zendra", "Purgana", "eng3.so", "pol3.so", "topplen.rtf", "system.reg", "system.reg.lock"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(Install() + "/" + f))) << f;
   EXPECT_EQ(testing::ReadFileBytes(Home / "outside" / "precious"), "precious");
   EXPECT_TRUE(fs::exists(Install() + "/sub/eng3.so"));
@@ -126,8 +126,7 @@ TEST_F(UninstallStepsTest, TheProductsOwnFilesGoAndEverythingElseIsListed) {
   EXPECT_EQ(std::count(Plan.begin(), Plan.end(), "delete " + Install() + "/mivaxie_opcje.ico"), 1);
   EXPECT_EQ(at("delete " + Install() + "/system.reg") + 1,
             at("delete " + Install() + "/system.reg.lock"));
-  EXPECT_EQ(at("delete " + Install() + "/system.reg.lock") + 1,
-            at("remove folder " + Install()));
+  EXPECT_EQ(at("delete " + Install() + "/system.reg.lock") + 1, at("remove folder " + Install()));
   EXPECT_NE(at("delete key HKEY_LOCAL_MACHINE\\" + kProductKey), std::ssize(Plan));
 
   // The keys: the user's product key is gone; the copy's machine root was
@@ -145,10 +144,16 @@ TEST_F(UninstallStepsTest, TheOptionsChooseWhatGoesFromTheDataFolder) {
     std::vector<std::string> Left;  // of the data folder's files
   };
   const Case cases[] = {
-      {"in the installation, dictionaries kept", false, {false, false, true}, {"engpol3.su", "notplen3.dat"}},
+      {"in the installation, dictionaries kept",
+       false,
+       {false, false, true},
+       {"engpol3.su", "notplen3.dat"}},
       {"in the installation, all", false, {true, true, true}, {}},
       {"own folder, dictionaries and notes", true, {true, true, false}, {"topplen.rtf"}},
-      {"own folder, nothing", true, {false, false, false}, {"engpol3.su", "notplen3.dat", "topplen.rtf"}},
+      {"own folder, nothing",
+       true,
+       {false, false, false},
+       {"engpol3.su", "notplen3.dat", "topplen.rtf"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -200,9 +205,13 @@ TEST_F(UninstallStepsTest, AKatalogThatIsNotTheProductsFolderTouchesNoFile) {
   const std::string startup = DataFolder() + "Microsoft/Word/Startup";
   MakeFile(startup + "/VelmorMivax.dot", "installed VelmorMivax.dot");
   MakeFile(Home.path().string() + "/VelmorMivax.dot", "installed VelmorMivax.dot");
-  const std::string cases[] = {
-      "/", Home.path().string(), (Home / "empty").string(), (Home / "linked").string(),
-      "install", (Home / "missing").string(), ""};
+  const std::string cases[] = {"/",
+                               Home.path().string(),
+                               (Home / "empty").string(),
+                               (Home / "linked").string(),
+                               "install",
+                               (Home / "missing").string(),
+                               ""};
   for (const std::string& katalog : cases) {
     SCOPED_TRACE(katalog);
     StoreKatalog(katalog);

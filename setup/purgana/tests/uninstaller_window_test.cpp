@@ -66,8 +66,8 @@ TEST_F(UninstallerWindowTest, StepOneShowsThePlanOfTheTickedOptions) {
 
 TEST_F(UninstallerWindowTest, ClosingAsksAtStepOneOnly) {
   Window.show();
-  EXPECT_EQ(Close(setup::kAskNo),
-            QStringList{u"Deinstalacja nie została zakończona. Czy chcesz przerwać deinstalację ?"_qs});
+  EXPECT_EQ(Close(setup::kAskNo), QStringList{u"Deinstalacja nie została zakończona. "
+                                              "Czy chcesz przerwać deinstalację ?"_qs});
   EXPECT_TRUE(Window.isVisible());
   EXPECT_TRUE(fs::exists(Install() + "/Zendra"));
   EXPECT_EQ(Close(setup::kAskYes).size(), 1);
@@ -93,14 +93,19 @@ TEST_F(UninstallerWindowTest, TheResultSaysWhatWasLeft) {
   };
   const QString install = QString::fromStdString(Install());
   const Case cases[] = {
-      {"all gone", nullptr, true,
-       u"Deinstalacja została zakończona pomyślnie. Naciśnij \"Zakończ\" aby wyjść z programu.\r\n\r\n"_qs,
+      {"all gone",
+       nullptr,
+       true,
+       u"Deinstalacja została zakończona pomyślnie. "
+       "Naciśnij \"Zakończ\" aby wyjść z programu.\r\n\r\n"_qs,
        {}},
       {"a document of the user", "mine.txt", true,
        u"Deinstalacja została zakończona.\r\n\r\nProgram nie mógł usunąć następujących plików i "
        "katalogów:\r\n"_qs,
        install + u"/mine.txt\n"_qs + install + u"\n"_qs},
-      {"no folder stored", nullptr, false,
+      {"no folder stored",
+       nullptr,
+       false,
        u"Deinstalacja została zakończona.\r\n\r\nNie znaleziono katalogu programu. Pliki nie "
        "zostały usunięte.\r\n"_qs,
        {}},
