@@ -1,14 +1,12 @@
 #include "setup/purgana/main_purgana.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QToolButton>
@@ -22,22 +20,15 @@
 #include "setup/davozurovuro/instal_dm.h"
 #include "setup/ui/installer_font_qt.h"
 #include "setup/ui/question_dialog.h"
+#include "setup/ui/setup_window.h"
 #include "translator/named.h"
 
 namespace zendra {
 namespace {
 
-constexpr int kClientWidth = 633;
-constexpr int kClientHeight = 353;
-constexpr int kLeftWidth = 137;
-constexpr int kBottomHeight = 37;
 constexpr int kTopHeight = 53;
 constexpr int kStepCount = 2;
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString Formatted(TLangIndex lang, int id, const std::vector<TFormatArg>& args) {
-  return QString::fromStdU16String(FormatWideLang(GetInstallerText(lang, id), args, lang));
-}
 
 // A folder list of the removal for an edit: one path a line.
 QString ListText(const std::string& lines) {
@@ -48,29 +39,20 @@ QString ListText(const std::string& lines) {
 
 TfrmMainPurgana::TfrmMainPurgana(setup::TfrmPytanie& Question, const TdmInstal& Data,
                                  QWidget* Parent)
-    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      frmPytanie_(Question),
-      dmInstal_(Data) {
+    : QWidget(Parent, setup::SetupWindowFlags()), frmPytanie_(Question), dmInstal_(Data) {
   setObjectName(u"frmMainPurgana"_qs);
   setWindowTitle(u"Purgana"_qs);
-  QFont f(u"Arial"_qs);
-  f.setPixelSize(11);
-  setFont(f);
-  setFixedSize(kClientWidth, kClientHeight);
+  const setup::TSetupWindowFrame frame =
+      setup::BuildSetupWindowFrame(*this, &TdmInstal::LeftPicture, "btnDalej", "btnZamknij");
+  pnlLeft = frame.pnlLeft;
+  Image1 = frame.Image1;
+  pnlMain = frame.pnlMain;
+  pnlBottom = frame.pnlBottom;
+  Bevel1 = frame.Bevel1;
+  btnDalej = frame.LeftButton;
+  btnZamknij = frame.RightButton;
 
-  pnlLeft = Named<QFrame>("pnlLeft", this);
-  pnlLeft->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  pnlLeft->setGeometry(0, 0, kLeftWidth, kClientHeight);
-  Image1 = Named<QLabel>("Image1", pnlLeft);
-  Image1->setScaledContents(true);
-  Image1->setGeometry(2, 2, kLeftWidth - 4, kClientHeight - 4);
-  Image1->setPixmap(TdmInstal::LeftPicture(kLeftWidth - 4, kClientHeight - 4));
-
-  pnlMain = Named<QFrame>("pnlMain", this);
-  const int mainWidth = kClientWidth - kLeftWidth;
-  pnlMain->setGeometry(kLeftWidth, 0, mainWidth, kClientHeight);
-
+  const int mainWidth = setup::kSetupWindowWidth - setup::kSetupPictureWidth;
   pnlTop = Named<QFrame>("pnlTop", pnlMain);
   pnlTop->setGeometry(0, 0, mainWidth, kTopHeight);
   pnlTop->setAutoFillBackground(true);
@@ -87,7 +69,7 @@ TfrmMainPurgana::TfrmMainPurgana(setup::TfrmPytanie& Question, const TdmInstal& 
   lblKrok = Named<QLabel>("lblKrok", pnlTop);
   lblKrok->setGeometry(24, 28, mainWidth - 32, 16);
 
-  const int stepHeight = kClientHeight - kTopHeight - kBottomHeight;
+  const int stepHeight = setup::kSetupWindowHeight - kTopHeight - setup::kSetupBottomHeight;
   pnlIntro = Named<QFrame>("pnlIntro", pnlMain);
   pnlIntro->setGeometry(0, kTopHeight, mainWidth, stepHeight);
   lblOpcje = Named<QLabel>("lblOpcje", pnlIntro);
@@ -113,17 +95,8 @@ TfrmMainPurgana::TfrmMainPurgana(setup::TfrmPytanie& Question, const TdmInstal& 
   lblPostep->hide();
   lblJezyk = Named<QLabel>("lblJezyk", pnlIntro);
   lblJezyk->move(12, 240);
-  auto* group = new QButtonGroup(this);
-  group->setExclusive(true);
-  for (auto* b : {&btnPolski, &btnAngielski}) {
-    *b = Named<QToolButton>(b == &btnPolski ? "btnPolski" : "btnAngielski", pnlIntro);
-    (*b)->setCheckable(true);
-    (*b)->setAutoRaise(true);
-    (*b)->setIconSize(QSize(32, 18));
-    (*b)->resize(38, 24);
-    group->addButton(*b);
-  }
-  btnPolski->setChecked(true);
+  setup::MakeLanguageButtons(*pnlIntro, btnPolski, "btnPolski", btnAngielski, "btnAngielski",
+                             QSize(38, 24));
 
   pnlKoniec = Named<QFrame>("pnlKoniec", pnlMain);
   pnlKoniec->setGeometry(0, kTopHeight, mainWidth, stepHeight);
@@ -137,28 +110,12 @@ TfrmMainPurgana::TfrmMainPurgana(setup::TfrmPytanie& Question, const TdmInstal& 
   memPliki->hide();
   memPliki->setEnabled(false);
 
-  pnlBottom = Named<QFrame>("pnlBottom", pnlMain);
-  pnlBottom->setGeometry(0, kClientHeight - kBottomHeight, mainWidth, kBottomHeight);
-  Bevel1 = Named<QFrame>("Bevel1", pnlBottom);
-  Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Bevel1->setGeometry(3, 0, mainWidth - 6, 2);
-  btnDalej = Named<QPushButton>("btnDalej", pnlBottom);
-  btnDalej->setGeometry(8, 8, 100, 25);
-  btnDalej->setDefault(true);
-  btnZamknij = Named<QPushButton>("btnZamknij", pnlBottom);
-  btnZamknij->setGeometry(mainWidth - 8 - 100, 8, 100, 25);
-
   connect(btnDalej, &QPushButton::clicked, this, [this] { btnDalejClick(); });
   connect(btnZamknij, &QPushButton::clicked, this, [this] { btnZamknijClick(); });
   connect(btnPolski, &QToolButton::clicked, this, [this] { btnPolskiClick(); });
   connect(btnAngielski, &QToolButton::clicked, this, [this] { btnPolskiClick(); });
   for (QCheckBox* box : {chbUsunSU, chbUsunNotatki, chbUsunPlikiTMP})
     connect(box, &QCheckBox::toggled, this, [this] { ShowPlan(); });
-
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect r = screen->availableGeometry();
-    move(r.left() + (r.width() - kClientWidth) / 2, r.top() + (r.height() - kClientHeight) / 2);
-  }
 }
 
 TfrmMainPurgana::~TfrmMainPurgana() = default;
@@ -169,14 +126,8 @@ void TfrmMainPurgana::showEvent(QShowEvent* Event) {
 }
 
 void TfrmMainPurgana::FormShow() {
-  btnPolski->setIcon(QIcon(dmInstal_.FlagOf(NativeLang)));
-  btnAngielski->setIcon(QIcon(dmInstal_.FlagOf(ForeignLang)));
-  lblJezyk->setText(Formatted(
-      language_, 9, {GetInstallerText(NativeLang, 10), GetInstallerText(ForeignLang, 10)}));
-  lblJezyk->adjustSize();
-  btnPolski->move(lblJezyk->x() + lblJezyk->width() + 4,
-                  lblJezyk->y() + (lblJezyk->height() - btnPolski->height()) / 2);
-  btnAngielski->move(btnPolski->x() + btnPolski->width(), btnPolski->y());
+  setup::PlaceLanguageChoice(*lblJezyk, *btnPolski, *btnAngielski, language_,
+                             dmInstal_.FlagOf(NativeLang), dmInstal_.FlagOf(ForeignLang));
   SetLanguage(StoredInterfaceLanguage());
   GoToStep(0);
   ShowPlan();
@@ -189,7 +140,8 @@ void TfrmMainPurgana::SetLanguage(TLangIndex Lang) {
   for (QWidget* w : std::initializer_list<QWidget*>{this, lblTytul, lblKrok, lblPostep, lblKoniec})
     setup::ApplyInstallerFont(*w, Lang);
   setup::ApplyInstallerFont(*lblJezyk, kLangPolish);
-  const QString caption = Formatted(Lang, 241, {AnsiToWideLang(ProductTitles(AppId, Lang), Lang)});
+  const QString caption =
+      setup::FormattedInstallerText(Lang, 241, {AnsiToWideLang(ProductTitles(AppId, Lang), Lang)});
   setWindowTitle(caption);
   QGuiApplication::setApplicationDisplayName(caption);
   lblTytul->setText(caption);
@@ -205,7 +157,7 @@ void TfrmMainPurgana::SetLanguage(TLangIndex Lang) {
 }
 
 void TfrmMainPurgana::ShowStepCaption() {
-  lblKrok->setText(Formatted(
+  lblKrok->setText(setup::FormattedInstallerText(
       language_, 21,
       {std::int64_t{Step}, std::int64_t{kStepCount}, GetInstallerText(language_, 243 + Step)}));
 }
