@@ -25,13 +25,13 @@ constexpr std::string_view kCopyName = "purgan.exe";
 constexpr std::string_view kShell = "/bin/sh";
 constexpr int kLowestPriority = 19;
 
-TProcessStarter& Starter() {
+TProcessStarter& CurrentStarter() {
   static TProcessStarter starter;
   return starter;
 }
 
 std::optional<int> Start(const TProcessStart& start) {
-  return Starter() ? Starter()(start) : StartDetachedProcess(start);
+  return CurrentStarter() ? CurrentStarter()(start) : StartDetachedProcess(start);
 }
 
 // Reads exactly n bytes unless the other end closed first; the bytes read.
@@ -104,7 +104,7 @@ std::optional<int> StartDetachedProcess(const TProcessStart& Start) {
   return static_cast<int>(pid);
 }
 
-void SetProcessStarter(TProcessStarter Starter_) { Starter() = std::move(Starter_); }
+void SetProcessStarter(TProcessStarter Starter) { CurrentStarter() = std::move(Starter); }
 
 std::string GetTempFolder() {
   std::error_code ec;
