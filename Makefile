@@ -6,8 +6,9 @@
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
 # windows offscreen to PNG files in $(BUILD)/screenshots: the options
 # dialog's pages, the translator after translating a sample paragraph, the
-# dictionary window showing an entry and the add-in configurator.
-# `make install` puts the programs, add-in libraries, filter and
+# dictionary window showing an entry, the add-in configurator and the
+# uninstaller. `make install` puts the programs (the uninstaller Purgana
+# among them), add-in libraries, filter and
 # dictionaries into PREFIX (one folder,
 # ~/.local/opt/zendra by default) and lets the configurator record the
 # installation for the user: the folder, menu and desktop entries, the add-in

@@ -25,13 +25,14 @@ fs::path RealPathOf(const fs::path& path) {
   return parent / absolute.filename();
 }
 
-bool Inside(const fs::path& path, const fs::path& folder) {
+// path lies inside folder, or is the folder itself when OrItself is set.
+bool Inside(const fs::path& path, const fs::path& folder, bool OrItself) {
   auto p = path.begin();
   for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
     if (f->empty()) continue;  // the trailing separator of "a/b/"
     if (p == path.end() || *p != *f) return false;
   }
-  return p != path.end();
+  return OrItself || (p != path.end() && !p->empty());
 }
 
 // Opens Key of Root for writing, creating it; runs fn on the open key.
@@ -68,11 +69,11 @@ void TSetupActions::AddDeletableFolder(fs::path Folder) {
   if (!ec && !real.empty()) deletable_.push_back(std::move(real));
 }
 
-bool TSetupActions::MayDelete(const std::string& Path) const {
+bool TSetupActions::MayDelete(const std::string& Path, bool OrTheFolder) const {
   const fs::path real = RealPathOf(Path);
   if (!real.empty()) {
     for (const fs::path& folder : deletable_) {
-      if (Inside(real, folder)) return true;
+      if (Inside(real, folder, OrTheFolder)) return true;
     }
   }
   LogLine("setup: not deleted, outside the folders of this run: " + Path);
@@ -96,7 +97,7 @@ bool TSetupActions::MakeFolder(const std::string& Path) {
 
 bool TSetupActions::RemoveFolder(const std::string& Path) {
   changes_.push_back("remove folder " + Path);
-  return MayDelete(Path) && DoRemoveFolder(Path);
+  return MayDelete(Path, true) && DoRemoveFolder(Path);
 }
 
 bool TSetupActions::CreateKey(HKEY Root, std::string_view Key) {

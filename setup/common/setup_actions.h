@@ -18,8 +18,9 @@
 //
 // The real run refuses to delete a file or remove a folder that does not lie
 // inside one of the folders the caller allows (compared as real paths, the
-// last name of the path not followed when it is a link): the refusal is
-// logged and the request fails, so the caller reports the file as left.
+// last name of the path not followed when it is a link; an allowed folder
+// itself may be removed, once empty): the refusal is logged and the request
+// fails, so the caller reports the file as left.
 #pragma once
 
 #include <cstdint>
@@ -86,8 +87,9 @@ class TSetupActions {
   virtual bool DoDeleteKey(HKEY Root, std::string_view Key);
   virtual std::int32_t DoCallEntry(const std::string& Library, std::string_view Entry);
 
-  // Whether Path lies inside a deletable folder; a refusal is logged.
-  bool MayDelete(const std::string& Path) const;
+  // Whether Path lies inside a deletable folder (or is one, with
+  // OrTheFolder); a refusal is logged.
+  bool MayDelete(const std::string& Path, bool OrTheFolder = false) const;
 
  private:
   std::vector<std::filesystem::path> deletable_;

@@ -17,7 +17,8 @@
 // sentence), manual_word.png, manual_sentence.png, variants.png and
 // grid.png (the main window with its meanings grid); translator_speech.png
 // shows the speech bar, over a silent engine; and the add-in configurator's
-// window as it first shows (configurator.png). The program runs as
+// window as it first shows (configurator.png), and the uninstaller's with its
+// plan (uninstaller.png, a dry run). The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -68,6 +69,7 @@
 #include "translator/user_dictionary_window.h"
 #include "setup/davozurovuro/instal_dm.h"
 #include "setup/davozurovuro/main_davozurovuro.h"
+#include "setup/purgana/main_purgana.h"
 #include "setup/ui/question_dialog.h"
 
 namespace {
@@ -398,6 +400,10 @@ int main(int argc, char** argv) {
     configurator.show();
     ok = Save(configurator, folder, QStringLiteral("configurator")) && ok;
     configurator.hide();
+    TfrmMainPurgana uninstaller(question, pictures);
+    uninstaller.show();
+    ok = Save(uninstaller, folder, QStringLiteral("uninstaller")) && ok;
+    uninstaller.hide();
   }
 
   if (questions != 0) ok = false;

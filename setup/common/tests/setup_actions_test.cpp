@@ -33,6 +33,12 @@ TEST_F(SetupActionsTest, TheRealRunNeverOverwritesAndRemovesOnlyEmptyFolders) {
   TSetupActions none;
   EXPECT_FALSE(none.DeleteFile(dir + "b"));
   EXPECT_TRUE(fs::exists(dir + "b"));
+  // The allowed folder itself may go once empty, never its parent.
+  for (const char* f : {"b", "c"}) EXPECT_TRUE(actions.DeleteFile(dir + f));
+  EXPECT_TRUE(actions.RemoveFolder(dir + "x"));
+  EXPECT_FALSE(actions.RemoveFolder(Home.path().string()));
+  EXPECT_TRUE(actions.RemoveFolder(dir));
+  EXPECT_FALSE(fs::exists(dir));
 }
 
 TEST_F(SetupActionsTest, RegistryChangesOfTheRealRun) {
