@@ -10,6 +10,8 @@
 // Each attempt re-reads the word as a candidate base form, which runs the
 // word's whole look-up again; an attempt that fails puts the word back
 // exactly as it was.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,16 +44,15 @@ constexpr TWordClassSet kOwyBaseClasses =
 constexpr TWordClassSet kOwyGenitiveClasses = {2, 19, 46};
 constexpr int kOscBaseClass = 17;
 // The nominative classes of a base noun; every denominal paradigm admits them.
-constexpr TWordClassSet kNominativeClasses = TWordClassSet{1, 44, 58, 59, 181} |
-                                             TWordClassSet::Range(14, 21) |
-                                             TWordClassSet::Range(51, 53);
+constexpr TWordClassSet kNominativeClasses =
+    TWordClassSet{1, 44, 58, 59, 181} | TWordClassSet::Range(14, 21) | TWordClassSet::Range(51, 53);
 constexpr TWordClassSet kGenitiveClasses =
     TWordClassSet{2, 40, 182} | TWordClassSet::Range(14, 16) | TWordClassSet::Range(22, 32) |
     TWordClassSet::Range(44, 46);
 // Classes of a feminine or neuter base noun the diminutive's stem is itself.
-constexpr TWordClassSet kBareStemClasses =
-    TWordClassSet{16, 26, 27, 29, 45, 49, 55, 68, 69, 71} | TWordClassSet::Range(41, 43) |
-    TWordClassSet::Range(51, 53);
+constexpr TWordClassSet kBareStemClasses = TWordClassSet{16, 26, 27, 29, 45, 49, 55, 68, 69, 71} |
+                                           TWordClassSet::Range(41, 43) |
+                                           TWordClassSet::Range(51, 53);
 
 // A set of the genders 0..4.
 using TGenders = unsigned;
@@ -62,6 +63,14 @@ constexpr TGenders kNeuter = 0x10;
 
 bool EndsWithLonger(std::string_view Form, std::string_view Ending, bool CaseSensitive = true) {
   return Ending.size() < Form.size() && EndsWith(Form, Ending, CaseSensitive);
+}
+
+// The first row of Rows whose ending Ends accepts; nullptr when none does.
+template <typename TRow, std::size_t N, typename TEnds>
+const TRow* FirstRowEnding(const std::array<TRow, N>& Rows, TEnds Ends) {
+  for (const TRow& r : Rows)
+    if (Ends(r.Ending)) return &r;
+  return nullptr;
 }
 
 std::string WithoutEnding(std::string_view Form, std::string_view Ending) {
@@ -91,10 +100,6 @@ class TWordSnapshot {
   TWordValuesPl ValuesPl_;
 };
 
-}  // namespace
-
-namespace {
-
 // A word the passes try: no reading yet, and no address or file name.
 bool IsUnknownWord(const TWypSlowoPl& Word) {
   return Word.Meanings.Count() == 0 && !Word.HasFeature(kFeatKeepAsWritten);
@@ -116,12 +121,9 @@ void TWypowiedzeniePl::AnalyseOwyAdjectives() {
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoPl& word = WordAt(i);
     if (!IsUnknownWord(word)) continue;
-    const TEndingClass* row = nullptr;
-    for (const TEndingClass& r : OwyAdjectiveEndings)
-      if (EndsWithLonger(word.Form, r.Ending, false)) {
-        row = &r;
-        break;
-      }
+    const TEndingClass* row = FirstRowEnding(OwyAdjectiveEndings, [&](std::string_view E) {
+      return EndsWithLonger(word.Form, E, false);
+    });
     if (row == nullptr) continue;
     const TWordSnapshot before(word);
     const std::string saved = word.Form;
@@ -192,9 +194,7 @@ void TWypowiedzeniePl::AnalyseOscNouns() {
 
 namespace {
 
-bool StartsWithNaj(std::string_view Form) {
-  return LowerCase1250(Form.substr(0, 3)) == "naj";
-}
+bool StartsWithNaj(std::string_view Form) { return LowerCase1250(Form.substr(0, 3)) == "naj"; }
 
 bool ReadAsPositive(TWypowiedzeniePl& U, int I, const std::string& Positive) {
   U.RereadWord(I, Positive);
@@ -221,8 +221,8 @@ bool ReadComparative(TWypowiedzeniePl& U, int I, const std::string& Comparative)
   if (listed) return false;
   for (const TStemRule& rule : ComparativeStemRules)
     if (EndsWithLonger(Comparative, rule.Comparative) &&
-        ReadAsPositive(U, I, WithoutEnding(Comparative, rule.Comparative) +
-                                 std::string(rule.Positive)))
+        ReadAsPositive(U, I,
+                       WithoutEnding(Comparative, rule.Comparative) + std::string(rule.Positive)))
       return true;
   return false;
 }
@@ -268,12 +268,8 @@ void TWypowiedzeniePl::AnalyseComparatives() {
       continue;
     }
     // An adjective's comparative.
-    const TEndingClass* row = nullptr;
-    for (const TEndingClass& r : ComparativeEndings)
-      if (EndsWithLonger(form, r.Ending)) {
-        row = &r;
-        break;
-      }
+    const TEndingClass* row = FirstRowEnding(
+        ComparativeEndings, [&](std::string_view E) { return EndsWithLonger(form, E); });
     if (row == nullptr) continue;
     std::string comparative = form;
     if (StartsWithNaj(form) && form.size() > 4) {
@@ -341,6 +337,8 @@ class TBaseNounSearch {
   // References of B with a class of Classes whose headword is a noun of a
   // gender of Genders; whether any was found (then they are kept).
   bool Find(const std::string& B, const TWordClassSet& Classes, TGenders Genders) {
+    Found_.Clear();
+    FoundGenders_ = 0;
     if (Genders == 0 || B.empty()) return false;
     TZnajdzOpcje options;
     InitSearchOptions(B, Word_.CapitalFlag != 0, options, Word_.Context.Settings());
@@ -348,8 +346,6 @@ class TBaseNounSearch {
     if (!forms.FindReferencesOfKinds(options, Classes.Codes, {}, 0, 0, 0, 0, false)) return false;
     TOdwolania found;
     found.Assign(forms.References);
-    Found_.Clear();
-    FoundGenders_ = 0;
     for (int r = 0; r < found.Count(); ++r) {
       const TOdwolanie& reference = *found.At(r);
       const int gender = NounGender(reference.Target, Genders);
@@ -393,7 +389,8 @@ class TBaseNounSearch {
       int index = 0;
       const TTransSlownikSlowo* entry = FindPlainEntry(main, reference.Target, index);
       if (entry == nullptr || entry->Subrecords.Count() == 0) continue;
-      TZnaczenie& m = AddEntryMeaning(Word_.Meanings, DictKindMain, reference.Target, index, *entry);
+      TZnaczenie& m =
+          AddEntryMeaning(Word_.Meanings, DictKindMain, reference.Target, index, *entry);
       m.ClassCode = classCode;
       m.PartOfSpeech = PartOfSpeechOfClass(static_cast<TWordClass>(classCode), kLangPolish);
       m.Weight = reference.Weight;
@@ -444,9 +441,9 @@ bool FindBaseNoun(TBaseNounSearch& Search, const std::string& S, const std::stri
     const bool ik = suffix == "ik";
     const std::string stem = WithoutEnding(T, suffix);
     if (Search.FindGenitive(stem, ik)) return true;
-    for (std::string_view rules : ik ? std::initializer_list<std::string_view>{kIkAlternations,
-                                                                                kIkAlternations2}
-                                     : std::initializer_list<std::string_view>{kYkAlternations})
+    for (std::string_view rules :
+         ik ? std::initializer_list<std::string_view>{kIkAlternations, kIkAlternations2}
+            : std::initializer_list<std::string_view>{kYkAlternations})
       if (ReplaceSuffixByRules(stem, rules, alt, true) && Search.FindGenitive(alt, false))
         return true;
     return false;
@@ -457,7 +454,8 @@ bool FindBaseNoun(TBaseNounSearch& Search, const std::string& S, const std::stri
   const std::string_view tail = ek ? "ek" : "k";
   if (Search.FindEkK(T, genders)) return true;
   for (std::string_view rules : {kKAlternations, kKAlternations2})
-    if (ReplaceSuffixByRules(S, rules, alt, true) && Search.FindEkK(alt + std::string(tail), genders))
+    if (ReplaceSuffixByRules(S, rules, alt, true) &&
+        Search.FindEkK(alt + std::string(tail), genders))
       return true;
   return ReplaceSuffixByRules(S, kEczDropped, alt, true) && Search.FindEkK(alt + "ek", kAllGenders);
 }
@@ -470,12 +468,8 @@ void TWypowiedzeniePl::AnalyseDiminutives() {
     if (!IsUnknownWord(word)) continue;
     const TLetterCase letterCase = GetLetterCase(word.Form);
     if (letterCase != 2 && !(letterCase == 1 && word.CapitalFlag != 0)) continue;
-    const TZdrobnienieKoncowkaInfo* row = nullptr;
-    for (const TZdrobnienieKoncowkaInfo& r : DiminutiveEndings)
-      if (EndsWith(word.Form, r.Ending, true)) {
-        row = &r;
-        break;
-      }
+    const TZdrobnienieKoncowkaInfo* row = FirstRowEnding(
+        DiminutiveEndings, [&](std::string_view E) { return EndsWith(word.Form, E, true); });
     if (row == nullptr) continue;
     std::string stem = WithoutEnding(word.Form, row->Ending);
     const std::string t = stem + "k";

@@ -201,18 +201,18 @@ def main():
     der += ['}};', f'static_assert(ComparativeStemRules.size() == {len(stems)});', '']
     for name, s, count in rules:
         der.append(f'inline constexpr std::string_view {name} =')
-        pieces, piece = [], ''
+        chunks, chunk = [], ''
         for rule in s.split(','):
-            item = rule if not piece else ',' + rule
-            if piece and len(piece) + len(item) > 80:
-                pieces.append(piece + ',')
-                piece = rule
+            item = rule if not chunk else ',' + rule
+            if chunk and len(chunk) + len(item) > 80:
+                chunks.append(chunk + ',')
+                chunk = rule
             else:
-                piece += item
-        pieces.append(piece)
+                chunk += item
+        chunks.append(chunk)
         suffix = '_cp1250' if any(ord(c) > 127 for c in s) else ''
-        der += [f'    "{p}"' for p in pieces[:-1]]
-        der.append(f'    "{pieces[-1]}"{suffix};')
+        der += [f'    "{p}"' for p in chunks[:-1]]
+        der.append(f'    "{chunks[-1]}"{suffix};')
         if count is not None:
             der.append(f'static_assert(RuleCount({name}) == {count});')
     der += ['', '}  // namespace zendra::derivation_rules', '']

@@ -15,6 +15,7 @@ using pltest::TKitUtterance;
 constexpr int kFeatReadThroughNoun = 67;
 constexpr int kFeatReadThroughParticiple = 80;
 constexpr int kFeatDiminutive = 227;
+constexpr int kFirstDerivationStep = 6;
 constexpr int kLastDerivationStep = 11;
 
 // The fixture holds the base words only; every derivative is unknown to it.
@@ -31,8 +32,7 @@ class PolishDerivation : public testing::Test {
 
 TEST_F(PolishDerivation, UnknownDerivativesAreReadThroughTheirBaseWords) {
   struct Row {
-    std::string_view Text;
-    int Word;
+    std::string_view Text;  // the derivative is its first word
     std::string_view Form;  // the text the word goes on with
     int Class, Degree;
     TPartOfSpeech BasePartOfSpeech;  // of the word it was read through
@@ -42,33 +42,33 @@ TEST_F(PolishDerivation, UnknownDerivativesAreReadThroughTheirBaseWords) {
   const Row rows[] = {
       // Adjectives through a noun the word-form rules do not reach (it has
       // no word-form references).
-      {"apteczkowy", 0, "apteczkowy", 81, 0, kPosNoun, kFeatReadThroughNoun, "apteczka"},
-      {"muzycznego", 0, "muzycznego", 84, 0, kPosNoun, kFeatReadThroughNoun, "muzyka"},
+      {"apteczkowy", "apteczkowy", 81, 0, kPosNoun, kFeatReadThroughNoun, "apteczka"},
+      {"muzycznego", "muzycznego", 84, 0, kPosNoun, kFeatReadThroughNoun, "muzyka"},
       // -ość through its adjective.
-      {"szybkością"_cp1250, 0, "szybkością"_cp1250, 5, 0, kPosAdjective, kFeatNessNoun, "szybki"},
+      {"szybkością"_cp1250, "szybkością"_cp1250, 5, 0, kPosAdjective, kFeatNessNoun, "szybki"},
       // Comparatives take their positive's form; the degree keeps the rest.
-      {"najładniejszy"_cp1250, 0, "ładny"_cp1250, 81, 2, kPosNone, 0, "ładny"_cp1250},
-      {"ładniejsze"_cp1250, 0, "ładny"_cp1250, 83, 1, kPosNone, 0, "ładny"_cp1250},
-      {"lepszy", 0, "dobry", 81, 1, kPosNone, 0, "dobry"},
+      {"najładniejszy"_cp1250, "ładny"_cp1250, 81, 2, kPosNone, 0, "ładny"_cp1250},
+      {"ładniejsze"_cp1250, "ładny"_cp1250, 83, 1, kPosNone, 0, "ładny"_cp1250},
+      {"lepszy", "dobry", 81, 1, kPosNone, 0, "dobry"},
       // "większy" is listed through "duży" first, which the fixture lacks.
-      {"większych"_cp1250, 0, "wielki", 89, 1, kPosNone, 0, "wielki"},
-      {"później"_cp1250, 0, "późno"_cp1250, kPlAdverbClass, 1, kPosNone, 0, "późno"_cp1250},
-      {"najpóźniej"_cp1250, 0, "późno"_cp1250, kPlAdverbClass, 2, kPosNone, 0, "późno"_cp1250},
+      {"większych"_cp1250, "wielki", 89, 1, kPosNone, 0, "wielki"},
+      {"później"_cp1250, "późno"_cp1250, kPlAdverbClass, 1, kPosNone, 0, "późno"_cp1250},
+      {"najpóźniej"_cp1250, "późno"_cp1250, kPlAdverbClass, 2, kPosNone, 0, "późno"_cp1250},
       // An adverb through its adjective.
-      {"szybko", 0, "szybko", kPlAdverbClass, 0, kPosAdjective, kFeatLyAdverb, "szybki"},
+      {"szybko", "szybko", kPlAdverbClass, 0, kPosAdjective, kFeatLyAdverb, "szybki"},
       // Diminutives through their noun: the class is the row's for its gender.
-      {"domek", 0, "domek", 17, 0, kPosNone, kFeatDiminutive, "dom"},
-      {"kamyk", 0, "kamyk", 17, 0, kPosNone, kFeatDiminutive, "kamień"_cp1250},
-      {"konikiem", 0, "konikiem", 5, 0, kPosNone, kFeatDiminutive, "koń"_cp1250},
-      {"rybka", 0, "rybka", 1, 0, kPosNone, kFeatDiminutive, "ryba"},
+      {"domek", "domek", 17, 0, kPosNone, kFeatDiminutive, "dom"},
+      {"kamyk", "kamyk", 17, 0, kPosNone, kFeatDiminutive, "kamień"_cp1250},
+      {"konikiem", "konikiem", 5, 0, kPosNone, kFeatDiminutive, "koń"_cp1250},
+      {"rybka", "rybka", 1, 0, kPosNone, kFeatDiminutive, "ryba"},
       // Capitalised where the sentence begins.
-      {"Domek stoi", 0, "Domek", 17, 0, kPosNone, kFeatDiminutive, "dom"},
+      {"Domek stoi", "Domek", 17, 0, kPosNone, kFeatDiminutive, "dom"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Text);
     TKitUtterance k(TKitUtterance::TTokens{}, row.Text);
     Run(k, 1, kLastDerivationStep);
-    const TWypSlowoPl& w = k.U.WordAt(row.Word);
+    const TWypSlowoPl& w = k.U.WordAt(0);
     ASSERT_GT(w.Meanings.Count(), 0);
     EXPECT_EQ(w.Form, row.Form);
     EXPECT_EQ(w.ClassCode, row.Class);
@@ -95,7 +95,7 @@ TEST_F(PolishDerivation, FallbackBasesOfAdjectivesAndAdverbs) {
       {kPlAdverbClass, kPosNone, kFeatReadThroughParticiple, "śpiewać"_cp1250},
   };
   TKitUtterance k("radościowej domowych śpiewająco"_cp1250);
-  Run(k, 6, kLastDerivationStep);
+  Run(k, kFirstDerivationStep, kLastDerivationStep);
   EXPECT_EQ(k.Words(), "radościowej|domowych|śpiewająco"_cp1250);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -140,7 +140,7 @@ TEST_F(PolishDerivation, AWordNoBaseExplainsStaysAsItCame) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Text);
     TKitUtterance k(TKitUtterance::TTokens{}, row.Text);
-    Run(k, 1, kLastDerivationStep - 6);
+    Run(k, 1, kFirstDerivationStep - 1);
     TWypSlowoPl& w = k.U.WordAt(row.Word);
     // As a part split off a hyphenated token would bring it.
     w.AddFeature(kFeatSplitPart);
@@ -148,7 +148,7 @@ TEST_F(PolishDerivation, AWordNoBaseExplainsStaysAsItCame) {
     const TWordFeatureSet features = w.Features;
     const int classCode = w.ClassCode;
     ASSERT_EQ(w.Meanings.Count(), 0);
-    Run(k, kLastDerivationStep - 5, kLastDerivationStep);
+    Run(k, kFirstDerivationStep, kLastDerivationStep);
     EXPECT_EQ(w.Form, form);
     EXPECT_EQ(w.Meanings.Count(), 0);
     EXPECT_TRUE(w.Features == features);
