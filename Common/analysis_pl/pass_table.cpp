@@ -85,12 +85,6 @@ const std::array<TPassRowPl, kPolishPassCount> kPolishPasses = {{
 }};
 
 // The passes no rule fills yet leave the utterance as it is.
-void TWypowiedzeniePl::AnalyseOwyAdjectives() {}
-void TWypowiedzeniePl::AnalyseDenominalAdjectives() {}
-void TWypowiedzeniePl::AnalyseOscNouns() {}
-void TWypowiedzeniePl::AnalyseComparatives() {}
-void TWypowiedzeniePl::AnalyseDeadjectivalAdverbs() {}
-void TWypowiedzeniePl::AnalyseDiminutives() {}
 void TWypowiedzeniePl::ResolveParticles() {}
 void TWypowiedzeniePl::ResolveCopulaTo() {}
 void TWypowiedzeniePl::ResolveFormsOfAddress() {}
