@@ -6,13 +6,13 @@
 #include "dictionaries/dictionary_set.h"
 #include "foundation/text_literal.h"
 #include "kit_utterance.h"
+#include "sense_dictionaries.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
 namespace {
 
 using pltest::AddKitReading;
-using pltest::TFixtureDictionaries;
 using pltest::TKitUtterance;
 
 constexpr int kNoun = 1;
@@ -21,17 +21,8 @@ constexpr int kPreposition = 211;
 constexpr int kAdverb = 218;
 
 // The fixture's collocations: an "x." line before the "v." line of
-// "czekać" + "na4"; "dom" + a genitive group; "dom" + "w" + "X".
-class PolishCollocations : public ::testing::Test {
- protected:
-  TFixtureDictionaries Dictionaries{"senses"};
-
-  static std::string FirstTranslation(TKitUtterance& K, int I) {
-    std::string text;
-    K.U.WordAt(I).GetFirstTranslation(true, text);
-    return text;
-  }
-};
+// "czekać" + "na4"; "dom" + a genitive group; "dom" after "w" + "X".
+using PolishCollocations = pltest::TSenseDictionaries;
 
 // "czekam na autobus", the verb read as "czekać".
 void AsWaitFor(TKitUtterance& k) {

@@ -5,12 +5,12 @@
 
 #include "foundation/text_literal.h"
 #include "kit_utterance.h"
+#include "sense_dictionaries.h"
 
 namespace zendra {
 namespace {
 
 using pltest::AddKitReading;
-using pltest::TFixtureDictionaries;
 using pltest::TKitUtterance;
 
 constexpr int kNoun = 1;
@@ -19,10 +19,7 @@ constexpr int kOrdinal = 85;
 constexpr int kPresent1 = 101;
 constexpr int kPreposition = 211;
 
-class PolishIdioms : public ::testing::Test {
- protected:
-  TFixtureDictionaries Dictionaries{"senses"};
-};
+using PolishIdioms = pltest::TSenseDictionaries;
 
 // "o" + ordinals (+ "godzina") as one nominal group after the preposition.
 void AsClockTime(TKitUtterance& k, std::string_view Lemmas) {
@@ -74,9 +71,7 @@ TEST_F(PolishIdioms, AgeAndOneOf) {
   AddKitReading(age.U.WordAt(0), "mieć_#5 have"_cp1250, kPresent1);
   age.Classes({kPresent1, kNumeral, kNoun}).Lemma(0, "mieć"_cp1250);
   age.U.TranslateAmountIdioms();
-  std::string text;
-  age.U.WordAt(0).GetFirstTranslation(true, text);
-  EXPECT_EQ(text, "be");
+  EXPECT_EQ(FirstTranslation(age, 0), "be");
   EXPECT_EQ(age.U.WordAt(2).FixedText, "years old");
 
   TKitUtterance one("jeden z2 nich");

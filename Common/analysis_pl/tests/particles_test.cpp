@@ -6,12 +6,12 @@
 
 #include "foundation/text_literal.h"
 #include "kit_utterance.h"
+#include "sense_dictionaries.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
 namespace {
 
-using pltest::TFixtureDictionaries;
 using pltest::TKitUtterance;
 
 constexpr int kNoun = 1;
@@ -26,11 +26,7 @@ constexpr int kParticle = 213;
 constexpr int kAdverb = 218;
 constexpr int kConjunction = 212;
 
-// The sense headwords the passes re-read words as, with their translations.
-class PolishParticles : public ::testing::Test {
- protected:
-  TFixtureDictionaries Dictionaries{"senses"};
-};
+using PolishParticles = pltest::TSenseDictionaries;
 
 TEST_F(PolishParticles, NieAndTakBySentenceAroundThem) {
   struct Row {
@@ -67,6 +63,77 @@ TEST_F(PolishParticles, NieAndTakBySentenceAroundThem) {
     EXPECT_EQ(word.Form, row.Sense);
     EXPECT_EQ(word.Output, row.Output);
     EXPECT_EQ(word.FixedText, row.Fixed);
+  }
+}
+
+TEST_F(PolishParticles, FunctionWordsByTheirNeighbours) {
+  struct Row {
+    std::string_view Text;
+    std::vector<int> Classes;
+    int Word;
+    std::string_view Sense;
+    int Output;
+    std::string_view Fixed;
+  };
+  const Row rows[] = {
+      {"bardzo dobry", {kAdverb, kAdjective}, 0, "bardzo1", 1, ""},
+      {"lubię bardzo"_cp1250, {kPresent1, kAdverb}, 1, "bardzo2", 1, ""},
+      {"bardzo nie lubię"_cp1250, {kAdverb, kParticle, kPresent1}, 0, "bardzo2", 1, ""},
+      {"bardzo dom", {kAdverb, kNoun}, 0, "bardzo", 1, ""},
+      {"aby iść"_cp1250, {kConjunction, 100}, 0, "aby1", 0, ""},
+      {"aby przyszedł"_cp1250, {kConjunction, kPast3}, 0, "aby", 1, "so that"},
+      {"dom , który"_cp1250, {kNoun, -1, 94}, 1, ",", 0, ""},
+      {"dom , w który"_cp1250, {kNoun, -1, kPreposition, 94}, 1, ",", 0, ""},
+      {"dom , dach", {kNoun, -1, kNoun}, 1, ",", 1, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Text);
+    TKitUtterance k(row.Text);
+    k.Classes(row.Classes);
+    k.U.ResolveParticles();
+    const TWypSlowoPl& word = k.U.WordAt(row.Word);
+    EXPECT_EQ(word.Form, row.Sense);
+    EXPECT_EQ(word.Output, row.Output);
+    EXPECT_EQ(word.FixedText, row.Fixed);
+  }
+  TKitUtterance wish("aby przyszedł"_cp1250);
+  wish.Classes({kConjunction, kPast3}).Group(1, 1, 1);
+  wish.U.ResolveParticles();
+  EXPECT_TRUE(wish.GroupOf(1).HasFlag(7));
+}
+
+TEST_F(PolishParticles, WolnoByTheVerbsOfItsClause) {
+  struct Row {
+    std::string_view Text;
+    std::vector<int> Classes;
+    int Word;
+    std::string_view Sense;
+  };
+  const Row rows[] = {
+      {"wolno iść"_cp1250, {kAdverb, 100}, 0, "wolno11"},
+      {"było wolno"_cp1250, {116, kAdverb}, 1, "wolno21"},
+      {"nie było wolno"_cp1250, {kParticle, 116, kAdverb}, 2, "wolno22"},
+      {"idzie wolno", {103, kAdverb}, 1, "wolno3"},
+      {"idzie wolno pić"_cp1250, {103, kAdverb, 100}, 1, "wolno4"},
+      {"wolno", {kAdverb}, 0, "wolno4"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Text);
+    TKitUtterance k(row.Text);
+    k.Classes(row.Classes);
+    k.U.ResolveParticles();
+    EXPECT_EQ(k.U.WordAt(row.Word).Form, row.Sense);
+  }
+}
+
+TEST_F(PolishParticles, DoscFollowsItsAdjectiveWhenTheOrderMayChange) {
+  for (const bool reorder : {true, false}) {
+    SCOPED_TRACE(reorder);
+    TKitUtterance k("jest dość duży"_cp1250,
+                    pltest::MakeContext([&](TTranslationSnapshot& S) { S.ZmieniajSzykPL = reorder; }));
+    k.Classes({103, kAdverb, kAdjective});
+    k.U.ResolveParticles();
+    EXPECT_EQ(k.Words(), reorder ? "jest|duży|dość"_cp1250 : "jest|dość|duży"_cp1250);
   }
 }
 
