@@ -266,6 +266,40 @@ TEST_F(PolishParticles, CopulaToAndDemonstrative) {
   EXPECT_EQ(verb.U.WordAt(0).Form, "to2");
 }
 
+TEST_F(PolishParticles, CiNiczymAndAniByTheClauseVerb) {
+  struct Row {
+    std::string_view Text;
+    std::vector<int> Classes;
+    int Word;
+    std::string_view Sense;
+    std::string_view Cases;  // of the word's group afterwards
+  };
+  const Row rows[] = {
+      {"ci , którzy"_cp1250, {kPronoun, -1, 94}, 0, "ci1", "1"},
+      {"ci przyszli", {kPronoun, 121}, 0, "ci3", "A"},
+      {"dam ci", {kPresent1, kPronoun}, 1, "ci2", "3"},
+      {"ci", {kPronoun}, 0, "ci", "1"},
+      {"nie przejmuje się niczym"_cp1250, {kParticle, 103, kParticle, kPronoun}, 3, "niczym1", "1"},
+      {"przejmuje się niczym"_cp1250, {103, kParticle, kPronoun}, 2, "niczym2", "1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Text);
+    TKitUtterance k(row.Text);
+    k.Classes(row.Classes).Group(row.Word, row.Word, 0, "1");
+    if (k.U.WordAt(0).Form == "nie") k.Features(1, {kFeatNegation});
+    k.U.ResolveCopulaTo();
+    EXPECT_EQ(k.U.WordAt(row.Word).Form, row.Sense);
+    EXPECT_EQ(k.GroupOf(row.Word).CaseCodes, row.Cases);
+  }
+  // The first "ani" of the utterance lifts the negation of its clause.
+  TKitUtterance ani("ani on nie przyszedł , ani ona"_cp1250);
+  ani.Classes({kConjunction, kPronoun, kParticle, kPast3, -1, kConjunction, kPronoun});
+  ani.Features(3, {kFeatNegation}).Features(5, {kFeatClauseStart});
+  ani.U.ResolveCopulaTo();
+  EXPECT_EQ(ani.Words(), "ani1|on|nie|przyszedł"_cp1250 "|,|ani|ona");
+  EXPECT_FALSE(ani.U.HasFeature(3, kFeatNegation));
+}
+
 TEST_F(PolishParticles, RelativePronounTakesItsAntecedentsGenderAndCase) {
   TKitUtterance k("dom , który stoi"_cp1250);
   k.Classes({kNoun, -1, 94, kPresent1}).Group(0, 0, 0, "14", 0, 1).Group(2, 2, 0, "146", 0, 1);
