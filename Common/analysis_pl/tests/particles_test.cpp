@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +29,32 @@ constexpr int kConjunction = 212;
 
 using PolishParticles = pltest::TSenseDictionaries;
 
+// Word Word of Text, its words given Classes, after the particle pass: its
+// form, output flag and fixed text.
+struct TSenseRow {
+  std::string_view Text;
+  std::vector<int> Classes;
+  int Word;
+  std::string_view Sense;
+  int Output = 1;
+  std::string_view Fixed = "";
+};
+
+void ExpectSenses(std::initializer_list<TSenseRow> Rows) {
+  for (const TSenseRow& row : Rows) {
+    SCOPED_TRACE(row.Text);
+    TKitUtterance k(row.Text);
+    k.Classes(row.Classes);
+    k.U.ResolveParticles();
+    const TWypSlowoPl& word = k.U.WordAt(row.Word);
+    EXPECT_EQ(word.Form, row.Sense);
+    EXPECT_EQ(word.Output, row.Output);
+    EXPECT_EQ(word.FixedText, row.Fixed);
+  }
+}
+
 TEST_F(PolishParticles, NieAndTakBySentenceAroundThem) {
-  struct Row {
-    std::string_view Text;
-    std::vector<int> Classes;
-    int Word;
-    std::string_view Sense;
-    int Output;
-    std::string_view Fixed;
-  };
-  const Row rows[] = {
+  ExpectSenses({
       {"nie", {kParticle}, 0, "nie6", 1, "no"},
       {"a nie", {kConjunction, kParticle}, 1, "nie6", 1, "no"},
       {"tak , nie , dobrze", {kAdverb, -1, kParticle, -1, kAdverb}, 2, "nie6", 1, "no"},
@@ -53,29 +70,11 @@ TEST_F(PolishParticles, NieAndTakBySentenceAroundThem) {
       {"nie dom", {kParticle, kNoun}, 0, "nie4", 1, "not"},
       {"tak", {kAdverb}, 0, "tak1", 1, ""},
       {"tak dobrze", {kAdverb, kAdverb}, 0, "tak2", 1, ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.Text);
-    TKitUtterance k(row.Text);
-    k.Classes(row.Classes);
-    k.U.ResolveParticles();
-    const TWypSlowoPl& word = k.U.WordAt(row.Word);
-    EXPECT_EQ(word.Form, row.Sense);
-    EXPECT_EQ(word.Output, row.Output);
-    EXPECT_EQ(word.FixedText, row.Fixed);
-  }
+  });
 }
 
 TEST_F(PolishParticles, FunctionWordsByTheirNeighbours) {
-  struct Row {
-    std::string_view Text;
-    std::vector<int> Classes;
-    int Word;
-    std::string_view Sense;
-    int Output;
-    std::string_view Fixed;
-  };
-  const Row rows[] = {
+  ExpectSenses({
       {"bardzo dobry", {kAdverb, kAdjective}, 0, "bardzo1", 1, ""},
       {"lubię bardzo"_cp1250, {kPresent1, kAdverb}, 1, "bardzo2", 1, ""},
       {"bardzo nie lubię"_cp1250, {kAdverb, kParticle, kPresent1}, 0, "bardzo2", 1, ""},
@@ -85,17 +84,7 @@ TEST_F(PolishParticles, FunctionWordsByTheirNeighbours) {
       {"dom , który"_cp1250, {kNoun, -1, 94}, 1, ",", 0, ""},
       {"dom , w który"_cp1250, {kNoun, -1, kPreposition, 94}, 1, ",", 0, ""},
       {"dom , dach", {kNoun, -1, kNoun}, 1, ",", 1, ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.Text);
-    TKitUtterance k(row.Text);
-    k.Classes(row.Classes);
-    k.U.ResolveParticles();
-    const TWypSlowoPl& word = k.U.WordAt(row.Word);
-    EXPECT_EQ(word.Form, row.Sense);
-    EXPECT_EQ(word.Output, row.Output);
-    EXPECT_EQ(word.FixedText, row.Fixed);
-  }
+  });
   TKitUtterance wish("aby przyszedł"_cp1250);
   wish.Classes({kConjunction, kPast3}).Group(1, 1, 1);
   wish.U.ResolveParticles();
@@ -103,27 +92,14 @@ TEST_F(PolishParticles, FunctionWordsByTheirNeighbours) {
 }
 
 TEST_F(PolishParticles, WolnoByTheVerbsOfItsClause) {
-  struct Row {
-    std::string_view Text;
-    std::vector<int> Classes;
-    int Word;
-    std::string_view Sense;
-  };
-  const Row rows[] = {
+  ExpectSenses({
       {"wolno iść"_cp1250, {kAdverb, 100}, 0, "wolno11"},
       {"było wolno"_cp1250, {116, kAdverb}, 1, "wolno21"},
       {"nie było wolno"_cp1250, {kParticle, 116, kAdverb}, 2, "wolno22"},
       {"idzie wolno", {103, kAdverb}, 1, "wolno3"},
       {"idzie wolno pić"_cp1250, {103, kAdverb, 100}, 1, "wolno4"},
       {"wolno", {kAdverb}, 0, "wolno4"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.Text);
-    TKitUtterance k(row.Text);
-    k.Classes(row.Classes);
-    k.U.ResolveParticles();
-    EXPECT_EQ(k.U.WordAt(row.Word).Form, row.Sense);
-  }
+  });
 }
 
 TEST_F(PolishParticles, DoscFollowsItsAdjectiveWhenTheOrderMayChange) {
