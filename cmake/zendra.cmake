@@ -147,8 +147,7 @@ endfunction()
 # user.txt, auxiliary.txt and supplement.txt hold entry lines, forms.txt
 # word-form references "form type base [weight]" (type in decimal; weight 0,
 # 10, 20, 30, 50, 70, 80, 90 or 100, 50 when left out; '_' for a blank inside
-# a phrase). Missing files are
-# left out.
+# a phrase), collocations.txt collocation lines. Missing files are left out.
 function(zendra_analysis_fixture name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT_DIR;DIRECTION" "FOR" ${ARGN})
   if(ARG_DIRECTION STREQUAL engpol)
@@ -178,6 +177,10 @@ function(zendra_analysis_fixture name)
         FOR ${ARG_FOR})
     endif()
   endforeach()
+  if(EXISTS ${ARG_SOURCE_DIR}/collocations.txt)
+    zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${d}3.skl ${ARG_SOURCE_DIR}/collocations.txt
+      KEY_VARIANT 4 HEAD_LANG ${head} TAIL_LANG pl SEPARATOR "_" FOR ${ARG_FOR})
+  endif()
   if(EXISTS ${ARG_SOURCE_DIR}/forms.txt)
     zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${forms} ${ARG_SOURCE_DIR}/forms.txt
       KEY_VARIANT 2 HEAD_LANG ${head} TAIL_LANG ${head} SEPARATOR_CODE 92 READABLE_REFERENCES

@@ -76,10 +76,6 @@ constexpr std::string_view kInterrogativeLemmas = "<co><kto><jaki>";
 constexpr std::string_view kSubjectPronouns =
     "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0>"
     "<ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>";
-constexpr std::string_view kObjectPronouns =
-    "<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go>"
-    "<jemu><mu><nim><jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami>"
-    "<Was><Wam><Wami><ich><nich><im><nim><je><nimi><nich>"_cp1250;
 
 constexpr std::string_view kReflexiveWalkForms =
     "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś>"_cp1250;
@@ -293,7 +289,7 @@ void TWypowiedzeniePl::MarkPronounPositions() {
     const bool afterPreposition = PartOfSpeechIs(i - 1, kPosPreposition);
     if (FormInList(i, kSubjectPronouns))
       word.PronounRole = PartOfSpeechIs(SkipNegationAndAdverbs(i + 1, false), kPosVerb) ? 1 : 2;
-    else if (FormInList(i, kObjectPronouns))
+    else if (FormInList(i, kPlObjectPronouns))
       word.PronounRole = afterPreposition ? 3 : 4;
     if (afterPreposition) continue;
     TCustomWypGrupa& group = Words().GetWord(i).GetGroup();

@@ -85,24 +85,16 @@ const std::array<TPassRowPl, kPolishPassCount> kPolishPasses = {{
 }};
 
 // The passes no rule fills yet leave the utterance as it is.
-void TWypowiedzeniePl::ResolveParticles() {}
-void TWypowiedzeniePl::ResolveCopulaTo() {}
 void TWypowiedzeniePl::ResolveFormsOfAddress() {}
 void TWypowiedzeniePl::RecomputeHeadlessGroupCases() {}
 void TWypowiedzeniePl::MarkQuestions() {}
-void TWypowiedzeniePl::MarkHaveBePredicates() {}
 void TWypowiedzeniePl::ImpersonalConstructions() {}
-void TWypowiedzeniePl::ApplyCollocations() {}
-void TWypowiedzeniePl::ApplyLexicalTransfers() {}
 void TWypowiedzeniePl::PassiveForFrontedObjects() {}
 void TWypowiedzeniePl::MarkAgentPreposition() {}
 void TWypowiedzeniePl::ApplyValencyPrepositions() {}
-void TWypowiedzeniePl::RecogniseClockTime() {}
-void TWypowiedzeniePl::TranslateAmountIdioms() {}
 void TWypowiedzeniePl::MoveCliticsAfterVerb() {}
 void TWypowiedzeniePl::MoveAdjectivesBeforeNouns() {}
 void TWypowiedzeniePl::ChooseCasePrepositions() {}
-void TWypowiedzeniePl::ResolveRelativePronouns() {}
 void TWypowiedzeniePl::ChooseArticles() {}
 void TWypowiedzeniePl::MarkProgressive() {}
 void TWypowiedzeniePl::SetPersonFromVerbSubject() {}

@@ -25,6 +25,11 @@ inline constexpr std::string_view kPlParticleForms =
     "<nawet><gdzieś><jako><również><też><także><jakkolwiek><dużo><za dużo><zbyt dużo><mało>"
     "<za mało><zbyt mało><wiele><za wiele><zbyt wiele><mnogo><skol'ko><neskol'ko><stol'ko>"
     "<nemnogo><nazad><tomu nazad>"_cp1250;
+// Object forms of the personal pronouns.
+inline constexpr std::string_view kPlObjectPronouns =
+    "<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go>"
+    "<jemu><mu><nim><jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami>"
+    "<Was><Wam><Wami><ich><nich><im><nim><je><nimi><nich>"_cp1250;
 inline constexpr std::string_view kPlNegations = "<nie><nie1><nie2>";
 inline constexpr std::string_view kPlCoordinators = "<i><oraz><lub><albo><,>";
 // Sub-record marks of a reflexive verb reading.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "utterance/word_class_set.h"
 
 namespace zendra {
+
+class TKolokacja;
 
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
  public:
@@ -168,6 +171,49 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ChooseMeaningByGroupCase(int I);
   // A placeholder subject word ("ja0", "on0" ...) before verb V's group.
   void InsertSubjectPronoun(int V, const std::string& Placeholder);
+
+  // --- Steps of the particle senses (particles.cpp); K the word's index ---
+  void MarkTimePrepositions(int I);
+  void ResolveNie(int K);
+  void ResolveTak(int K);
+  void ResolveJe(int K);
+  void ResolveNiech(int K);
+  void ResolveByly(int K);
+  void ResolveCzy(int K);
+  void ResolveKtory(int K);
+  void ResolveJaki(int K);
+  void ResolveWolno(int K);
+  // "bardzo", "niech", "aby", ",", "jak", "raz", "chcieć" by their
+  // neighbours; then "ten sam", "im ... tym", "... temu".
+  void ResolveFunctionWordSense(int I);
+  void ResolveSenseOfPair(int I);
+  // Word K is the utterance, or stands alone between an opener or the
+  // start and a comma, or between two commas.
+  bool StandsAlone(int K);
+  // The "," right before K or before K's preposition; -1 none.
+  int CommaBeforePronoun(int K);
+  // A noun or a verb stands somewhere before K.
+  bool NounOrVerbBefore(int K);
+  // The sense of the "to" at I (pronoun_senses.cpp): "to1", "to2" or a
+  // copula, which starts its clause.
+  std::string SenseOfTo(int I);
+  // The first word of I's clause of a verb class 101..149; -1 none.
+  int FirstVerbOfClause(int I);
+  // The case string and, unless Kind is -1, the kind of I's group.
+  void SetPronounGroup(int I, std::string_view Cases, int Kind);
+  // The ordinal value of word I's lemma (idioms.cpp); -1 no ordinal.
+  std::int64_t OrdinalValue(int I);
+
+  // --- Collocation matching (collocations_pl.cpp); K the key word ---
+  // Every condition tag of C holds at K.
+  bool CollocationConditionsHold(int K, const TKolokacja& C);
+  // The pattern kind of C for K read as PartOfSpeech; -1 none. A noun's
+  // preposition + "X" pattern drops the "X" item from C.
+  int CollocationPatternKind(int K, int PartOfSpeech, TKolokacja& C);
+  // Word C may hold the first pattern item Item for pattern kind Kind.
+  bool CollocationCandidate(int K, int C, int Kind, const std::string& Item);
+  // The pattern items of C are found around K.
+  bool CollocationMatches(int K, int Kind, const TKolokacja& C);
 
   // --- Shared predicates and finders (utterance_predicates.cpp); I is a
   // word index, and a position that is no word makes every test false ---

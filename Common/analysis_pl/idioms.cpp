@@ -1,0 +1,118 @@
+// Clock times ("o piątej godzinie" 5 o'clock), the amount idioms ("mieć N
+// lat", "jeden z"), and the marks of a clause verb translated "have" or "be".
+#include <string>
+#include <string_view>
+
+#include "analysis_pl/polish_classes.h"
+#include "analysis_pl/utterance_pl.h"
+#include "foundation/language_codes.h"
+#include "foundation/number_words.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+
+namespace {
+
+constexpr int kFeatIdiomMarked = 201;
+constexpr int kFlagClockHour = 4;
+constexpr int kFlagBeVerb = 11;
+constexpr int kFlagHaveVerb = 12;
+constexpr int kOrdinalTimeClass = 85;
+
+constexpr std::string_view kClockPrepositions = "<o><do><po><około>"_cp1250;
+
+bool IsWordText(std::string_view Text, std::string_view Word) {
+  return Text == Word || (Text.size() > Word.size() && Text.starts_with(Word) &&
+                          Text[Word.size()] == ' ');
+}
+
+}  // namespace
+
+std::int64_t TWypowiedzeniePl::OrdinalValue(int I) {
+  return OrdinalWordToNumber(WordAt(I).Lemma, LangCodeOfIndex(Words().Context.SourceLang));
+}
+
+void TWypowiedzeniePl::RecogniseClockTime() {
+  for (int w = 0; w < Words().WordCount(); ++w) {
+    if (!ClassIn(w, kPlAdjectiveClasses) || !InNounGroup(w)) continue;
+    const int ordinalClass = WordAt(w).ClassCode;
+    const bool second = ClassIs(w + 1, ordinalClass);
+    int hour = -1;
+    if (LemmaIs(w - 1, "godzina"))
+      hour = w - 1;
+    else if (LemmaIs(w + 1, "godzina"))
+      hour = w + 1;
+    else if (second && LemmaIs(w + 2, "godzina"))
+      hour = w + 2;
+    const bool afterPreposition =
+        ordinalClass == kOrdinalTimeClass && FormInList(GroupStartOf(w) - 1, kClockPrepositions, false, true);
+    if (hour < 0 && !afterPreposition) continue;
+    const bool ends = IsNounGroupEnd(w) || (hour >= 0 && IsNounGroupEnd(hour)) || second;
+    const bool begins = IsNounGroupStart(w) || (hour >= 0 && IsNounGroupStart(hour));
+    if (!ends || !begins) continue;
+    const std::int64_t first = OrdinalValue(w);
+    if (first < 1 || first > 20) continue;
+    std::int64_t added = 0;
+    if (first == 20 && second) {
+      added = OrdinalValue(w + 1);
+      if (added > 4) continue;
+      if (added < 0) added = 0;
+    }
+    const bool joined = added > 0;
+    const std::int64_t value = first + added;
+    WordAt(w).FixedText = std::to_string(value);
+    if (joined) WordAt(w + 1).Output = 0;
+    const int preposition = GroupStartOf(w) - 1;
+    if (FormIs(preposition, "o", false, true)) SetWordForm(preposition, "o1G");
+    if (hour >= 0) {
+      SetWordForm(hour, "godzina1");
+      Words().GetWord(hour).GetGroup().AddFlag(kFlagClockHour);
+    }
+    if (joined) ++w;
+  }
+}
+
+void TWypowiedzeniePl::TranslateAmountIdioms() {
+  const TWordFeatureSet settled{kFeatTranslationFixed, kFeatForcedTranslation, kFeatIdiomMarked};
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoPl& word = WordAt(i);
+    if (word.Output == 0 || word.Translate == 0 || !word.FixedText.empty() || word.HasAnyFeature(settled))
+      continue;
+    if (word.Form == "o2" && PartOfSpeechIs(i + 1, kPosNumeral)) {
+      const int head = HeadNounOfGroup(i + 1);
+      if (head >= 0 && (LemmaInCategory(head, "currency$") || LemmaInCategory(head, "distance$")))
+        word.Output = 0;
+    } else if (word.Form == "z2" && LemmaIs(i - 1, "jeden")) {
+      word.FixedText = "of";
+    } else if (word.Lemma == "mieć"_cp1250) {
+      int j = i + 1;
+      while (PartOfSpeechIs(j, kPosNumeral) || HasFeature(j, kFeatNumber)) ++j;
+      if (j > i + 1 && FormInList(j, "<lata><lat>")) {
+        word.ForceTranslation("be");
+        WordAt(j).FixedText = "years old";
+      }
+    }
+  }
+}
+
+void TWypowiedzeniePl::MarkHaveBePredicates() {
+  const int count = Words().WordCount();
+  for (int start = 0; start < count; start = ClauseEndOf(start) + 1) {
+    const int verb = FindFiniteVerbInClause(start);
+    if (verb < 0) continue;
+    std::string text;
+    WordAt(verb).GetFirstTranslation(true, text);
+    if (text.starts_with("to ")) text.erase(0, 3);
+    TCustomWypGrupa& group = Words().GetWord(verb).GetGroup();
+    if (IsWordText(text, "have")) {
+      group.AddFlag(kFlagBeVerb);
+      group.AddFlag(kFlagHaveVerb);
+    } else if (IsWordText(text, "be")) {
+      group.AddFlag(kFlagBeVerb);
+    }
+  }
+}
+
+}  // namespace zendra
