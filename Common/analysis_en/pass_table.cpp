@@ -115,7 +115,6 @@ void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::JoinTitlesAndNames() {}
-void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveDatesAndClockTimes() {}
 void TWypowiedzenieEn::ResolveTimeNounsAndOf() {}
@@ -127,8 +126,6 @@ void TWypowiedzenieEn::MarkAnimacyAndDeterminers() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::PropagateCoordinatedKinds() {}
-void TWypowiedzenieEn::AssignGroupCases() {}
 void TWypowiedzenieEn::ResolveQuantities() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}
 void TWypowiedzenieEn::AdjustReportedTense() {}
