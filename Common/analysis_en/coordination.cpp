@@ -112,7 +112,8 @@ void LeaveGroup(TWypSlowaEn& Words, int I) {
 
 void TWypowiedzenieEn::ReviseNounVerbReadings() {
   const TLangIndex lang = Words().Context.SourceLang;
-  const auto predicateAfter = [this](int A) { return IsWordIndex(ScanToPredicateWord(A + 1)); };
+  // A predicate word at A or after it.
+  const auto predicateFrom = [this](int A) { return IsWordIndex(ScanToPredicateWord(A)); };
   // The plain nominal group of word B, with the word before it (not and
   // adverbs skipped forward) a conjugated verb whose lemma is not in Lemmas.
   const auto objectOfVerb = [this](int B, std::string_view Lemmas) {
@@ -133,7 +134,7 @@ void TWypowiedzenieEn::ReviseNounVerbReadings() {
     if (saved == 4 && ClassIs(i, 1)) {
       // *the books which cover the table*; *saw her leave*
       if (FormIs(b, "which") && InNounGroup(c) && WordAt(c).GetGroup().Number == 2 &&
-          !predicateAfter(a)) {
+          !predicateFrom(a)) {
         e = i;
       } else if ((ClassIn(b, kObjectPronounClasses) || FormInList(b, kObjectPronounForms)) &&
                  LemmaInList(c, kPerceptionLemmas) && ClassIn(c, kPerceptionVerbClasses)) {
@@ -141,7 +142,7 @@ void TWypowiedzenieEn::ReviseNounVerbReadings() {
         w.Infinitive = 1;
       }
     } else if (saved == 17 && ClassIs(i, 15)) {
-      if (FormIs(b, "which") && !predicateAfter(a)) e = i;
+      if (FormIs(b, "which") && !predicateFrom(a)) e = i;
     } else if (!HasRelativeWordBefore(i)) {
       // The noun-or-verb word ends the object of a verb: b's group is that
       // object.
@@ -188,7 +189,7 @@ void TWypowiedzenieEn::ReviseNounVerbReadings() {
         const int f = SkipPrepositionalGroups(c, true);
         if (InPlainNounGroup(f) &&
             SkipPartsOfSpeech(GroupStartOf(f) - 1, PartOfSpeechBit(kPosConjunction), true) < 0 &&
-            predicateAfter(a))
+            predicateFrom(a))
           d = i;
       }
     }
