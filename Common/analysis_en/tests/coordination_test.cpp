@@ -15,18 +15,7 @@ namespace zendra {
 namespace {
 
 using entest::Kinds;
-using entest::TKitGroup;
 using entest::TKitUtterance;
-
-struct TWordCase {
-  const char* text;
-  std::vector<int> classes;
-  std::vector<TKitGroup> groups;
-  std::function<void(TKitUtterance&)> prepare;
-  const char* kinds;
-  // Further checks after the pass.
-  std::function<void(TKitUtterance&)> check = {};
-};
 
 // Word I as a noun-or-verb word the reading choice read as its first
 // reading: readings {First, 10} and {Second, 5}, saved class Saved and the
@@ -37,17 +26,8 @@ void NounOrVerb(TKitUtterance& K, int I, int First, int Second, int Saved) {
   K.U.WordAt(I).AddFeature(kFeatReadingChosenByRule);
 }
 
-void RunCases(void (TWypowiedzenieEn::*Pass)(), const std::vector<TWordCase>& Cases) {
-  for (const TWordCase& c : Cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    k.Classes(c.classes);
-    for (const TKitGroup& g : c.groups) entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
-    if (c.prepare) c.prepare(k);
-    (k.U.*Pass)();
-    EXPECT_EQ(Kinds(k), c.kinds);
-    if (c.check) c.check(k);
-  }
+void RunCases(void (TWypowiedzenieEn::*Pass)(), const std::vector<entest::TKitPassCase>& Cases) {
+  entest::RunKitPassCases(Pass, &Kinds, Cases);
 }
 
 std::function<void(TKitUtterance&)> ClassIs(int I, int Class) {

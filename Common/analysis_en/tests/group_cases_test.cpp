@@ -13,40 +13,10 @@
 namespace zendra {
 namespace {
 
-using entest::TKitGroup;
 using entest::TKitUtterance;
 
-// Per word "-" outside nominal groups, else its group's case; "|" between.
-std::string Cases(TKitUtterance& K) {
-  std::string s;
-  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
-    if (i > 0) s += '|';
-    s += K.U.InNounGroup(i) ? std::to_string(K.U.WordAt(i).GetGroup().Case) : "-";
-  }
-  return s;
-}
-
-struct TCaseRow {
-  const char* text;
-  std::vector<int> classes;
-  std::vector<TKitGroup> groups;
-  std::function<void(TKitUtterance&)> prepare;
-  const char* cases;
-  std::function<void(TKitUtterance&)> check = {};
-};
-
-void RunRows(const std::vector<TCaseRow>& Rows) {
-  for (const TCaseRow& row : Rows) {
-    SCOPED_TRACE(row.text);
-    TKitUtterance k(row.text);
-    k.Classes(row.classes);
-    for (const TKitGroup& g : row.groups)
-      entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
-    if (row.prepare) row.prepare(k);
-    k.U.AssignGroupCases();
-    EXPECT_EQ(Cases(k), row.cases);
-    if (row.check) row.check(k);
-  }
+void RunRows(const std::vector<entest::TKitPassCase>& Rows) {
+  entest::RunKitPassCases(&TWypowiedzenieEn::AssignGroupCases, &entest::Cases, Rows);
 }
 
 // Word I is a finite verb of the present (a predicate word), negated with
