@@ -5,6 +5,7 @@
 // instrumental when it names what a person is (*on jest nauczycielem*).
 // Predicative adjectives and coordinated groups take the gender and number
 // of the groups they refer to (*oni są szczęśliwi*).
+#include <string>
 #include <string_view>
 
 #include "analysis_en/group_editing.h"
@@ -12,6 +13,7 @@
 #include "analysis_en/word_group_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
 #include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
 
@@ -39,6 +41,17 @@ constexpr std::string_view kNoCopulaSubjects =
 constexpr TGroupKindSet kSubjectLikeKinds = {kKindS, kKindSC, kKindWC};
 constexpr TGroupKindSet kPredicativeAgreementKinds = {kKindA, kKindAI, kKindAGI};
 constexpr TGroupKindSet kAdjectiveAntecedentKinds = {kKindA, kKindE};
+
+// Word I's form is on List, read without the capital the sentence start
+// gave it (*He is a teacher*).
+bool FormAsInSentenceInList(TWypowiedzenieEn& U, int I, std::string_view List) {
+  if (U.FormInList(I, List)) return true;
+  const TWypSlowoEn& w = U.WordAt(I);
+  if (!U.IsWordIndex(I) || w.CapitalFlag == 0 || w.Form.empty()) return false;
+  std::string form = w.Form;
+  form[0] = LowCase1250(form[0]);
+  return IsInTagList(form, List);
+}
 
 // How a group without a case and of one of the kinds gets it.
 enum class TCaseRule {
@@ -117,7 +130,8 @@ void TGroupStep::PredicateNounCase() {
   const bool article = U.FormInList(W, "<a><an>");
   const auto instrumental = [&] {
     if (s < 0 || s >= W || U.FormIs(p - 1, "there")) return false;
-    if (U.FormInList(s, kPersonalSubjects) && !U.HasFeature(U.GroupHeadOf(W), kFeatThing))
+    if (FormAsInSentenceInList(U, s, kPersonalSubjects) &&
+        !U.HasFeature(U.GroupHeadOf(W), kFeatThing))
       return true;
     if (article && subject.Gender == 0) return true;
     if (article && U.PartOfSpeechIs(subjectStart, kPosDeterminer) &&

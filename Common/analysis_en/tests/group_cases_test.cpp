@@ -124,7 +124,13 @@ TEST(GroupCases, CasesByKind) {
 
 TEST(GroupCases, PredicateNounsInTheInstrumental) {
   RunRows({
+      // A personal subject, also with the capital of the sentence start.
       {"he is a teacher", {101, 32, 117, 1}, {{0, 0, 6}, {2, 3, 24}}, Finite(1), "1|-|5|5"},
+      {"He is a teacher",
+       {101, 32, 117, 1},
+       {{0, 0, 6}, {2, 3, 24}},
+       Both(Finite(1), [](TKitUtterance& k) { k.U.WordAt(0).CapitalFlag = 1; }),
+       "1|-|5|5"},
       {"It is a problem", {101, 32, 117, 1}, {{0, 0, 6}, {2, 3, 24}}, Finite(1), "1|-|1|1"},
       // A name that opens the utterance, then "a".
       {"John is a doctor", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 24}}, Finite(1), "1|-|5|5"},
