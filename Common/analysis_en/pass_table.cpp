@@ -99,7 +99,6 @@ void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
 void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
-void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
@@ -107,8 +106,6 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::PropagateCoordinatedKinds() {}
-void TWypowiedzenieEn::AssignGroupCases() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}
 void TWypowiedzenieEn::AdjustReportedTense() {}
 void TWypowiedzenieEn::MoveNegationFromThink() {}

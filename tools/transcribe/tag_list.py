@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Turn a written tag list "<a><b>..." into a C++ string constant.
 
-Usage: tag_list.py FILE LABEL NAME [COUNT]
+Usage: tag_list.py [--words] FILE LABEL NAME [COUNT]
 Reads the first line of FILE that contains LABEL, takes the first text in
 double quotes after LABEL and checks that it is a tag list: items in angle
 brackets written one after another, none empty and none holding a bracket.
-With COUNT the number of items must be COUNT. Prints
+With --words the items are instead the rest of the line after LABEL, a list
+of words separated by ", " and closed by a full stop. With COUNT the number
+of items must be COUNT. Prints
   // N items
   constexpr std::string_view NAME =
       "<a><b>..."
@@ -32,17 +34,28 @@ def items_of(tags):
     return items
 
 
+def words_of(line, label):
+    text = line[line.index(label) + len(label):].strip()
+    if not text.endswith('.'):
+        raise SystemExit(f'word list not closed by a full stop: {text[-40:]!r}')
+    return items_of('<' + '><'.join(w.strip() for w in text[:-1].split(',')) + '>')
+
+
 def main():
-    if len(sys.argv) not in (4, 5):
+    args = sys.argv[1:]
+    words = bool(args) and args[0] == '--words'
+    if words:
+        args = args[1:]
+    if len(args) not in (3, 4):
         raise SystemExit(__doc__)
-    path, label, name = sys.argv[1:4]
+    path, label, name = args[:3]
     with open(path, encoding='utf-8') as f:
         line = next((l for l in f if label in l), None)
     if line is None:
         raise SystemExit(f'label not found: {label!r}')
-    items = items_of(tag_list_of(line, label))
-    if len(sys.argv) == 5 and len(items) != int(sys.argv[4]):
-        raise SystemExit(f'{len(items)} items, expected {sys.argv[4]}')
+    items = words_of(line, label) if words else items_of(tag_list_of(line, label))
+    if len(args) == 4 and len(items) != int(args[3]):
+        raise SystemExit(f'{len(items)} items, expected {args[3]}')
     suffix = '_cp1250' if any(ord(c) > 127 for item in items for c in item) else ''
     pieces, piece = [], ''
     for item in items:

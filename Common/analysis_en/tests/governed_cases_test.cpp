@@ -15,6 +15,7 @@
 namespace zendra {
 namespace {
 
+using entest::Cases;
 using entest::Kinds;
 using entest::TKitGroup;
 using entest::TKitUtterance;
@@ -36,16 +37,6 @@ struct TPhraseKit : TKitUtterance {
     if (P.prepare) P.prepare(*this);
   }
 };
-
-// Per word "-" outside nominal groups, else its group's case; "|" between.
-std::string Cases(TKitUtterance& K) {
-  std::string s;
-  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
-    if (i > 0) s += '|';
-    s += K.U.InNounGroup(i) ? std::to_string(K.U.WordAt(i).GetGroup().Case) : "-";
-  }
-  return s;
-}
 
 // A phrase and the groups with their kinds (Kinds) after a pass.
 struct TKindRow {

@@ -179,6 +179,42 @@ inline void RunForcedCases(void (TWypowiedzenieEn::*Pass)(),
   }
 }
 
+// Per word "-" outside nominal groups, else its group's case; "|" between.
+inline std::string Cases(TKitUtterance& K) {
+  std::string s;
+  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
+    if (i > 0) s += '|';
+    s += K.U.InNounGroup(i) ? std::to_string(K.U.WordAt(i).GetGroup().Case) : "-";
+  }
+  return s;
+}
+
+// A case of a pass over kit words: the words' classes, their nominal groups
+// and the case's own values; after the pass the picture of the words
+// (Kinds, Cases) is expected, and check may look further.
+struct TKitPassCase {
+  const char* text;
+  std::vector<int> classes;
+  std::vector<TKitGroup> groups;
+  std::function<void(TKitUtterance&)> prepare;
+  const char* expected;
+  std::function<void(TKitUtterance&)> check = {};
+};
+
+inline void RunKitPassCases(void (TWypowiedzenieEn::*Pass)(), std::string (*Picture)(TKitUtterance&),
+                         const std::vector<TKitPassCase>& Cases) {
+  for (const TKitPassCase& c : Cases) {
+    SCOPED_TRACE(c.text);
+    TKitUtterance k(c.text);
+    k.Classes(c.classes);
+    for (const TKitGroup& g : c.groups) AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    if (c.prepare) c.prepare(k);
+    (k.U.*Pass)();
+    EXPECT_EQ(Picture(k), c.expected);
+    if (c.check) c.check(k);
+  }
+}
+
 // Tests that run with the lexical fixture loaded: the entries the rules
 // read words as ("will2", "May1", "no2", "main").
 class TLexicalFixtureTest : public testing::Test {
