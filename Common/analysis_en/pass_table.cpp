@@ -101,8 +101,6 @@ void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::TransferObjectInfinitives() {}
 void TWypowiedzenieEn::TransferPretendTo() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
-void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
-void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::ReviseNounVerbReadings() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
