@@ -127,9 +127,9 @@ void TWypowiedzenieEn::ResolveThat(int A) {
     if (!is(c, kPosVerb) || WordAt(c).IngMark != 0) {
       set(FormInList(c, kIndefiniteThings) ? "that6" : "that4");
     } else {
-      const bool haveObject =
-          IsVerbWord(c) && LemmaIs(c, "have1") &&
-          ((InPlainNounGroup(b) && ClassIn(b, {1, 2})) || (is(b, kPosAdjective) && ClassIs(A + 2, 1)));
+      const bool haveObject = IsVerbWord(c) && LemmaIs(c, "have1") &&
+                              ((InPlainNounGroup(b) && ClassIn(b, {1, 2})) ||
+                               (is(b, kPosAdjective) && ClassIs(A + 2, 1)));
       set(haveObject ? "that1" : "that4");
     }
   } else {
@@ -137,8 +137,7 @@ void TWypowiedzenieEn::ResolveThat(int A) {
     that.AddRuleTag("[THAT_ELSE_PRZEDCZAS]");
   }
 
-  if (FormIs(A, "that1") && InNounGroup(b) && WordAt(b).GetGroup().Number == kPlural)
-    set("that4");
+  if (FormIs(A, "that1") && InNounGroup(b) && WordAt(b).GetGroup().Number == kPlural) set("that4");
   if (FormIs(A, "that1") && PartOfSpeechIn(b, kAdjectiveOrAdverb) && EndsClause(b)) {
     set("that7");
     that.AddFeature(kFeatAsDeterminer);
@@ -191,13 +190,13 @@ void TWypowiedzenieEn::ResolveLike(int A) {
     like.Infinitive = 1;
     like.AddFeature(kFeatModalVerb);
     WordAt(c).AddFeature(kFeatModalAuxiliary);
-  } else if (LemmaInList(c, "<be><have>") || ClassIs(A - 1, 1) ||
-             PartOfSpeechIs(A - 1, kPosVerb) || FormIs(A - 1, ",")) {
+  } else if (LemmaInList(c, "<be><have>") || ClassIs(A - 1, 1) || PartOfSpeechIs(A - 1, kPosVerb) ||
+             FormIs(A - 1, ",")) {
     like.SetForm("like2");
   } else {
-    const bool preposition = ScanToPartOfSpeech(A - 1, kVerbs, true) >= 0 ||
-                             (IsWordIndex(A - 1) && !ClassIs(A - 1, 15) &&
-                              !FormInList(A - 1, kLikeSubjectsAfter));
+    const bool preposition =
+        ScanToPartOfSpeech(A - 1, kVerbs, true) >= 0 ||
+        (IsWordIndex(A - 1) && !ClassIs(A - 1, 15) && !FormInList(A - 1, kLikeSubjectsAfter));
     like.SetForm(preposition ? "like2" : "like1");
   }
 }

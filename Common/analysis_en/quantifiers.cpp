@@ -18,8 +18,8 @@
 namespace zendra {
 namespace {
 
-constexpr TPartOfSpeechSet kGradable = PartOfSpeechBit(kPosAdjective) |
-                                       PartOfSpeechBit(kPosAdverb) | PartOfSpeechBit(kPosModifier);
+constexpr TPartOfSpeechSet kGradable =
+    PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosAdverb) | PartOfSpeechBit(kPosModifier);
 constexpr TPartOfSpeechSet kAdjectiveOrAdverb =
     PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosAdverb);
 constexpr TPartOfSpeechSet kVerbOnly = PartOfSpeechBit(kPosVerb);
@@ -191,15 +191,14 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
                           EdMarkIs(next, 1) || FormInList(next, kTooQuantities);
       w.SetForm(degree ? "too1" : "too2");
     } else if (FormInList(i, "<a><an>")) {
-      const bool rate =
-          (IsCardinalNumeral(i - 2) && SavedClassIs(i - 1, 17) &&
-           FormInList(next, kRateUnitsAfterPlural)) ||
-          (IsNounGroupEnd(i - 1) && IsCardinalNumeral(i - 2) &&
-           LemmaInList(i - 1, kRateQuantities) && IsNounGroupEnd(next) &&
-           LemmaInCategory(next, "time$")) ||
-          (IsNounGroupEnd(i - 1) && IsCardinalNumeral(i - 2) && ClassIs(i - 1, 15) &&
-           LemmaInCategory(i - 1, "money$") && IsNounGroupEnd(next) &&
-           FormInList(next, kRateUnitsAfterMoney));
+      const bool rate = (IsCardinalNumeral(i - 2) && SavedClassIs(i - 1, 17) &&
+                         FormInList(next, kRateUnitsAfterPlural)) ||
+                        (IsNounGroupEnd(i - 1) && IsCardinalNumeral(i - 2) &&
+                         LemmaInList(i - 1, kRateQuantities) && IsNounGroupEnd(next) &&
+                         LemmaInCategory(next, "time$")) ||
+                        (IsNounGroupEnd(i - 1) && IsCardinalNumeral(i - 2) && ClassIs(i - 1, 15) &&
+                         LemmaInCategory(i - 1, "money$") && IsNounGroupEnd(next) &&
+                         FormInList(next, kRateUnitsAfterMoney));
       if (rate) {
         MakeDistributiveA(i);
       } else if (FormInList(next, kTitlesAfterA)) {

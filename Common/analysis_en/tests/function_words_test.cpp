@@ -26,8 +26,8 @@ class FunctionWords : public testing::Test {
   void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
 };
 
-constexpr int kNoun = 1, kAdj = 21, kPrep = 90, kVerb = 31, kVerb3 = 32, kPast = 52, kNum = 80, kPron = 82,
-              kConj = 91, kAdv = 99, kPronoun = 101, kThat = 105, kArt = 116;
+constexpr int kNoun = 1, kAdj = 21, kPrep = 90, kVerb = 31, kVerb3 = 32, kPast = 52, kNum = 80,
+              kPron = 82, kConj = 91, kAdv = 99, kPronoun = 101, kThat = 105, kArt = 116;
 
 struct TCase {
   const char* text;
@@ -42,7 +42,8 @@ void RunCases(const std::vector<TCase>& Cases) {
     SCOPED_TRACE(c.text);
     TKitUtterance k(c.text);
     k.Classes(c.classes);
-    for (const TKitGroup& g : c.groups) entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    for (const TKitGroup& g : c.groups)
+      entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
     if (c.prepare) c.prepare(k);
     k.U.ResolveQuantifiersAndParticles();
     c.check(k);
@@ -78,10 +79,16 @@ TEST_F(FunctionWords, ThatReadings) {
          EXPECT_EQ(k.U.WordAt(2).GetGroup().Gender, 4);
          EXPECT_EQ(k.U.WordAt(2).GetGroup().Number, 1);
        }},
-      {"the man that came was tall", {kArt, kNoun, kThat, kPast, kPast, kAdj}, {{0, 1, 0}}, {},
+      {"the man that came was tall",
+       {kArt, kNoun, kThat, kPast, kPast, kAdj},
+       {{0, 1, 0}},
+       {},
        KindsAre("{the man}:0 that3 came was tall")},
       // The word after it ends the utterance.
-      {"the man that came", {kArt, kNoun, kThat, kPast}, {{0, 1, 0}}, {},
+      {"the man that came",
+       {kArt, kNoun, kThat, kPast},
+       {{0, 1, 0}},
+       {},
        KindsAre("{the man}:0 {that1}:0 came")},
       {"I said that he came",
        {kPronoun, kPast, kThat, kPronoun, kPast},
@@ -96,15 +103,24 @@ TEST_F(FunctionWords, ThatReadings) {
          EXPECT_EQ(Kinds(k), "{that2}:6 is true");
          EXPECT_EQ(k.U.WordAt(0).GetGroup().Gender, 4);
        }},
-      {"not that big", {kAdv, kThat, kAdj}, {{2, 2, 17}}, {},
+      {"not that big",
+       {kAdv, kThat, kAdj},
+       {{2, 2, 17}},
+       {},
        [](TKitUtterance& k) {
          EXPECT_EQ(Kinds(k), "not {that7 big}:17");
          EXPECT_TRUE(k.U.HasFeature(1, kFeatAsDeterminer));
        }},
       // A plural group after it: the conjunction.
-      {"that books", {kThat, kNoun}, {{1, 1, 0}},
-       [](TKitUtterance& k) { k.U.WordAt(1).GetGroup().Number = 2; }, KindsAre("that4 {books}:0")},
-      {"anything that you want", {kPronoun, kThat, kPronoun, kVerb}, {{0, 0, 0}, {2, 2, 0}}, {},
+      {"that books",
+       {kThat, kNoun},
+       {{1, 1, 0}},
+       [](TKitUtterance& k) { k.U.WordAt(1).GetGroup().Number = 2; },
+       KindsAre("that4 {books}:0")},
+      {"anything that you want",
+       {kPronoun, kThat, kPronoun, kVerb},
+       {{0, 0, 0}, {2, 2, 0}},
+       {},
        KindsAre("{anything}:0 that6 {you}:0 want")},
       // After a noun with a group and its verb: the verb's valency decides.
       {"the fact that the man sleeps",
@@ -118,8 +134,11 @@ TEST_F(FunctionWords, ThatReadings) {
        valency(5, {kFeatTransitive}),
        KindsAre("{the book}:0 that3 {the man}:0 reads")},
       // Nothing in the valency tells: the relative "that5" stays.
-      {"the book that the man reads", {kArt, kNoun, kThat, kArt, kNoun, kVerb3},
-       {{0, 1, 0}, {3, 4, 0}}, {}, KindsAre("{the book}:0 that5 {the man}:0 reads")},
+      {"the book that the man reads",
+       {kArt, kNoun, kThat, kArt, kNoun, kVerb3},
+       {{0, 1, 0}, {3, 4, 0}},
+       {},
+       KindsAre("{the book}:0 that5 {the man}:0 reads")},
   });
 }
 
@@ -128,46 +147,69 @@ TEST_F(FunctionWords, LikeAsVerbOrPreposition) {
     return [I](TKitUtterance& k) { k.U.WordAt(I).OperatorMark = true; };
   };
   RunCases({
-      {"I like it", {kPronoun, kPrep, kPronoun}, {}, {},
+      {"I like it",
+       {kPronoun, kPrep, kPronoun},
+       {},
+       {},
        [](TKitUtterance& k) { EXPECT_EQ(entest::Chain(k), "I/101 | like/31 | it/101"); }},
-      {"a man like him", {kArt, kNoun, kPrep, kPronoun}, {}, {},
+      {"a man like him",
+       {kArt, kNoun, kPrep, kPronoun},
+       {},
+       {},
        [](TKitUtterance& k) { EXPECT_EQ(k.Words(), "a|man|like2|him"); }},
-      {"they do not like it", {kPronoun, kVerb, kAdv, kPrep, kPronoun}, {}, operatorMark(1),
+      {"they do not like it",
+       {kPronoun, kVerb, kAdv, kPrep, kPronoun},
+       {},
+       operatorMark(1),
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(3).Lemma, "like1");
          EXPECT_EQ(k.U.WordAt(3).ClassCode, kVerb);
        }},
       // A modal governs it as an infinitive.
-      {"they can like it", {kPronoun, kVerb, kPrep, kPronoun}, {}, operatorMark(1),
+      {"they can like it",
+       {kPronoun, kVerb, kPrep, kPronoun},
+       {},
+       operatorMark(1),
        [](TKitUtterance& k) {
-         EXPECT_EQ(entest::Chain(k), "they/101 | can/31 +36 | like/31 pn=7 vt=9 inf=1 +30 | it/101");
+         EXPECT_EQ(entest::Chain(k),
+                   "they/101 | can/31 +36 | like/31 pn=7 vt=9 inf=1 +30 | it/101");
        }},
   });
 }
 
 TEST_F(FunctionWords, LeftAsLeaveOrTheAdjective) {
   RunCases({
-      {"I have left", {kPronoun, kVerb, kPast}, {}, {},
+      {"I have left",
+       {kPronoun, kVerb, kPast},
+       {},
+       {},
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(2).Lemma, "leave");
          EXPECT_EQ(k.U.WordAt(2).ClassCode, 53);
          EXPECT_TRUE(k.U.HasFeature(2, kFeatPerfectVerb));
          EXPECT_TRUE(k.U.HasFeature(1, kFeatPerfectAuxiliary));
        }},
-      {"the left hand", {kArt, kAdj, kNoun}, {{0, 2, 0}}, {},
+      {"the left hand",
+       {kArt, kAdj, kNoun},
+       {{0, 2, 0}},
+       {},
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(1).Lemma, "left0");
          EXPECT_EQ(Kinds(k), "{the left hand}:0");
        }},
       // The simple past takes the group after it as its object.
-      {"he left the room", {kPronoun, kAdj, kArt, kNoun}, {{0, 0, 0}, {1, 3, 0}}, {},
+      {"he left the room",
+       {kPronoun, kAdj, kArt, kNoun},
+       {{0, 0, 0}, {1, 3, 0}},
+       {},
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(1).ClassCode, kPast);
          EXPECT_EQ(Kinds(k), "{he}:0 left {the room}:11");
        }},
-      {"it is left", {kPronoun, kVerb3, kPast}, {}, [](TKitUtterance& k) {
-         k.U.WordAt(1).Lemma = "be";
-       },
+      {"it is left",
+       {kPronoun, kVerb3, kPast},
+       {},
+       [](TKitUtterance& k) { k.U.WordAt(1).Lemma = "be"; },
        [](TKitUtterance& k) {
          EXPECT_EQ(k.U.WordAt(2).Lemma, "left4");
          EXPECT_EQ(k.U.WordAt(2).ClassCode, 53);
@@ -200,38 +242,44 @@ TEST_F(FunctionWords, OneTakesTheNounItStandsFor) {
        {{0, 0, 0}, {2, 3, 4}},
        [](TKitUtterance& k) { k.U.WordAt(2).GetGroup().Gender = 3; },
        [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(0).GetGroup().Gender, 3); }},
-      {"one knows", {kNum, kVerb3}, {}, {},
+      {"one knows",
+       {kNum, kVerb3},
+       {},
+       {},
        [](TKitUtterance& k) { EXPECT_EQ(k.Words(), "one1|knows"); }},
   });
 }
 
 TEST_F(FunctionWords, LittleIsSmallOrFew) {
   const std::string small("little=mały *8"_cp1250), few("little=mało *9"_cp1250);
-  entest::RunForcedCases(
-      &TWypowiedzenieEn::ResolveQuantifiersAndParticles,
-      {
-          // The text brings its own main-meaning marks; the words are right.
-          {"a_little", {kAdv}, {{0, 0, 0}}, std::string("a little=+ +0 trochę/+ +0 mały *8"_cp1250), {},
-           [](TKitUtterance& k) {
-             std::string first;
-             k.U.WordAt(0).GetFirstTranslation(true, first);
-             EXPECT_EQ(first, std::string("trochę"_cp1250));
-           }},
-          {"a_little girl",
-           {kAdj, kNoun},
-           {{0, 1, 0}},
-           std::string("a little=mały *8"_cp1250),
-           [](TKitUtterance& k) { k.Features(1, {kFeatPerson}); }},
-          {"the little house", {kArt, kAdj, kNoun}, {{0, 2, 0}}, small},
-          {"little money", {kAdj, kNoun}, {{0, 1, 0}}, few},
-          {"little children",
-           {kAdj, kNoun},
-           {{0, 1, 0}},
-           small,
-           [](TKitUtterance& k) { k.U.WordAt(1).GetGroup().Number = 2; }},
-          {"he ate little", {kPronoun, kPast, kAdv}, {{2, 2, 0}}, few},
-          {"little by little", {kAdv, kPrep, kAdv}, {}, ""},
-      });
+  entest::RunForcedCases(&TWypowiedzenieEn::ResolveQuantifiersAndParticles,
+                         {
+                             // The text brings its own main-meaning marks; the words are right.
+                             {"a_little",
+                              {kAdv},
+                              {{0, 0, 0}},
+                              std::string("a little=+ +0 trochę/+ +0 mały *8"_cp1250),
+                              {},
+                              [](TKitUtterance& k) {
+                                std::string first;
+                                k.U.WordAt(0).GetFirstTranslation(true, first);
+                                EXPECT_EQ(first, std::string("trochę"_cp1250));
+                              }},
+                             {"a_little girl",
+                              {kAdj, kNoun},
+                              {{0, 1, 0}},
+                              std::string("a little=mały *8"_cp1250),
+                              [](TKitUtterance& k) { k.Features(1, {kFeatPerson}); }},
+                             {"the little house", {kArt, kAdj, kNoun}, {{0, 2, 0}}, small},
+                             {"little money", {kAdj, kNoun}, {{0, 1, 0}}, few},
+                             {"little children",
+                              {kAdj, kNoun},
+                              {{0, 1, 0}},
+                              small,
+                              [](TKitUtterance& k) { k.U.WordAt(1).GetGroup().Number = 2; }},
+                             {"he ate little", {kPronoun, kPast, kAdv}, {{2, 2, 0}}, few},
+                             {"little by little", {kAdv, kPrep, kAdv}, {}, ""},
+                         });
 }
 
 }  // namespace

@@ -305,9 +305,11 @@ TEST_F(Quantifiers, ParticlesAndDeterminerWords) {
              EXPECT_TRUE(k.U.PartOfSpeechIs(1, kPosAdjective));
              EXPECT_EQ(Kinds(k), "the {very man}:0");
            }},
-          {"he is still", {kPron, kVerb3, kAdv}, {}, "", [](TKitUtterance& k) {
-             k.U.WordAt(1).Lemma = "be";
-           },
+          {"he is still",
+           {kPron, kVerb3, kAdv},
+           {},
+           "",
+           [](TKitUtterance& k) { k.U.WordAt(1).Lemma = "be"; },
            [](TKitUtterance& k) { EXPECT_EQ(Kinds(k), "he is {still}:0"); }},
           // The noun "a well", head of the group it joins.
           {"the well is deep",
