@@ -97,8 +97,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 // Passes not written yet leave the words as they are.
 void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
-void TWypowiedzenieEn::SetArticleAndDegreeMarks() {}
-void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}

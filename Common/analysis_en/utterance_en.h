@@ -368,6 +368,15 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // one-word nominal group of its own; the group keeps the rest.
   TCustomWypGrupa& SplitOffGroupStart(int I);
 
+  // --- Readings of that, like, left, one and little (function_words.cpp):
+  // word A gets the form of the chosen dictionary reading ("that1".."that7",
+  // "like1", "left0", "one1") or an imposed translation ---
+  void ResolveThat(int A);
+  void ResolveLike(int A);
+  void ResolveLeft(int A);
+  void ResolveOne(int A);
+  void ResolveLittle(int A);
+
   // --- Governed cases (governed_cases.cpp) ---
   // Word I's nominal group gets Case as its Case and TargetCase, a non-empty
   // Lead in its texts before with flag 39; outside nominal groups the word's
