@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -221,7 +223,7 @@ class DictionaryBackupTest : public MainDirectionTest {
   // Runs Step on the dialog if it comes up; whether it came up.
   void OnDialog(std::function<void(TfrmSlownikiArchiwizacja&)> Step) {
     QTimer::singleShot(0, [this, Step] {
-      auto* dialog = qobject_cast<TfrmSlownikiArchiwizacja*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<TfrmSlownikiArchiwizacja*>(QApplication::activeModalWidget());
       DialogShown = dialog != nullptr;
       if (dialog == nullptr) return;
       Lines.clear();
@@ -301,15 +303,19 @@ TEST_F(DictionaryBackupTest, TheBackupHoldsTheCheckedFilesAndARestoreAsksForEach
 TEST_F(DictionaryBackupTest, UncheckedLinesAreNotRestoredAndAMissingFileIsRestoredUnasked) {
   OnDialog([](TfrmSlownikiArchiwizacja& Dialog) { Dialog.btnOk->click(); });
   w->Component<QAction>("actSlownikiArchiwizacjaZapis")->trigger();
+  // The program's archive grows after the backup; the notes go.
+  SentenceDictionary().AddPair("Later.", "Potem.");
   fs::remove(Folder + "notenpl3.dat");
-  fs::remove(Folder + "engpol3.szd");
   Restore(Uncheck(QString::fromUtf8("Słownik archiwum")));
   EXPECT_TRUE(Asked.empty());
   EXPECT_EQ(ReadFileBytes(Folder + "notenpl3.dat"), "notes");
-  EXPECT_FALSE(fs::exists(Folder + "engpol3.szd"));
+  EXPECT_NE(ReadFileBytes(Folder + "engpol3.szd"), Archive);
+  EXPECT_EQ(SentenceDictionary().Count(), 3);
+  fs::remove(Folder + "notenpl3.dat");
   Restore([](TfrmSlownikiArchiwizacja& Dialog) { Dialog.reject(); });
   EXPECT_TRUE(DialogShown);
-  EXPECT_FALSE(fs::exists(Folder + "engpol3.szd")) << "a cancelled dialog restores nothing";
+  EXPECT_FALSE(fs::exists(Folder + "notenpl3.dat")) << "a cancelled dialog restores nothing";
+  EXPECT_EQ(SentenceDictionary().Count(), 3);
 }
 
 TEST_F(DictionaryBackupTest, ADamagedBackupOrOneOfAnotherEditionRestoresNothing) {
