@@ -113,7 +113,7 @@ void TfrmMain::ConnectDirectionCommands() {
 // --- Stop questions ---
 
 bool TfrmMain::AskStopTranslation(int Text) {
-  if (!Translating || !job_) return true;
+  if (!Translating) return true;
   bool yes;
   {
     // The job's window steps wait meanwhile, so the panes stay as they are.

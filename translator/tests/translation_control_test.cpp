@@ -333,8 +333,12 @@ TEST_F(TranslationControlTest, WhileTheStopQuestionIsOpenTheJobWritesNothing) {
       return answer;
     };
     bool yes = false;
-    // Asked from the event loop, while the worker runs on.
-    AtFirstUtterance([&] { QTimer::singleShot(0, [&] { yes = w->ConfirmStopTranslation(); }); });
+    // Asked from the event loop, while the worker runs on: posted before
+    // the worker can ask for its next step.
+    AtFirstUtterance([&] {
+      QMetaObject::invokeMethod(
+          w, [&] { yes = w->ConfirmStopTranslation(); }, Qt::QueuedConnection);
+    });
     Translate();
     EXPECT_EQ(yes, answer == 6);
     EXPECT_EQ(TimesAsked(112), 1);
