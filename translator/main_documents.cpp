@@ -76,6 +76,21 @@ QStringList NameFilters(const QString& Filter) {
   return filters;
 }
 
+bool EndsWithConvertedExtension(const QString& FileName) {
+  const QString lower = FileName.toLower();
+  for (std::string_view ext : kConvertedExtensions) {
+    if (lower.endsWith(QLatin1String(ext.data(), static_cast<qsizetype>(ext.size())))) return true;
+  }
+  return false;
+}
+
+void MakeCurrentFolderOf(const QString& FileName) {
+  if (FileName.isEmpty()) return;
+  QDir::setCurrent(QFileInfo(FileName).absolutePath());
+}
+
+}  // namespace
+
 bool RunDesktopFileDialog(TFileDialogComponent& Dialog, bool Save, QString& FileName,
                           int& FilterIndex, const std::function<void(int)>& OnTypeChange) {
   QFileDialog dialog(nullptr, Dialog.Title);
@@ -96,21 +111,6 @@ bool RunDesktopFileDialog(TFileDialogComponent& Dialog, bool Save, QString& File
   FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }
-
-bool EndsWithConvertedExtension(const QString& FileName) {
-  const QString lower = FileName.toLower();
-  for (std::string_view ext : kConvertedExtensions) {
-    if (lower.endsWith(QLatin1String(ext.data(), static_cast<qsizetype>(ext.size())))) return true;
-  }
-  return false;
-}
-
-void MakeCurrentFolderOf(const QString& FileName) {
-  if (FileName.isEmpty()) return;
-  QDir::setCurrent(QFileInfo(FileName).absolutePath());
-}
-
-}  // namespace
 
 void TfrmMain::ConnectDocumentCommands() {
   const auto offer = [this](const char* Name, auto Handler) {

@@ -58,6 +58,11 @@ bool RunFontDialog(const TDocumentSlots& Slots, QFont& Font, QWidget* Parent);
 // (a paragraph of a pane), LF or VT (a line break inside one).
 bool LooksHardWrapped(const QString& Text);
 
+// The desktop's file dialog over a dialog component, as
+// TDocumentSlots::RunFileDialog runs one.
+bool RunDesktopFileDialog(TFileDialogComponent& Dialog, bool Save, QString& FileName,
+                          int& FilterIndex, const std::function<void(int)>& OnTypeChange);
+
 // The controls of the format toolbar by their tag (0..10).
 std::span<const char* const> FormatControlNames();
 

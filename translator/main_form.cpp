@@ -152,9 +152,6 @@ void TfrmMain::BuildBars() {
   separator->setObjectName(QStringLiteral("btnFormatTekstuSep"));
   for (const char* name : {"btnKierunek1", "btnKierunek2"})
     Component<QToolButton>(name)->setCheckable(true);
-  // Choosing the work mode is a command built elsewhere.
-  Component<QToolButton>("btnTrybPracy")->setEnabled(false);
-  ShowBarControl(Component<QToolButton>("btnTrybPracy"), false);
   Component<QToolButton>("btnOpcje")
       ->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   connect(Component<QToolButton>("btnOpcje"), &QToolButton::clicked, this,
@@ -254,9 +251,7 @@ void TfrmMain::BuildMenus() {
   narzedzia->addSeparator();
   QMenu* slowniki = m.Sub(narzedzia, "mniSlowniki");
   m.Item(slowniki, "actSlownik");
-  connect(m.Item(slowniki, "actDodaj"), &QAction::triggered, this,
-          [this] { mniNarzedziaDodajClick(); });
-  for (const char* name : {"actSlownikiUzytkownika", "actSlowaNietlumaczone", "actArchiwumZdan",
+  for (const char* name : {"actDodaj", "actSlownikiUzytkownika", "actSlowaNietlumaczone", "actArchiwumZdan",
                            "actArchiwumZdanDodaj", "actDodajZdanieDoArchiwum",
                            "actSlownikiArchiwizacjaZapis", "actSlownikiArchiwizacjaOdczyt"})
     m.Item(slowniki, name);
@@ -291,9 +286,10 @@ void TfrmMain::BuildMenus() {
   auto* languages = new QActionGroup(this);
   for (const char* name : {"mniJezykInterfejsu1", "mniJezykInterfejsu2"})
     languages->addAction(m.Check(jezyk, name));
-  Hide(m.Sub(opcje, "mniKierunekTlumaczenia"));
+  m.Item(opcje, "mniKierunekTlumaczenia");
   m.Item(opcje, "mniOpcjeTestowe");
   m.Item(nullptr, "actZmienJezykInterfejsu");
+  m.Item(nullptr, "actZmienKierunek");
   m.Item(nullptr, "actWklej2");
 
   QMenu* pomoc = m.Top(mnuMain, "mniPomoc");
@@ -379,6 +375,8 @@ void TfrmMain::FormCreate() {
   ConnectSpeechCommands();
   ConnectClipboardCommands();
   ConnectMessageHook();
+  ConnectDirectionCommands();
+  ConnectToolCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);
@@ -442,9 +440,7 @@ void TfrmMain::FillWorkModeMenu() {
     item->setData(static_cast<int>(i));
     WorkModeItems->addAction(item);
     pmnTrybPracy->addAction(item);
-    connect(item, &QAction::triggered, this, [this, i] {
-      if (Slots.TranslationModeClicked) Slots.TranslationModeClicked(static_cast<int>(i));
-    });
+    connect(item, &QAction::triggered, this, [this, i] { pmiTrybPracyClick(static_cast<int>(i)); });
   }
 }
 
@@ -480,10 +476,6 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
 
 void TfrmMain::mniPlikZakonczClick() { close(); }
 
-void TfrmMain::mniNarzedziaDodajClick() {
-  if (Slots.ShowAddWords) Slots.ShowAddWords();
-}
-
 void TfrmMain::mniPokazOpcjeClick(QObject* Sender) {
   redTop->setToolTip({});
   redBottom->setToolTip({});
@@ -498,8 +490,7 @@ void TfrmMain::mniPokazOpcjeClick(QObject* Sender) {
     if (name == QLatin1String(item)) page = number;
   }
   if (Slots.ShowOptions) Slots.ShowOptions(page);
-  if (Settings().InterfaceLanguageChangePending && Slots.ChangeInterfaceLanguage)
-    Slots.ChangeInterfaceLanguage();
+  if (Settings().InterfaceLanguageChangePending) actZmienJezykInterfejsuExecute();
 }
 
 void TfrmMain::mniFormatPasekClick() {

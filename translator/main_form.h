@@ -61,9 +61,6 @@ class TTranslatorThread;
 // built elsewhere. Each is filled by the work that provides it; unset, the
 // window does what the comment beside it says.
 struct TMainWindowSlots {
-  // The stop question of a running translation: true when the close may go
-  // on. Unset: a running translation refuses the close.
-  std::function<bool()> ConfirmStopTranslation;
   // Asks whether to save side 0, 1, or any other value for both; false when
   // the user cancelled. Unset: the close asks only the plain exit question.
   std::function<bool(int Side)> AskSaveDocument;
@@ -79,15 +76,9 @@ struct TMainWindowSlots {
   std::function<void()> UpdatePaneTitles;
   // The options dialog on a page (0 as it stands). Unset: nothing.
   std::function<void(int Page)> ShowOptions;
-  // The add-words dialog. Unset: nothing.
-  std::function<void()> ShowAddWords;
-  // The command that switches the interface language. Unset: nothing.
-  std::function<void()> ChangeInterfaceLanguage;
   // The click of the clipboard-import item (joins or leaves the clipboard
   // chain). Unset: nothing.
   std::function<void()> ToggleClipboardImport;
-  // A work-mode item of pmnTrybPracy was chosen; its tag. Unset: nothing.
-  std::function<void(int Tag)> TranslationModeClicked;
   // Handlers of the settings' change events. Unset: nothing.
   std::function<void()> UpdateWorkModeButton;
   std::function<void()> ToolbarChanged;
@@ -96,9 +87,6 @@ struct TMainWindowSlots {
   std::function<void()> AutosaveChanged;
 
   // --- Around a translation job ---
-  // The direction switch with its own questions; true when it switched.
-  // Unset: a source in the target language is translated as it stands.
-  std::function<bool()> SwitchDirection;
   // Whether the source pane looks hard-wrapped, and the removal of its
   // single line breaks within From..To (which then cover the joined text).
   // Either unset: no question.
@@ -197,7 +185,6 @@ class TfrmMain : public QMainWindow {
 
   // --- Menu handlers ---
   void mniPlikZakonczClick();
-  void mniNarzedziaDodajClick();
   // Sender: the menu item or button that opens the options.
   void mniPokazOpcjeClick(QObject* Sender);
   void mniFormatPasekClick();
@@ -357,6 +344,53 @@ class TfrmMain : public QMainWindow {
   void actGadajPauseExecute();
   void actGadajStopExecute();
 
+  // --- Direction, interface language, work modes, help (main_direction.cpp) ---
+  // True at once without a running job; else the stop question (text 112),
+  // during which the job's window steps wait. Yes ends the job as finished,
+  // so it says nothing of a stop. Whether the answer was yes.
+  bool ConfirmStopTranslation();
+  // The stop question of a direction change (text 127), the job ended on yes
+  // before it goes on; then the temporary documents stored and the save
+  // questions of both sides. False when the user declined or cancelled.
+  bool ConfirmDirectionChange();
+  // The paired working mode, with the wait message while the other
+  // direction's dictionaries load; false, the direction kept, when the user
+  // declined.
+  bool SwitchDirection();
+  void actZmienKierunekExecute();
+  void mniKierunekTlumaczeniaClick();
+  // The direction buttons switch only to the other direction.
+  void btnKierunek1Click();
+  void btnKierunek2Click();
+  void actZmienJezykInterfejsuExecute();
+  // Item: mniJezykInterfejsu1 or mniJezykInterfejsu2; a click on the
+  // language in use does nothing.
+  void mniJezykInterfejsu1Click(QAction* Item);
+  void btnTrybPracyClick();
+  // Tag: the item's entry of the settings' offered modes.
+  void pmiTrybPracyClick(int Tag);
+  void actPomocExecute();
+  void mniPomocGramatykaClick();
+  void mniPomocCzasownikiClick();
+  // The help request of the application (F1): true, handled, always;
+  // CallHelp tells the caller to open a WinHelp file itself.
+  bool AppEventsHelp(int Command, int Data, bool& CallHelp);
+  // The direction buttons down by the source language.
+  void ShowDirectionButtons();
+  // The check marks of the interface-language items.
+  void ShowInterfaceLanguageItems();
+
+  // --- Tool windows (main_tools.cpp) ---
+  void actDodajExecute();
+  void actArchiwumZdanExecute();
+  void actArchiwumZdanDodajExecute();
+  void actDodajZdanieDoArchiwumExecute();
+  void actSlownikiUzytkownikaExecute();
+  void actSlowaNietlumaczoneExecute();
+  void actSlownikiArchiwizacjaZapisExecute();
+  void actSlownikiArchiwizacjaOdczytExecute();
+  void actNarzedziaPodpowiedziWDymkachExecute();
+
   // --- The meanings grid of mode 1 (translation_dialogs.cpp) ---
   void btnZnaczeniaKontynuujClick();
   void btnZnaczeniaKoniecClick();
@@ -480,6 +514,10 @@ class TfrmMain : public QMainWindow {
   void ConnectPaneEvents();
   void ConnectMessageHook();
   void ConnectClipboardCommands();
+  void ConnectDirectionCommands();
+  void ConnectToolCommands();
+  // The stop question Text over a running job; see ConfirmStopTranslation.
+  bool AskStopTranslation(int Text);
   // redUkryty writable, empty, rich, in the source language's editing font.
   void PrepareHiddenPane();
   bool AskSaveSide(int Side);
@@ -516,6 +554,13 @@ inline constexpr int kAskYesNo = 1;
 inline constexpr int kAskYesNoCancel = 2;
 inline constexpr int kYes = 6;
 inline constexpr int kCancel = 2;
+
+// The help command of the help key.
+inline constexpr int kHelpContextCommand = 1;
+
+// The work-mode button: the automatic and the manual variant of a mode swap
+// (0 and 3, 5 and 6); 4 goes to 0, 7 to 5, every other mode to 0.
+std::uint8_t ToggledTranslationMode(std::uint8_t Mode);
 
 // A question of the main window: interface text Text in the interface
 // language, centred, of the question dialog's Kind; the button pressed.

@@ -89,8 +89,7 @@ bool TfrmMain::SaveTempDocument(QTextEdit* Editor, int Side) {
 
 bool TfrmMain::FormCloseQuery() {
   // 1. A running translation must agree to stop.
-  if (Translating && !(Slots.ConfirmStopTranslation && Slots.ConfirmStopTranslation()))
-    return false;
+  if (!ConfirmStopTranslation()) return false;
 
   // 2. Save questions, or the plain exit question.
   TTransUstawienia& settings = Settings();

@@ -85,15 +85,12 @@ void TfrmMain::ApplyLoadedSettings() {
   auto* second = Component<QToolButton>("btnKierunek2");
   first->setIcon(QIcon(FlagPicture(FlagBitmapNames(kLangEnglish))));
   second->setIcon(QIcon(FlagPicture(FlagBitmapNames(kLangPolish))));
-  first->setChecked(SourceLang == ForeignLang);
-  second->setChecked(SourceLang != ForeignLang);
+  ShowDirectionButtons();
   QAction* language = Component<QMenu>("mniJezykInterfejsu")->menuAction();
   Show(language, true);
   Show(Component<QAction>("mniJezykInterfejsu1"), true);
   Show(Component<QAction>("mniJezykInterfejsu2"), true);
-  const bool first_language = settings.JezykInterfejsu == FirstInterfaceLang;
-  Component<QAction>("mniJezykInterfejsu1")->setChecked(first_language);
-  Component<QAction>("mniJezykInterfejsu2")->setChecked(!first_language);
+  ShowInterfaceLanguageItems();
   ShowBarControl(Component<QToolButton>("btnFormatTekstu"), false);
   Component<QAction>("btnFormatTekstuSep")->setVisible(false);
   for (const char* name : {"mniFormatTekstu", "mniKonwertujTekst", "pmiKonwertujTekst"})
@@ -113,7 +110,7 @@ void TfrmMain::ApplyLoadedSettings() {
 
 void TfrmMain::ApplyEditionMenuItems() {
   for (const char* name : {"mniOpcjeGramatyka", "mniOpcjeHotKey", "mniOpcjeGadanie",
-                           "mniKonwerterJedn", "mniPomocGramatyka", "mniPomocCzasowniki"})
+                           "mniPomocGramatyka", "mniPomocCzasowniki"})
     Show(Component<QAction>(name), true);
   Show(Component<QMenu>("mniGadanie")->menuAction(), true);
   for (const char* name : {"mniPomocGramatyka2", "mniPomocOdmieniacz", "mniOpcjeZmienIkony"})

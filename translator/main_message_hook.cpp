@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -107,6 +108,12 @@ bool TfrmMain::AppEventsMessage(QObject* Watched, QEvent* Event) {
         TrackSentence(handled);
       } else if (Settings().SledzSlowa) {
         TrackWord(handled);
+      }
+      break;
+    case QEvent::KeyPress:
+      if (static_cast<const QKeyEvent*>(Event)->key() == Qt::Key_F1) {
+        bool callHelp = false;
+        handled = AppEventsHelp(kHelpContextCommand, 0, callHelp);
       }
       break;
     default:

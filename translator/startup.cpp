@@ -15,6 +15,7 @@
 #include "foundation/product_identity.h"
 #include "foundation/window_broadcast.h"
 #include "translator/add_word_dialog.h"
+#include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
@@ -71,6 +72,7 @@ const TFormRow kForms[] = {
     {"TfrmSlownikiUzytkownika", [] { return Make(frmSlownikiUzytkownika); }},
     {"TfrmSlownikiUzytkownikaDodaj", [] { return Make(frmSlownikiUzytkownikaDodaj); }},
     {"TfrmSlowaNietlumaczone", [] { return Make(frmSlowaNietlumaczone); }},
+    {"TfrmSlownikiArchiwizacja", [] { return Make(frmSlownikiArchiwizacja); }},
 };
 
 // The windows made, in order.
@@ -86,17 +88,9 @@ const TFormRow* FindForm(std::string_view Name) {
   return nullptr;
 }
 
-// The add-words window is shown by the main window's menu and refreshed by
-// the dictionary window after a change of the user dictionary.
+// The add-words window is refreshed by the dictionary window after a change
+// of the user dictionary.
 void ConnectUserDictionaryWindows() {
-  if (frmMain) {
-    frmMain->Slots.ShowAddWords = [] {
-      if (!frmDodaj) return;
-      frmDodaj->show();
-      frmDodaj->raise();
-      frmDodaj->activateWindow();
-    };
-  }
   if (frmSlownikZew) {
     frmSlownikZew->Slots.RefreshWordList = [] {
       if (frmDodaj) frmDodaj->RefreshWordList();

@@ -152,7 +152,13 @@ void TfrmMain::ConnectTranslateCommands() {
     connect(action, &QAction::triggered, this, [this, handler = kHandlers[i]] { (this->*handler)(); });
   }
   Component<QAction>("actTlumacz")->setShortcut(QKeySequence(Qt::Key_F12));
+  // The button translates; its arrow lists the translate commands.
   auto* button = Component<QToolButton>("btnTlumacz");
+  auto* commands = Component<QMenu>("pmnTlumacz");
+  for (const TTranslateActionRow& row : kTranslateActions)
+    commands->addAction(Component<QAction>(row.Action.data()));
+  button->setMenu(commands);
+  button->setPopupMode(QToolButton::MenuButtonPopup);
   connect(button, &QToolButton::clicked, this, [this] { actTlumaczExecute(); });
   button->setEnabled(true);
   ShowBarControl(button, true);
@@ -199,8 +205,6 @@ void TfrmMain::RunTranslateAction(const TTranslateActionRow& Row) {
 }
 
 bool TfrmMain::CheckTextDirection() {
-  // Without a direction switch a yes could not be kept: no question.
-  if (!Slots.SwitchDirection) return true;
   TTransUstawienia& settings = Settings();
   const TPaneLines lines(*redTop, SourceLang);
   if (DetectTextLanguage(lines, SourceLang, TargetLang, settings.FormatTekstuIn) != TargetLang)
@@ -218,7 +222,7 @@ bool TfrmMain::CheckTextDirection() {
   if (answer == kYes) {
     // The switch reloads the settings, which empties the panes.
     const std::unique_ptr<QTextDocument> kept(redTop->document()->clone());
-    if (Slots.SwitchDirection()) {
+    if (SwitchDirection()) {
       NewDocument();
       QTextCursor(redTop->document()).insertFragment(QTextDocumentFragment(kept.get()));
       // Kept text is the user's and must reach the close's save question.

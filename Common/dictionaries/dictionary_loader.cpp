@@ -2,6 +2,7 @@
 // them, and saving the lists that the user edits.
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "dictionaries/dictionary_files.h"
 #include "dictionaries/dictionary_preparation.h"
@@ -120,17 +121,8 @@ TLoadProblems TDictionarySet::LoadDictionaries(bool BothDirections,
     }
   }
 
-  const bool editableHere = !dictionaryMode;
-  UnreadSentences.clear();
-  UnreadNoTranslate.clear();
-  SentenceLines.Clear();
-  NoTranslateLines.Clear();
-  if (editableHere) {
-    const std::string sentences = FileIn(DataFolder, SentenceDictFiles(app, mode));
-    const std::string noTranslate = FileIn(DataFolder, NoTranslateListFiles(app, mode));
-    if (Reload(SentenceLines, sentences, problems)) UnreadSentences = sentences;
-    if (Reload(NoTranslateLines, noTranslate, problems)) UnreadNoTranslate = noTranslate;
-  }
+  TLoadProblems editable = ReloadEditableDictionaries(DataFolder);
+  problems.insert(problems.end(), editable.begin(), editable.end());
   Reload(DataLines2, FileIn(ProgramFolder, DataDictFiles(app, paired)), problems);
   LoadIfEmpty(TransliterationLines, FileIn(ProgramFolder, TransliterationDataFiles(SourceLang)),
               problems);
@@ -175,10 +167,6 @@ TLoadProblems TDictionarySet::LoadDictionaries(bool BothDirections,
   ExpandCollocationCategories(CollocationDictionary, CategoryDictionary);
   ExpandCollocationCategories(CollocationDictionary2, CategoryDictionary);
 
-  Bind(SentenceDictionary, SentenceLines);
-  Bind(TransSentenceDictionary, SentenceLines);
-  Bind(NoTranslateList, NoTranslateLines);
-  Bind(TransNoTranslateList, NoTranslateLines);
   Bind(DataDictionary2, DataLines2);
   Bind(TransSupplementDictionary, SupplementLines);
   Bind(TransliterationData, TransliterationLines);
@@ -193,6 +181,33 @@ TLoadProblems TDictionarySet::LoadDictionaries(bool BothDirections,
   DisplayedDictionaries.Clear();
   DisplayedDictionaries.Add(&MainDictionary);
   DisplayedDictionaries.Add(&UserDictionary);
+  return problems;
+}
+
+TLoadProblems TDictionarySet::ReloadEditableDictionaries(const std::string& DataFolder) {
+  TLoadProblems problems;
+  const TAppId app = AppId;
+  const TWorkingMode mode = WorkingMode;
+  UnreadSentences.clear();
+  UnreadNoTranslate.clear();
+  SentenceLines.Clear();
+  NoTranslateLines.Clear();
+  if (!IsDictionaryMode(mode)) {
+    const std::string sentences = FileIn(DataFolder, SentenceDictFiles(app, mode));
+    const std::string noTranslate = FileIn(DataFolder, NoTranslateListFiles(app, mode));
+    if (Reload(SentenceLines, sentences, problems)) UnreadSentences = sentences;
+    if (Reload(NoTranslateLines, noTranslate, problems)) UnreadNoTranslate = noTranslate;
+  }
+  const std::pair<TTransSlownik*, TLineList*> objects[] = {
+      {&SentenceDictionary, &SentenceLines},
+      {&TransSentenceDictionary, &SentenceLines},
+      {&NoTranslateList, &NoTranslateLines},
+      {&TransNoTranslateList, &NoTranslateLines},
+  };
+  for (const auto& [object, lines] : objects) {
+    Bind(*object, *lines);
+    object->InvalidateCache();
+  }
   return problems;
 }
 

@@ -71,6 +71,11 @@ class TDictionarySet {
                                  const std::string& DataFolder, bool ClearAll);
   // The main dictionary of the opposite direction, when its list is empty.
   TLoadProblems LoadReverseDictionary();
+  // The sentence archive and the not-to-translate list of DataFolder read
+  // again (outside the dictionary modes) and bound, as LoadDictionaries
+  // reads them: after their files changed on disk, so that no later save
+  // writes the old lines back.
+  TLoadProblems ReloadEditableDictionaries(const std::string& DataFolder);
   // Loads a user dictionary file and binds it to both user objects; a missing
   // file gives an empty dictionary that will be saved under Path.
   TLoadProblems LoadUserDictionary(const std::string& Path);

@@ -53,6 +53,22 @@ void TInterfaceCalls::Call(const std::function<void()>& Method) {
 }
 
 void TInterfaceCalls::ServePending() {
+  if (Held_ == 0) ServeQueued();
+}
+
+void TInterfaceCalls::Hold() { ++Held_; }
+
+void TInterfaceCalls::Release() {
+  if (Held_ == 0 || --Held_ != 0) return;
+  bool waiting = false;
+  {
+    std::lock_guard lock(Lock_);
+    waiting = !Queue_.empty();
+  }
+  if (waiting && Wake_) Wake_();
+}
+
+void TInterfaceCalls::ServeQueued() {
   for (;;) {
     TPending* call = nullptr;
     {
@@ -76,7 +92,7 @@ void TInterfaceCalls::ServePending() {
 
 void TInterfaceCalls::ServeUntil(const std::function<bool()>& Done) {
   for (;;) {
-    ServePending();
+    ServeQueued();
     std::unique_lock lock(Lock_);
     if (Done()) return;
     Changed_.wait(lock, [&] { return !Queue_.empty() || Done(); });

@@ -47,12 +47,17 @@ class TInterfaceCalls {
   // Runs Method on the interface thread and returns when it is done,
   // rethrowing its exception.
   void Call(const std::function<void()>& Method);
-  // Interface thread: runs every queued call.
+  // Interface thread: runs every queued call, none while the calls are held.
   void ServePending();
-  // Interface thread: serves calls until Done() is true. Done is tested
-  // whenever a call was served or Notify was called; whoever changes what it
-  // reads calls Notify afterwards.
+  // Interface thread: serves calls until Done() is true, held or not. Done
+  // is tested whenever a call was served or Notify was called; whoever
+  // changes what it reads calls Notify afterwards.
   void ServeUntil(const std::function<bool()>& Done);
+  // Interface thread: while held (Hold more often than Release), a worker's
+  // call waits in the queue, so the worker stops at its next one; the last
+  // Release has the queue served again.
+  void Hold();
+  void Release();
   // Any thread.
   void Notify();
 
@@ -63,6 +68,9 @@ class TInterfaceCalls {
     bool Done = false;
   };
 
+  // Runs every queued call.
+  void ServeQueued();
+
   const std::thread::id InterfaceThread_;
   const std::function<void()> Wake_;
   const std::function<void()> Notified_;
@@ -70,6 +78,23 @@ class TInterfaceCalls {
   std::condition_variable Changed_;  // a call was queued or done, or Notify
   std::deque<TPending*> Queue_;
   bool Installed_ = false;
+  int Held_ = 0;  // interface thread only
+};
+
+// Holds the installed calls (if any) for its scope.
+class THeldInterfaceCalls {
+ public:
+  THeldInterfaceCalls() : calls_(TInterfaceCalls::Installed()) {
+    if (calls_ != nullptr) calls_->Hold();
+  }
+  ~THeldInterfaceCalls() {
+    if (calls_ != nullptr) calls_->Release();
+  }
+  THeldInterfaceCalls(const THeldInterfaceCalls&) = delete;
+  THeldInterfaceCalls& operator=(const THeldInterfaceCalls&) = delete;
+
+ private:
+  TInterfaceCalls* const calls_;
 };
 
 // True on the interface thread of the installed calls, and whenever none is

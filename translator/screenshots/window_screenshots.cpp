@@ -12,7 +12,8 @@
 // FOLDER/add_word.png (the add-word dialog); the sentence archive
 // (sentence_archive.png, sentence_archive_add.png), the list of user
 // dictionaries (user_dictionaries.png, user_dictionary_entry.png) and the
-// words not to translate (words_not_to_translate.png); and the dialogs of the
+// words not to translate (words_not_to_translate.png), the backup of the
+// user's dictionaries over those files (dictionary_backup.png); and the dialogs of the
 // interactive modes as each first shows mid-job: pause.png (sentence by
 // sentence), manual_word.png, manual_sentence.png, variants.png and
 // grid.png (the main window with its meanings grid); translator_speech.png
@@ -27,12 +28,14 @@
 // came out empty, the entry view stayed empty or the program asked anything.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
@@ -44,12 +47,15 @@
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/main_dictionary.h"
 #include "foundation/code_pages.h"
+#include "foundation/install_dir.h"
+#include "foundation/registry.h"
 #include "foundation/product_identity.h"
 #include "foundation/registry_store.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
 #include "translator/add_word_dialog.h"
+#include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
 #include "translator/manual_choice_dialog.h"
@@ -390,6 +396,37 @@ int main(int argc, char** argv) {
     words.hide();
   } else {
     std::fprintf(stderr, "window_screenshots: the archive and list windows were not made\n");
+    ok = false;
+  }
+
+  // The backup lists the files just saved; the edition counts as installed
+  // in a program folder of the temporary folder.
+  if (frmSlownikiArchiwizacja && Settings().SaveUserDictionaries()) {
+    const QString program = home.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    QFile marker(program + QStringLiteral("/Zendra"));
+    const auto value = ProductInstallDirValue(15, program.toStdString());
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (marker.open(QIODevice::WriteOnly) && value && registry.OpenKey(value->Key, true)) {
+      registry.WriteString(value->Name, value->Data);
+      marker.close();
+      TfrmSlownikiArchiwizacja& backup = *frmSlownikiArchiwizacja;
+      QTimer::singleShot(0, [&] {
+        if (backup.clbSlowniki->count() == 0) {
+          std::fprintf(stderr, "window_screenshots: the backup lists no file\n");
+          ok = false;
+        }
+        ok = Save(backup, folder, QStringLiteral("dictionary_backup")) && ok;
+        backup.reject();
+      });
+      backup.BackupOrRestore(true);
+    } else {
+      std::fprintf(stderr, "window_screenshots: no program folder for the backup\n");
+      ok = false;
+    }
+  } else {
+    std::fprintf(stderr, "window_screenshots: the user's files were not saved for the backup\n");
     ok = false;
   }
 

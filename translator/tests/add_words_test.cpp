@@ -163,7 +163,7 @@ TEST_F(AddWordsTest, FormsAreMadeInTheirPlacesAndTheSlotsAreFilled) {
   EXPECT_TRUE(frmDodaj->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(frmDodaj->windowTitle(), "Słownik użytkownika");
   EXPECT_EQ(Dialog().windowTitle(), "Dopisywanie wyrazu");
-  frmMain->mniNarzedziaDodajClick();
+  frmMain->actDodajExecute();
   EXPECT_TRUE(frmDodaj->isVisible());
   EXPECT_TRUE(frmDodaj->pnlDodajStandard->isVisible());
   // A change of the user dictionary reaches the list through the

@@ -104,11 +104,13 @@ TEST_F(MainFormTest, WithoutSaveQuestionsTheCloseAsksOnlyTheExitQuestion) {
   EXPECT_FALSE(frmMain->Closing);
 }
 
-TEST_F(MainFormTest, RunningTranslationRefusesTheCloseWithoutItsStopQuestion) {
+TEST_F(MainFormTest, RunningTranslationRefusesTheCloseUnlessItsStopQuestionIsAnsweredYes) {
   Start();
   frmMain->Translating = true;
+  Answer = 7;
   EXPECT_FALSE(frmMain->close());
-  EXPECT_TRUE(Asked.empty());
+  ASSERT_EQ(Asked.size(), 1u);
+  EXPECT_EQ(TimesAsked(112), 1);
   frmMain->Translating = false;
 }
 

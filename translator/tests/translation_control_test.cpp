@@ -250,12 +250,8 @@ TEST_F(TranslationControlTest, RunningStateLocksTheCommandsAndShowsTheStopImage)
 TEST_F(TranslationControlTest, TheDirectionQuestionCancelsSwitchesOrStopsAsking) {
   // Twelve Polish list words in an English-to-Polish translator.
   const QString polish = QStringLiteral("co jak czy ale od dla tym tego tylko ja gdy kiedy.");
-  int switches = 0;
-  w->Slots.SwitchDirection = [&switches] {
-    ++switches;
-    Settings().SwitchDirection();
-    return true;
-  };
+  // The switch's save question of the typed source: not saved.
+  Answer = 7;
   struct Case {
     int Answer;
     bool Box;
@@ -279,7 +275,6 @@ TEST_F(TranslationControlTest, TheDirectionQuestionCancelsSwitchesOrStopsAsking)
     Translate();
     EXPECT_EQ(BoxQuestions, std::vector<int>{145});
     EXPECT_EQ(WorkingMode, c.Mode);
-    EXPECT_EQ(switches, c.Mode == PolEng ? 1 : 0);
     EXPECT_EQ(Settings().SprawdzajKierunekTekstu, c.StillAsking);
     EXPECT_EQ(PaneText(*w->redTop->document()), polish);
     EXPECT_EQ(Target().startsWith(QStringLiteral("WHAT jak")), c.Translated);
@@ -288,16 +283,6 @@ TEST_F(TranslationControlTest, TheDirectionQuestionCancelsSwitchesOrStopsAsking)
     }
   }
   EXPECT_EQ(SourceLang, kLangPolish);
-}
-
-TEST_F(TranslationControlTest, WithoutADirectionSwitchTheTextIsTranslatedWithoutAsking) {
-  Settings().SprawdzajKierunekTekstu = true;
-  SetSource(QStringLiteral("co jak czy ale od dla tym tego tylko ja gdy kiedy."));
-  BoxQuestions.clear();
-  Translate();
-  EXPECT_TRUE(BoxQuestions.empty());
-  EXPECT_EQ(WorkingMode, EngPol);
-  EXPECT_TRUE(Target().startsWith(QStringLiteral("WHAT jak")));
 }
 
 TEST_F(TranslationControlTest, AutomaticTextKindSelectsExactlyTheDetectedDomainsProfiles) {
@@ -319,14 +304,49 @@ TEST_F(TranslationControlTest, AutomaticTextKindSelectsExactlyTheDetectedDomains
   EXPECT_GE(selected, 1);
 }
 
-TEST_F(TranslationControlTest, TheCloseIsRefusedWhileAJobRuns) {
+TEST_F(TranslationControlTest, TheCloseOfARunningJobAsksToStopItAndNoKeepsItRunning) {
   SetSource(QStringLiteral("ab.\ncd."));
+  Answer = 7;
   bool closed = true;
   AtFirstUtterance([&] { closed = w->close(); });
   Translate();
   EXPECT_FALSE(closed);
-  EXPECT_TRUE(Asked.empty());
+  EXPECT_EQ(TimesAsked(112), 1);
+  EXPECT_EQ(Asked.size(), 1u);
   EXPECT_FALSE(w->Closing);
+  EXPECT_EQ(Target(), QStringLiteral("AB.\rCD.")) << "the job went on";
+}
+
+TEST_F(TranslationControlTest, WhileTheStopQuestionIsOpenTheJobWritesNothing) {
+  for (const int answer : {7, 6}) {
+    SCOPED_TRACE(answer);
+    Asked.clear();
+    SetSource(QStringLiteral("ab.\ncd."));
+    QString whileAsked;
+    QString afterWaiting;
+    Settings().WindowHooks.Ask = [&](std::u16string_view Text, int, int) {
+      Asked.emplace_back(Text);
+      whileAsked = Target();
+      // Time enough for the worker to write its paragraph, were it let.
+      QTest::qWait(300);
+      afterWaiting = Target();
+      return answer;
+    };
+    bool yes = false;
+    // Asked from the event loop, while the worker runs on: posted before
+    // the worker can ask for its next step.
+    AtFirstUtterance([&] {
+      QMetaObject::invokeMethod(
+          w, [&] { yes = w->ConfirmStopTranslation(); }, Qt::QueuedConnection);
+    });
+    Translate();
+    EXPECT_EQ(yes, answer == 6);
+    EXPECT_EQ(TimesAsked(112), 1);
+    EXPECT_EQ(afterWaiting, whileAsked);
+    // Yes ends the job as finished: no word of a stop.
+    EXPECT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Target().contains(QStringLiteral("CD")), answer == 7);
+  }
 }
 
 TEST_F(TranslationControlTest, ClosingTheWindowStopsItsJob) {

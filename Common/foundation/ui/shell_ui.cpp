@@ -61,14 +61,19 @@ int HelpContextFrom(const QWidget* Control) {
   return context <= 0 ? 1 : context;
 }
 
-void ShowHelpContext(const std::string& HelpFile, int Context, bool FromActiveControl,
-                     const std::string& LocalFile, bool PreferLocal) {
+std::string ChosenHelpFile(const std::string& HelpFile, const std::string& LocalFile,
+                           bool PreferLocal) {
   std::string file = HelpFile;
   if (PreferLocal && !LocalFile.empty() && FileExists(InProgramFolder(LocalFile))) {
     file = LocalFile;
   }
+  return file.empty() ? file : InProgramFolder(file);
+}
+
+void ShowHelpContext(const std::string& HelpFile, int Context, bool FromActiveControl,
+                     const std::string& LocalFile, bool PreferLocal) {
+  const std::string file = ChosenHelpFile(HelpFile, LocalFile, PreferLocal);
   if (file.empty()) return;
-  file = InProgramFolder(file);
 
   if (FromActiveControl) {
     const QWidget* control = QApplication::focusWidget();

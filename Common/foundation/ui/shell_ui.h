@@ -31,6 +31,10 @@ int HelpContextOf(const QWidget* Control);
 // context of 0 or less, or no control, gives 1.
 int HelpContextFrom(const QWidget* Control);
 
+// The full path of the file that step 1 below chooses; empty when none.
+std::string ChosenHelpFile(const std::string& HelpFile, const std::string& LocalFile,
+                           bool PreferLocal);
+
 // Shows help:
 // 1. The file is LocalFile when PreferLocal is set, LocalFile is given and it
 //    exists in the program's folder, else HelpFile; a relative name is taken

@@ -1,6 +1,6 @@
 // The interface-thread call queue: calls run on the interface thread, their
 // exceptions reach the caller, calls on the interface thread run in place,
-// and ServeUntil keeps serving while it waits.
+// ServeUntil keeps serving while it waits, and held calls wait.
 #include "translator/common/interface_calls.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +51,30 @@ TEST(InterfaceCallsTest, ACallOnTheInterfaceThreadRunsInPlace) {
   SynchronizeCall([&] { ++ran; });
   EXPECT_EQ(ran, 1);
   EXPECT_TRUE(OnInterfaceThreadOrUnserved());
+}
+
+TEST(InterfaceCallsTest, HeldCallsWaitUntilTheLastReleaseWakesTheQueueAgain) {
+  std::atomic<int> wakes{0};
+  TInterfaceCalls calls([&] { ++wakes; });
+  calls.Install();
+  std::atomic<bool> ran{false};
+  calls.Hold();
+  calls.Hold();
+  std::thread worker([&] { SynchronizeCall([&] { ran = true; }); });
+  while (wakes.load() == 0) std::this_thread::yield();
+  calls.ServePending();
+  calls.Release();
+  calls.ServePending();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(wakes, 1);
+  calls.Release();
+  EXPECT_EQ(wakes, 2) << "the released queue asks to be served";
+  calls.ServePending();
+  worker.join();
+  EXPECT_TRUE(ran);
+  calls.Release();  // one too many: nothing happens
+  EXPECT_EQ(wakes, 2);
+  calls.Uninstall();
 }
 
 TEST(InterfaceCallsTest, WithoutInstalledCallsEveryThreadCountsAsServed) {
