@@ -105,8 +105,6 @@ void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
-void TWypowiedzenieEn::ChoosePrepositions() {}
-void TWypowiedzenieEn::ApplyCollocationPatterns() {}
 void TWypowiedzenieEn::PropagateCoordinatedKinds() {}
 void TWypowiedzenieEn::AssignGroupCases() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}

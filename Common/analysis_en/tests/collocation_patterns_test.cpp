@@ -1,0 +1,235 @@
+// The collocation patterns on kit utterances over the collocations fixture
+// (tests/data/collocations/collocations.txt): which headword's lines are
+// tried, which line wins, the qualifiers and categories that reject a line,
+// and the clauses and verb forms the clause tags make.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis_en/utterance_en.h"
+#include "foundation/text_literal.h"
+#include "kit_utterance.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+using entest::Kinds;
+using entest::RunForcedCases;
+using entest::TKitUtterance;
+
+class CollocationPatterns : public testing::Test {
+ protected:
+  entest::TFixtureDictionaries Dictionaries{"collocations"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
+std::string Pl(std::string_view Text) { return std::string(Text); }
+
+template <typename... F>
+auto All(F... Steps) {
+  return [=](TKitUtterance& k) { (Steps(k), ...); };
+}
+// Every nominal group headed by its last word, as the grouping passes leave
+// it.
+void Heads(TKitUtterance& K) {
+  for (int g = 0; g < K.U.Words().GroupCount(); ++g)
+    K.U.SetGroupHead(K.U.Words().GetGroup(g).LastWord);
+}
+auto Lemma(int I, const char* Lemma) {
+  return [=](TKitUtterance& k) { k.U.WordAt(I).Lemma = Lemma; };
+}
+auto Feature(int I, int F) {
+  return [=](TKitUtterance& k) { k.U.WordAt(I).AddFeature(F); };
+}
+auto Tense(int I, int T) {
+  return [=](TKitUtterance& k) { k.U.WordAt(I).Tense = T; };
+}
+
+TEST_F(CollocationPatterns, HeadwordLinesCategoriesAndQualifiers) {
+  const auto intransitive = Feature(1, kFeatIntransitive);
+  RunForcedCases(
+      &TWypowiedzenieEn::ApplyCollocationPatterns,
+      {
+          // The lemma's lines, and only those while the lemma has any: the
+          // form's item-less line would take any verb.
+          {"they went home", {101, 52, 99}, {{0, 0, 6}}, Pl("went=wracać *5"_cp1250),
+           All(Heads, Lemma(1, "go"))},
+          {"they went away", {101, 52, 99}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "go"))},
+          {"they went away", {101, 52, 99}, {{0, 0, 6}}, Pl("went=chodzić *5"_cp1250),
+           All(Heads, Lemma(1, "wend"))},
+          // Of two matching lines the first; the second when the first fails.
+          {"make a decision", {31, 80, 1}, {{1, 2, 11}}, Pl("make=podejmować *5"_cp1250), Heads},
+          {"make a cake", {31, 80, 1}, {{1, 2, 11}}, Pl("make=robić *5"_cp1250), Heads},
+          // Not an object: a subject group is no "D".
+          {"a decision make", {80, 1, 31}, {{0, 1, 6}}, "", Heads},
+          // An item-less line takes every word of its category, and a word
+          // that may act as an adjective; a noun it does not take.
+          {"quick cars and quick boats",
+           {21, 15, 91, 21, 15},
+           {{0, 1, 11}, {3, 4, 11}},
+           "quick=szybki *8 | quick=szybki *8",
+           Heads},
+          {"the quick", {116, 1}, {{0, 1, 11}}, "", Heads},
+          {"the quick", {116, 1}, {{0, 1, 11}}, "quick=szybki *8",
+           All(Heads, Feature(1, kFeatAdjectiveInCollocations))},
+          // An intransitive use takes only "vi" lines, a transitive one none.
+          {"he runs", {101, 31}, {{0, 0, 6}}, "runs=biec *5",
+           All(Heads, Lemma(1, "run"), intransitive)},
+          {"he runs the company",
+           {101, 31, 116, 1},
+           {{0, 0, 6}, {2, 3, 11}},
+           "runs=biec *5",
+           All(Heads, Lemma(1, "run"), intransitive)},
+          {"he runs the company",
+           {101, 31, 116, 1},
+           {{0, 0, 6}, {2, 3, 11}},
+           Pl("runs=prowadzić *5"_cp1250),
+           All(Heads, Lemma(1, "run"))},
+          {"he runs", {101, 31}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "run"))},
+          // "{lay}" asks for the form itself.
+          {"he lay", {101, 52}, {{0, 0, 6}}, Pl("lay=leżeć *5"_cp1250),
+           All(Heads, Lemma(1, "lie"))},
+          {"he lies", {101, 31}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "lie"))},
+          // A translation fixed before, or an auxiliary, is left alone.
+          {"make a decision", {31, 80, 1}, {{1, 2, 11}}, "",
+           All(Heads, Feature(0, kFeatTranslationFixed))},
+          {"make a decision", {31, 80, 1}, {{1, 2, 11}}, "",
+           All(Heads, Feature(0, kFeatModalAuxiliary))},
+      });
+}
+
+TEST_F(CollocationPatterns, ZeroWidthPlusKeepsTheNextItemOnTheSameWord) {
+  RunForcedCases(&TWypowiedzenieEn::ApplyCollocationPatterns,
+                 {
+                     {"I am afraid of him",
+                      {101, 31, 21, 90, 103},
+                      {{0, 0, 6}, {2, 2, 17}, {4, 4, 4}},
+                      Pl("afraid=$2 bojący *8 się"_cp1250),
+                      All(Heads, Feature(4, kFeatPerson))},
+                     // "sb" is a person.
+                     {"I am afraid of it",
+                      {101, 31, 21, 90, 103},
+                      {{0, 0, 6}, {2, 2, 17}, {4, 4, 4}},
+                      "",
+                      Heads},
+                 });
+}
+
+// A clause tag's case: the words' groups and kinds afterwards, where the
+// conjunction went and the clause verb's values.
+struct TTagCase {
+  const char* text;
+  std::vector<int> classes;
+  std::vector<entest::TKitGroup> groups;
+  std::function<void(TKitUtterance&)> prepare;
+  std::string forced;
+  std::string kinds;
+  int conjunctionAt;  // -1: no conjunction anywhere
+  std::string conjunction;
+  int verb;
+  int tense, targetVerbForm, personNumber;
+};
+
+TEST_F(CollocationPatterns, ClauseTagsTurnObjectAndInfinitiveIntoAClause) {
+  const std::vector<TTagCase> cases = {
+      {"I want him to go",
+       {101, 31, 103, 90, 31},
+       {{0, 0, 6}, {2, 2, 11}},
+       All(Heads, Feature(2, kFeatPerson), Tense(4, 9)),
+       Pl("want=chcieć *5"_cp1250),
+       "{I}:6 want {him}:9 to go",
+       2,
+       Pl(", żeby "_cp1250),
+       4,
+       2,
+       11,
+       3},
+      // Without an object item the translation alone.
+      {"I ask to go",
+       {101, 31, 90, 31},
+       {{0, 0, 6}},
+       All(Heads, Tense(3, 9)),
+       Pl("ask=prosić *5"_cp1250),
+       "{I}:6 ask to go",
+       -1,
+       "",
+       3,
+       9,
+       -1,
+       0},
+      // "że" keeps the head's tense.
+      {"I believe him to be",
+       {101, 31, 103, 90, 31},
+       {{0, 0, 6}, {2, 2, 11}},
+       All(Heads, Feature(2, kFeatPerson), Tense(1, 1), Tense(4, 9)),
+       Pl("believe=uważać *5"_cp1250),
+       "{I}:6 believe {him}:9 to be",
+       2,
+       Pl(", że "_cp1250),
+       4,
+       1,
+       -1,
+       3},
+      // The former dative object: the conjunction goes before the verb.
+      {"I help them to write",
+       {101, 31, 103, 90, 31},
+       {{0, 0, 6}, {2, 2, 11}},
+       All(Heads, Tense(4, 9)),
+       Pl("help=pomagać *5"_cp1250),
+       "{I}:6 help {them}:9 to write",
+       4,
+       Pl(", żeby "_cp1250),
+       4,
+       2,
+       11,
+       6},
+      {"I wait for him to come",
+       {101, 31, 90, 103, 90, 31},
+       {{0, 0, 6}, {3, 3, 4}},
+       All(Heads, Tense(5, 9)),
+       Pl("wait=czekać *5"_cp1250),
+       "{I}:6 wait for {him}:10 to come",
+       5,
+       Pl(", żeby "_cp1250),
+       5,
+       2,
+       11,
+       3},
+      {"I start to sing",
+       {101, 31, 90, 31},
+       {{0, 0, 6}},
+       All(Heads, Tense(3, 9)),
+       Pl("start=zaczynać *5"_cp1250),
+       "{I}:6 start to sing",
+       -1,
+       "",
+       3,
+       98,
+       -1,
+       0},
+  };
+  for (const TTagCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    TKitUtterance k(c.text);
+    k.Classes(c.classes);
+    for (const entest::TKitGroup& g : c.groups)
+      entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    c.prepare(k);
+    for (int i = 0; i < k.U.Words().WordCount(); ++i) entest::AddSenseEntry(k, i);
+    k.U.ApplyCollocationPatterns();
+    EXPECT_EQ(entest::ForcedTexts(k), c.forced);
+    EXPECT_EQ(Kinds(k), c.kinds);
+    for (int i = 0; i < k.U.Words().WordCount(); ++i)
+      EXPECT_EQ(k.U.WordAt(i).TextBefore, i == c.conjunctionAt ? c.conjunction : "") << i;
+    const TWypSlowoEn& verb = k.U.WordAt(c.verb);
+    EXPECT_EQ(verb.Tense, c.tense);
+    EXPECT_EQ(verb.TargetVerbForm, c.targetVerbForm);
+    EXPECT_EQ(verb.PersonNumber, c.personNumber);
+  }
+}
+
+}  // namespace
+}  // namespace zendra
