@@ -41,9 +41,8 @@ constexpr std::string_view kPossessiveItems = "<Sax><sb's>";
 constexpr std::string_view kCanForms = "<can><cannot><could>";
 
 // Classes of the word after an adverbial -ing form that start its complement.
-constexpr TWordClassSet kComplementStartClasses = {80,  81,  104, 105, 116, 117, 118, 119, 120,
-                                                   121, 122, 123, 124, 125, 126, 127, 128, 129,
-                                                   130};
+constexpr TWordClassSet kComplementStartClasses = {80,  81,  104, 105, 116, 117, 118, 119, 120, 121,
+                                                   122, 123, 124, 125, 126, 127, 128, 129, 130};
 // Head-group words a noun collocation's item can be (kind 6), possessives
 // (kind 7), adjectives (kind 11).
 constexpr TWordClassSet kNounGroupItemClasses = {1, 15, 65, 66, 80, 104, 105};
@@ -95,8 +94,8 @@ bool QualifiersHold(TWypowiedzenieEn& U, int I, const TKolokacja& C, TCategory C
         return false;
       if (HasQualifier(C, "VS") && !subject) return false;
       const int start = U.GroupStartOf(I);
-      if (HasQualifier(C, "{whose}") &&
-          !U.FormIs(start, "whose") && !U.FormIs(U.GroupStartOf(start - 1), "whose"))
+      if (HasQualifier(C, "{whose}") && !U.FormIs(start, "whose") &&
+          !U.FormIs(U.GroupStartOf(start - 1), "whose"))
         return false;
       if (HasQualifier(C, "{plur}") && group.Number != 2) return false;
       if (HasQualifier(C, "{the}") && !U.FormIs(start, "the")) return false;
@@ -235,8 +234,7 @@ void TWypowiedzenieEn::ApplyCollocationPatterns() {
       continue;
     TTransSlownikKolokacji& dictionary = CollocationDictionary();
     int index = 0;
-    if (!dictionary.FindCollocations(w.Lemma, index) &&
-        !dictionary.FindCollocations(w.Form, index))
+    if (!dictionary.FindCollocations(w.Lemma, index) && !dictionary.FindCollocations(w.Form, index))
       continue;
     // Copies: the range-kind choice may take an item out.
     std::vector<TKolokacja> collocations;

@@ -28,10 +28,10 @@ constexpr int kTargetVerbFormPresent = 1;
 // A verb lemma and the nouns that, after "with", are its instrument: said
 // in the bare instrumental (*pisać długopisem*).
 constexpr std::array<std::string_view, 22> kVerbInstruments = {
-    "write", "<pen><pencil>",   "raise", "<hand>",           "fill",  "<water><sand>",
-    "cover", "<dust><snow>",    "load",  "<timber><wood>",   "stuff", "<straw>",
-    "cut",   "<knife>",         "see",   "<eye><telescope>", "hear",  "<ear>",
-    "sweep", "<broom>",         "kick",  "<heels>",
+    "write", "<pen><pencil>", "raise", "<hand>",           "fill",  "<water><sand>",
+    "cover", "<dust><snow>",  "load",  "<timber><wood>",   "stuff", "<straw>",
+    "cut",   "<knife>",       "see",   "<eye><telescope>", "hear",  "<ear>",
+    "sweep", "<broom>",       "kick",  "<heels>",
 };
 // Verbs whose "with" of a bare, singular material noun is the instrumental
 // (*fill with fresh milk*).
@@ -42,7 +42,8 @@ constexpr std::string_view kThankYouPhrases =
     "<to thank you so much>";
 constexpr int kLongestThankYouPhrase = 5;
 // Words between "for" and its period of time (*for about two years*).
-constexpr std::string_view kForApproximations = "<about><about1><about2><above><below><under><over>";
+constexpr std::string_view kForApproximations =
+    "<about><about1><about2><above><below><under><over>";
 constexpr std::string_view kIndefiniteOne = "<a><an><one><1>";
 constexpr std::string_view kArticles = "<a><an><the>";
 // Verbs of giving whose "to" is a bare dative.

@@ -55,10 +55,16 @@ TEST_F(CollocationPatterns, HeadwordLinesCategoriesAndQualifiers) {
       {
           // The lemma's lines, and only those while the lemma has any: the
           // form's item-less line would take any verb.
-          {"they went home", {101, 52, 99}, {{0, 0, 6}}, Pl("went=wracać *5"_cp1250),
+          {"they went home",
+           {101, 52, 99},
+           {{0, 0, 6}},
+           Pl("went=wracać *5"_cp1250),
            All(Heads, Lemma(1, "go"))},
           {"they went away", {101, 52, 99}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "go"))},
-          {"they went away", {101, 52, 99}, {{0, 0, 6}}, Pl("went=chodzić *5"_cp1250),
+          {"they went away",
+           {101, 52, 99},
+           {{0, 0, 6}},
+           Pl("went=chodzić *5"_cp1250),
            All(Heads, Lemma(1, "wend"))},
           // Of two matching lines the first; the second when the first fails.
           {"make a decision", {31, 80, 1}, {{1, 2, 11}}, Pl("make=podejmować *5"_cp1250), Heads},
@@ -73,10 +79,16 @@ TEST_F(CollocationPatterns, HeadwordLinesCategoriesAndQualifiers) {
            "quick=szybki *8 | quick=szybki *8",
            Heads},
           {"the quick", {116, 1}, {{0, 1, 11}}, "", Heads},
-          {"the quick", {116, 1}, {{0, 1, 11}}, "quick=szybki *8",
+          {"the quick",
+           {116, 1},
+           {{0, 1, 11}},
+           "quick=szybki *8",
            All(Heads, Feature(1, kFeatAdjectiveInCollocations))},
           // An intransitive use takes only "vi" lines, a transitive one none.
-          {"he runs", {101, 31}, {{0, 0, 6}}, "runs=biec *5",
+          {"he runs",
+           {101, 31},
+           {{0, 0, 6}},
+           "runs=biec *5",
            All(Heads, Lemma(1, "run"), intransitive)},
           {"he runs the company",
            {101, 31, 116, 1},
@@ -90,13 +102,22 @@ TEST_F(CollocationPatterns, HeadwordLinesCategoriesAndQualifiers) {
            All(Heads, Lemma(1, "run"))},
           {"he runs", {101, 31}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "run"))},
           // "{lay}" asks for the form itself.
-          {"he lay", {101, 52}, {{0, 0, 6}}, Pl("lay=leżeć *5"_cp1250),
+          {"he lay",
+           {101, 52},
+           {{0, 0, 6}},
+           Pl("lay=leżeć *5"_cp1250),
            All(Heads, Lemma(1, "lie"))},
           {"he lies", {101, 31}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "lie"))},
           // A translation fixed before, or an auxiliary, is left alone.
-          {"make a decision", {31, 80, 1}, {{1, 2, 11}}, "",
+          {"make a decision",
+           {31, 80, 1},
+           {{1, 2, 11}},
+           "",
            All(Heads, Feature(0, kFeatTranslationFixed))},
-          {"make a decision", {31, 80, 1}, {{1, 2, 11}}, "",
+          {"make a decision",
+           {31, 80, 1},
+           {{1, 2, 11}},
+           "",
            All(Heads, Feature(0, kFeatModalAuxiliary))},
       });
 }
