@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis_en/utterance_en.h"
+#include "collocations_fixture.h"
 #include "foundation/text_literal.h"
 #include "kit_utterance.h"
 #include "utterance/feature_catalogue.h"
@@ -16,33 +17,21 @@
 namespace zendra {
 namespace {
 
+using entest::All;
+using entest::Feature;
 using entest::Kinds;
+using entest::Lemma;
+using entest::Pl;
 using entest::RunForcedCases;
 using entest::TKitUtterance;
 
-class CollocationPatterns : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"collocations"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class CollocationPatterns : public entest::TCollocationsFixtureTest {};
 
-std::string Pl(std::string_view Text) { return std::string(Text); }
-
-template <typename... F>
-auto All(F... Steps) {
-  return [=](TKitUtterance& k) { (Steps(k), ...); };
-}
 // Every nominal group headed by its last word, as the grouping passes leave
 // it.
 void Heads(TKitUtterance& K) {
   for (int g = 0; g < K.U.Words().GroupCount(); ++g)
     K.U.SetGroupHead(K.U.Words().GetGroup(g).LastWord);
-}
-auto Lemma(int I, const char* Lemma) {
-  return [=](TKitUtterance& k) { k.U.WordAt(I).Lemma = Lemma; };
-}
-auto Feature(int I, int F) {
-  return [=](TKitUtterance& k) { k.U.WordAt(I).AddFeature(F); };
 }
 auto Tense(int I, int T) {
   return [=](TKitUtterance& k) { k.U.WordAt(I).Tense = T; };
@@ -139,117 +128,68 @@ TEST_F(CollocationPatterns, ZeroWidthPlusKeepsTheNextItemOnTheSameWord) {
                  });
 }
 
-// A clause tag's case: the words' groups and kinds afterwards, where the
-// conjunction went and the clause verb's values.
-struct TTagCase {
-  const char* text;
-  std::vector<int> classes;
-  std::vector<entest::TKitGroup> groups;
-  std::function<void(TKitUtterance&)> prepare;
-  std::string forced;
-  std::string kinds;
-  int conjunctionAt;  // -1: no conjunction anywhere
-  std::string conjunction;
-  int verb;
-  int tense, targetVerbForm, personNumber;
-};
+// The words and their groups afterwards, the one word that got the
+// conjunction (-1: none did) and the clause verb's tense, target verb form
+// and person-number.
+auto Clause(const char* Kinds, int ConjunctionAt, std::string Conjunction, int Verb, int Tense,
+            int TargetVerbForm, int PersonNumber) {
+  return [=](TKitUtterance& k) {
+    EXPECT_EQ(entest::Kinds(k), Kinds);
+    for (int i = 0; i < k.U.Words().WordCount(); ++i)
+      EXPECT_EQ(k.U.WordAt(i).TextBefore, i == ConjunctionAt ? Conjunction : "") << i;
+    const TWypSlowoEn& verb = k.U.WordAt(Verb);
+    EXPECT_EQ(verb.Tense, Tense);
+    EXPECT_EQ(verb.TargetVerbForm, TargetVerbForm);
+    EXPECT_EQ(verb.PersonNumber, PersonNumber);
+  };
+}
 
 TEST_F(CollocationPatterns, ClauseTagsTurnObjectAndInfinitiveIntoAClause) {
-  const std::vector<TTagCase> cases = {
-      {"I want him to go",
-       {101, 31, 103, 90, 31},
-       {{0, 0, 6}, {2, 2, 11}},
-       All(Heads, Feature(2, kFeatPerson), Tense(4, 9)),
-       Pl("want=chcieć *5"_cp1250),
-       "{I}:6 want {him}:9 to go",
-       2,
-       Pl(", żeby "_cp1250),
-       4,
-       2,
-       11,
-       3},
-      // Without an object item the translation alone.
-      {"I ask to go",
-       {101, 31, 90, 31},
-       {{0, 0, 6}},
-       All(Heads, Tense(3, 9)),
-       Pl("ask=prosić *5"_cp1250),
-       "{I}:6 ask to go",
-       -1,
-       "",
-       3,
-       9,
-       -1,
-       0},
-      // "że" keeps the head's tense.
-      {"I believe him to be",
-       {101, 31, 103, 90, 31},
-       {{0, 0, 6}, {2, 2, 11}},
-       All(Heads, Feature(2, kFeatPerson), Tense(1, 1), Tense(4, 9)),
-       Pl("believe=uważać *5"_cp1250),
-       "{I}:6 believe {him}:9 to be",
-       2,
-       Pl(", że "_cp1250),
-       4,
-       1,
-       -1,
-       3},
-      // The former dative object: the conjunction goes before the verb.
-      {"I help them to write",
-       {101, 31, 103, 90, 31},
-       {{0, 0, 6}, {2, 2, 11}},
-       All(Heads, Tense(4, 9)),
-       Pl("help=pomagać *5"_cp1250),
-       "{I}:6 help {them}:9 to write",
-       4,
-       Pl(", żeby "_cp1250),
-       4,
-       2,
-       11,
-       6},
-      {"I wait for him to come",
-       {101, 31, 90, 103, 90, 31},
-       {{0, 0, 6}, {3, 3, 4}},
-       All(Heads, Tense(5, 9)),
-       Pl("wait=czekać *5"_cp1250),
-       "{I}:6 wait for {him}:10 to come",
-       5,
-       Pl(", żeby "_cp1250),
-       5,
-       2,
-       11,
-       3},
-      {"I start to sing",
-       {101, 31, 90, 31},
-       {{0, 0, 6}},
-       All(Heads, Tense(3, 9)),
-       Pl("start=zaczynać *5"_cp1250),
-       "{I}:6 start to sing",
-       -1,
-       "",
-       3,
-       98,
-       -1,
-       0},
-  };
-  for (const TTagCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    TKitUtterance k(c.text);
-    k.Classes(c.classes);
-    for (const entest::TKitGroup& g : c.groups)
-      entest::AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
-    c.prepare(k);
-    for (int i = 0; i < k.U.Words().WordCount(); ++i) entest::AddSenseEntry(k, i);
-    k.U.ApplyCollocationPatterns();
-    EXPECT_EQ(entest::ForcedTexts(k), c.forced);
-    EXPECT_EQ(Kinds(k), c.kinds);
-    for (int i = 0; i < k.U.Words().WordCount(); ++i)
-      EXPECT_EQ(k.U.WordAt(i).TextBefore, i == c.conjunctionAt ? c.conjunction : "") << i;
-    const TWypSlowoEn& verb = k.U.WordAt(c.verb);
-    EXPECT_EQ(verb.Tense, c.tense);
-    EXPECT_EQ(verb.TargetVerbForm, c.targetVerbForm);
-    EXPECT_EQ(verb.PersonNumber, c.personNumber);
-  }
+  const std::string zeby = Pl(", żeby "_cp1250);
+  RunForcedCases(&TWypowiedzenieEn::ApplyCollocationPatterns,
+                 {
+                     {"I want him to go",
+                      {101, 31, 103, 90, 31},
+                      {{0, 0, 6}, {2, 2, 11}},
+                      Pl("want=chcieć *5"_cp1250),
+                      All(Heads, Feature(2, kFeatPerson), Tense(4, 9)),
+                      Clause("{I}:6 want {him}:9 to go", 2, zeby, 4, 2, 11, 3)},
+                     // Without an object item the translation alone.
+                     {"I ask to go",
+                      {101, 31, 90, 31},
+                      {{0, 0, 6}},
+                      Pl("ask=prosić *5"_cp1250),
+                      All(Heads, Tense(3, 9)),
+                      Clause("{I}:6 ask to go", -1, "", 3, 9, -1, 0)},
+                     // "że" keeps the head's tense.
+                     {"I believe him to be",
+                      {101, 31, 103, 90, 31},
+                      {{0, 0, 6}, {2, 2, 11}},
+                      Pl("believe=uważać *5"_cp1250),
+                      All(Heads, Feature(2, kFeatPerson), Tense(1, 1), Tense(4, 9)),
+                      Clause("{I}:6 believe {him}:9 to be", 2, Pl(", że "_cp1250), 4, 1, -1, 3)},
+                     // The former dative object: the conjunction goes before the verb
+                     // and the subject stays in the dative.
+                     {"I help them to write",
+                      {101, 31, 103, 90, 31},
+                      {{0, 0, 6}, {2, 2, 11}},
+                      Pl("help=pomagać *5"_cp1250),
+                      All(Heads, Tense(4, 9)),
+                      All(Clause("{I}:6 help {them}:9 to write", 4, zeby, 4, 2, 11, 6),
+                          [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(2).GetGroup().Case, 3); })},
+                     {"I wait for him to come",
+                      {101, 31, 90, 103, 90, 31},
+                      {{0, 0, 6}, {3, 3, 4}},
+                      Pl("wait=czekać *5"_cp1250),
+                      All(Heads, Tense(5, 9)),
+                      Clause("{I}:6 wait for {him}:10 to come", 5, zeby, 5, 2, 11, 3)},
+                     {"I start to sing",
+                      {101, 31, 90, 31},
+                      {{0, 0, 6}},
+                      Pl("start=zaczynać *5"_cp1250),
+                      All(Heads, Tense(3, 9)),
+                      Clause("{I}:6 start to sing", -1, "", 3, 98, -1, 0)},
+                 });
 }
 
 }  // namespace

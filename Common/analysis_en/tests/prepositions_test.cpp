@@ -10,6 +10,7 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "collocations_fixture.h"
 #include "foundation/text_literal.h"
 #include "kit_utterance.h"
 #include "utterance/feature_catalogue.h"
@@ -17,21 +18,14 @@
 namespace zendra {
 namespace {
 
+using entest::All;
+using entest::Feature;
+using entest::Pl;
 using entest::RunForcedCases;
 using entest::TKitUtterance;
 
-class Prepositions : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"collocations"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class Prepositions : public entest::TCollocationsFixtureTest {};
 
-std::string Pl(std::string_view Text) { return std::string(Text); }
-
-template <typename... F>
-auto All(F... Steps) {
-  return [=](TKitUtterance& k) { (Steps(k), ...); };
-}
 // Word I: a verb of that lemma, tense, aspect and voice.
 auto Verb(int I, const char* Lemma, int Tense, int Aspect = 1, int Voice = 0) {
   return [=](TKitUtterance& k) {
@@ -50,9 +44,6 @@ auto Passive(int I, const char* Lemma, int Tense) {
     k.U.WordAt(I).AddFeature(kFeatPassiveVerb);
     Verb(I, Lemma, Tense, 1, 2)(k);
   };
-}
-auto Feature(int I, int F) {
-  return [=](TKitUtterance& k) { k.U.WordAt(I).AddFeature(F); };
 }
 auto Number(int I, int N) {
   return [=](TKitUtterance& k) { k.U.WordAt(I).GetGroup().Number = N; };
@@ -153,7 +144,8 @@ TEST_F(Prepositions, ForByAndTheOthersByTheirContext) {
   RunForcedCases(
       &TWypowiedzenieEn::ChoosePrepositions,
       {
-          // A perfect: "od" and the verb in the present.
+          // A perfect: "od" and the verb in the present; being decisive, it
+          // keeps the fixture's "for years" collocation out.
           {"I have known her for years",
            {101, 31, 53, 103, 90, 15},
            {{0, 0, 6}, {3, 3, 11}, {5, 5, 4}},
@@ -238,14 +230,6 @@ TEST_F(Prepositions, CollocationsFillInWhatNoRuleSettled) {
                       {{1, 1, 11}, {3, 4, 4}},
                       Pl("for=$4 za okazaną/$4 za"_cp1250),
                       Verb(0, "thank", 1)},
-                     // A decisive one does not.
-                     {"I have known her for years",
-                      {101, 31, 53, 103, 90, 15},
-                      {{0, 0, 6}, {3, 3, 11}, {5, 5, 4}},
-                      "for=$2 od",
-                      All(Verb(1, "have", 1), Feature(1, kFeatPerfectAuxiliary),
-                          Verb(2, "know", 1, kAspectPerfect), Feature(2, kFeatPerfectVerb),
-                          Feature(5, kFeatTimeNoun))},
                  });
 }
 
