@@ -5,7 +5,7 @@
 // accusative); a bare case switches the preposition off and goes into the
 // group after it. Whatever no rule settles is asked of the preposition
 // collocations of the second collocation dictionary.
-#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,12 +27,13 @@ constexpr int kTargetVerbFormPresent = 1;
 
 // A verb lemma and the nouns that, after "with", are its instrument: said
 // in the bare instrumental (*pisać długopisem*).
-constexpr std::array<std::string_view, 22> kVerbInstruments = {
+constexpr std::string_view kVerbInstruments[] = {
     "write", "<pen><pencil>", "raise", "<hand>",           "fill",  "<water><sand>",
     "cover", "<dust><snow>",  "load",  "<timber><wood>",   "stuff", "<straw>",
     "cut",   "<knife>",       "see",   "<eye><telescope>", "hear",  "<ear>",
     "sweep", "<broom>",       "kick",  "<heels>",
 };
+static_assert(std::size(kVerbInstruments) == 22);
 // Verbs whose "with" of a bare, singular material noun is the instrumental
 // (*fill with fresh milk*).
 constexpr std::string_view kFillingVerbs = "<fill><cover><load><stuff>";
@@ -153,7 +154,7 @@ void TWypowiedzenieEn::ChoosePrepositions() {
     } else if (FormIs(j, "with")) {
       if (groupAfter && IsWordIndex(v) && objectFitsVoice()) {
         bool instrument = false;
-        for (std::size_t r = 0; r < kVerbInstruments.size(); r += 2) {
+        for (std::size_t r = 0; r < std::size(kVerbInstruments); r += 2) {
           if (!LemmaIs(v, kVerbInstruments[r])) continue;
           instrument = FormInList(last, kVerbInstruments[r + 1]);
           break;
