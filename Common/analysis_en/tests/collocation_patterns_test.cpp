@@ -97,6 +97,19 @@ TEST_F(CollocationPatterns, HeadwordLinesCategoriesAndQualifiers) {
            Pl("lay=leżeć *5"_cp1250),
            All(Heads, Lemma(1, "lie"))},
           {"he lies", {101, 31}, {{0, 0, 6}}, "", All(Heads, Lemma(1, "lie"))},
+          // A noun's "X" after a preposition only chooses where the
+          // preposition is looked for: right before the noun's group.
+          {"he is in charge",
+           {101, 31, 90, 1},
+           {{0, 0, 6}, {3, 3, 4}},
+           Pl("charge=odpowiedzialność *2"_cp1250),
+           Heads},
+          {"he is in the charge",
+           {101, 31, 90, 116, 1},
+           {{0, 0, 6}, {3, 4, 4}},
+           Pl("charge=odpowiedzialność *2"_cp1250),
+           Heads},
+          {"in he is charge", {90, 101, 31, 1}, {{1, 1, 6}, {3, 3, 11}}, "", Heads},
           // A translation fixed before, or an auxiliary, is left alone.
           {"make a decision",
            {31, 80, 1},

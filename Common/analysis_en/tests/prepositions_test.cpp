@@ -197,6 +197,23 @@ TEST_F(Prepositions, ForByAndTheOthersByTheirContext) {
            "of=$2 od",
            [](TKitUtterance& k) { k.U.WordAt(1).Output = 0; },
            [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).Output, 1); }},
+          // The participle agrees with the noun before it.
+          {"a letter concerning the plan",
+           {80, 1, 90, 116, 1},
+           {{0, 1, 11}, {3, 4, 11}},
+           Pl("concerning=$2 dotyczący *8"_cp1250),
+           [](TKitUtterance& k) {
+             k.U.WordAt(1).TargetGender = 2;
+             k.U.WordAt(1).GetGroup().Number = 2;
+             k.U.WordAt(1).GetGroup().TargetCase = 6;
+           },
+           [](TKitUtterance& k) {
+             const TWypSlowoEn& w = k.U.WordAt(2);
+             EXPECT_TRUE(w.HasFeature(kFeatConcerning));
+             EXPECT_EQ(w.TargetGender, 2);
+             EXPECT_EQ(w.TargetNumber, 2);
+             EXPECT_EQ(w.TargetCase, 6);
+           }},
           // Fixed before: left alone.
           {"I stayed for a week",
            {101, 52, 90, 80, 1},
