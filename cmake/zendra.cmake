@@ -147,7 +147,9 @@ endfunction()
 # user.txt, auxiliary.txt and supplement.txt hold entry lines, forms.txt
 # word-form references "form type base [weight]" (type in decimal; weight 0,
 # 10, 20, 30, 50, 70, 80, 90 or 100, 50 when left out; '_' for a blank inside
-# a phrase), collocations.txt collocation lines. Missing files are left out.
+# a phrase), collocations.txt and preposition_collocations.txt collocation
+# lines (the .skl and .skp files, their tails Polish as in the bundled ones).
+# Missing files are left out.
 function(zendra_analysis_fixture name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT_DIR;DIRECTION" "FOR" ${ARGN})
   if(ARG_DIRECTION STREQUAL engpol)
@@ -177,10 +179,15 @@ function(zendra_analysis_fixture name)
         FOR ${ARG_FOR})
     endif()
   endforeach()
-  if(EXISTS ${ARG_SOURCE_DIR}/collocations.txt)
-    zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${d}3.skl ${ARG_SOURCE_DIR}/collocations.txt
-      KEY_VARIANT 4 HEAD_LANG ${head} TAIL_LANG pl SEPARATOR "_" FOR ${ARG_FOR})
-  endif()
+  foreach(row "collocations.txt=${d}3.skl" "preposition_collocations.txt=${d}3.skp")
+    string(REPLACE "=" ";" row "${row}")
+    list(GET row 0 file)
+    list(GET row 1 target)
+    if(EXISTS ${ARG_SOURCE_DIR}/${file})
+      zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${target} ${ARG_SOURCE_DIR}/${file}
+        KEY_VARIANT 4 HEAD_LANG ${head} TAIL_LANG pl SEPARATOR "_" FOR ${ARG_FOR})
+    endif()
+  endforeach()
   if(EXISTS ${ARG_SOURCE_DIR}/forms.txt)
     zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${forms} ${ARG_SOURCE_DIR}/forms.txt
       KEY_VARIANT 2 HEAD_LANG ${head} TAIL_LANG ${head} SEPARATOR_CODE 92 READABLE_REFERENCES

@@ -102,8 +102,6 @@ void TWypowiedzenieEn::ResolveRelativePronouns() {}
 void TWypowiedzenieEn::MarkEmbeddedClauses() {}
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
-void TWypowiedzenieEn::ChoosePrepositions() {}
-void TWypowiedzenieEn::ApplyCollocationPatterns() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}
 void TWypowiedzenieEn::AdjustReportedTense() {}
 void TWypowiedzenieEn::MoveNegationFromThink() {}

@@ -13,6 +13,8 @@
 
 namespace zendra {
 
+class TKolokacja;
+
 class TWypowiedzenieEn : public TCustomWypowiedzenie {
  public:
   // Owner may be null (an utterance on its own, with default options).
@@ -341,6 +343,13 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // FormCode is V's tense; 13 asks for the "żeby" form (past tense, target
   // verb form 11) instead.
   void MakeConjunctionClause(std::string_view Conjunction, int A, int V, int FormCode);
+
+  // --- Collocation patterns (collocation_patterns.cpp) ---
+  // Matches the pattern items of Collocation around word Head, their first
+  // item looked for in range kind Kind (-1: no match; an item-less
+  // collocation matches at once); on a match applies its clause tag, forces
+  // its translation on Head and gives true.
+  bool MatchCollocation(int Head, const TKolokacja& Collocation, int Kind);
 
   // --- Readings of -ing and -ed forms (ing_forms.cpp, ed_forms.cpp) ---
   // Decides the -ing mark of word I (1 adjectival, 2 verbal noun, 3
