@@ -11,6 +11,7 @@
 #include "foundation/code_pages.h"
 #include "foundation/edition_language.h"
 #include "foundation/product_identity.h"
+#include "foundation/ui/shell_ui.h"
 #include "foundation/ui_texts.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_captions.h"
@@ -88,7 +89,7 @@ std::span<const TCaptionRow> DictionaryCaptionRows() { return kCaptionRows; }
 void TfrmSlownikZew::ApplyInterfaceTexts() {
   const TTransUstawienia& settings = Settings();
   const TLangIndex lang = settings.JezykInterfejsu;
-  setProperty("helpContext", IsDictionaryMode ? kHelpDictionary : kHelpTranslator);
+  SetHelpContext(this, IsDictionaryMode ? kHelpDictionary : kHelpTranslator);
   QFont formFont = font();
   CopyFaceAndSize(formFont, settings.CzcionkaInterfejsu);
   setFont(formFont);
@@ -127,6 +128,7 @@ void TfrmSlownikZew::ApplyLetterBarCaption() {
   const TToggleCaptionRow& toggle = kLetterBarToggle;
   ApplyCaption(Component("actLitery"),
                UiText(Settings().*toggle.Setting ? toggle.TextOn : toggle.TextOff), H);
+  ApplyMenuCopies();
 }
 
 }  // namespace zendra

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -159,6 +160,15 @@ void TfrmSlownikZew::BuildComponents() {
   redSlownik = Named<QTextEdit>("redSlownik", pnlSlownik);
   redSlownik->setReadOnly(true);
   redSlownik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  redSlownik->viewport()->setMouseTracking(true);
+  redSlownik->viewport()->installEventFilter(this);
+  // The view never keeps a selection: an entry is copied by its command.
+  connect(redSlownik, &QTextEdit::selectionChanged, this, [this] {
+    QTextCursor c = redSlownik->textCursor();
+    if (!c.hasSelection()) return;
+    c.clearSelection();
+    redSlownik->setTextCursor(c);
+  });
   entrySide->addWidget(redSlownik);
   redSlownikUkryty = Named<QTextEdit>("redSlownikUkryty", pnlSlownik);
   redSlownikUkryty->hide();
@@ -223,10 +233,12 @@ void TfrmSlownikZew::BuildBars() {
     auto* button = Named<QToolButton>(name, tbrMainZew);
     button->setCheckable(true);
     button->setAutoExclusive(true);
-    // Switching the direction is a command of its own; until it is there
-    // the buttons only show the direction.
-    button->setEnabled(false);
     tbrMainZew->addWidget(button);
+    // The clicked button stays down; the direction follows the buttons.
+    connect(button, &QToolButton::clicked, this, [this] {
+      if ((SourceLang == ForeignLang) != Component<QToolButton>("btnSlownikAng")->isChecked())
+        Component<QAction>("actZmienKierunekSlZew")->trigger();
+    });
   }
   history(tbrMainZew, "btnHistoriaBackZew", "btnHistoriaNextZew");
   addToolBar(tbrMainZew);
@@ -256,61 +268,59 @@ void TfrmSlownikZew::BuildMenus() {
     return menu;
   };
   constexpr bool own = true;
-  constexpr bool later = false;
 
   QMenu* haslo = top("mniHaslo");
   for (const char* name : {"actSzukaj", "actDodajSlowo", "actDodajNotatke", "actNotatki",
                            "actDrukuj", "actUstawieniaDrukarki"})
-    Action(this, haslo, name, later);
+    Action(this, haslo, name, own);
   haslo->addSeparator();
-  connect(Action(this, haslo, "actKoniec", own), &QAction::triggered, this,
-          [this] { actKoniecExecute(); });
+  Action(this, haslo, "actKoniec", own);
 
   QMenu* edycja = top("mniEdycja");
-  for (const char* name : {"actKopiujHaslo", "actEditCopy", "actEditCopy2"})
-    Action(this, edycja, name, later);
+  for (const char* name : {"actKopiujHaslo", "actEditCopy"}) Action(this, edycja, name, own);
+  // The second copy key has no item of its own.
+  Action(this, nullptr, "actEditCopy2", own);
 
   QMenu* historia = top("mniHistoria");
-  connect(Action(this, historia, "actHistoriaBack", own), &QAction::triggered, this,
-          [this] { actHistoriaBackExecute(); });
-  connect(Action(this, historia, "actHistoriaNext", own), &QAction::triggered, this,
-          [this] { actHistoriaNextExecute(); });
+  Action(this, historia, "actHistoriaBack", own);
+  Action(this, historia, "actHistoriaNext", own);
   historia->addSeparator();
   connect(historia, &QMenu::aboutToShow, this, [this] { BuildHistoryMenus(); });
 
   QMenu* opcje = top("mniOpcje");
-  for (const char* name : {"actSzybkieSzukanie", "actZawszeNaWierzchu", "actLitery"})
-    Action(this, opcje, name, later)->setCheckable(true);
+  for (const char* name : {"actSzybkieSzukanie", "actZawszeNaWierzchu"})
+    Action(this, opcje, name, own)->setCheckable(true);
+  Action(this, opcje, "actLitery", own);
   for (const char* name : {"actKonfiguracja", "actCzcionkaInterfejsu", "actCzcionkaSlownika",
                            "actCzcionkaListySlow"})
-    Action(this, opcje, name, later);
+    Action(this, opcje, name, own);
   QMenu* wymowa = SubMenu(opcje, "mniWymowa");
   wymowa->menuAction()->setObjectName(QStringLiteral("actWymowaWyswietlaj"));
   for (const char* name : {"actWymowaFonetyczna", "actWymowaNaturalna", "actWymowaBrak"})
-    Action(this, wymowa, name, later)->setCheckable(true);
+    Action(this, wymowa, name, own)->setCheckable(true);
   wymowa->addSeparator();
-  Action(this, wymowa, "actWymowaOpis", later);
-  Action(this, opcje, "actWyswietlajZwroty", later)->setCheckable(true);
+  Action(this, wymowa, "actWymowaOpis", own);
+  Action(this, opcje, "actWyswietlajZwroty", own)->setCheckable(true);
   QMenu* slowniki = SubMenu(opcje, "mniWyswietlajSlowniki");
   slowniki->menuAction()->setObjectName(QStringLiteral("actWyswietlajSlowniki"));
-  Action(this, slowniki, "actWyswietlajSlownikUzytkownika", later)->setCheckable(true);
-  Action(this, opcje, "actGadajSlowo", later)->setCheckable(true);
+  Action(this, slowniki, "actWyswietlajSlownikUzytkownika", own)->setCheckable(true);
+  Action(this, opcje, "actGadajSlowo", own)->setCheckable(true);
   QMenu* jezyk = SubMenu(opcje, "mniJezykInterfejsu");
   for (const char* name : {"mniJezykInterfejsu1", "mniJezykInterfejsu2"})
-    Action(this, jezyk, name, later)->setCheckable(true);
+    Action(this, jezyk, name, own)->setCheckable(true);
   for (const char* name : {"mniSlownik1", "mniSlownik2"})
-    Action(this, opcje, name, later)->setCheckable(true);
+    Action(this, opcje, name, own)->setCheckable(true);
 
   QMenu* wew = top("mniOpcjeWew");
-  Action(this, wew, "actPokazujBiezaceSlowo", later)->setCheckable(true);
+  Action(this, wew, "actPokazujBiezaceSlowo", own)->setCheckable(true);
   for (const char* name : {"mniDodajSlowoWew", "mniLiteryWew", "mniGadajWew", "actZamknijWew"})
-    Action(this, wew, name, later);
+    Action(this, wew, name, own);
 
   QMenu* pomoc = top("mniPomoc");
   for (const char* name : {"actPomocSpis", "actPomocGram", "actPomocCzasNiereg", "actOSlowniku"})
-    Action(this, pomoc, name, later);
+    Action(this, pomoc, name, own);
   for (const char* name : {"actGadaj", "actZmienKierunekSlZew", "actZmienJezykInterfejsu"})
-    Action(this, nullptr, name, later);
+    Action(this, nullptr, name, own);
 
   // Tool-bar buttons of commands follow their actions.
   for (const char* name : {"actDodajSlowo", "actGadaj", "actSzukaj", "actDrukuj",
@@ -335,6 +345,7 @@ void TfrmSlownikZew::BuildMenus() {
   QAction* close = Action(this, pmnTray, "pmiTrayZamknij", own);
   connect(open, &QAction::triggered, this, [this] { pmiTrayOtworzClick(); });
   connect(close, &QAction::triggered, this, [this] { actKoniecExecute(); });
+  BuildCommands();
 }
 
 void TfrmSlownikZew::FormCreate() {
@@ -515,7 +526,16 @@ void TfrmSlownikZew::ApplySettings() {
 void TfrmSlownikZew::ApplyCommandVisibility() {
   const bool english = SourceLang == kLangEnglish;
   const bool dictionary = IsDictionaryMode;
-  for (const char* name : {"actWymowaWyswietlaj", "actWymowaOpis", "actGadajSlowo", "actGadaj"})
+  // A command whose window is not there yet stays hidden.
+  const std::pair<const char*, bool> windows[] = {
+      {"actSzukaj", bool(Slots.ShowPatternSearch)}, {"actNotatki", bool(Slots.ShowNotes)},
+      {"actDodajNotatke", bool(Slots.AddNote)},     {"actKonfiguracja", bool(Slots.ShowOptions)},
+      {"actOSlowniku", bool(Slots.ShowAbout)},
+  };
+  for (const auto& [name, there] : windows)
+    Component<QAction>(name)->setProperty(kLaterProperty, !there);
+  for (const char* name :
+       {"actWymowaWyswietlaj", "actWymowaOpis", "actGadajSlowo", "actGadaj", "mniGadajWew"})
     Show(Component<QAction>(name), english);
   for (const char* name : {"actPokazujBiezaceSlowo", "actZamknijWew"})
     Show(Component<QAction>(name), !dictionary);

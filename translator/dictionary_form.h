@@ -11,7 +11,10 @@
 // entry view. The files split it by concern: dictionary_form.cpp the life
 // cycle, settings, tray and broadcast; dictionary_captions.cpp the interface
 // texts; dictionary_list.cpp the list, the delays, the entries shown and the
-// search; dictionary_lookup.cpp the hint texts, references and history.
+// search; dictionary_lookup.cpp the hint texts, references and history;
+// dictionary_commands.cpp the action table and the commands of the menus;
+// dictionary_direction.cpp the direction switch and the jump to an
+// equivalent; dictionary_copying.cpp copying and printing the entry.
 //
 // The typing and list delays count ticks of 100 ms timers instead of
 // pumping messages inside a handler: EditTimerTimer and ListTimerTimer run
@@ -33,6 +36,7 @@
 
 #include "dictionaries/search_options.h"
 #include "dictionaries/word_form_dictionary.h"
+#include "translator/dictionary_commands.h"
 #include "translator/entry_renderer.h"
 #include "translator/main_captions.h"
 #include "translator/named.h"
@@ -41,6 +45,7 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPrinter;
 class QScrollBar;
 class QSplitter;
 class QTextEdit;
@@ -56,13 +61,24 @@ class TTransSlownikSlowo;
 // The calls of the window into commands built elsewhere; unset, each does
 // what the comment says.
 struct TDictionaryWindowSlots {
-  // Reads a shown headword aloud when that is switched on. Unset: silence.
-  std::function<void(const std::string& Word)> SpeakIfEnabled;
   // Guesses a Polish lemma by word-formation rules into the references of
   // ReferenceDictionary; true when it found one. Unset: false.
   std::function<bool(const std::string& Word, TZnajdzOpcje& Options)> GuessLemmaByRules;
   // Refreshes the list of the add-words window. Unset: nothing.
   std::function<void()> RefreshWordList;
+  // The windows of later commands; the command of an unset one stays
+  // hidden. Pattern search (actSzukaj), the notes window (actNotatki), the
+  // note of a headword added or selected there (actDodajNotatke), the
+  // options dialog on its first page, shown modally (actKonfiguracja), the
+  // about box (actOSlowniku).
+  std::function<void()> ShowPatternSearch;
+  std::function<void()> ShowNotes;
+  std::function<void(const std::string& Headword)> AddNote;
+  std::function<void()> ShowOptions;
+  std::function<void()> ShowAbout;
+  // The note of a headword as it is printed; empty when it has none.
+  // Unset: no note.
+  std::function<std::u16string(const std::string& Headword)> NoteOf;
 };
 
 // Entry elements appended at the end of a rich edit (WriteEntryElement).
@@ -168,6 +184,51 @@ class TfrmSlownikZew : public QMainWindow {
   void actHistoriaNextExecute();
   void BuildHistoryMenus();
 
+  // --- Commands ---
+  // Swaps the dictionary direction; a word not empty is then looked up in
+  // the new direction.
+  void SwitchDirection(const std::string& Word);
+  // The hover state of the clickable equivalent at a point of the entry
+  // view's viewport: HoverWord, the hand cursor and the hint.
+  void TrackHoverWord(int X, int Y);
+  // Mouse events of the entry view; true when the press was used.
+  void redSlownikMouseMove(int X, int Y);
+  bool redSlownikMouseDown(Qt::MouseButton Button);
+  // The rich text of Source without its hidden ranges into Dest, or, with
+  // Dest null, the range SelStart, SelLength of it to the clipboard (plain
+  // text and RTF). A range wholly inside hidden text leaves the clipboard.
+  void CopyVisibleText(QTextEdit* Source, const std::vector<std::string>& Ranges, int SelStart,
+                       int SelLength, QTextEdit* Dest);
+  void SetPronunciation(int Tag);
+  void actSzukajExecute();
+  void actDodajNotatkeExecute();
+  void actNotatkiExecute();
+  void actDrukujExecute();
+  void actUstawieniaDrukarkiExecute();
+  void actKopiujHasloExecute();
+  void actEditCopyExecute();
+  void actSzybkieSzukanieExecute();
+  void actZawszeNaWierzchuExecute();
+  void actLiteryExecute();
+  void actDodajSlowoExecute();
+  void actKonfiguracjaExecute();
+  void actOSlownikuExecute();
+  void actCzcionkaInterfejsuExecute();
+  void actCzcionkaSlownikaExecute();
+  void actCzcionkaListySlowExecute();
+  void actZamknijWewExecute();
+  void actPokazujBiezaceSlowoExecute();
+  void actWyswietlajZwrotyExecute();
+  void actGadajExecute();
+  void actZmienKierunekSlZewExecute();
+  void actZmienJezykInterfejsuExecute();
+  void actPomocSpisExecute();
+  void actPomocGramExecute();
+  void actPomocCzasNieregExecute();
+  void actWyswietlajSlownikUzytkownikaExecute();
+  // The printer of the print commands, made on first use.
+  QPrinter& Printer();
+
   template <typename T = QObject>
   T* Component(const char* Name) const {
     return FindNamed<T>(*this, Name);
@@ -202,6 +263,7 @@ class TfrmSlownikZew : public QMainWindow {
   bool Immediate = false;
 
   TDictionaryWindowSlots Slots;
+  TDictionaryDialogs Dialogs = QtDictionaryDialogs();
 
   // --- Components ---
   QWidget* pnlSlownikMain = nullptr;
@@ -248,6 +310,12 @@ class TfrmSlownikZew : public QMainWindow {
   void BuildBars();
   void BuildMenus();
   void BuildLetterButtons();
+  // Shortcuts, tags and handlers of the action table.
+  void BuildCommands();
+  // The interface-language and direction items run their command only when
+  // the clicked item was not checked.
+  void ConnectChoiceItems();
+  void ApplyMenuCopies();
   void PlaceOnScreen();
   void RegisterSettingsHandlers();
   void ApplyCommandVisibility();
@@ -262,6 +330,7 @@ class TfrmSlownikZew : public QMainWindow {
   // The look-up of the word-form lines of an entry being rendered.
   TZnajdzOpcje dialectSearch_;
   bool exiting_ = false;
+  std::unique_ptr<QPrinter> printer_;
   bool shownOnce_ = false;
   // The settings handlers of this window, removed again with it.
   std::array<std::uint64_t, 5> handlerIds_{};

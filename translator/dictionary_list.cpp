@@ -293,10 +293,6 @@ void TfrmSlownikZew::WriteFormNote(const TOdwolanie& Reference, const TZnajdzOpc
   renderer_.WriteFormNote(Reference, Search, WithBase, Entry);
 }
 
-void TfrmSlownikZew::SpeakIfEnabled(const std::string& Word) {
-  if (Slots.SpeakIfEnabled) Slots.SpeakIfEnabled(Word);
-}
-
 // --- Typing and searching ---
 
 std::string TfrmSlownikZew::SearchText() const {
@@ -466,6 +462,14 @@ bool TfrmSlownikZew::eventFilter(QObject* Watched, QEvent* Event) {
       const auto* mouse = static_cast<QMouseEvent*>(Event);
       lsbSlownik->setFocus();
       lsbSlownikMouseDown(lsbSlownik->indexAt(mouse->position().toPoint()).row());
+      return true;
+    }
+  } else if (Watched == redSlownik->viewport()) {
+    if (type == QEvent::MouseMove) {
+      const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
+      redSlownikMouseMove(at.x(), at.y());
+    } else if (type == QEvent::MouseButtonPress &&
+               redSlownikMouseDown(static_cast<QMouseEvent*>(Event)->button())) {
       return true;
     }
   } else if ((Watched == edtSzukajZew || Watched == edtSzukajWew) && type == QEvent::KeyPress) {

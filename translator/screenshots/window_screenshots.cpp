@@ -19,7 +19,9 @@
 // grid.png (the main window with its meanings grid); translator_speech.png
 // shows the speech bar, over a silent engine; and the add-in configurator's
 // window as it first shows (configurator.png), and the uninstaller's with its
-// plan (uninstaller.png, a dry run). The program runs as
+// plan (uninstaller.png, a dry run); last the program is started
+// again as each of the two dictionaries, showing an entry
+// (dictionary_en_pl.png, dictionary_pl_en.png). The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -206,6 +208,47 @@ bool SaveTrackedPair(zendra::TfrmMain& Main, const QDir& Folder) {
   ok = Save(Main, Folder, QStringLiteral("translator_tracked")) && ok;
   settings.SledzZdania = sentences;
   settings.SledzSlowa = words;
+  return ok;
+}
+
+// The program started again as the English-Polish dictionary, an entry
+// shown, then switched to the Polish-English one. The wait notice of the
+// first switch is no question.
+bool SaveDictionaryModes(const QDir& Folder) {
+  using namespace zendra;
+  FreeForms();
+  auto ask = Settings().WindowHooks.Ask;
+  Settings().WindowHooks.Ask = [ask](std::u16string_view Text, int Kind, int Alignment) {
+    return Kind == 3 ? 0 : ask(Text, Kind, Alignment);
+  };
+  StartProgram({"/slzewen"});
+  bool ok = true;
+  if (!frmSlownikZew) {
+    std::fprintf(stderr, "window_screenshots: the dictionary window was not made\n");
+    ok = false;
+  } else {
+    TfrmSlownikZew& window = *frmSlownikZew;
+    window.resize(720, 520);
+    window.show();
+    QApplication::processEvents();
+    const struct {
+      const char* Word;
+      const char* Name;
+    } shots[] = {{kHeadword, "dictionary_en_pl"}, {"dom", "dictionary_pl_en"}};
+    for (const auto& shot : shots) {
+      if (shot.Name != shots[0].Name) window.SwitchDirection({});
+      window.LookUpWord(shot.Word);
+      window.GoToWord(shot.Word);
+      QApplication::processEvents();
+      if (window.redSlownik->document()->isEmpty()) {
+        std::fprintf(stderr, "window_screenshots: no entry for \"%s\"\n", shot.Word);
+        ok = false;
+      }
+      ok = Save(window, Folder, QString::fromLatin1(shot.Name)) && ok;
+    }
+    window.hide();
+  }
+  Settings().WindowHooks.Ask = ask;
   return ok;
 }
 
@@ -442,6 +485,8 @@ int main(int argc, char** argv) {
     ok = Save(uninstaller, folder, QStringLiteral("uninstaller")) && ok;
     uninstaller.hide();
   }
+
+  ok = SaveDictionaryModes(folder) && ok;
 
   if (questions != 0) ok = false;
   FreeForms();

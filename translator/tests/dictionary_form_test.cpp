@@ -29,8 +29,8 @@
 #include "foundation/text_literal.h"
 #include "foundation/window_broadcast.h"
 #include "foundation/word_classes.h"
+#include "dictionary_window_fixture.h"
 #include "fake_tray.h"
-#include "program_fixture.h"
 #include "translator/dictionary_form.h"
 #include "translator/main_form.h"
 #include "translator/tray_icon.h"
@@ -38,51 +38,7 @@
 namespace zendra {
 namespace {
 
-class DictionaryFormTest : public testing::ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    UseTray(true);
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    SetWindowBroadcast(nullptr);
-  }
-
-  static void UseTray(bool Available) { testing::UseFakeTray(Available); }
-  // The fixture dictionaries into the program folder.
-  void WithDictionaries() {
-    for (const char* name : {"engpol3.sg", "poleng3.sg"})
-      std::filesystem::copy_file(std::filesystem::path(ZENDRA_WINDOW_FIXTURE) / name,
-                                 ProgramFolder / name);
-  }
-  // The dictionary window started, shown with a list of a few rows.
-  TfrmSlownikZew& Open(const std::vector<std::string>& Arguments) {
-    Start(Arguments);
-    EXPECT_TRUE(frmSlownikZew);
-    TfrmSlownikZew& w = *frmSlownikZew;
-    w.show();
-    w.resize(500, 260);
-    QApplication::processEvents();
-    w.pnlSlownikMainResize();
-    return w;
-  }
-  static std::string Row(const TfrmSlownikZew& w, int r) {
-    return r >= 0 && r < static_cast<int>(w.PageHeadwords.size())
-               ? w.PageHeadwords[static_cast<std::size_t>(r)]
-               : std::string();
-  }
-  static QString View(const TfrmSlownikZew& w) { return PaneText(*w.redSlownik->document()); }
-  static void Type(TfrmSlownikZew& w, std::string_view Text) {
-    w.SearchEdit->setText(QString::fromStdU16String(AnsiToWideLang(Text, SourceLang)));
-  }
-  static void Ticks(TfrmSlownikZew& w, int n, void (TfrmSlownikZew::*Tick)()) {
-    for (int i = 0; i < n; ++i) (w.*Tick)();
-  }
-  static void SetFastSearch(TfrmSlownikZew& w, bool On) {
-    w.Component<QAction>("actSzybkieSzukanie")->setChecked(On);
-  }
-};
+class DictionaryFormTest : public testing::DictionaryWindowTest {};
 
 TEST_F(DictionaryFormTest, IsTheMainFormOfTheDictionaryModesAndSecondInTheTranslator) {
   const TStartedProgram dictionary = Start({"/slzewpl"});

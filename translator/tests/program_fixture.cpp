@@ -5,6 +5,7 @@
 
 #include "configuration/settings.h"
 #include "test_product.h"
+#include "translator/dictionary_form.h"
 #include "translator/main_form.h"
 #include "translator/speech/fake_speech_engine.h"
 #include "translator/tray_icon.h"
@@ -34,11 +35,19 @@ void ProgramTest::TearDown() {
 TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
   TStartedProgram started = StartProgram(Arguments);
   // No desktop dialog may wait for a user: unless a test scripts them, the
-  // file and font dialogs are cancelled.
+  // file, font and colour dialogs are cancelled, and there is no printer.
   if (frmMain) {
     frmMain->DocumentSlots.RunFileDialog = [](TFileDialogComponent&, bool, QString&, int&,
                                               const std::function<void(int)>&) { return false; };
     frmMain->DocumentSlots.RunFontDialog = [](QFont&) { return false; };
+  }
+  if (frmSlownikZew) {
+    TDictionaryDialogs& dialogs = frmSlownikZew->Dialogs;
+    dialogs.HasPrinter = [] { return false; };
+    dialogs.RunPrintDialog = [](QPrinter&) { return false; };
+    dialogs.RunPrinterSetup = [](QPrinter&) {};
+    dialogs.ChooseFont = [](TFont&, bool) { return false; };
+    dialogs.ChooseColour = [](QColor&) { return false; };
   }
   return started;
 }
