@@ -4,11 +4,16 @@ headword search as C++ headers, from their chapters of the design text.
 
 Usage: lemma_tables.py DOCUMENT.md OUT_DIR
 
-Writes OUT_DIR/lemma_rules.h (the Polish ending rules, the participle rules,
-the prefix, comparative, adverb and relational tables and the type-code sets
-of the guesses) and OUT_DIR/diminutive_form_codes.h (the three sets of form
-codes of the diminutive search). Every count the chapters state is checked,
-and the rules of the ending table are numbered as the table numbers them."""
+Writes OUT_DIR/lemma_rules.h (the Polish ending rules, the prefix,
+comparative-stem and adverb tables and the type-code sets of the guesses)
+and OUT_DIR/diminutive_form_codes.h (the three sets of form codes of the
+diminutive search). Every count the chapters state is checked, and the rules
+of the ending table are numbered as the table numbers them.
+
+The participle rules, the comparative endings and the relational endings
+are the Polish analyser's tables (ParticipleEndings, ComparativeEndings,
+OwyAdjectiveEndings) row for row; the script checks that the chapters agree
+and writes no second copy."""
 import os
 import re
 import sys
@@ -16,6 +21,8 @@ import sys
 from chapter import chapter
 
 GUESS = 'Base-form guessing and phrase look-up'
+WORD = 'Polish source word: token analysis and dictionary look-up'
+DERIVATION = 'Derivation of unknown Polish words'
 DIMINUTIVE = 'Headword search by word-formation rules'
 
 
@@ -99,6 +106,27 @@ def participle_rules(section, ending):
     return rules
 
 
+def analyser_participles(path):
+    text = chapter(path, WORD, '`ParticipleEndings`', '**Interfaces**')
+    rows = []
+    for line in text.splitlines():
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if re.match(r'\d+-\d+$', cells[0]):
+            rows += [(e, int(cells[3]), c) for e, c in zip(quoted(cells[1]), numbers(cells[4]))]
+    return rows
+
+
+def analyser_endings(path, name):
+    text = chapter(path, DERIVATION, '**Data model**', '**Interfaces**')
+    words, classes = bullet(text, name).split(' with the ', 1)
+    return list(zip(quoted(words), numbers(classes.split('(')[0])))
+
+
+def same(name, ours, analysers):
+    if ours != analysers:
+        sys.exit(f'{name} differs from the analyser\'s table')
+
+
 def code_sets(section):
     text = section[section.index('Sets of type codes'):].split('\n')[0]
     english, polish = text.split('Polish sets:')
@@ -122,6 +150,11 @@ def main():
     relational = quoted(bullet(data, 'PolishRelationalEndings'))
     vowels = re.search(r'English vowels for the consonant tests: (.*)\.', data).group(1).split()
     sets = code_sets(data)
+    same('ParticipleRules', [(e, q, c) for e, _, q, c in participle], analyser_participles(path))
+    same('PolishComparativeEndings', [(e, int(c)) for e, c in comparatives],
+         analyser_endings(path, 'ComparativeEndings'))
+    same('PolishRelationalEndings', [(e, 81 + i) for i, e in enumerate(relational)],
+         analyser_endings(path, 'OwyAdjectiveEndings'))
     if (len(prefixes), len(comparatives), len(stems), len(adverbs), len(relational)) != (5, 11, 6, 1, 10):
         sys.exit('a Polish table has not its stated length')
     english = {k: sets[k][0] for k in ('verbs', 'nouns', 'plural nouns', 'pronouns', 'determiners',
@@ -158,24 +191,16 @@ def main():
               '// (81 stands for 81 and 92) and the type it is given then.',
               'struct TEndingRule {', '  std::string_view Ending;', '  std::string_view Replacement;',
               '  int RequiredType;', '  int NewType;', '};', '',
-              'struct TEndingType {', '  std::string_view Ending;', '  int NewType;', '};', '',
               'struct TStemPair {', '  std::string_view Ending;', '  std::string_view Replacement;',
               '};', '']
     rules += rule_table('PolishEndingRules', ending)
-    rules += rule_table('ParticipleRules', participle)
     rules += [f'inline constexpr std::array<std::string_view, {len(prefixes)}> PolishVerbPrefixes = {{',
               '    ' + ', '.join(lit(p) for p in prefixes) + '};',
               f'static_assert(PolishVerbPrefixes.size() == {len(prefixes)});', '',
-              f'inline constexpr std::array<TEndingType, {len(comparatives)}> PolishComparativeEndings = {{{{']
-    rules += [f'    {{{lit(e)}, {c}}},' for e, c in comparatives]
-    rules += ['}};', f'static_assert(PolishComparativeEndings.size() == {len(comparatives)});', '',
               f'inline constexpr std::array<TStemPair, {len(stems)}> PolishComparativeStems = {{{{']
     rules += [f'    {{{lit(a)}, {lit(b)}}},' for a, b in stems]
     rules += ['}};', f'static_assert(PolishComparativeStems.size() == {len(stems)});', '',
-              f'inline constexpr std::string_view PolishAdverbRules = {lit(adverbs[0])};', '',
-              f'inline constexpr std::array<TEndingType, {len(relational)}> PolishRelationalEndings = {{{{']
-    rules += [f'    {{{lit(e)}, {81 + i}}},' for i, e in enumerate(relational)]
-    rules += ['}};', f'static_assert(PolishRelationalEndings.size() == {len(relational)});', '']
+              f'inline constexpr std::string_view PolishAdverbRules = {lit(adverbs[0])};', '']
     names = {'verbs': 'Verb', 'nouns': 'Noun', 'plural nouns': 'PluralNoun', 'pronouns': 'Pronoun',
              'determiners': 'Determiner', 'adjectives': 'Adjective', 'adverbs': 'Adverb',
              'adjectives and adverbs': 'AdjectiveOrAdverb', 'nouns of the "u" variant': 'UVariantNoun'}

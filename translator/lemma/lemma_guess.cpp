@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "analysis_pl/derivation_rules.h"
+#include "analysis_pl/word_pl.h"
 #include "dictionaries/search_options.h"
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
@@ -11,6 +13,12 @@
 namespace zendra {
 
 using namespace lemma_rules;
+// The comparative and relational endings of the analyser's derivation
+// passes, and its participle rules, serve the guesses unchanged: their
+// classes are the types a confirmed form is given.
+using derivation_rules::ComparativeEndings;
+using derivation_rules::OwyAdjectiveEndings;
+using derivation_rules::TEndingClass;
 
 namespace {
 
@@ -79,7 +87,7 @@ class TGuess {
       if (Look(w, PolishAdverbTypes, 0)) return true;
       return EndsWith(w, "nie", true) && Look(WithEnding(w, "nie", "no"), PolishAdverbTypes, 0);
     }
-    for (const TEndingType& ending : PolishComparativeEndings) {
+    for (const TEndingClass& ending : ComparativeEndings) {
       if (ending.Ending.size() >= Word.size() || !EndsWith(Word, ending.Ending, true)) continue;
       std::string w = WithEnding(Word, ending.Ending, "szy");
       for (const TStemPair& stem : PolishComparativeStems) {
@@ -88,7 +96,7 @@ class TGuess {
           break;
         }
       }
-      return Look(w, PolishAdjectiveTypes, ending.NewType);
+      return Look(w, PolishAdjectiveTypes, ending.ClassCode);
     }
     return false;
   }
@@ -100,11 +108,11 @@ class TGuess {
   }
 
   bool Relational(const std::string& Word) {
-    for (const TEndingType& ending : PolishRelationalEndings) {
+    for (const TEndingClass& ending : OwyAdjectiveEndings) {
       if (ending.Ending.size() >= Word.size() || !EndsWith(Word, ending.Ending, true)) continue;
       const std::string a = WithEnding(Word, ending.Ending, "a");
-      if (Look(a, PolishNounTypes, ending.NewType) ||
-          Look(WithEnding(a, "a", "u"), PolishUVariantNounTypes, ending.NewType))
+      if (Look(a, PolishNounTypes, ending.ClassCode) ||
+          Look(WithEnding(a, "a", "u"), PolishUVariantNounTypes, ending.ClassCode))
         return true;
     }
     return false;
@@ -203,7 +211,7 @@ void GuessEnglishLemma(TTransSlownikOdwolan& References, std::string_view WordTe
 }
 
 bool GuessParticipleLemma(TTransSlownikOdwolan& References, std::string_view Word) {
-  for (const TEndingRule& rule : ParticipleRules) {
+  for (const TParticipleEnding& rule : ParticipleEndings) {
     if (!EndsWith(Word, rule.Ending, true)) continue;
     int index = 0;
     if (!References.LookUpForm(WithEnding(Word, rule.Ending, rule.Replacement), index))
@@ -211,11 +219,11 @@ bool GuessParticipleLemma(TTransSlownikOdwolan& References, std::string_view Wor
     TOdwolania& found = References.References;
     for (int i = found.Count() - 1; i >= 0; --i) {
       TOdwolanie& reference = *found.Get(i);
-      if (reference.TypeCode != rule.RequiredType) {
+      if (reference.TypeCode != rule.ReferenceType) {
         found.Delete(i);
         continue;
       }
-      reference.TypeCode = static_cast<std::uint8_t>(rule.NewType);
+      reference.TypeCode = static_cast<std::uint8_t>(rule.ClassCode);
       reference.Form = std::string(Word);
     }
     return found.Count() > 0;

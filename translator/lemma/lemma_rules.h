@@ -19,11 +19,6 @@ struct TEndingRule {
   int NewType;
 };
 
-struct TEndingType {
-  std::string_view Ending;
-  int NewType;
-};
-
 struct TStemPair {
   std::string_view Ending;
   std::string_view Replacement;
@@ -130,62 +125,9 @@ inline constexpr std::array<TEndingRule, 97> PolishEndingRules = {{
 }};
 static_assert(PolishEndingRules.size() == 97);
 
-inline constexpr std::array<TEndingRule, 34> ParticipleRules = {{
-    {"ący"_cp1250, "ąc"_cp1250, 142, 161},
-    {"ąca"_cp1250, "ąc"_cp1250, 142, 162},
-    {"ące"_cp1250, "ąc"_cp1250, 142, 163},
-    {"ącego"_cp1250, "ąc"_cp1250, 142, 164},
-    {"ącej"_cp1250, "ąc"_cp1250, 142, 165},
-    {"ącemu"_cp1250, "ąc"_cp1250, 142, 166},
-    {"ącą"_cp1250, "ąc"_cp1250, 142, 167},
-    {"ącym"_cp1250, "ąc"_cp1250, 142, 168},
-    {"ących"_cp1250, "ąc"_cp1250, 142, 169},
-    {"ącymi"_cp1250, "ąc"_cp1250, 142, 170},
-    {"na", "ny", 150, 152},
-    {"ta", "ty", 150, 152},
-    {"ne", "ny", 150, 153},
-    {"te", "ty", 150, 153},
-    {"nego", "ny", 150, 154},
-    {"tego", "ty", 150, 154},
-    {"nej", "ny", 150, 155},
-    {"tej", "ty", 150, 155},
-    {"nemu", "ny", 150, 156},
-    {"temu", "ty", 150, 156},
-    {"ną"_cp1250, "ny", 150, 157},
-    {"tą"_cp1250, "ty", 150, 157},
-    {"nym", "ny", 150, 158},
-    {"tym", "ty", 150, 158},
-    {"nych", "ny", 150, 159},
-    {"tych", "ty", 150, 159},
-    {"nymi", "ny", 150, 160},
-    {"tymi", "ty", 150, 160},
-    {"ie", "ia", 182, 181},
-    {"iu", "ia", 182, 183},
-    {"iem", "ia", 182, 184},
-    {"iom", "ia", 182, 186},
-    {"iami", "ia", 182, 187},
-    {"iach", "ia", 182, 188},
-}};
-static_assert(ParticipleRules.size() == 34);
-
 inline constexpr std::array<std::string_view, 5> PolishVerbPrefixes = {
     "za", "po", "na", "przy", "roz"};
 static_assert(PolishVerbPrefixes.size() == 5);
-
-inline constexpr std::array<TEndingType, 11> PolishComparativeEndings = {{
-    {"szy", 81},
-    {"si", 91},
-    {"sza", 82},
-    {"sze", 83},
-    {"szego", 84},
-    {"szej", 85},
-    {"szemu", 86},
-    {"szą"_cp1250, 87},
-    {"szym", 88},
-    {"szych", 89},
-    {"szymi", 90},
-}};
-static_assert(PolishComparativeEndings.size() == 11);
 
 inline constexpr std::array<TStemPair, 6> PolishComparativeStems = {{
     {"śniejszy"_cp1250, "sny"},
@@ -198,20 +140,6 @@ inline constexpr std::array<TStemPair, 6> PolishComparativeStems = {{
 static_assert(PolishComparativeStems.size() == 6);
 
 inline constexpr std::string_view PolishAdverbRules = "śnie=sny,sznie=szny,cznie=czny,źnie=zny,nie=ny,le=ły,wo=wy,e=y,o=y"_cp1250;
-
-inline constexpr std::array<TEndingType, 10> PolishRelationalEndings = {{
-    {"owy", 81},
-    {"owa", 82},
-    {"owe", 83},
-    {"owego", 84},
-    {"owej", 85},
-    {"owemu", 86},
-    {"ową"_cp1250, 87},
-    {"owym", 88},
-    {"owych", 89},
-    {"owymi", 90},
-}};
-static_assert(PolishRelationalEndings.size() == 10);
 
 inline constexpr TCharSet EnglishVerbTypes = TCharSet::Of(4, 5, 6, 9, 13, 23, 24, 26, 31, 35, 56, 57);
 inline constexpr TCharSet EnglishNounTypes = TCharSet::Of(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16);
