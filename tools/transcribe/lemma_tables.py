@@ -2,12 +2,12 @@
 """Writes the rule tables of base-form guessing and of the diminutive
 headword search as C++ headers, from their chapters of the design text.
 
-Usage: lemma_tables.py DOCUMENT.md OUT_DIR
+Usage: lemma_tables.py DOCUMENT.md LEMMA_DIR DIMINUTIVE_DIR
 
-Writes OUT_DIR/lemma_rules.h (the Polish ending rules, the prefix,
+Writes LEMMA_DIR/lemma_rules.h (the Polish ending rules, the prefix,
 comparative-stem and adverb tables and the type-code sets of the guesses)
-and OUT_DIR/diminutive_form_codes.h (the three sets of form codes of the
-diminutive search). Every count the chapters state is checked, and the rules
+and DIMINUTIVE_DIR/diminutive_form_codes.h (the three sets of form codes of
+the diminutive search). Every count the chapters state is checked, and the rules
 of the ending table are numbered as the table numbers them.
 
 The participle rules, the comparative endings and the relational endings
@@ -138,7 +138,7 @@ def code_sets(section):
 
 
 def main():
-    path, out_dir = sys.argv[1:3]
+    path, out_dir, dim_dir = sys.argv[1:4]
     data = chapter(path, GUESS, '**Data model**', '**Interfaces**')
 
     ending = ending_rules(data)
@@ -219,8 +219,9 @@ def main():
         dim += code_set(name, members)
     dim += ['', '}  // namespace zendra', '']
 
-    for name, lines in (('lemma_rules.h', rules), ('diminutive_form_codes.h', dim)):
-        with open(os.path.join(out_dir, name), 'w', encoding='utf-8') as f:
+    for folder, name, lines in ((out_dir, 'lemma_rules.h', rules),
+                                (dim_dir, 'diminutive_form_codes.h', dim)):
+        with open(os.path.join(folder, name), 'w', encoding='utf-8') as f:
             f.write('\n'.join(lines))
 
 

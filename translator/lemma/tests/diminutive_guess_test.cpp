@@ -7,7 +7,8 @@
 
 #include "foundation/text_literal.h"
 #include "lemma_fixture.h"
-#include "translator/lemma/diminutive_form_codes.h"
+#include "analysis_pl/diminutive_form_codes.h"
+#include "analysis_pl/diminutive_search.h"
 
 namespace zendra {
 namespace {
