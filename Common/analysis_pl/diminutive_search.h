@@ -41,8 +41,8 @@ class TDiminutiveSearch {
   // The readings of Candidate whose form code is in FormCodes and whose base
   // form is a noun of a gender in Genders; FoundGenders := the genders of
   // their first such sub-records. False at once for an empty Genders.
-  bool FindNounBaseForm(const std::string& Candidate, const TCharSet& FormCodes,
-                        TGenderSet Genders, TGenderSet& FoundGenders);
+  bool FindNounBaseForm(const std::string& Candidate, const TCharSet& FormCodes, TGenderSet Genders,
+                        TGenderSet& FoundGenders);
   // The base noun of the first irregular diminutive that Stem, Stem + "k",
   // + "ek", + "ka" or + "ko" is; false when none is.
   bool LookupDiminutivePair(const std::string& Stem, TGenderSet& FoundGenders);

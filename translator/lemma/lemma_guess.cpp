@@ -23,9 +23,7 @@ using derivation_rules::TEndingClass;
 namespace {
 
 // A required type 81 admits the adjective forms 81 and 92 alike.
-TCharSet RequiredTypes(int Type) {
-  return Type == 81 ? TCharSet::Of(81, 92) : TCharSet::Of(Type);
-}
+TCharSet RequiredTypes(int Type) { return Type == 81 ? TCharSet::Of(81, 92) : TCharSet::Of(Type); }
 
 std::string WithEnding(std::string_view Word, std::string_view Ending,
                        std::string_view Replacement) {
@@ -130,9 +128,9 @@ class TGuess {
       return Look(WithEnding(Stem, "i", "y"), Allowed, NewType) ||
              Look(Stem + "e", Allowed, NewType) || Look(Stem, Allowed, NewType);
     const auto vowel = [](char c) { return EnglishVowels.find(c) != std::string_view::npos; };
-    const bool stemFirst = (n > 0 && std::string_view("wxyaeiou").find(Stem[n - 1]) !=
-                                         std::string_view::npos) ||
-                           (n >= 2 && IsLetter(Stem[n - 2]) && !vowel(Stem[n - 2]));
+    const bool stemFirst =
+        (n > 0 && std::string_view("wxyaeiou").find(Stem[n - 1]) != std::string_view::npos) ||
+        (n >= 2 && IsLetter(Stem[n - 2]) && !vowel(Stem[n - 2]));
     if (stemFirst) return Look(Stem, Allowed, NewType) || Look(Stem + "e", Allowed, NewType);
     return Look(Stem + "e", Allowed, NewType) || Look(Stem, Allowed, NewType);
   }
@@ -175,8 +173,8 @@ void GuessPolishLemma(TTransSlownikOdwolan& References, std::string_view WordTex
     GuessPolishLemma(References, Word.substr(3), VariantFlag, NoPrefix, Lemma);
 }
 
-void GuessEnglishLemma(TTransSlownikOdwolan& References, std::string_view WordText, bool VariantFlag,
-                       std::string& Lemma) {
+void GuessEnglishLemma(TTransSlownikOdwolan& References, std::string_view WordText,
+                       bool VariantFlag, std::string& Lemma) {
   const std::string Word(WordText);
   Lemma.clear();
   if (Word.size() < 2) return;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "foundation/text_literal.h"
-#include "lemma_fixture.h"
 #include "analysis_pl/diminutive_form_codes.h"
 #include "analysis_pl/diminutive_search.h"
+#include "foundation/text_literal.h"
+#include "lemma_fixture.h"
 
 namespace zendra {
 namespace {

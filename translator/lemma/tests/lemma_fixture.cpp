@@ -12,7 +12,8 @@ TDictionaries Dictionaries(TLangIndex Source) {
   const bool polish = Source == kLangPolish;
   const std::string dir = ZENDRA_LEMMA_FIXTURE;
   TDictionaries d;
-  d.MainLines = dicttest::LoadCompiledFixture((dir + (polish ? "poleng3.sg" : "engpol3.sg")).c_str());
+  d.MainLines =
+      dicttest::LoadCompiledFixture((dir + (polish ? "poleng3.sg" : "engpol3.sg")).c_str());
   d.FormLines = dicttest::LoadCompiledFixture((dir + (polish ? "pol3.so" : "eng3.so")).c_str());
   d.Main = polish ? maintest::PolishEnglishMain() : maintest::EnglishPolishMain();
   d.Main->SetLines(d.MainLines.get());
