@@ -72,13 +72,15 @@ TEST(GuessPolishLemma, WithoutPrefixRemovalOnlyTheEndingRulesRun) {
 
 TEST(GuessEnglishLemma, TriesTheSpellingsOfEachEndingInOrder) {
   const lemmatest::TDictionaries d = lemmatest::Dictionaries(kLangEnglish);
-  // The fixture lists "runn", "mak" and "walke" too: the order decides.
+  // The fixture lists "runn", "mak", "walke" and "happi" too: the order
+  // decides.
   const TCase cases[] = {
       {"running", "run", "run:41"},
       {"making", "make", "make:41"},
       {"walking", "walk", "walk:41"},
       {"happier", "happy", "happy:28"},
-      {"happily", "happy", "happy:99"},
+      {"happily", "happi", "happi:99"},
+      {"busily", "busy", "busy:99"},
       {"cat's", "cat", "cat:65"},
       {"cats'", "cat", "cat:66"},
       {"cats", "cat", "cat:15"},
