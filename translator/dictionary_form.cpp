@@ -1,6 +1,7 @@
 // The dictionary window's components, creation, settings handlers, tray
 // icon, close and exit, and the user-dictionary broadcast.
 #include "translator/dictionary_form.h"
+#include "translator/lemma_slots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,7 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* Parent)
   setObjectName(QStringLiteral("frmSlownikZew"));
   BuildComponents();
   FormCreate();
+  ConnectLemmaGuesses(Slots);
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() {

@@ -27,6 +27,7 @@
 #include "foundation/wide_text.h"
 #include "translator/dictionary_form.h"
 #include "translator/flag_scope.h"
+#include "translator/lemma_slots.h"
 #include "translator/main_form.h"
 #include "translator/options/options_dialog.h"
 #include "translator/working_modes.h"
@@ -87,6 +88,7 @@ void SelectRange(QTextEdit* Pane, int Start, int Length) {
 }  // namespace
 
 void TfrmMain::ConnectMessageHook() {
+  ConnectLemmaGuesses(Slots);
   eventWatches_ = {new TAppEvents(*this), new TSourceMouseWatch(*this, redTop->viewport())};
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState State) {
     if (State == Qt::ApplicationActive) AppEventsActivate();

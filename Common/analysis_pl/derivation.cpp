@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "analysis_pl/derivation_rules.h"
+#include "analysis_pl/diminutive_search.h"
 #include "analysis_pl/diminutive_tables.h"
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/utterance_pl.h"
@@ -46,20 +47,6 @@ constexpr int kOscBaseClass = 17;
 // The nominative classes of a base noun; every denominal paradigm admits them.
 constexpr TWordClassSet kNominativeClasses =
     TWordClassSet{1, 44, 58, 59, 181} | TWordClassSet::Range(14, 21) | TWordClassSet::Range(51, 53);
-constexpr TWordClassSet kGenitiveClasses =
-    TWordClassSet{2, 40, 182} | TWordClassSet::Range(14, 16) | TWordClassSet::Range(22, 32) |
-    TWordClassSet::Range(44, 46);
-// Classes of a feminine or neuter base noun the diminutive's stem is itself.
-constexpr TWordClassSet kBareStemClasses = TWordClassSet{16, 26, 27, 29, 45, 49, 55, 68, 69, 71} |
-                                           TWordClassSet::Range(41, 43) |
-                                           TWordClassSet::Range(51, 53);
-
-// A set of the genders 0..4.
-using TGenders = unsigned;
-constexpr TGenders kAllGenders = 0x1F;
-constexpr TGenders kMasculine = 0x07;
-constexpr TGenders kFeminine = 0x08;
-constexpr TGenders kNeuter = 0x10;
 
 bool EndsWithLonger(std::string_view Form, std::string_view Ending, bool CaseSensitive = true) {
   return Ending.size() < Form.size() && EndsWith(Form, Ending, CaseSensitive);
@@ -318,146 +305,28 @@ void TWypowiedzeniePl::AnalyseDeadjectivalAdverbs() {
 
 namespace {
 
-// The genders the diminutive's own ending admits for its base noun.
-TGenders GendersOfEnding(std::string_view Ending) {
-  if (Ending == "kowi") return kMasculine;
-  if (Ending == "ki") return kMasculine | kFeminine;
-  if (Ending == "ku" || Ending == "kiem") return kMasculine | kNeuter;
-  if (Ending == "kę"_cp1250 || Ending == "ką"_cp1250 || Ending == "ce") return kFeminine;
-  if (Ending == "ko") return kFeminine | kNeuter;
-  return kAllGenders;
-}
-
-// The noun B whose references and main-dictionary entry a diminutive is
-// read through.
-class TBaseNounSearch {
- public:
-  explicit TBaseNounSearch(TWypSlowoPl& Word) : Word_(Word) {}
-
-  // References of B with a class of Classes whose headword is a noun of a
-  // gender of Genders; whether any was found (then they are kept).
-  bool Find(const std::string& B, const TWordClassSet& Classes, TGenders Genders) {
-    Found_.Clear();
-    FoundGenders_ = 0;
-    if (Genders == 0 || B.empty()) return false;
-    TZnajdzOpcje options;
-    InitSearchOptions(B, Word_.CapitalFlag != 0, options, Word_.Context.Settings());
-    TTransSlownikOdwolan& forms = TransReferenceDictionary();
-    if (!forms.FindReferencesOfKinds(options, Classes.Codes, {}, 0, 0, 0, 0, false)) return false;
-    TOdwolania found;
-    found.Assign(forms.References);
-    for (int r = 0; r < found.Count(); ++r) {
-      const TOdwolanie& reference = *found.At(r);
-      const int gender = NounGender(reference.Target, Genders);
-      if (gender < 0) continue;
-      FoundGenders_ |= 1u << gender;
-      *Found_.Get(Found_.Add()) = reference;
-    }
-    return Found_.Count() > 0;
-  }
-
-  // Ek/k: the diminutive's "ek" or "k" dropped or replaced, each form looked
-  // for with the classes and genders it would have as the base noun.
-  bool FindEkK(const std::string& T, TGenders Genders) {
-    const std::string stem = WithoutEnding(T, T.ends_with("ek") ? "ek" : "k");
-    return Find(stem, kBareStemClasses, Genders & (kFeminine | kNeuter)) ||
-           Find(stem, kNominativeClasses, Genders & kMasculine) ||
-           Find(stem + "a", kGenitiveClasses, Genders & kMasculine) ||
-           Find(stem + "a", kNominativeClasses, Genders & kFeminine) ||
-           Find(stem + "u", kGenitiveClasses, Genders & kMasculine) ||
-           Find(stem + "o", kNominativeClasses, Genders & kNeuter);
-  }
-
-  // The genitive of a masculine noun of Stem ("a", "u"; WithI "ia", "iu" too).
-  bool FindGenitive(const std::string& Stem, bool WithI) {
-    for (std::string_view e : {"a", "u", "ia", "iu"}) {
-      if (!WithI && e.size() > 1) break;
-      if (Find(Stem + std::string(e), kGenitiveClasses, kMasculine)) return true;
-    }
-    return false;
-  }
-
-  // The class of the diminutive's form by the lowest gender found (0 of the
-  // row is none, read as 16), and the readings of the kept references.
-  void TakeReadings(const TZdrobnienieKoncowkaInfo& Row) {
-    int lowest = 0;
-    while ((FoundGenders_ & (1u << lowest)) == 0) ++lowest;
-    const int classCode = Row.FormCodes[lowest] == 0 ? 16 : Row.FormCodes[lowest];
-    TTransSlownikGlowny& main = TransMainDictionary();
-    for (int r = 0; r < Found_.Count(); ++r) {
-      const TOdwolanie& reference = *Found_.At(r);
-      int index = 0;
-      const TTransSlownikSlowo* entry = FindPlainEntry(main, reference.Target, index);
-      if (entry == nullptr || entry->Subrecords.Count() == 0) continue;
-      TZnaczenie& m =
-          AddEntryMeaning(Word_.Meanings, DictKindMain, reference.Target, index, *entry);
-      m.ClassCode = classCode;
-      m.PartOfSpeech = PartOfSpeechOfClass(static_cast<TWordClass>(classCode), kLangPolish);
-      m.Weight = reference.Weight;
-    }
-    Word_.AddFeature(kFeatDiminutive);
-    Word_.SetClass(classCode);
-    Word_.PrepareMeanings();
-    Word_.DeriveMeaningFeatures();
-  }
-
- private:
-  // The gender of the first noun sub-record of Headword's main entry whose
-  // gender is in Genders; -1 none.
-  static int NounGender(const std::string& Headword, TGenders Genders) {
+// The readings of the base nouns the search left in the reference list, as
+// readings of the diminutive's own form.
+void TakeDiminutiveReadings(TWypSlowoPl& Word, const TZdrobnienieKoncowkaInfo& Row,
+                            TGenderSet Found) {
+  const int classCode = DiminutiveFormCode(Row, Found);
+  TOdwolania found;
+  found.Assign(TransReferenceDictionary().References);
+  TTransSlownikGlowny& main = TransMainDictionary();
+  for (int r = 0; r < found.Count(); ++r) {
+    const TOdwolanie& reference = *found.At(r);
     int index = 0;
-    const TTransSlownikSlowo* entry = FindPlainEntry(TransMainDictionary(), Headword, index);
-    if (entry == nullptr) return -1;
-    for (int s = 0; s < entry->Subrecords.Count(); ++s) {
-      const std::string& code = entry->Subrecords.Item(s)->ClassCode;
-      if (PartOfSpeechOfCode(code, kLangPolish, false, false) != kPosNoun) continue;
-      const int gender = GenderOfCode(code, kLangPolish, true);
-      if (gender <= 4 && (Genders & (1u << gender)) != 0) return gender;
-    }
-    return -1;
+    const TTransSlownikSlowo* entry = FindPlainEntry(main, reference.Target, index);
+    if (entry == nullptr || entry->Subrecords.Count() == 0) continue;
+    TZnaczenie& m = AddEntryMeaning(Word.Meanings, DictKindMain, reference.Target, index, *entry);
+    m.ClassCode = classCode;
+    m.PartOfSpeech = PartOfSpeechOfClass(static_cast<TWordClass>(classCode), kLangPolish);
+    m.Weight = reference.Weight;
   }
-
-  TWypSlowoPl& Word_;
-  TOdwolania Found_;
-  TGenders FoundGenders_ = 0;
-};
-
-// The base search of a diminutive with stem S and T = S + "k" (S without a
-// final "e"), in the fixed order; whether a base noun was found.
-bool FindBaseNoun(TBaseNounSearch& Search, const std::string& S, const std::string& T,
-                  std::string_view Ending) {
-  for (const TDiminutivePair& pair : IrregularDiminutives) {
-    const std::string_view d = pair.Diminutive;
-    if (d == S || d == S + "k" || d == S + "ek" || d == S + "ka" || d == S + "ko") {
-      if (Search.Find(std::string(pair.BaseNoun), kNominativeClasses, kAllGenders)) return true;
-      break;
-    }
-  }
-  std::string alt;
-  // -ik, -yk: the genitive of a masculine noun, of the stem as it is and
-  // after each set of alternations.
-  for (const std::string_view suffix : {"ik", "yk"}) {
-    if (!T.ends_with(suffix)) continue;
-    const bool ik = suffix == "ik";
-    const std::string stem = WithoutEnding(T, suffix);
-    if (Search.FindGenitive(stem, ik)) return true;
-    for (std::string_view rules :
-         ik ? std::initializer_list<std::string_view>{kIkAlternations, kIkAlternations2}
-            : std::initializer_list<std::string_view>{kYkAlternations})
-      if (ReplaceSuffixByRules(stem, rules, alt, true) && Search.FindGenitive(alt, false))
-        return true;
-    return false;
-  }
-  // -ek and any other -k.
-  const bool ek = T.ends_with("ek");
-  const TGenders genders = ek ? kAllGenders : GendersOfEnding(Ending);
-  const std::string_view tail = ek ? "ek" : "k";
-  if (Search.FindEkK(T, genders)) return true;
-  for (std::string_view rules : {kKAlternations, kKAlternations2})
-    if (ReplaceSuffixByRules(S, rules, alt, true) &&
-        Search.FindEkK(alt + std::string(tail), genders))
-      return true;
-  return ReplaceSuffixByRules(S, kEczDropped, alt, true) && Search.FindEkK(alt + "ek", kAllGenders);
+  Word.AddFeature(kFeatDiminutive);
+  Word.SetClass(classCode);
+  Word.PrepareMeanings();
+  Word.DeriveMeaningFeatures();
 }
 
 }  // namespace
@@ -471,11 +340,12 @@ void TWypowiedzeniePl::AnalyseDiminutives() {
     const TZdrobnienieKoncowkaInfo* row = FirstRowEnding(
         DiminutiveEndings, [&](std::string_view E) { return EndsWith(word.Form, E, true); });
     if (row == nullptr) continue;
-    std::string stem = WithoutEnding(word.Form, row->Ending);
-    const std::string t = stem + "k";
-    if (stem.ends_with('e')) stem.pop_back();
-    TBaseNounSearch search(word);
-    if (FindBaseNoun(search, stem, t, row->Ending)) search.TakeReadings(*row);
+    // The candidates are looked up with the word's capital flag.
+    TZnajdzOpcje options;
+    InitSearchOptions({}, word.CapitalFlag != 0, options, word.Context.Settings());
+    TDiminutiveSearch search(TransReferenceDictionary(), TransMainDictionary(), options);
+    TGenderSet found = 0;
+    if (search.FindBase(*row, word.Form, found)) TakeDiminutiveReadings(word, *row, found);
   }
 }
 
