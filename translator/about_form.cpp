@@ -49,19 +49,47 @@ Qt::KeyboardModifiers HeldModifiers(const QKeyEvent& Key) {
   Qt::KeyboardModifiers held = Key.modifiers() & ~Qt::KeypadModifier;
   Qt::KeyboardModifier own = Qt::NoModifier;
   switch (Key.key()) {
-    case Qt::Key_Shift: own = Qt::ShiftModifier; break;
-    case Qt::Key_Control: own = Qt::ControlModifier; break;
-    case Qt::Key_Alt: own = Qt::AltModifier; break;
-    case Qt::Key_Meta: own = Qt::MetaModifier; break;
-    default: return held;
+    case Qt::Key_Shift:
+      own = Qt::ShiftModifier;
+      break;
+    case Qt::Key_Control:
+      own = Qt::ControlModifier;
+      break;
+    case Qt::Key_Alt:
+      own = Qt::AltModifier;
+      break;
+    case Qt::Key_Meta:
+      own = Qt::MetaModifier;
+      break;
+    default:
+      return held;
   }
   return Key.type() == QEvent::KeyPress ? held | own : held & ~own;
 }
 
+// A word-wrapped label of plain text.
+QLabel* TextLabel(const char* Name, QWidget* Owner) {
+  auto* label = Named<QLabel>(Name, Owner);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// The centred OK button under a window's text: the default button, and its
+// cancel button too, since Escape rejects a dialog.
+QPushButton* OkButton(QDialog& Owner, QBoxLayout& Layout) {
+  auto* button = Named<QPushButton>("btnOK", &Owner);
+  button->setText(QStringLiteral("OK"));
+  button->setDefault(true);
+  Layout.addWidget(button, 0, Qt::AlignHCenter);
+  QObject::connect(button, &QPushButton::clicked, &Owner, &QDialog::accept);
+  return button;
+}
+
 }  // namespace
 
-std::string AboutText(std::string_view Product, std::string_view ModeCaption, int Major,
-                      int Minor, int Release) {
+std::string AboutText(std::string_view Product, std::string_view ModeCaption, int Major, int Minor,
+                      int Release) {
   const std::string caption(ModeCaption);
   const std::string version =
       Release != 0 ? Format("%s  %s %d.%d.%d", caption.c_str(), "wersja", Major, Minor, Release)
@@ -90,18 +118,11 @@ TfrmInfo::TfrmInfo(QWidget* Parent) : QDialog(Parent) {
   imgLogo->setFixedSize(kLogoSize, kLogoSize);
   imgLogo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   row->addWidget(imgLogo, 0, Qt::AlignTop);
-  lblInfo = Named<QLabel>("lblInfo", this);
-  lblInfo->setWordWrap(true);
-  lblInfo->setTextFormat(Qt::PlainText);
+  lblInfo = TextLabel("lblInfo", this);
   row->addWidget(lblInfo, 1);
   outer->addLayout(row);
-  btnOK = Named<QPushButton>("btnOK", this);
-  btnOK->setText(QStringLiteral("OK"));
-  btnOK->setDefault(true);
-  outer->addWidget(btnOK, 0, Qt::AlignHCenter);
+  btnOK = OkButton(*this, *outer);
   resize(360, 160);
-  // OK is both the default and the cancel button: Escape rejects a QDialog.
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   // Key preview: the form sees every key before its controls.
   for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(imgLogo),
                      static_cast<QWidget*>(lblInfo), static_cast<QWidget*>(btnOK)})
@@ -157,17 +178,11 @@ TfrmFun::TfrmFun(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmFun"));
   auto* outer = new QVBoxLayout(this);
-  lblFun = Named<QLabel>("lblFun", this);
+  lblFun = TextLabel("lblFun", this);
   lblFun->setAlignment(Qt::AlignCenter);
-  lblFun->setWordWrap(true);
-  lblFun->setTextFormat(Qt::PlainText);
   outer->addWidget(lblFun, 1);
-  btnOK = Named<QPushButton>("btnOK", this);
-  btnOK->setText(QStringLiteral("OK"));
-  btnOK->setDefault(true);
-  outer->addWidget(btnOK, 0, Qt::AlignHCenter);
+  btnOK = OkButton(*this, *outer);
   resize(300, 150);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   handlerId_ = Settings().AddInterfaceHandler([this] { ApplyInterfaceFont(); });
 }
 

@@ -20,8 +20,8 @@ struct THeapFigures;
 // The about text (engine text, 1250, lines ending in CR LF): the product's
 // name, an empty line, "<mode caption>  wersja <major>.<minor>[.<release>]"
 // (the release left out when 0), an empty line.
-std::string AboutText(std::string_view Product, std::string_view ModeCaption, int Major,
-                      int Minor, int Release);
+std::string AboutText(std::string_view Product, std::string_view ModeCaption, int Major, int Minor,
+                      int Release);
 
 // The four labelled heap figures, an empty line after the second, each line
 // ending in CR LF (engine text, 1250).

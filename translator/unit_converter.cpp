@@ -1,24 +1,22 @@
 #include "translator/unit_converter.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "configuration/settings.h"
 #include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
 #include "translator/named.h"
+#include "translator/options/radio_group.h"
 #include "translator/unit_tables.h"
 #include "translator/window_fonts.h"
 
@@ -53,20 +51,21 @@ std::optional<double> ReadUnitNumber(const QString& Text, const QLocale& Locale)
 }
 
 QString FormatUnitNumber(double Value, const QLocale& Locale) {
-  const int integers = IntegerDigits(Value);
+  const int integers = std::isfinite(Value) ? IntegerDigits(Value) : kPrecision + 1;
   if (integers > kPrecision) return Locale.toString(Value, 'g', kPrecision);
   // One rounding, to 9 significant digits or 4 decimals, whichever keeps
   // fewer; the decimals then padded with zeros.
   const int decimals = std::min(kDecimals, kPrecision - integers);
-  const QString digits = QString::number(QString::number(Value, 'f', decimals).toDouble(), 'f', kDecimals);
+  const double rounded = QString::number(Value, 'f', decimals).toDouble();
+  const QString digits = QString::number(rounded, 'f', kDecimals);
   const qsizetype point = digits.indexOf(QLatin1Char('.'));
   QString whole = digits.left(point);
-  // A separator after every third digit from the point, as the float
-  // formatting of the number format does, whatever the locale's least
-  // grouping.
+  // A separator between every three digits of the whole part, also where
+  // the locale would leave a short number ungrouped ("1 609,3440").
   if (!(Locale.numberOptions() & QLocale::OmitGroupSeparator)) {
     const qsizetype first = whole.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (qsizetype at = whole.size() - 3; at > first; at -= 3) whole.insert(at, Locale.groupSeparator());
+    for (qsizetype at = whole.size() - 3; at > first; at -= 3)
+      whole.insert(at, Locale.groupSeparator());
   }
   return whole + Locale.decimalPoint() + digits.mid(point + 1);
 }
@@ -74,18 +73,18 @@ QString FormatUnitNumber(double Value, const QLocale& Locale) {
 TfrmKonwJedn::TfrmKonwJedn(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("frmKonwJedn"));
   auto* outer = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  outer->addLayout(top);
 
-  rgJedn = Named<QGroupBox>("rgJedn", this);
-  auto* items = new QHBoxLayout(rgJedn);
-  categories_ = new QButtonGroup(this);
-  for (int i = 0; i < kUnitCategoryCount; ++i) {
-    const std::string name = "rgJednItem" + std::to_string(i);
-    rgJednItems[i] = Named<QRadioButton>(name.c_str(), rgJedn);
-    categories_->addButton(rgJednItems[i], i);
-    items->addWidget(rgJednItems[i]);
-  }
-  rgJednItems[0]->setChecked(true);
-  outer->addWidget(rgJedn);
+  rgJedn = Named<TRadioGroup>("rgJedn", this);
+  rgJedn->setFixedSize(
+      150, TRadioGroup::kFirstItemTop + kUnitCategoryCount * TRadioGroup::kItemStep + 8);
+  QStringList categories;
+  for (int text : kCategoryTexts) categories << UiText(text, kLangPolish);
+  rgJedn->SetItems(categories);
+  rgJedn->SetItemIndex(0);
+  rgJedn->OnClick = [this] { rgJednClick(); };
+  top->addWidget(rgJedn);
 
   auto* grid = new QGridLayout;
   Liczba = Named<QLineEdit>("Liczba", this);
@@ -99,19 +98,18 @@ TfrmKonwJedn::TfrmKonwJedn(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   grid->addWidget(Wynik, 1, 0);
   grid->addWidget(cmbJednostki2, 1, 1);
   grid->setColumnStretch(1, 1);
-  outer->addLayout(grid);
+  top->addLayout(grid, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   btnZamknij = Named<QPushButton>("btnZamknij", this);
   buttons->addWidget(btnZamknij);
   outer->addLayout(buttons);
-  resize(420, 170);
+  resize(460, 170);
 
   connect(Liczba, &QLineEdit::textChanged, this, [this] { ObliczClick(); });
   for (QComboBox* box : {cmbJednostki1, cmbJednostki2})
     connect(box, &QComboBox::currentIndexChanged, this, [this] { ObliczClick(); });
-  connect(categories_, &QButtonGroup::idClicked, this, [this] { rgJednClick(); });
   connect(btnZamknij, &QPushButton::clicked, this, [this] { btnZamknijClick(); });
   // The close button is the window's cancel button.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -128,7 +126,7 @@ void TfrmKonwJedn::FormCreate() {
   FillUnits(kLangPolish);
 }
 
-int TfrmKonwJedn::Category() const { return std::max(categories_->checkedId(), 0); }
+int TfrmKonwJedn::Category() const { return std::max(rgJedn->ItemIndex(), 0); }
 
 void TfrmKonwJedn::FillUnits(TLangIndex Lang) {
   for (QComboBox* box : {cmbJednostki1, cmbJednostki2}) {
@@ -152,8 +150,8 @@ void TfrmKonwJedn::ObliczClick() {
     return;
   }
   if (*number <= 0) return;
-  const std::optional<double> result =
-      ConvertUnits(Category(), cmbJednostki1->currentIndex(), cmbJednostki2->currentIndex(), *number);
+  const std::optional<double> result = ConvertUnits(Category(), cmbJednostki1->currentIndex(),
+                                                    cmbJednostki2->currentIndex(), *number);
   if (!result || !std::isfinite(*result)) return;
   Wynik->setText(FormatUnitNumber(*result, locale));
 }
@@ -168,7 +166,9 @@ void TfrmKonwJedn::ApplyInterfaceTexts() {
   UseInterfaceFont(this);
   setWindowTitle(UiText(1031));
   rgJedn->setTitle(UiText(1032));
-  for (int i = 0; i < kUnitCategoryCount; ++i) rgJednItems[i]->setText(UiText(kCategoryTexts[i]));
+  QStringList categories;
+  for (int text : kCategoryTexts) categories << UiText(text);
+  rgJedn->SetItems(categories);
   FillUnits(Settings().JezykInterfejsu);
   // The old result was for the units before the refill.
   ObliczClick();

@@ -13,14 +13,13 @@
 
 #include "foundation/lang_types.h"
 
-class QButtonGroup;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace zendra {
+
+class TRadioGroup;
 
 // The number typed: ',' and '.' both stand for the decimal separator of
 // Locale. None when the text is empty or no finite number.
@@ -47,8 +46,7 @@ class TfrmKonwJedn : public QWidget {
   // The chosen category (0 length .. 3 mass).
   int Category() const;
 
-  QGroupBox* rgJedn;
-  QRadioButton* rgJednItems[4];
+  TRadioGroup* rgJedn;
   QLineEdit* Liczba;
   QComboBox* cmbJednostki1;
   QComboBox* cmbJednostki2;
@@ -62,7 +60,6 @@ class TfrmKonwJedn : public QWidget {
   void FormCreate();
   void FormShow();
 
-  QButtonGroup* categories_;
   std::uint64_t handlerId_ = 0;
 };
 

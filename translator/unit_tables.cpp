@@ -65,7 +65,9 @@ std::string_view UnitName(const TUnitRow& Unit, TLangIndex Lang) {
 
 std::optional<double> ConvertUnits(int Category, int From, int To, double Value) {
   const std::span<const TUnitRow> units = UnitTable(Category);
-  const auto in = [&](int Unit) { return Unit >= 0 && static_cast<std::size_t>(Unit) < units.size(); };
+  const auto in = [&](int Unit) {
+    return Unit >= 0 && static_cast<std::size_t>(Unit) < units.size();
+  };
   if (!in(From) || !in(To)) return std::nullopt;
   return units[static_cast<std::size_t>(From)].Factor / units[static_cast<std::size_t>(To)].Factor *
          Value;

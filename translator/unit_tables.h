@@ -12,9 +12,9 @@
 namespace zendra {
 
 struct TUnitRow {
-  std::string_view Polish;   // engine text (1250)
+  std::string_view Polish;  // engine text (1250)
   std::string_view English;
-  double Factor;             // the unit in the category's base unit
+  double Factor;  // the unit in the category's base unit
 };
 
 inline constexpr int kUnitCategoryCount = 4;

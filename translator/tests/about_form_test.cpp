@@ -1,5 +1,7 @@
 // The about box of the program as it starts, and the hidden gesture on its
 // logo that opens the heap's memory figures.
+#include "translator/about_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 
 #include "foundation/text_literal.h"
 #include "program_fixture.h"
-#include "translator/about_form.h"
 #include "translator/heap_figures.h"
 
 namespace zendra {
@@ -29,9 +30,10 @@ TEST(AboutText, TheReleaseShowsOnlyWhenNotZero) {
 }
 
 TEST(HeapStatsText, FourLabelledLinesEndingInCrLf) {
-  EXPECT_EQ(HeapStatsText({1234, 56, 789012, 3456}),
-            std::string("Pamięć zajęta: 1234\r\nPamięć wolna: 56\r\n\r\n"
-                        "Pamięć zajęta (system): 789012\r\nPamięć wolna (system): 3456\r\n"_cp1250));
+  EXPECT_EQ(
+      HeapStatsText({1234, 56, 789012, 3456}),
+      std::string("Pamięć zajęta: 1234\r\nPamięć wolna: 56\r\n\r\n"
+                  "Pamięć zajęta (system): 789012\r\nPamięć wolna (system): 3456\r\n"_cp1250));
 }
 
 class AboutBoxTest : public testing::ProgramTest {
@@ -107,8 +109,9 @@ TEST_F(AboutBoxTest, OnlyShiftAndAltHeldThenALogoClickOpenTheStatistics) {
     // A request is used once.
     EXPECT_EQ(StatsOpened([] { QTest::mouseClick(frmInfo->imgLogo, Qt::LeftButton); }), 0);
   }
-  EXPECT_EQ(Shown, QString::fromUtf8("Pamięć zajęta: 1234\nPamięć wolna: 56\n\n"
-                                     "Pamięć zajęta (system): 789012\nPamięć wolna (system): 3456\n"));
+  EXPECT_EQ(Shown,
+            QString::fromUtf8("Pamięć zajęta: 1234\nPamięć wolna: 56\n\n"
+                              "Pamięć zajęta (system): 789012\nPamięć wolna (system): 3456\n"));
 }
 
 TEST_F(AboutBoxTest, ReleasingAKeyOrShowingAgainDropsTheRequest) {

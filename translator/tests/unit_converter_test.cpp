@@ -1,6 +1,8 @@
 // The unit converter as the user drives it: a number typed, two units and a
 // category chosen, under the Polish and the C locale and in both interface
 // languages.
+#include "translator/unit_converter.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,7 +13,7 @@
 
 #include "configuration/settings.h"
 #include "program_fixture.h"
-#include "translator/unit_converter.h"
+#include "translator/options/radio_group.h"
 
 namespace zendra {
 namespace {
@@ -33,7 +35,7 @@ class UnitConverterTest : public testing::ProgramTest {
   }
   static TfrmKonwJedn& W() { return *frmKonwJedn; }
   static QString Convert(int Category, int From, int To, const QString& Number) {
-    W().rgJednItems[Category]->click();
+    W().rgJedn->Button(Category)->click();
     W().cmbJednostki1->setCurrentIndex(From);
     W().cmbJednostki2->setCurrentIndex(To);
     W().Liczba->setText(Number);
@@ -59,20 +61,21 @@ TEST_F(UnitConverterTest, ConvertsWithTheLocalesSeparatorsAndNineDigits) {
     const char* Expected;  // ' ' stands for the locale's group separator
   };
   const Case cases[] = {
-      {kLength, 4, 0, "1", "0,9144"},                 // yard -> metre, 0.9143992 rounded
-      {kArea, 3, 1, "1", "40,4686"},                  // acre -> are
-      {kLength, 7, 1, "1", "160 934,4000"},           // land mile -> centimetre
-      {kLength, 7, 0, "1", "1 609,3440"},             // land mile -> metre
-      {kLength, 3, 2, "2.5", "30,0000"},              // foot -> inch
+      {kLength, 4, 0, "1", "0,9144"},        // yard -> metre, 0.9143992 rounded
+      {kArea, 3, 1, "1", "40,4686"},         // acre -> are
+      {kLength, 7, 1, "1", "160 934,4000"},  // land mile -> centimetre
+      {kLength, 7, 0, "1", "1 609,3440"},    // land mile -> metre
+      {kLength, 3, 2, "2.5", "30,0000"},     // foot -> inch
       {kLength, 3, 2, "2,5", "30,0000"},
-      {kLength, 6, 2, "100", "7 296 240,1600"},       // 9 significant digits only
-      {kMass, 5, 1, "1", "0,2000"},                   // carat -> gram
-      {kCapacity, 1, 0, "1", "4,5460"},               // gallon (UK) -> litre
+      {kLength, 6, 2, "100", "7 296 240,1600"},  // 9 significant digits only
+      {kMass, 5, 1, "1", "0,2000"},              // carat -> gram
+      {kCapacity, 1, 0, "1", "4,5460"},          // gallon (UK) -> litre
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Number);
     SCOPED_TRACE(c.Expected);
-    EXPECT_EQ(Convert(c.Category, c.From, c.To, QString::fromLatin1(c.Number)), Grouped(c.Expected));
+    EXPECT_EQ(Convert(c.Category, c.From, c.To, QString::fromLatin1(c.Number)),
+              Grouped(c.Expected));
   }
 }
 
@@ -88,8 +91,8 @@ TEST_F(UnitConverterTest, NoResultForNoPositiveNumberAndTheEditRefocusedForNoNum
     const char* Number;
     bool Refocused;
   };
-  const Case cases[] = {{"0", false},   {"-1", false},   {"", false},
-                        {"abc", true},  {"1,2,3", true}, {"1e999", true}};
+  const Case cases[] = {{"0", false},  {"-1", false},   {"", false},
+                        {"abc", true}, {"1,2,3", true}, {"1e999", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Number);
     Convert(kLength, 4, 0, "1");
@@ -103,7 +106,7 @@ TEST_F(UnitConverterTest, NoResultForNoPositiveNumberAndTheEditRefocusedForNoNum
 
 TEST_F(UnitConverterTest, ACategoryChangeResetsBothUnitsAndRecomputes) {
   Convert(kLength, 4, 6, "1");
-  W().rgJednItems[kMass]->click();
+  W().rgJedn->Button(kMass)->click();
   EXPECT_EQ(W().cmbJednostki1->currentIndex(), 0);
   EXPECT_EQ(W().cmbJednostki2->currentIndex(), 0);
   EXPECT_EQ(W().cmbJednostki1->count(), 6);
@@ -123,14 +126,14 @@ TEST_F(UnitConverterTest, TheInterfaceLanguageNamesTheUnitsAndCategories) {
   EXPECT_EQ(Items(W().cmbJednostki2).value(6), QString::fromUtf8("mila morska amerykańska"));
   Settings().SetInterfaceLanguage(kLangEnglish);
   EXPECT_EQ(W().windowTitle(), QStringLiteral("Measure units converter"));
-  EXPECT_EQ(W().rgJednItems[kCapacity]->text(), QStringLiteral("capacity"));
+  EXPECT_EQ(W().rgJedn->Button(kCapacity)->text(), QStringLiteral("capacity"));
   EXPECT_EQ(Items(W().cmbJednostki1),
             QStringList({"metre", "centimetre", "inch", "foot", "yard", "nautical mile (UK)",
                          "nautical mile (US)", "land mile"}));
-  W().rgJednItems[kArea]->click();
+  W().rgJedn->Button(kArea)->click();
   EXPECT_EQ(Items(W().cmbJednostki2), QStringList({"square metre", "are", "hektare", "acre"}));
   Settings().SetInterfaceLanguage(kLangPolish);
-  EXPECT_EQ(W().rgJednItems[kCapacity]->text(), QString::fromUtf8("objętość"));
+  EXPECT_EQ(W().rgJedn->Button(kCapacity)->text(), QString::fromUtf8("objętość"));
   EXPECT_EQ(Items(W().cmbJednostki1), QStringList({"metr kwadratowy", "ar", "hektar", "akr"}));
 }
 
