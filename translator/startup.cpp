@@ -14,6 +14,7 @@
 #include "foundation/hot_keys.h"
 #include "foundation/product_identity.h"
 #include "foundation/window_broadcast.h"
+#include "translator/about_form.h"
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
@@ -27,6 +28,7 @@
 #include "translator/sentence_archive_window.h"
 #include "translator/settings_storage.h"
 #include "translator/synchronize_qt.h"
+#include "translator/unit_converter.h"
 #include "translator/user_dictionary_entry_dialog.h"
 #include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
@@ -73,6 +75,9 @@ const TFormRow kForms[] = {
     {"TfrmSlownikiUzytkownikaDodaj", [] { return Make(frmSlownikiUzytkownikaDodaj); }},
     {"TfrmSlowaNietlumaczone", [] { return Make(frmSlowaNietlumaczone); }},
     {"TfrmSlownikiArchiwizacja", [] { return Make(frmSlownikiArchiwizacja); }},
+    {"TfrmInfo", [] { return Make(frmInfo); }},
+    {"TfrmFun", [] { return Make(frmFun); }},
+    {"TfrmKonwJedn", [] { return Make(frmKonwJedn); }},
 };
 
 // The windows made, in order.

@@ -13,7 +13,9 @@
 // (sentence_archive.png, sentence_archive_add.png), the list of user
 // dictionaries (user_dictionaries.png, user_dictionary_entry.png) and the
 // words not to translate (words_not_to_translate.png), the backup of the
-// user's dictionaries over those files (dictionary_backup.png); and the dialogs of the
+// user's dictionaries over those files (dictionary_backup.png); the about box
+// (about.png), its memory statistics (memory_statistics.png) and the unit
+// converter (unit_converter.png); and the dialogs of the
 // interactive modes as each first shows mid-job: pause.png (sentence by
 // sentence), manual_word.png, manual_sentence.png, variants.png and
 // grid.png (the main window with its meanings grid); translator_speech.png
@@ -29,6 +31,7 @@
 // status 1 when a picture could not be written or read back, the translation
 // came out empty, the entry view stayed empty or the program asked anything.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -56,6 +59,7 @@
 #include "foundation/rich/rich_edit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
+#include "translator/about_form.h"
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
@@ -67,6 +71,7 @@
 #include "translator/sentence_pause_dialog.h"
 #include "translator/translation_dialogs.h"
 #include "translator/translation_thread.h"
+#include "translator/unit_converter.h"
 #include "translator/options/window_picture.h"
 #include "translator/speech/fake_speech_engine.h"
 #include "translator/startup.h"
@@ -470,6 +475,27 @@ int main(int argc, char** argv) {
     }
   } else {
     std::fprintf(stderr, "window_screenshots: the user's files were not saved for the backup\n");
+    ok = false;
+  }
+
+  if (frmInfo && frmFun && frmKonwJedn) {
+    QTimer::singleShot(0, [&] {
+      ok = Save(*frmInfo, folder, QStringLiteral("about")) && ok;
+      frmInfo->reject();
+    });
+    ShowAbout();
+    QTimer::singleShot(0, [&] {
+      ok = Save(*frmFun, folder, QStringLiteral("memory_statistics")) && ok;
+      frmFun->reject();
+    });
+    frmFun->ShowStats(2);
+    ShowUnitConverter();
+    frmKonwJedn->cmbJednostki1->setCurrentIndex(7);
+    frmKonwJedn->cmbJednostki2->setCurrentIndex(1);
+    ok = Save(*frmKonwJedn, folder, QStringLiteral("unit_converter")) && ok;
+    frmKonwJedn->hide();
+  } else {
+    std::fprintf(stderr, "window_screenshots: the about box and the converter were not made\n");
     ok = false;
   }
 
