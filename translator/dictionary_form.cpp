@@ -1,6 +1,8 @@
 // The dictionary window's components, creation, settings handlers, tray
 // icon, close and exit, and the user-dictionary broadcast.
 #include "translator/dictionary_form.h"
+
+#include "translator/about_form.h"
 #include "translator/lemma_slots.h"
 
 #include <QAction>
@@ -103,6 +105,7 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* Parent)
   BuildComponents();
   FormCreate();
   ConnectLemmaGuesses(Slots);
+  Slots.ShowAbout = [] { ShowAbout(); };
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() {

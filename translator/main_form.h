@@ -390,6 +390,8 @@ class TfrmMain : public QMainWindow {
   void actSlownikiArchiwizacjaZapisExecute();
   void actSlownikiArchiwizacjaOdczytExecute();
   void actNarzedziaPodpowiedziWDymkachExecute();
+  void mniKonwerterJednClick();
+  void mniPomocInformacjeClick();
 
   // --- The meanings grid of mode 1 (translation_dialogs.cpp) ---
   void btnZnaczeniaKontynuujClick();

@@ -8,10 +8,12 @@
 #include "dictionaries/dictionary_set.h"
 #include "foundation/product_identity.h"
 #include "foundation/rich/rich_edit.h"
+#include "translator/about_form.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/main_form.h"
 #include "translator/sentence_archive_dialog.h"
 #include "translator/sentence_archive_window.h"
+#include "translator/unit_converter.h"
 #include "translator/user_dictionary_list.h"
 #include "translator/user_dictionary_window.h"
 
@@ -37,8 +39,8 @@ constexpr TToolCommandRow kToolCommands[] = {
     {"actSlownikiUzytkownika", &TfrmMain::actSlownikiUzytkownikaExecute, 0},
     {"actSlowaNietlumaczone", &TfrmMain::actSlowaNietlumaczoneExecute, 0},
     {"actPisowniaOpcje", nullptr, 0},
-    {"mniKonwerterJedn", nullptr, 0},
-    {"mniPomocInformacje", nullptr, 0},
+    {"mniKonwerterJedn", &TfrmMain::mniKonwerterJednClick, 0},
+    {"mniPomocInformacje", &TfrmMain::mniPomocInformacjeClick, 0},
     {"actSlownikiArchiwizacjaZapis", &TfrmMain::actSlownikiArchiwizacjaZapisExecute, 0},
     {"actSlownikiArchiwizacjaOdczyt", &TfrmMain::actSlownikiArchiwizacjaOdczytExecute, 0},
     {"actNarzedziaPodpowiedziWDymkach", &TfrmMain::actNarzedziaPodpowiedziWDymkachExecute, 0},
@@ -122,6 +124,10 @@ void TfrmMain::actSlownikiArchiwizacjaOdczytExecute() {
   settings.SelectUserDictionary(settings.UserDictionaries.Current, true, false);
   Dictionaries().ReloadEditableDictionaries(settings.DataFolder);
 }
+
+void TfrmMain::mniKonwerterJednClick() { ShowUnitConverter(); }
+
+void TfrmMain::mniPomocInformacjeClick() { ShowAbout(); }
 
 void TfrmMain::actNarzedziaPodpowiedziWDymkachExecute() {
   TTransUstawienia& settings = Settings();
