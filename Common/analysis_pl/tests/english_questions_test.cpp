@@ -110,14 +110,14 @@ TEST(PolishQuestions, AQuestionWordKeepsTheAuxiliaryInPlace) {
 TEST(PolishQuestions, TheAuxiliaryGoesBeforeAnAdverb) {
   // "never has gone" becomes "has never gone"; in a question after a subject
   // pronoun, before the pronoun.
-  TKitUtterance k("nigdy poszedł");
+  TKitUtterance k("nigdy poszedł"_cp1250);
   k.Classes({kAdverb, 114});
   k.U.WordAt(0).OutputText = "never";
   k.U.WordAt(1).OutputText = "has gone";
   k.U.InvertAfterAdverb();
   EXPECT_EQ(Outputs(k), "has never|gone");
 
-  TKitUtterance question("ty nigdy poszedł");
+  TKitUtterance question("ty nigdy poszedł"_cp1250);
   question.Classes({kPronoun, kAdverb, 114}).Features(2, {kFeatQuestionVerb});
   question.U.WordAt(0).OutputText = "you";
   question.U.WordAt(0).CapitalFlag = 1;
@@ -128,12 +128,12 @@ TEST(PolishQuestions, TheAuxiliaryGoesBeforeAnAdverb) {
 }
 
 TEST(PolishQuestions, ADoubledToIsWrittenOnce) {
-  TKitUtterance k("chcę iść");
+  TKitUtterance k("chcę iść"_cp1250);
   k.U.WordAt(0).OutputText = "want to";
   k.U.WordAt(1).OutputText = "to go";
   k.U.RemoveDoubleTo();
   EXPECT_EQ(Outputs(k), "want to|go");
-  TKitUtterance single("chcę iść");
+  TKitUtterance single("chcę iść"_cp1250);
   single.U.WordAt(0).OutputText = "want";
   single.U.WordAt(1).OutputText = "to go";
   single.U.RemoveDoubleTo();
