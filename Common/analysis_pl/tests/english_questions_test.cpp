@@ -23,6 +23,7 @@ constexpr int kPresent3 = 103;
 constexpr int kInfinitive = 100;
 constexpr int kParticle = 219;
 constexpr int kAdverb = 218;
+constexpr int kAdjective = 81;
 
 constexpr int kFeatQuestionVerb = 71;
 constexpr int kFeatModalClause = 78;
@@ -138,6 +139,21 @@ TEST(PolishQuestions, ADoubledToIsWrittenOnce) {
   single.U.WordAt(1).OutputText = "to go";
   single.U.RemoveDoubleTo();
   EXPECT_EQ(Outputs(single), "want|to go");
+}
+
+TEST(PolishQuestions, TheFirstPartOfAHyphenatedCompoundJoinsTheNext) {
+  // "biało-czerwona flaga": "white-" and "red" written as one word.
+  for (const bool hyphenated : {true, false}) {
+    SCOPED_TRACE(hyphenated);
+    TKitUtterance k("biało flaga"_cp1250);
+    k.Classes({kAdjective, kNoun}).Group(0, 1, 0, "1", kKindS);
+    k.U.WordAt(0).OutputText = "white-";
+    if (hyphenated) k.U.WordAt(0).AddFeature(kFeatHyphenatedPart);
+    k.U.JoinHyphenatedCompounds();
+    TWypSlowaPl& words = k.U.Words();
+    EXPECT_EQ(words.GetSurroundings(0).After + words.GetSurroundings(1).Before,
+              hyphenated ? "" : " ");
+  }
 }
 
 TEST(PolishVerbMarks, AModalTranslationMarksTheVerbsOfItsClause) {
