@@ -135,7 +135,9 @@ TEST(PolishConstructions, TheValencyOfTheVerbGivesTheEnglishPreposition) {
       EXPECT_EQ(k.U.WordAt(1).FixedText, c.Fixed);
       EXPECT_EQ(k.U.WordAt(1).Output, c.Output);
     }
-    if (c.Flag >= 0) EXPECT_TRUE(k.GroupOf(group).HasFlag(c.Flag));
+    if (c.Flag >= 0) {
+      EXPECT_TRUE(k.GroupOf(group).HasFlag(c.Flag));
+    }
   }
 }
 
