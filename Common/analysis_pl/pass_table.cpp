@@ -84,22 +84,4 @@ const std::array<TPassRowPl, kPolishPassCount> kPolishPasses = {{
     {77, "MarkSobieWithVerb", &TWypowiedzeniePl::MarkSobieWithVerb},
 }};
 
-// The passes no rule fills yet leave the utterance as it is.
-void TWypowiedzeniePl::ResolveFormsOfAddress() {}
-void TWypowiedzeniePl::RecomputeHeadlessGroupCases() {}
-void TWypowiedzeniePl::MarkQuestions() {}
-void TWypowiedzeniePl::ImpersonalConstructions() {}
-void TWypowiedzeniePl::PassiveForFrontedObjects() {}
-void TWypowiedzeniePl::MarkAgentPreposition() {}
-void TWypowiedzeniePl::ApplyValencyPrepositions() {}
-void TWypowiedzeniePl::MoveCliticsAfterVerb() {}
-void TWypowiedzeniePl::MoveAdjectivesBeforeNouns() {}
-void TWypowiedzeniePl::ChooseCasePrepositions() {}
-void TWypowiedzeniePl::ChooseArticles() {}
-void TWypowiedzeniePl::MarkProgressive() {}
-void TWypowiedzeniePl::SetPersonFromVerbSubject() {}
-void TWypowiedzeniePl::PropagateSubjectAgreement() {}
-void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {}
-void TWypowiedzeniePl::MarkSobieWithVerb() {}
-
 }  // namespace zendra

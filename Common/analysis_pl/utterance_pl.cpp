@@ -15,14 +15,6 @@ TWypowiedzeniePl::~TWypowiedzeniePl() = default;
 
 TWypSlowaPl& TWypowiedzeniePl::Words() { return WordList_; }
 
-// The steps of the generation and recording that no rule fills yet.
-void TWypowiedzeniePl::WordTranslationChanged(TCustomWypSlowo&, int) {}
-void TWypowiedzeniePl::StoreClauseSubjects() {}
-void TWypowiedzeniePl::InvertQuestionAuxiliary() {}
-void TWypowiedzeniePl::InvertAfterAdverb() {}
-void TWypowiedzeniePl::JoinHyphenatedCompounds() {}
-void TWypowiedzeniePl::RemoveDoubleTo() {}
-
 void RegisterPolishAnalyser() {
   RegisterUtteranceCreator(
       kLangPolish, [](TWypowiedzenia& List) { return std::make_unique<TWypowiedzeniePl>(&List); });

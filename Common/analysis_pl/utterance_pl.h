@@ -65,6 +65,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
 
   // The word list's word-change handler: a word's chosen translation changed.
   void WordTranslationChanged(TCustomWypSlowo& Word, int Index);
+  // The verbs of I's clause get feature 78 when finite verb I is translated
+  // with a modal, and lose it otherwise.
+  void MarkModalVerbs(int I);
   // The subjects of the clauses into the paragraph's subject memory.
   void StoreClauseSubjects();
   // The English word-order repairs of the generation.

@@ -1,0 +1,359 @@
+// Polish constructions that English builds differently: impersonal "można"
+// and "trzeba", "nie ma" (there is no), the impersonal "się", fronted
+// objects made passive subjects, "przez" as the agent "by", the English
+// prepositions that a word's valency asks for, and the English places of
+// clitic pronouns and adjectives.
+#include <string>
+#include <string_view>
+
+#include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
+#include "analysis_pl/utterance_pl.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+
+namespace {
+
+constexpr int kFeatReflexiveUse = 59;
+constexpr int kFeatPassive = 208;
+constexpr int kFeatPassiveParticiple = 209;
+
+constexpr int kFlagArticle = 3;
+constexpr int kFlagNoOf = 6;
+constexpr int kFlagNoPassive = 11;
+constexpr int kFlagReorderAfterComma = 12;
+constexpr int kFlagCoordinatedModifier = 14;
+constexpr int kFlagCaseByValency = 15;
+constexpr int kFlagGenitiveAttribute = 20;
+constexpr int kFlagNoValency = 24;
+constexpr int kFlagValencyPreposition = 39;
+
+constexpr int kInfinitiveClass = 100;
+constexpr int kImpersonalReflexiveClass = 103;
+constexpr int kPresentPassiveParticipleClass = 144;
+
+constexpr std::string_view kImpersonalModals = "<można><trzeba>"_cp1250;
+constexpr std::string_view kNegatedHave = "<ma><byłoby><było>"_cp1250;
+constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
+
+constexpr std::string_view kClitics =
+    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
+    "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+constexpr std::string_view kImpersonalPredicatives =
+    "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
+constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
+
+constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
+constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
+constexpr std::string_view kCopulaLemmas = "<być><zostać>"_cp1250;
+// The generator's mark of the first part of a hyphenated compound.
+constexpr char kCompoundMark = '\xF7';
+constexpr std::string_view kOfMark = "of% ";
+
+constexpr TGroupKindSet kObjectKinds{kKindD, kKindDN};
+constexpr TGroupKindSet kFrontedSubjectKinds{kKindS, kKindSU};
+
+std::string WithoutTrailingDigit(std::string Text) {
+  if (!Text.empty() && IsDigit(Text.back())) Text.pop_back();
+  return Text;
+}
+
+}  // namespace
+
+// ---- Impersonal constructions ----
+
+void TWypowiedzeniePl::ImpersonalConstructions() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish) return;
+  for (int W = 0; W < words.WordCount(); ++W) {
+    if (FormInList(W, kImpersonalModals)) {
+      const int O = SkipFormsInList(W - 1, kPlNegations, true);
+      if (InNounGroup(O) && GroupKindIn(O, kObjectKinds) && ClassIs(W + 1, kInfinitiveClass)) {
+        words.GetWord(O).GetGroup().SetKind(kKindDVB);
+        LookUpWordAs(W, WordAt(W).Form + "1", 0, "");
+        WordAt(W + 1).AddFeature(kFeatPassive);
+        ++W;
+      }
+      continue;
+    }
+    if (FormIs(W, "nie1") && FormInList(W + 1, kNegatedHave) &&
+        !HasSubjectInClause(W, true, true, true, true, true)) {
+      const int V = W + 1;
+      SetWordForm(V, "ma2");
+      int G = -1;
+      for (int j = ClauseStartOf(W); j >= 0 && j <= ClauseEndOf(W) && G < 0; ++j)
+        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B")) G = j;
+      ++W;
+      if (G < 0) continue;
+      TCustomWypGrupa& group = words.GetWord(G).GetGroup();
+      group.SetKind(kKindSG);
+      group.AddFlag(kFlagNoOf);
+      TWypSlowoPl& verb = WordAt(V);
+      if (G < V) {
+        verb.TargetPostWord += " there";
+      } else {
+        verb.TargetPreWord.insert(0, "there ");
+      }
+      words.GetWord(V).GetGroup().PersonNumber =
+          group.CaseCodes.find('2') != std::string::npos ? 3 : 6;
+      if (G < V) continue;
+      const int noun = HeadNounOfGroup(G);
+      std::string translation;
+      if (noun >= 0) WordAt(noun).GetFirstTranslation(false, translation);
+      if (noun >= 0 && !StartsWithUpperLetter(translation) && !PartOfSpeechIs(noun, kPosPronoun)) {
+        group.RemoveFlag(kFlagArticle);
+        verb.RemoveFeature(kFeatNegation);
+        WordAt(G).TargetPreWord.insert(0, "no ");
+      }
+      continue;
+    }
+    if (!ClassIs(W, kImpersonalReflexiveClass)) continue;
+    const int sie = FormIs(W - 1, "się"_cp1250) ? W - 1 : FormIs(W + 1, "się"_cp1250) ? W + 1 : -1;
+    TWypSlowoPl& w = WordAt(W);
+    if (sie < 0 || w.Meanings.IndexOfReflexiveSubrecord() >= 0) continue;
+    int m = -1;
+    for (int k = 0; k < w.Meanings.Count() && m < 0; ++k)
+      if (w.Meanings.Get(k).PartOfSpeech == kPosVerb) m = k;
+    if (m < 0) continue;
+    WordAt(sie).SetClass(0);
+    TZnaczenie& meaning = w.Meanings.Get(m);
+    const TWordFeatureSet reflexive{kFeatReflexive, kFeatReflexiveUse};
+    if (!w.HasAllFeatures(reflexive)) {
+      w.AddRuleTag("[FORMA103NIEPEWNA]");
+      w.AddFeature(kFeatImpersonalPassive);
+    } else if (HasSubjectInClause(W, true, false, false, false, false)) {
+      w.AddFeatures(reflexive);
+      meaning.Subrecord = w.ChooseSubrecord(m, false, false);
+    } else if (FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true,
+                         false) >= 0 &&
+               !HasSubjectInClause(W, true, false, true, false, false)) {
+      w.AddFeature(kFeatImpersonalPassive);
+    } else {
+      w.RemoveFeatures(reflexive);
+      meaning.SecondSubrecord = w.ChooseSubrecord(m, true, false);
+      w.AddFeatures(reflexive);
+      meaning.Subrecord = w.ChooseSubrecord(m, false, true);
+    }
+  }
+}
+
+// ---- Fronted objects and the agent ----
+
+void TWypowiedzeniePl::PassiveForFrontedObjects() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish) return;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || HasRelativeSubjectOrObject(B)) continue;
+    const int O = SkipFormsInList(GroupStartOf(V) - 1, kPlNegations, true);
+    const int X = SkipFormsInList(GroupEndOf(V) + 1, kPlNegations);
+    const int Y = X + 1;
+    TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    const auto kindOf = [&words](int I, std::uint8_t Kind) {
+      words.GetWord(I).GetGroup().SetKind(Kind);
+    };
+    if (LemmaInList(V, kModalLemmas) && GroupKindIs(O, kKindD) && ClassIs(X, kInfinitiveClass) &&
+        GroupKindIn(Y, kFrontedSubjectKinds)) {
+      WordAt(X).AddFeature(kFeatPassive);
+      kindOf(O, kKindDVB);
+      kindOf(Y, kKindSVB);
+    } else if (GroupKindIs(O, kKindD) && GroupKindIn(X, kFrontedSubjectKinds)) {
+      if (!verbGroup.HasFlag(kFlagNoPassive)) {
+        WordAt(V).AddFeature(kFeatPassive);
+        kindOf(O, kKindDVB);
+        kindOf(X, kKindSVB);
+      } else if (verbGroup.HasFlag(kFlagReorderAfterComma) && words.Context.Settings().ZmieniajSzykPL) {
+        WordAt(O).TargetPostWord.insert(0, ",");
+        words.MoveGroup(GroupEndOf(V) + 1, GroupStartOf(V));
+      }
+    } else if (ClassIs(V, kPresentPassiveParticipleClass) && GroupKindIs(O, kKindD)) {
+      WordAt(V).AddFeature(kFeatPassive);
+      WordAt(V).RemoveFeature(kFeatImpersonalPassive);
+      kindOf(O, kKindDVB);
+    }
+  }
+}
+
+void TWypowiedzeniePl::MarkAgentPreposition() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    if (!FormIs(i, "przez")) continue;
+    bool passiveClause = false;
+    for (int j = ClauseStartOf(i); j <= ClauseEndOf(i) && !passiveClause; ++j)
+      passiveClause = HasFeature(j, kFeatPassiveParticiple);
+    if (ClassIn(i - 1, PassiveParticipleClasses) || passiveClause) {
+      SetWordForm(i, "przez1");
+    }
+  }
+}
+
+// ---- Valency prepositions ----
+
+void TWypowiedzeniePl::ApplyValencyPrepositions() {
+  TWypSlowaPl& words = Words();
+  const TWordClassSet adjectiveLike = kPlAdjectiveClasses | ParticipleClasses;
+  bool governorUsed = false;
+  // The nominal groups starting in First..Last, with the governor Governor
+  // (-1 none).
+  const auto processRange = [&](int First, int Last, int Governor) {
+    for (int S = First; S <= Last && S < words.WordCount(); ++S) {
+      if (!IsNounGroupStart(S) || GroupHasFlag(S, kFlagNoValency) ||
+          GroupHasFlag(S, kFlagGenitiveAttribute))
+        continue;
+      TCustomWypGrupa& G = words.GetWord(S).GetGroup();
+      const int prepositionWord = PartOfSpeechIs(S - 1, kPosPreposition) ? S - 1 : -1;
+      const std::string polish =
+          prepositionWord >= 0 ? WithoutTrailingDigit(WordAt(prepositionWord).Form) : "";
+      const int R = prepositionWord >= 0 ? prepositionWord - 1 : S - 1;
+      std::string preposition = polish;
+      int governedCase = -1;
+      bool found = false;
+      if ((!PartOfSpeechIs(R, kPosNoun) && ClassIn(R, adjectiveLike)) || PartOfSpeechIs(R, kPosNoun))
+        found = WordAt(R).FindValencyPrepositionForCases(preposition, governedCase, G.CaseCodes);
+      if (!found && Governor >= 0 && (!governorUsed || S >= Governor)) {
+        preposition = polish;
+        found = WordAt(Governor).FindValencyPrepositionForCases(preposition, governedCase,
+                                                                G.CaseCodes);
+        if (found) governorUsed = true;
+      }
+      if (!found) continue;
+      const auto takeCase = [&] {
+        if (governedCase > 0 && G.TargetCase == 0) G.TargetCase = governedCase;
+      };
+      if (preposition == "0") {
+        G.AddFlag(kFlagCaseByValency);
+        if (prepositionWord >= 0) WordAt(prepositionWord).SetClass(0);
+      } else if (!preposition.empty()) {
+        if (prepositionWord >= 0) {
+          WordAt(prepositionWord).FixedText = preposition;
+        } else {
+          G.TextsBefore.push_back(preposition);
+          G.AddFlag(kFlagValencyPreposition);
+        }
+        takeCase();
+      } else if (governedCase > 0) {
+        takeCase();
+        G.AddFlag(kFlagCaseByValency);
+        if (prepositionWord >= 0) WordAt(prepositionWord).Output = 0;
+      }
+      S = GroupEndOf(S);
+    }
+  };
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    governorUsed = false;
+    int V = -1;
+    for (int j = B; j <= E && V < 0; ++j)
+      if (ClassIn(j, kPlVerbClasses)) V = j;
+    if (V >= 0 && FormInList(V, kImpersonalPredicatives)) {
+      for (int I = V; I <= E; ++I) {
+        if (!ClassIs(I, kInfinitiveClass)) continue;
+        int next = I + 1;
+        while (next <= E && !ClassIs(next, kInfinitiveClass)) ++next;
+        processRange(I + 1, next - 1, I);
+        I = next - 1;
+      }
+    } else if (V >= 0) {
+      processRange(V, E, V);
+      processRange(B, V - 1, V);
+    } else {
+      processRange(B, E, -1);
+    }
+  }
+}
+
+// ---- English places of clitics and adjectives ----
+
+void TWypowiedzeniePl::MoveCliticsAfterVerb() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().ZmieniajSzykPL) return;
+  for (int W = 0; W < words.WordCount(); ++W) {
+    TWypSlowoPl& w = WordAt(W);
+    if (w.PronounRole == 3 && PartOfSpeechIs(W + 1, kPosVerb) && W >= 2 &&
+        (PartOfSpeechIs(W - 2, kPosVerb) || FormInList(W - 2, kReflexiveWords))) {
+      if (InGroup(W) && GroupStartOf(W) == W - 1 && GroupEndOf(W) == W) {
+        words.MoveGroup(W, W + 2);
+      } else {
+        words.MoveWord(W + 1, W - 1);
+      }
+      W += 1;
+      continue;
+    }
+    if (!FormInList(W, kClitics) || GroupKindIs(W, kKindDVB)) continue;
+    int T = -1;
+    if (PartOfSpeechIs(W + 1, kPosVerb)) {
+      T = W + 1;
+    } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
+      T = W + 2;
+    }
+    if (T < 0) continue;
+    const bool withPreposition = PartOfSpeechIs(W - 1, kPosPreposition);
+    words.MoveWord(W, T + 1);
+    if (withPreposition) words.MoveWord(W - 1, T);
+    W += 1;
+  }
+}
+
+void TWypowiedzeniePl::MoveAdjectivesBeforeNouns() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().ZmieniajSzykPL) return;
+  const TWordClassSet adjectiveLike = kPlAdjectiveClasses | ParticipleClasses;
+  const TWordFeatureSet plain{kFeatPlainText, kFeatUntranslatable};
+  const auto sameGroup = [this](int A, int B) {
+    return InNounGroup(A) && InNounGroup(B) && GroupStartOf(A) == GroupStartOf(B);
+  };
+  const auto isAdjective = [this](int I) { return PartOfSpeechIs(I, kPosAdjective); };
+  for (int A = 1; A < words.WordCount(); ++A) {
+    const int N = A - 1;
+    const int M = A + 1;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (PartOfSpeechIs(N, kPosNoun) && (isAdjective(A) || PartOfSpeechIs(A, kPosDeterminer)) &&
+        sameGroup(N, A) && !HasAnyFeature(N, plain) && !HasAnyFeature(A, plain)) {
+      const bool listGoesOn = FormInList(M, kListSeparators) && ClassIn(M + 1, adjectiveLike) &&
+                              (sameGroup(M + 1, A) || GroupHasFlag(M + 1, kFlagCoordinatedModifier));
+      if (listGoesOn) continue;
+      if (isAdjective(A) && WordAt(A).HasMeaningOfClass(ParticipleClasses) &&
+          !(GroupStartOf(N) == N &&
+            (GroupEndOf(A) == A || (FormIs(M, ",") && PartOfSpeechIs(M + 1, kPosNoun)))))
+        continue;
+      if (PartOfSpeechIs(A, kPosDeterminer)) translation.clear();
+      const bool moves = translation.find(' ') == std::string::npos ||
+                         translation.ends_with("-") || translation.ends_with(kCompoundMark) ||
+                         translation.starts_with(kOfMark) ||
+                         HasFeature(A, kFeatDenominalAdjective);
+      if (!moves) continue;
+      TCustomWypGrupa& group = words.GetWord(N).GetGroup();
+      const bool startsGroup = group.FirstWord == N;
+      words.MoveWord(A, N);
+      if (startsGroup) words.GetWord(N + 1).GetGroup().SetFirstWord(N);
+      continue;
+    }
+    if (isAdjective(A) && PartOfSpeechIs(M, kPosNoun) && sameGroup(A, M) &&
+        !HasAnyFeature(A, plain) && !HasAnyFeature(M, plain)) {
+      const std::size_t blank = translation.find(' ');
+      const bool oneself = FormIs(A, "sam") && !FormIs(A - 1, "ten") && translation == "oneself";
+      if (oneself || IsInTagList(translation.substr(0, blank), kPostposedTranslationStarts)) {
+        TCustomWypGrupa& group = words.GetWord(M).GetGroup();
+        const bool endsGroup = group.LastWord == M;
+        words.MoveWord(A, M + 1);
+        if (endsGroup) words.GetWord(M - 1).GetGroup().SetLastWord(M);
+        ++A;
+      }
+      continue;
+    }
+    if (isAdjective(A) && !HasFeature(A, kFeatSub) && !HasFeature(A, kFeatSub2) &&
+        IsOneWordNounGroup(A) && LemmaInList(M, kCopulaLemmas) && InGroup(M)) {
+      const int end = GroupEndOf(M);
+      const bool withPreposition = PartOfSpeechIs(A - 1, kPosPreposition);
+      words.MoveGroup(A, end + 1);
+      if (withPreposition) words.MoveWord(A - 1, end);
+      A = end;
+    }
+  }
+}
+
+}  // namespace zendra

@@ -1,0 +1,251 @@
+// The English verb shape of a Polish utterance: question clauses, modal and
+// progressive verbs, pronoun subjects put before their verbs, the subjects
+// remembered for the next sentences, and the repairs the finished English
+// output texts get (auxiliary inversion, hyphenated compounds, doubled "to").
+#include <string>
+#include <string_view>
+
+#include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
+#include "analysis_pl/utterance_pl.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "foundation/tokens.h"
+#include "utterance/feature_catalogue.h"
+#include "utterance/utterance_list.h"
+
+namespace zendra {
+
+namespace {
+
+constexpr int kFeatQuestionVerb = 71;
+constexpr int kFeatModalClause = 78;
+constexpr int kFlagQuestionWord = 10;
+
+constexpr std::string_view kQuestionWords =
+    "<czy><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06>"
+    "<który1><który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co>"
+    "<gdzież><od kiedy><do kiedy>"_cp1250;
+constexpr std::string_view kQuestionOpeners = "<i><a><ale><,>";
+
+constexpr std::string_view kModalTokens =
+    "<can><cannot><may><must><could><might><should><let>";
+constexpr std::string_view kModalTexts = "<will><would><shall>";
+
+constexpr std::string_view kProgressiveLemmas = "<iść><jechać>"_cp1250;
+constexpr std::string_view kStativeVerbs = "<be><have><think>";
+constexpr TWordClassSet kPresentTenseClasses = TWordClassSet::Range(101, 106);
+
+constexpr std::string_view kPronounSubjectForms =
+    "<ja><ja0><ty><ty0><Ty><on><on0><on2><on30><on31><ona><ona0><ona2><ona30><ona31><ono><ono0>"
+    "<ono3><ono32><one><oni><my><my0><wy><wy0><Wy><pan><pani><Panstwo>";
+constexpr TWordClassSet kVerbClassesButInfinitive = TWordClassSet::Range(101, 149);
+
+constexpr std::string_view kSpeakerAndHearerForms = "<ja><ty><Ty><my><wy><Wy>";
+constexpr TGroupKindSet kStoredSubjectKinds{kKindS, kKindSVB, kKindSH, kKindSG};
+
+constexpr std::string_view kQuestionAuxiliaries =
+    "<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><do><does>"
+    "<did><will><would>";
+constexpr std::string_view kAdverbAuxiliaries =
+    "<am><are><is><was><have><has><had><can><cannot><could><may><might><must>";
+constexpr std::string_view kSubjectPronounsEn = "<i><you><he><she><it><we><they>";
+constexpr TCharSet kBlank = TCharSet(" ");
+constexpr TCharSet kTrimmed = TCharSet::Range(0, 32);
+
+// The first blank-separated word of Text.
+std::string FirstWordOf(std::string_view Text) {
+  const std::size_t blank = Text.find(' ');
+  return std::string(Text.substr(0, blank));
+}
+
+// Text without its first word and the blank after it.
+std::string AfterFirstWord(std::string_view Text) {
+  const std::size_t blank = Text.find(' ');
+  return blank == std::string_view::npos ? std::string() : std::string(Text.substr(blank + 1));
+}
+
+// The words of the chosen candidate without their inflection codes.
+std::string ChosenTranslationWords(TCustomWypSlowo& W) {
+  const TTlumaczenie* K = W.Translations.Item(W.ChosenTranslation);
+  if (K == nullptr) return {};
+  if (!K->FixedText.empty()) return K->FixedText;
+  std::string text;
+  for (const std::string& item : K->TargetWords) {
+    std::string word, code;
+    SplitStarCode(item, word, code, false);
+    if (!word.empty()) text += (text.empty() ? "" : " ") + word;
+  }
+  return text;
+}
+
+}  // namespace
+
+// ---- Analysis ----
+
+void TWypowiedzeniePl::MarkQuestions() {
+  TWypSlowaPl& words = Words();
+  const bool question = TrailingTextContains("?");
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    int Q = B;
+    if (FormInList(Q, kQuestionOpeners)) {
+      ++Q;
+      if (PartOfSpeechIs(Q, kPosPreposition)) ++Q;
+    }
+    if (Q >= E || !LemmaInList(Q, kQuestionWords) || WordAt(Q).GetGroup().IsSubject()) continue;
+    if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
+    const int V = FindFiniteVerbInClause(Q);
+    if (V < 0 || !question) continue;
+    if (FormIs(Q, "czy", true)) WordAt(Q).Output = 0;
+    WordAt(V).AddFeature(kFeatQuestionVerb);
+  }
+}
+
+void TWypowiedzeniePl::WordTranslationChanged(TCustomWypSlowo&, int Index) {
+  if (Words().Context.TargetLang == kLangEnglish) MarkModalVerbs(Index);
+}
+
+void TWypowiedzeniePl::MarkModalVerbs(int I) {
+  if (!ClassIn(I, kPlFiniteVerbClasses)) return;
+  const std::string text = LowerCase1250(ChosenTranslationWords(WordAt(I)));
+  bool modal = IsInTagList(text, kModalTexts);
+  bool need = false;
+  for (int pos = 1, stop = 0;;) {
+    const std::string token = ReadToken(text, pos, stop, kBlank);
+    if (pos == stop) break;
+    pos = stop;
+    if (IsInTagList(token, kModalTokens)) modal = true;
+    if (token == "need") need = true;
+  }
+  if (need && text.find("not") != std::string::npos) modal = true;
+  for (int j = ClauseStartOf(I); j >= 0 && j <= ClauseEndOf(I); ++j) {
+    if (!PartOfSpeechIs(j, kPosVerb)) continue;
+    if (modal) {
+      WordAt(j).AddFeature(kFeatModalClause);
+    } else {
+      WordAt(j).RemoveFeature(kFeatModalClause);
+    }
+  }
+}
+
+void TWypowiedzeniePl::MarkProgressive() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish) return;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const bool now = FindFormInListBetween(B, E, "<teraz>") >= 0;
+    for (int j = B; j <= E; ++j) {
+      if (!ClassIn(j, kPresentTenseClasses)) continue;
+      bool progressive = LemmaInList(j, kProgressiveLemmas);
+      if (!progressive && now) {
+        std::string translation;
+        WordAt(j).GetFirstTranslation(false, translation);
+        if (translation.starts_with("to ")) translation.erase(0, 3);
+        progressive = !IsInTagList(FirstWordOf(translation), kStativeVerbs);
+      }
+      if (progressive) WordAt(j).AddFeature(kFeatContinuousVerb);
+    }
+  }
+}
+
+void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().ZmieniajSzykPL) return;
+  for (int i = 1; i < words.WordCount(); ++i) {
+    if (FormInList(i, kPronounSubjectForms) && IsOneWordNounGroup(i) &&
+        ClassIn(i - 1, kVerbClassesButInfinitive) && InVerbGroup(i - 1)) {
+      words.MoveGroup(i, GroupStartOf(i - 1));
+    }
+  }
+}
+
+void TWypowiedzeniePl::MarkSobieWithVerb() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    if (FormIs(i, "sobie") &&
+        (PartOfSpeechIs(i - 1, kPosVerb) ||
+         PartOfSpeechIs(SkipFormsInList(i + 1, kPlNegations), kPosVerb))) {
+      WordAt(i).AddRuleTag("[SOBIE_CZAS]");
+    }
+  }
+}
+
+void TWypowiedzeniePl::StoreClauseSubjects() {
+  if (Owner == nullptr) return;
+  TWypSlowaPl& words = Words();
+  for (int g = 0; g < words.GroupCount(); ++g) {
+    TCustomWypGrupa& group = words.GetGroup(g);
+    if (group.GroupType != 0 || !kStoredSubjectKinds.Contains(group.Kind) ||
+        FormInList(group.FirstWord, kSpeakerAndHearerForms))
+      continue;
+    const int noun = HeadNounOfGroup(group.FirstWord);
+    const bool flag = group.Gender == 3 && noun >= 0 && WordAt(noun).Lemma.ends_with("ść"_cp1250);
+    const int number = group.TargetCaseCodes == "A"   ? 2
+                       : group.TargetCaseCodes == "1" ? 1
+                                                      : group.TargetNumber;
+    Owner->Subjects.AddSubject(group.Gender, number, flag);
+  }
+}
+
+// ---- Generation: the English output texts ----
+
+void TWypowiedzeniePl::InvertQuestionAuxiliary() {
+  for (int V = 1; V < Words().WordCount(); ++V) {
+    TWypSlowoPl& verb = WordAt(V);
+    if (!verb.HasFeature(kFeatQuestionVerb)) continue;
+    const std::string auxiliary = FirstWordOf(verb.OutputText);
+    if (!IsInTagList(auxiliary, kQuestionAuxiliaries, true)) continue;
+    if (!InPlainNounGroup(V - 1) || LemmaInList(V - 1, kQuestionWords) ||
+        GroupHasFlag(V - 1, kFlagQuestionWord))
+      continue;
+    verb.OutputText = AfterFirstWord(verb.OutputText);
+    if (verb.OutputText.empty()) verb.Output = 0;
+    TWypSlowoPl& subject = WordAt(GroupStartOf(V - 1));
+    subject.TargetPreWord = auxiliary + " ";
+    subject.StoreOutputText();
+  }
+}
+
+void TWypowiedzeniePl::InvertAfterAdverb() {
+  for (int A = 0; A + 1 < Words().WordCount(); ++A) {
+    if (!PartOfSpeechIs(A, kPosAdverb) || WordAt(A).Output == 0 || LemmaInList(A, kQuestionWords))
+      continue;
+    TWypSlowoPl& next = WordAt(A + 1);
+    const std::string auxiliary = FirstWordOf(next.OutputText);
+    if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    next.OutputText = AfterFirstWord(next.OutputText);
+    if (next.OutputText.empty()) next.Output = 0;
+    const bool afterPronoun = next.HasFeature(kFeatQuestionVerb) && A > 0 &&
+                              IsInTagList(WordAt(A - 1).OutputText, kSubjectPronounsEn, true);
+    TWypSlowoPl& target = WordAt(afterPronoun ? A - 1 : A);
+    target.OutputText = ApplyLetterCase(
+        auxiliary + " " + target.OutputText,
+        LetterCaseFromFlags(target.CapitalFlag != 0 || target.FoundCapitalized != 0,
+                            target.FoundUpperCase != 0, target.FoundTitleCase != 0));
+  }
+}
+
+void TWypowiedzeniePl::JoinHyphenatedCompounds() {
+  TWypSlowaPl& words = Words();
+  for (int i = 0; i + 1 < words.WordCount(); ++i) {
+    if (HasFeature(i, kFeatHyphenatedPart) && InNounGroup(i) && GroupEndOf(i) != i &&
+        ClassIn(i + 1, kPlNounOrVerbalNounClasses) && WordAt(i).OutputText.ends_with("-")) {
+      words.GetSurroundings(i).After = TrimCharsInSet(words.GetSurroundings(i).After, kTrimmed);
+      words.GetSurroundings(i + 1).Before =
+          TrimCharsInSet(words.GetSurroundings(i + 1).Before, kTrimmed);
+    }
+  }
+}
+
+void TWypowiedzeniePl::RemoveDoubleTo() {
+  for (int i = 0; i + 1 < Words().WordCount(); ++i) {
+    std::string& next = WordAt(i + 1).OutputText;
+    if (LowerCase1250(WordAt(i).OutputText).ends_with(" to") &&
+        LowerCase1250(next).starts_with("to ")) {
+      next.erase(0, 3);
+    }
+  }
+}
+
+}  // namespace zendra

@@ -1,0 +1,457 @@
+// The English shape of the nominal groups of a Polish utterance: "pan",
+// "pani" and "państwo" as forms of address or as nouns, the target case and
+// number of every group, the English preposition that stands for a Polish
+// case, the article, and the person and gender the verbs take from them.
+#include <string>
+#include <string_view>
+
+#include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
+#include "analysis_pl/utterance_pl.h"
+#include "dictionaries/dictionary_set.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+
+namespace {
+
+constexpr int kFeatAddressAgreement = 73;
+constexpr int kFeatAfterNumber = 168;
+constexpr int kFeatPassive = 208;
+
+constexpr int kFlagArticle = 3;
+constexpr int kFlagOwnSubject = 5;
+constexpr int kFlagNoOf = 6;
+constexpr int kFlagCaseByValency = 15;
+constexpr int kFlagValencyPreposition = 39;
+constexpr int kFlagCasePreposition = 40;
+
+constexpr int kAgreementSecondPerson = 2;
+
+// ---- Forms of address ----
+
+constexpr std::string_view kAddressLemmas = "<pan3><pani3><pan4><pani4>";
+
+// ---- Case prepositions ----
+
+constexpr std::string_view kPluralPronounForms = "<te><tamte><owe>";
+constexpr std::string_view kPluralAfterPrepositions = "<ku><przeciw>";
+constexpr TWordClassSet kAlwaysPluralClasses = TWordClassSet::Range(89, 91);
+constexpr std::string_view kUncountedTranslations = "<news><information><ethics>";
+constexpr std::string_view kAgentObjectForms = "<ja><ty><Ty><on><ona><ono>";
+constexpr std::string_view kAgentPluralForms = "<my><wy><Wy><oni>";
+constexpr std::string_view kPrepositionEndings = "<in><into><to><of><on><by><at>";
+constexpr TWordClassSet kVerbOrVerbalNounClasses = kPlVerbClasses | kPlVerbalNounClasses;
+constexpr std::string_view kGenitivePronounsWithoutOf =
+    "<mnie><ciebie><Ciebie><nas><was><Was><kogo>";
+constexpr std::string_view kNoOfAfter = "<,><-><--><dookoła><naokoło>"_cp1250;
+constexpr std::string_view kCoordinatingWords = "<i><oraz><a><ale>";
+constexpr std::string_view kWithTexts = "<with ><mit >";
+constexpr std::string_view kInstrumentalVerbs = "<być><stać>"_cp1250;
+
+// ---- Articles ----
+
+// The forms of "który" in the order of their class codes 81..91.
+constexpr std::string_view kKtoryForms[] = {
+    "który"_cp1250,   "która"_cp1250,   "które"_cp1250,   "którego"_cp1250,
+    "której"_cp1250,  "któremu"_cp1250, "którą"_cp1250,   "którym"_cp1250,
+    "których"_cp1250, "którymi"_cp1250, "którzy"_cp1250};
+static_assert(std::size(kKtoryForms) == 11);
+constexpr int kKtoryFirstClass = 81;
+constexpr std::string_view kAbbreviatedHeads = "<r.><mln><mld>";
+constexpr std::string_view kUncountableCategory = "uncountable$";
+constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><million><billion>";
+constexpr std::string_view kTimeCategory = "czas$";
+constexpr std::string_view kIndefiniteObjectVerbs = "<mieć><znajdować><znaleźć>"_cp1250;
+
+// ---- Agreement ----
+
+constexpr std::string_view kSingularPronouns = "<ja><ty><Ty><on><ona><ono><kto>";
+constexpr std::string_view kPluralPronouns = "<my><wy><Wy><oni><one>";
+
+// The person-number of a verb whose subject has lemma Lemma; Plural decides
+// for any other word.
+int PersonNumberOfLemma(std::string_view Lemma, bool Plural) {
+  if (IsInTagList(Lemma, "<ja>")) return 1;
+  if (IsInTagList(Lemma, "<ty><Ty>")) return 2;
+  if (IsInTagList(Lemma, "<on><ona><ono><kto>")) return 3;
+  if (IsInTagList(Lemma, "<my>")) return 4;
+  if (IsInTagList(Lemma, "<wy><Wy>")) return 5;
+  if (IsInTagList(Lemma, "<oni><one>")) return 6;
+  return Plural ? 6 : 3;
+}
+
+bool IsPluralLetter(char C) { return C >= 'A' && C <= 'F'; }
+
+// The English translation of word W is a plural-only noun by its code.
+bool TranslationIsPluralOnly(TCustomWypSlowo& W) {
+  std::string code;
+  W.GetTranslationWordOfPartOfSpeech(true, PartOfSpeechBit(kPosNoun), code);
+  return !code.empty() && NumberOfCode(code, kLangEnglish, true) == kNumberPluralOnly;
+}
+
+// Word I is a verb whose first translation ends in a preposition, which
+// already expresses the case of the group after it.
+bool VerbEndsInPreposition(TWypowiedzeniePl& U, int I) {
+  if (!U.ClassIn(I, kVerbOrVerbalNounClasses)) return false;
+  std::string translation;
+  U.WordAt(I).GetFirstTranslation(false, translation);
+  const std::size_t blank = translation.rfind(' ');
+  return IsInTagList(blank == std::string::npos ? translation : translation.substr(blank + 1),
+                     kPrepositionEndings);
+}
+
+// The first conjunct of the coordination that the group starting at F ends:
+// the walk back over "i", "oraz", "a", "ale" with a nominal group before
+// them; F when there is none.
+int FirstConjunct(TWypowiedzeniePl& U, int F) {
+  int first = F;
+  while (U.FormInList(first - 1, kCoordinatingWords) && U.InNounGroup(first - 2))
+    first = U.GroupStartOf(first - 2);
+  return first;
+}
+
+// The first character of the target case of the group at word I.
+char TargetLetterAt(TWypowiedzeniePl& U, int I) {
+  const std::string& codes = U.WordAt(I).GetGroup().TargetCaseCodes;
+  return codes.empty() ? '\0' : codes[0];
+}
+
+// The English preposition that stands for the target case of the nominal
+// group starting at F; empty for none. Predicative: the group is a
+// predicative complement.
+std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
+  TCustomWypGrupa& G = U.WordAt(F).GetGroup();
+  const int L = U.GroupEndOf(F);
+  const char letter = TargetLetterAt(U, F);
+  if (letter == '2' || letter == 'B') {
+    const bool of = !G.HasFlag(kFlagNoOf) && !U.FormInList(F, kGenitivePronounsWithoutOf) &&
+                    !U.FormInList(F - 1, kNoOfAfter) &&
+                    !(U.PartOfSpeechIs(F - 1, kPosVerb) && U.InVerbGroup(F - 1)) &&
+                    !(U.PartOfSpeechIs(F - 1, kPosConjunction) && F == 1) &&
+                    U.InNounGroup(F - 1) && !U.PartOfSpeechIs(F - 1, kPosPronoun) &&
+                    !U.PartOfSpeechIs(F - 1, kPosNumeral) && !U.HasFeature(F - 1, kFeatNumber);
+    return of ? "of" : "";
+  }
+  if (letter == '3' || letter == 'C') {
+    const int first = FirstConjunct(U, F);
+    if (first != F) {
+      const char firstLetter = TargetLetterAt(U, first);
+      if ((firstLetter == '3' || firstLetter == 'C') && U.WordAt(first).TargetPreWord != "to ")
+        return "";
+    }
+    const int after = U.GroupEndOf(first) + 1;
+    if (U.InPlainNounGroup(after) &&
+        U.GroupKindIn(after, TGroupKindSet{kKindD, kKindDN}))
+      return "";
+    return "to";
+  }
+  if (letter == '5' || letter == 'E') {
+    if (Predicative) return "";
+    const int first = FirstConjunct(U, F);
+    if (first != F) {
+      const char firstLetter = TargetLetterAt(U, first);
+      if ((firstLetter == '5' || firstLetter == 'E') &&
+          !IsInTagList(U.WordAt(first).TargetPreWord, kWithTexts))
+        return "";
+    }
+    if (U.LemmaInList(U.FindFiniteVerbInClause(F), kInstrumentalVerbs)) return "";
+    if (F == L && U.ClassIn(F, kPlAdjectiveClasses | U.ParticipleClasses)) return "";
+    return "with";
+  }
+  return "";
+}
+
+}  // namespace
+
+// ---- "pan", "pani", "państwo" ----
+
+void TWypowiedzeniePl::ResolveFormsOfAddress() {
+  TWypSlowaPl& words = Words();
+  const bool courtesy = words.Context.Settings().PanPaniGrzecznosciowe;
+  const auto untranslatedName = [this](int I) {
+    return IsWordIndex(I) && WordAt(I).Guessed != 0 &&
+           (StartsWithUpperLetter(WordAt(I).Form) || WordAt(I).FoundCapitalized != 0);
+  };
+  for (int i = 0; i < words.WordCount(); ++i) {
+    if (!InNounGroup(i)) continue;
+    TWypSlowoPl& w = WordAt(i);
+    const int V = FindFiniteVerbInClause(i);
+    if (LemmaIs(i, "pan") || LemmaIs(i, "pani")) {
+      const std::string base = w.Lemma;
+      std::string headword;
+      if (!IsOneWordGroup(i)) {
+        headword = base + "1";
+      } else if (untranslatedName(i + 1)) {
+        headword = base + "2";
+      } else if (!courtesy && (w.CapitalFlag != 0 || w.FoundCapitalized == 0) &&
+                 !w.Form.starts_with("P")) {
+        headword = base + "4";
+      } else {
+        headword = base + "3";
+      }
+      RereadAsHeadword(i, headword);
+      if (LemmaInList(i, kAddressLemmas) && GroupKindIs(i, kKindS) &&
+          (courtesy || w.CapitalFlag != 0 || w.FoundCapitalized != 0) && V >= 0) {
+        words.GetWord(V).GetGroup().Person = kAgreementSecondPerson;
+        WordAt(V).AddFeature(kFeatAddressAgreement);
+      }
+      w.FoundCapitalized = 0;
+      continue;
+    }
+    if (!LemmaIs(i, "państwo"_cp1250)) continue;
+    const bool firstOfGroup = GroupStartOf(i) == i;
+    std::string headword;
+    if (w.FoundCapitalized != 0) {
+      headword = !firstOfGroup ? "Panstwo1" : untranslatedName(i + 1) ? "Panstwo2" : "Panstwo3";
+    } else if (w.CapitalFlag != 0) {
+      const std::string& groupCases = w.GetGroup().CaseCodes;
+      if (!firstOfGroup && !groupCases.empty() && groupCases[0] >= '1' && groupCases[0] <= '7') {
+        headword = "panstwo00";
+      } else if (untranslatedName(i + 1)) {
+        headword = "Panstwo4";
+      } else if (V < 0) {
+        headword = "panstwo01";
+      } else {
+        const int pn = words.GetWord(V).GetGroup().PersonNumber;
+        if (pn == 5 || pn == 6) {
+          headword = "Panstwo3";
+          w.GetGroup().PersonNumber = 5;
+          WordAt(V).AddFeature(kFeatAddressAgreement);
+        } else {
+          headword = pn == 3 ? "panstwo00" : "panstwo01";
+        }
+      }
+    }
+    if (headword.empty()) continue;
+    RereadAsHeadword(i, headword);
+    if (headword != "panstwo00" && headword != "panstwo01") continue;
+    // The noun "state": its cases by its form, neuter singular.
+    w.CaseCodes = FormIs(i, "państwa"_cp1250)   ? "2"
+                  : FormIs(i, "państwu"_cp1250) ? "3"
+                  : FormIs(i, "państwem"_cp1250) ? "5"
+                                                 : "147";
+    w.Gender = 4;
+    TCustomWypGrupa& group = w.GetGroup();
+    group.CaseCodes = w.CaseCodes;
+    group.Gender = 4;
+    group.Number = 1;
+    if (V >= 0) AgreeSubjectPerson(V);
+  }
+}
+
+void TWypowiedzeniePl::RecomputeHeadlessGroupCases() {
+  for (int B = 0; B < Words().WordCount(); B = ClauseEndOf(B) + 1) SetHeadlessGroupCases(B);
+}
+
+// ---- Target case, number and case preposition ----
+
+void TWypowiedzeniePl::ChooseCasePrepositions() {
+  TWypSlowaPl& words = Words();
+  for (int F = 0; F < words.WordCount(); ++F) {
+    if (!InNounGroup(F)) continue;
+    F = GroupStartOf(F);
+    const int L = GroupEndOf(F);
+    TCustomWypGrupa& G = words.GetWord(F).GetGroup();
+    const int H = HeadNounOfGroup(F);
+    int N = -1;
+    for (int j = F; j <= L && N < 0; ++j)
+      if (PartOfSpeechIs(j, kPosNoun)) N = j;
+    if (N > 0 && (HasFeature(N - 1, kFeatNumber) || PartOfSpeechIs(N - 1, kPosNumeral)))
+      WordAt(N).AddFeature(kFeatAfterNumber);
+
+    if (G.CaseCodes == "36AD") {
+      // A plural noun form of those cases is read as the nominative plural.
+      G.CaseCodes = "A";
+      G.Number = 2;
+      G.TargetCaseCodes = "A";
+      G.TargetNumber = 2;
+      if (H >= 0) ChooseMeaningByGroupCase(H);
+    } else {
+      const std::string& cases = G.CaseCodes;
+      const auto preferred = [&cases](char A, char B) {
+        return cases.find(A) != std::string::npos   ? A
+               : cases.find(B) != std::string::npos ? B
+                                                    : cases[0];
+      };
+      char letter = '1';
+      if (!cases.empty()) {
+        letter = G.Kind == kKindD   ? preferred('4', 'D')
+                 : G.Kind == kKindC ? preferred('3', 'C')
+                 : G.Kind == kKindG ? preferred('2', 'B')
+                                    : cases[0];
+      }
+      G.TargetCaseCodes = std::string(1, letter);
+      if (G.TargetNumber == 0) {
+        if (H >= 0 && WordAt(H).Number == 2 && IsPluralLetter(letter)) {
+          G.TargetNumber = TranslationIsPluralOnly(WordAt(F)) ? 2 : 1;
+        } else if (IsPluralLetter(letter)) {
+          G.TargetNumber = 2;
+          G.Number = 2;
+        } else {
+          G.TargetNumber = 1;
+        }
+      }
+      if (F == L &&
+          (ClassIn(F, kAlwaysPluralClasses) ||
+           (FormInList(F, kPluralPronounForms) ||
+            (ClassIs(F, 88) && FormInList(F - 1, kPluralAfterPrepositions))))) {
+        G.TargetCaseCodes = "A";
+        G.TargetNumber = 2;
+      }
+    }
+
+    const bool predicative = HasFeature(N >= 0 ? N : F, kFeatOrz);
+    if (N >= 0) {
+      std::string translation;
+      WordAt(N).GetFirstTranslation(false, translation);
+      if (TranslationIsPluralOnly(WordAt(N))) {
+        G.TargetNumber = 2;
+      } else if (IsInTagList(translation, kUncountedTranslations)) {
+        G.TargetNumber = 0;
+      }
+    }
+    G.TargetGender = G.Gender;
+
+    if (G.Kind == kKindSVB) {
+      if (FormInList(F, kAgentObjectForms)) {
+        G.TargetCaseCodes = "4";
+      } else if (FormInList(F, kAgentPluralForms)) {
+        G.TargetCaseCodes = "D";
+      } else {
+        const bool plural = G.Number == 2;
+        G.TargetCaseCodes = plural ? "A" : "1";
+        if (HasFeature(F - 1, kFeatPassive) && InVerbGroup(F - 1))
+          words.GetWord(F - 1).GetGroup().PersonNumber = plural ? 6 : 3;
+      }
+    }
+
+    if (!G.HasFlag(kFlagValencyPreposition) && !G.HasFlag(kFlagCasePreposition) &&
+        !PartOfSpeechIs(F - 1, kPosPreposition)) {
+      std::string preposition;
+      if (G.Kind == kKindSVB) {
+        preposition = "by";
+      } else if (!G.HasFlag(kFlagCaseByValency) && !VerbEndsInPreposition(*this, F - 1)) {
+        preposition = CasePreposition(*this, F, predicative);
+      }
+      if (!preposition.empty() && (L > F || WordAt(F).Output != 0 || G.Kind == kKindSVB)) {
+        G.TextsBefore.push_back(preposition);
+        G.AddFlag(kFlagCasePreposition);
+      }
+    }
+    F = L;
+  }
+}
+
+// ---- Articles ----
+
+void TWypowiedzeniePl::ChooseArticles() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().WstawiajPrzedimki)
+    return;
+  for (int F = 0; F < words.WordCount(); ++F) {
+    if (!InNounGroup(F)) continue;
+    F = GroupStartOf(F);
+    const int L = GroupEndOf(F);
+    TCustomWypGrupa& G = words.GetWord(F).GetGroup();
+    const int first = F;
+    F = L;
+    if (!G.HasFlag(kFlagArticle) || FormInList(GroupHeadOf(first), kAbbreviatedHeads)) continue;
+    bool afterRelative = false;
+    for (std::size_t k = 0; k < std::size(kKtoryForms) && !afterRelative; ++k) {
+      if (!FormIs(first - 1, kKtoryForms[k])) continue;
+      const std::string cases = ModifierCases(first - 1, kKtoryForms[k], G.Gender,
+                                              kKtoryFirstClass + static_cast<int>(k));
+      afterRelative = HaveCommonChar(cases, G.CaseCodes);
+    }
+    if (afterRelative) continue;
+    int N = -1;
+    for (int j = L; j >= first && N < 0; --j)
+      if (ClassIn(j, kPlNounClasses)) N = j;
+    TWypSlowoPl& f = WordAt(first);
+    if (N < 0 || f.Meanings.Count() == 0) continue;
+    TWypSlowoPl& n = WordAt(N);
+    const std::string code = n.Meanings.GetSubrecordCode(0, kPosNoun);
+    const int gender = GenderOfCode(code, kLangPolish, true);
+    std::string translation;
+    n.GetFirstTranslation(false, translation);
+    const auto pronounOrDeterminer = [this](int I) {
+      return PartOfSpeechIs(I, kPosPronoun) || PartOfSpeechIs(I, kPosDeterminer);
+    };
+    const bool countable =
+        gender >= 0 && gender <= 4 && NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly &&
+        (first == N || !f.Meanings.GetSubrecordCode(0, kPosAdjective).empty() ||
+         !f.Meanings.GetSubrecordCode(0, kPosAdverb).empty()) &&
+        G.TargetNumber != 2 && !pronounOrDeterminer(N) && !pronounOrDeterminer(first) &&
+        !n.HasFeature(kFeatNie) && StartsWithLowerLetter(n.Form) &&
+        StartsWithLowerLetter(translation) &&
+        !CategoryDictionary().IsInCategory(translation, kUncountableCategory) &&
+        !IsInTagList(translation, kNoArticleTranslations, true);
+    if (countable) {
+      const int V = FindFiniteVerbInClause(first);
+      const bool indefinite =
+          n.HasFeature(kFeatOrz) || (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
+          (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
+      G.Determiner = indefinite ? 2 : 1;
+    }
+    // A vocative is never preceded by an article.
+    if (G.CaseCodes == "7") G.Determiner = 0;
+  }
+}
+
+// ---- Person and gender of the verbs ----
+
+void TWypowiedzeniePl::SetPersonFromVerbSubject() {
+  TWypSlowaPl& words = Words();
+  for (int i = 0; i < words.WordCount(); ++i) {
+    if (!InNounGroup(i) || !GroupKindIs(i, kKindDVB)) continue;
+    const int V = FindFiniteVerbInClause(i);
+    if (V < 0) continue;
+    TCustomWypGrupa& group = words.GetWord(i).GetGroup();
+    const bool plural = group.Number == 2;
+    const std::string& lemma = WordAt(i).Lemma;
+    group.TargetCaseCodes = IsInTagList(lemma, kSingularPronouns) ? "1"
+                            : IsInTagList(lemma, kPluralPronouns) || plural ? "A"
+                                                                            : "1";
+    words.GetWord(V).GetGroup().PersonNumber = PersonNumberOfLemma(lemma, plural);
+  }
+}
+
+void TWypowiedzeniePl::PropagateSubjectAgreement() {
+  TWypSlowaPl& words = Words();
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0) continue;
+    TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    for (int j = B; j <= E; ++j) {
+      if (!InNounGroup(j)) continue;
+      TCustomWypGrupa& group = words.GetWord(j).GetGroup();
+      group.PersonNumber = verbGroup.PersonNumber;
+      if (group.IsSubject()) verbGroup.TargetGender = group.TargetGender;
+    }
+  }
+  for (int i = 0; i < words.WordCount(); ++i) {
+    if (!LemmaIs(i, "sam")) continue;
+    TWypSlowoPl& w = WordAt(i);
+    TCustomWypGrupa& group = w.GetGroup();
+    if (group.HasFlag(kFlagOwnSubject)) {
+      group.PersonNumber = group.Number == 2 ? 6 : 3;
+      w.TargetGender = group.TargetGender;
+    } else if (PartOfSpeechIs(i - 1, kPosPronoun)) {
+      const std::string& pronoun = WordAt(i - 1).Lemma;
+      const int pn = PersonNumberOfLemma(pronoun, group.Number == 2);
+      group.PersonNumber = IsOneOf(pn, {1, 2, 4, 5}) ? pn : group.Number == 2 ? 6 : 3;
+      w.TargetGender = WordAt(i - 1).GetGroup().TargetGender;
+    } else if (IsOneWordNounGroup(i) ||
+               (IsNounGroupEnd(i) && GroupStartOf(i) < i && PartOfSpeechIs(i - 1, kPosAdverb))) {
+      LookUpWordAs(i, "sam2", 0, "");
+    }
+  }
+}
+
+}  // namespace zendra
+
