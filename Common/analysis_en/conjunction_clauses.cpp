@@ -60,12 +60,15 @@ void CarryPerson(TWypowiedzenieEn& U, int C, int V, TConjunctionRow Row) {
 
 }  // namespace
 
+// A conjunction that opens the sentence keeps its capital in its form, so
+// the conjunctions are compared in any letter case; "unless" and "lest" are
+// the exception, as written.
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
   const int count = Words().WordCount();
   for (int i = 0; i < count; ++i) {
     const int b = ScanToPartOfSpeech(i, kVerbMask);
     const bool verbAfter = PartOfSpeechIs(b, kPosVerb);
-    if (FormInList(i, "<if>")) {
+    if (FormInList(i, "<if>", true)) {
       if (!verbAfter) continue;
       const TWypSlowoEn& verb = WordAt(b);
       if ((verb.Tense == kTensePast && verb.HasFeature(kFeatSubjunctive)) ||
@@ -74,17 +77,17 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
         ReplaceForm(i, "if2", false);
         CarryPerson(*this, i, b, kRowIf);
       }
-    } else if (FormInList(i, "<as if><as though>")) {
+    } else if (FormInList(i, "<as if><as though>", true)) {
       if (!verbAfter) continue;
       CarryPerson(*this, i, b, kRowAsIf);
       TWypSlowoEn& verb = WordAt(b);
       verb.TargetPerson = ClausePerson(verb) < 4 ? 3 : 6;
-    } else if (FormIs(i, "when")) {
+    } else if (FormIs(i, "when", true)) {
       if (verbAfter && WordAt(b).Tense == kTensePresent && FindFormInList("<will><shall>") >= 0)
         WordAt(b).Tense = kTenseFuture;
-    } else if (FormInList(i, kFutureTimeConjunctions)) {
+    } else if (FormInList(i, kFutureTimeConjunctions, true)) {
       if (verbAfter && WordAt(b).Tense == kTensePresent) WordAt(b).Tense = kTenseFuture;
-    } else if (FormInList(i, "<so that><in order that>") ||
+    } else if (FormInList(i, "<so that><in order that>", true) ||
                (FormIs(i, "that") && FormInList(i - 1, "<so><in order>"))) {
       int v = i + 1;
       while (v < count - 1 && !PartOfSpeechIs(v, kPosVerb)) ++v;

@@ -36,6 +36,8 @@ static_assert(TagCount(kEmbeddedClauseOpeners) == 6);
 
 // --- Questions ---
 
+// The question word opens the sentence and keeps its capital in its form:
+// its tests ignore the letter case.
 void TWypowiedzenieEn::ResolveQuestions() {
   if (!TrailingTextContains("?")) return;
   const int a = SkipFormsInList(0, kLeadingCoordinators);
@@ -55,10 +57,10 @@ void TWypowiedzenieEn::ResolveQuestions() {
     }
   }
 
-  if (!FormInList(a, kQuestionWords) || !InGroup(a)) return;
+  if (!FormInList(a, kQuestionWords, true) || !InGroup(a)) return;
   TCustomWypGrupa& group = first.GetGroup();
   const int l = GroupEndOf(a);
-  if (FormInList(a, "<what><which>") && l != a) first.AddFeature(kFeatAsDeterminer);
+  if (FormInList(a, "<what><which>", true) && l != a) first.AddFeature(kFeatAsDeterminer);
   const int c = l + 1;
   const auto makeSubject = [&] {
     group.SetKind(kKindS);
@@ -78,7 +80,7 @@ void TWypowiedzenieEn::ResolveQuestions() {
 
   if (IsOneWordGroup(a)) {
     const bool classed = !ClassIs(c, 0);
-    if (FormIs(a, "what") && FormInList(c, kBeFiniteForms) && FormIs(GroupEndOf(d) + 1, "like")) {
+    if (FormIs(a, "what", true) && FormInList(c, kBeFiniteForms) && FormIs(GroupEndOf(d) + 1, "like")) {
       // *What is it like?*: "jaki"
       WordAt(GroupEndOf(d) + 1).SetClass(0);
       const TCustomWypGrupa& complement = WordAt(d).GetGroup();
@@ -95,11 +97,11 @@ void TWypowiedzenieEn::ResolveQuestions() {
       return;
     }
     if (FormInList(c, kBeFiniteForms) && classed) {
-      group.SetKind(FormIs(a, "who") ? kKindA : kKindW);
+      group.SetKind(FormIs(a, "who", true) ? kKindA : kKindW);
       return;
     }
     if (FormInList(c, kHaveReadings) && classed) {
-      if (FormIs(a, "who")) {
+      if (FormIs(a, "who", true)) {
         group.RemoveFlag(kFlagQuestionWordNotSubject);
         makeSubject();
       } else {
