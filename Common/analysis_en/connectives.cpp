@@ -158,7 +158,7 @@ void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {
       ResolveIf(*this, i);
     } else if (w.HasFeature(kFeatLanguage)) {
       ResolveLanguageWord(*this, i);
-    } else if (FormIs(i, "so") &&
+    } else if (FormIs(i, "so", true) &&
                ((i == 0 && FormIs(1, ",")) ||
                 (FormIs(c, ",") && !IsAdjectiveLike(a) && !PartOfSpeechIs(a, kPosAdverb)))) {
       w.ForceTranslation("więc"_cp1250);
