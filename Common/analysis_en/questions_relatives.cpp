@@ -40,7 +40,8 @@ static_assert(TagCount(kEmbeddedClauseOpeners) == 6);
 // its tests ignore the letter case.
 void TWypowiedzenieEn::ResolveQuestions() {
   if (!TrailingTextContains("?")) return;
-  const int a = SkipFormsInList(0, kLeadingCoordinators);
+  int a = 0;
+  while (FormInList(a, kLeadingCoordinators, true)) ++a;
   if (!IsWordIndex(a)) return;
   const int count = Words().WordCount();
   TWypSlowoEn& first = WordAt(a);

@@ -93,7 +93,7 @@ TEST_F(QuestionsAndRelatives, YesNoQuestionGetsCzyInTheOperatorsLetterCase) {
                 },
                 czy("")},
                // A leading "and" is passed over.
-               {"and did you see it ?", {91, 0, kPron, kVerb, kPron}, {{2, 2, 0}, {4, 4, 0}},
+               {"And did you see it ?", {91, 0, kPron, kVerb, kPron}, {{2, 2, 0}, {4, 4, 0}},
                 Operators({1}),
                 [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).TextBefore, "czy "); }},
            });
