@@ -21,8 +21,7 @@ namespace {
 enum TConjunctionRow { kRowIf, kRowAsIf, kRowSoThat };
 constexpr std::array<std::array<std::string_view, 5>, 3> kConjunctionTexts = {{
     {"gdybym"_cp1250, "gdybyś"_cp1250, "gdybyśmy"_cp1250, "gdybyście"_cp1250, ""},
-    {"jak gdybym"_cp1250, "jak gdybyś"_cp1250, "jak gdybyśmy"_cp1250, "jak gdybyście"_cp1250,
-     ""},
+    {"jak gdybym"_cp1250, "jak gdybyś"_cp1250, "jak gdybyśmy"_cp1250, "jak gdybyście"_cp1250, ""},
     {"abym"_cp1250, "abyś"_cp1250, "abyśmy"_cp1250, "abyście"_cp1250, "aby"},
 }};
 static_assert(kConjunctionTexts.size() == 3 && kConjunctionTexts[0].size() == 5);
@@ -48,11 +47,20 @@ void CarryPerson(TWypowiedzenieEn& U, int C, int V, TConjunctionRow Row) {
   verb.AddFeature(kFeatConjunctionCarriesPerson);
   int column = 4;
   switch (ClausePerson(verb)) {
-    case 1: column = 0; break;
-    case 2: column = 1; break;
-    case 4: column = 2; break;
-    case 5: column = 3; break;
-    default: break;
+    case 1:
+      column = 0;
+      break;
+    case 2:
+      column = 1;
+      break;
+    case 4:
+      column = 2;
+      break;
+    case 5:
+      column = 3;
+      break;
+    default:
+      break;
   }
   const std::string_view text = kConjunctionTexts[Row][column];
   if (!text.empty()) U.WordAt(C).FixedText = std::string(text);

@@ -53,7 +53,8 @@ bool NounGroupsLinkedBy(TWypowiedzenieEn& U, int A, std::string_view Link, bool 
 
 // Verb A, Link right after it and another verb (*eats nor drinks*).
 bool VerbsLinkedBy(TWypowiedzenieEn& U, int A, std::string_view Link) {
-  return U.PartOfSpeechIs(A, kPosVerb) && U.FormIs(A + 1, Link) && U.PartOfSpeechIs(A + 2, kPosVerb);
+  return U.PartOfSpeechIs(A, kPosVerb) && U.FormIs(A + 1, Link) &&
+         U.PartOfSpeechIs(A + 2, kPosVerb);
 }
 
 void ResolveEither(TWypowiedzenieEn& U, int I) {
@@ -175,9 +176,9 @@ void TWypowiedzenieEn::InsertPronounBeforeWhat() {
     if (FormIs(i, "what") && PartOfSpeechIs(i - 1, kPosPreposition) && IsNounGroupEnd(i) &&
         InPlainNounGroup(i + 1)) {
       int n = i - 1;
-      while (n >= 0 && (PartOfSpeechIn(n, kLinkWords) ||
-                        (PartOfSpeechIs(n, kPosMultiWord) &&
-                         FirstFormPartInList(n, kEnglishPrepositions))))
+      while (n >= 0 &&
+             (PartOfSpeechIn(n, kLinkWords) ||
+              (PartOfSpeechIs(n, kPosMultiWord) && FirstFormPartInList(n, kEnglishPrepositions))))
         --n;
       if (n < 0 && !TrailingTextContains("?")) {
         WordAt(i).GetGroup().SetKind(kKindD);

@@ -28,8 +28,7 @@ constexpr std::string_view kRelativeCandidates = "<who><whom><what><which>";
 constexpr std::string_view kRelativeThat = "<that3><that5>";
 constexpr std::string_view kAfterPrepositionForms = "<whom><what><which>";
 // The words that open a relative clause inside a clause.
-constexpr std::string_view kEmbeddedClauseOpeners =
-    "<which><that3><that5><RELAT1><who1><whom1>";
+constexpr std::string_view kEmbeddedClauseOpeners = "<which><that3><that5><RELAT1><who1><whom1>";
 static_assert(TagCount(kEmbeddedClauseOpeners) == 6);
 
 }  // namespace
@@ -81,7 +80,8 @@ void TWypowiedzenieEn::ResolveQuestions() {
 
   if (IsOneWordGroup(a)) {
     const bool classed = !ClassIs(c, 0);
-    if (FormIs(a, "what", true) && FormInList(c, kBeFiniteForms) && FormIs(GroupEndOf(d) + 1, "like")) {
+    if (FormIs(a, "what", true) && FormInList(c, kBeFiniteForms) &&
+        FormIs(GroupEndOf(d) + 1, "like")) {
       // *What is it like?*: "jaki"
       WordAt(GroupEndOf(d) + 1).SetClass(0);
       const TCustomWypGrupa& complement = WordAt(d).GetGroup();
@@ -164,8 +164,10 @@ void TWypowiedzenieEn::ResolveRelativePronouns() {
       if (n >= 0) {
         TCustomWypGrupa& antecedent = WordAt(n).GetGroup();
         if (FormInList(n, "<these><those>")) {
-          if (FormInList(i, "<who1><whom1>")) antecedent.Gender = 0;
-          else if (FormIs(i, "which")) antecedent.Gender = 1;
+          if (FormInList(i, "<who1><whom1>"))
+            antecedent.Gender = 0;
+          else if (FormIs(i, "which"))
+            antecedent.Gender = 1;
         }
         std::string translation;
         WordAt(i).GetFirstTranslation(false, translation);

@@ -19,14 +19,9 @@ namespace {
 using entest::TKitGroup;
 using entest::TKitUtterance;
 
-class ConjunctionClauses : public testing::Test {
- protected:
-  entest::TFixtureDictionaries Dictionaries{"clause_words"};
-  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
-};
+class ConjunctionClauses : public entest::TClauseWordsFixtureTest {};
 
-constexpr int kAdj = 21, kVerb = 31, kVerb3 = 32, kPast = 52, kPron = 82, kConj = 91,
-              kAdv = 99;
+constexpr int kAdj = 21, kVerb = 31, kVerb3 = 32, kPast = 52, kPron = 82, kConj = 91, kAdv = 99;
 
 // Per word, "|" between them: the form, "=" and the fixed text when there is
 // one, the verb values set ("N1", "vt3", "tp3" for the target person) and
@@ -83,31 +78,56 @@ std::function<void(TKitUtterance&)> Subjunctive(int I, int TargetPerson) {
 TEST_F(ConjunctionClauses, UnrealConditionCarriesThePerson) {
   RunCases({
       // *Gdybym był bogaty*
-      {"If I were rich", {kConj, kPron, kPast, kAdj}, {{1, 1, 6}}, {{2, 2, 13}},
-       Subjunctive(2, 1), "if2=" + std::string("gdybym"_cp1250) + "|I|were vt2 tp1 +56|rich"},
+      {"If I were rich",
+       {kConj, kPron, kPast, kAdj},
+       {{1, 1, 6}},
+       {{2, 2, 13}},
+       Subjunctive(2, 1),
+       "if2=" + std::string("gdybym"_cp1250) + "|I|were vt2 tp1 +56|rich"},
       // Person 3 keeps the translation of "if2"; "would" makes it unreal.
-      {"If he came , he would stay", {kConj, kPron, kPast, -1, kPron, 0, kVerb},
-       {{1, 1, 6}, {4, 4, 6}}, {{2, 2, 3}, {6, 4, 3}}, {},
+      {"If he came , he would stay",
+       {kConj, kPron, kPast, -1, kPron, 0, kVerb},
+       {{1, 1, 6}, {4, 4, 6}},
+       {{2, 2, 3}, {6, 4, 3}},
+       {},
        "if2|he|came vt2 +56|,|he|would|stay vt4"},
-      {"If he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {},
-       "If|he|comes vt1"},
+      {"If he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {}, "If|he|comes vt1"},
       // Past without the subjunctive mark and without "would".
       {"If he came", {kConj, kPron, kPast}, {{1, 1, 6}}, {{2, 2, 3}}, {}, "If|he|came vt2"},
-      {"as_if we were rich", {kConj, kPron, kPast, kAdj}, {{1, 1, 6}}, {{2, 2, 4}}, {},
+      {"as_if we were rich",
+       {kConj, kPron, kPast, kAdj},
+       {{1, 1, 6}},
+       {{2, 2, 4}},
+       {},
        "as if=" + std::string("jak gdybyśmy"_cp1250) + "|we|were vt2 tp6 +56|rich"},
-      {"as_if he were rich", {kConj, kPron, kPast, kAdj}, {{1, 1, 6}}, {{2, 2, 3}}, {},
+      {"as_if he were rich",
+       {kConj, kPron, kPast, kAdj},
+       {{1, 1, 6}},
+       {{2, 2, 3}},
+       {},
        "as if|he|were vt2 tp3 +56|rich"},
   });
 }
 
 TEST_F(ConjunctionClauses, PurposeClauseCarriesThePerson) {
   RunCases({
-      {"so_that we can go", {kConj, kPron, kVerb, kVerb}, {{1, 1, 6}}, {{2, 1, 4}}, {},
+      {"so_that we can go",
+       {kConj, kPron, kVerb, kVerb},
+       {{1, 1, 6}},
+       {{2, 1, 4}},
+       {},
        "so that=" + std::string("abyśmy"_cp1250) + "|we|can vt1 +56|go"},
-      {"so_that he can go", {kConj, kPron, kVerb, kVerb}, {{1, 1, 6}}, {{2, 1, 3}}, {},
+      {"so_that he can go",
+       {kConj, kPron, kVerb, kVerb},
+       {{1, 1, 6}},
+       {{2, 1, 3}},
+       {},
        "so that=aby|he|can vt1 +56|go"},
       // Two tokens: "in order" gives up its output to "that".
-      {"in_order that you go", {kConj, kConj, kPron, kVerb}, {{2, 2, 6}}, {{3, 1, 2}},
+      {"in_order that you go",
+       {kConj, kConj, kPron, kVerb},
+       {{2, 2, 6}},
+       {{3, 1, 2}},
        [](TKitUtterance& k) { k.U.WordAt(3).TargetPerson = 2; },
        "in order|that=" + std::string("abyś"_cp1250) + "|you|go vt1 tp2 +56"},
   });
@@ -115,36 +135,71 @@ TEST_F(ConjunctionClauses, PurposeClauseCarriesThePerson) {
 
 TEST_F(ConjunctionClauses, TemporalClausesTurnFuture) {
   RunCases({
-      {"When he comes , I will call", {kConj, kPron, kVerb3, -1, kPron, 0, kVerb},
-       {{1, 1, 6}, {4, 4, 6}}, {{2, 1, 3}, {6, 3, 1}}, {}, "When|he|comes vt3|,|I|will|call vt3"},
-      {"When he came , I will call", {kConj, kPron, kPast, -1, kPron, 0, kVerb},
-       {{1, 1, 6}, {4, 4, 6}}, {{2, 2, 3}, {6, 3, 1}}, {}, "When|he|came vt2|,|I|will|call vt3"},
+      {"When he comes , I will call",
+       {kConj, kPron, kVerb3, -1, kPron, 0, kVerb},
+       {{1, 1, 6}, {4, 4, 6}},
+       {{2, 1, 3}, {6, 3, 1}},
+       {},
+       "When|he|comes vt3|,|I|will|call vt3"},
+      {"When he came , I will call",
+       {kConj, kPron, kPast, -1, kPron, 0, kVerb},
+       {{1, 1, 6}, {4, 4, 6}},
+       {{2, 2, 3}, {6, 3, 1}},
+       {},
+       "When|he|came vt2|,|I|will|call vt3"},
       {"when he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {}, "when|he|comes vt1"},
-      {"until he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {},
+      {"until he comes",
+       {kConj, kPron, kVerb3},
+       {{1, 1, 6}},
+       {{2, 1, 3}},
+       {},
        "until|he|comes vt3"},
-      {"as_soon_as he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {},
+      {"as_soon_as he comes",
+       {kConj, kPron, kVerb3},
+       {{1, 1, 6}},
+       {{2, 1, 3}},
+       {},
        "as soon as|he|comes vt3"},
   });
 }
 
 TEST_F(ConjunctionClauses, UnlessAndNoLongerNegate) {
   RunCases({
-      {"unless he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {},
+      {"unless he comes",
+       {kConj, kPron, kVerb3},
+       {{1, 1, 6}},
+       {{2, 1, 3}},
+       {},
        "unless1|he|comes N1 vt1"},
       // Already negated: the rule stays off.
-      {"unless he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}},
-       [](TKitUtterance& k) { k.U.WordAt(2).Negation = 1; }, "unless|he|comes N1 vt1"},
+      {"unless he comes",
+       {kConj, kPron, kVerb3},
+       {{1, 1, 6}},
+       {{2, 1, 3}},
+       [](TKitUtterance& k) { k.U.WordAt(2).Negation = 1; },
+       "unless|he|comes N1 vt1"},
       // An auxiliary passes the negation to its verb.
-      {"unless he has come", {kConj, kPron, 0, kPast}, {{1, 1, 6}}, {{3, 2, 3}},
+      {"unless he has come",
+       {kConj, kPron, 0, kPast},
+       {{1, 1, 6}},
+       {{3, 2, 3}},
        [](TKitUtterance& k) {
          // The verb-group pass leaves an auxiliary class 0, still a verb.
          k.U.WordAt(2).OperatorMark = true;
          k.U.WordAt(2).PartOfSpeech = kPosVerb;
        },
        "unless1|he|has N1|come N1 vt2"},
-      {"Unless he comes", {kConj, kPron, kVerb3}, {{1, 1, 6}}, {{2, 1, 3}}, {},
+      {"Unless he comes",
+       {kConj, kPron, kVerb3},
+       {{1, 1, 6}},
+       {{2, 1, 3}},
+       {},
        "Unless|he|comes vt1"},
-      {"he lives no_longer here", {kPron, kVerb3, kAdv, kAdv}, {{0, 0, 6}}, {{1, 1, 3}}, {},
+      {"he lives no_longer here",
+       {kPron, kVerb3, kAdv, kAdv},
+       {{0, 0, 6}},
+       {{1, 1, 3}},
+       {},
        "he|lives N2 vt1|nolonger1|here"},
   });
 }
