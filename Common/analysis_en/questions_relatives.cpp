@@ -234,7 +234,8 @@ void TWypowiedzenieEn::MarkEmbeddedClauses() {
     GetClauseBounds(k, start, e);
     while (k < e && !InPlainNounGroup(k) && !IsPredicateWord(k)) ++k;
 
-    if (FormIs(k, "whatever") && IsInSubjectGroup(k + 1)) {
+    // It opens the sentence as a rule, its capital kept in its form.
+    if (FormIs(k, "whatever", true) && IsInSubjectGroup(k + 1)) {
       const int p = GroupEndOf(k + 1) + 1;
       const int v = IsPredicateWord(p) ? FindMainPredicateVerb(p) : -1;
       if (v >= 0 && IsPredicateWord(v + 1)) {

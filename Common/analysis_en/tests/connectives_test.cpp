@@ -149,13 +149,16 @@ TEST_F(Connectives, GetAndGot) {
 }
 
 TEST_F(Connectives, LanguageWordsAndSo) {
+  // The person pass marks the language words from the program's category
+  // table ("language$").
+  const auto languages = [](TKitUtterance& k) { k.U.MarkPersonsAndTitles(); };
   entest::RunTokenPassCases(
       &TWypowiedzenieEn::ResolveConnectivesAndNationalities,
       {
           {"translate into English",
            {kVerb, kPrep, kNoun},
            {{2, 2, 4}},
-           [](TKitUtterance& k) { k.U.WordAt(2).AddFeature(kFeatLanguage); },
+           languages,
            [](TKitUtterance& k) {
              EXPECT_EQ(entest::ForcedTexts(k), "into=$4 na");
              EXPECT_EQ(k.U.WordAt(2).ClassCode, kAdj);
@@ -164,7 +167,7 @@ TEST_F(Connectives, LanguageWordsAndSo) {
           {"the Japanese",
            {kArt, kNoun},
            {{0, 1, 0}},
-           [](TKitUtterance& k) { k.U.WordAt(1).AddFeature(kFeatLanguage); },
+           languages,
            [](TKitUtterance& k) {
              EXPECT_EQ(k.U.WordAt(1).ClassCode, 15);
              EXPECT_EQ(k.U.WordAt(1).GetGroup().Number, 2);
@@ -175,9 +178,9 @@ TEST_F(Connectives, LanguageWordsAndSo) {
            {kPron, kVerb3, kNoun},
            {{0, 0, 6}, {2, 2, 24}},
            [](TKitUtterance& k) {
+             k.U.MarkPersonsAndTitles();
              k.U.WordAt(0).AddFeature(kFeatPerson);
              k.U.WordAt(1).Tense = 1;
-             k.U.WordAt(2).AddFeature(kFeatLanguage);
            },
            [](TKitUtterance& k) {
              EXPECT_EQ(k.U.WordAt(2).ClassCode, kNoun);
@@ -188,8 +191,8 @@ TEST_F(Connectives, LanguageWordsAndSo) {
            {kPron, kVerb3, kNoun},
            {{0, 0, 6}, {2, 2, 11}},
            [](TKitUtterance& k) {
+             k.U.MarkPersonsAndTitles();
              k.U.WordAt(1).Tense = 1;
-             k.U.WordAt(2).AddFeature(kFeatLanguage);
            },
            [](TKitUtterance& k) {
              EXPECT_EQ(entest::ForcedTexts(k), "speaks=mówić *5"_cp1250);
@@ -198,7 +201,7 @@ TEST_F(Connectives, LanguageWordsAndSo) {
           {"it is in English",
            {kPron, kVerb3, kPrep, kNoun},
            {{0, 0, 6}, {3, 3, 4}},
-           [](TKitUtterance& k) { k.U.WordAt(3).AddFeature(kFeatLanguage); },
+           languages,
            [](TKitUtterance& k) {
              EXPECT_EQ(k.U.WordAt(2).Output, 0);
              EXPECT_TRUE(k.U.HasFeature(3, kFeatLanguageAdverb));

@@ -265,6 +265,12 @@ TEST_F(QuestionsAndRelatives, EmbeddedRelativeClauseMarks) {
            {{0, 1, 0}, {3, 3, 4}, {4, 4, 6}, {7, 8, 24}},
            tensed,
            marks("1 0 1 0 0 0 1 0 0", "0 0 1 0 0 0 0 0 0", "0 0 0 0 0 0 1 0 0")},
+          // A "whatever" clause as the subject.
+          {"Whatever he does is right",
+           {kPron, kPron, kVerb3, kVerb3, 21},
+           {{0, 0, 0}, {1, 1, 6}, {4, 4, 17}},
+           tensed,
+           marks("1 1 0 1 0", "0 1 0 0 0", "0 0 0 1 0")},
           // The relative clause ends the sentence: nothing resumes.
           {"I know the man who1 came",
            {kPron, kVerb, kArt, kNoun, kPron, kPast},
