@@ -148,7 +148,8 @@ endfunction()
 # word-form references "form type base [weight]" (type in decimal; weight 0,
 # 10, 20, 30, 50, 70, 80, 90 or 100, 50 when left out; '_' for a blank inside
 # a phrase), collocations.txt and preposition_collocations.txt collocation
-# lines (the .skl and .skp files, their tails Polish as in the bundled ones).
+# lines (the .skl and .skp files, their tails Polish as in the bundled ones),
+# categories.txt category lines of the source language ("language$=English").
 # Missing files are left out.
 function(zendra_analysis_fixture name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT_DIR;DIRECTION" "FOR" ${ARGN})
@@ -156,11 +157,13 @@ function(zendra_analysis_fixture name)
     set(head en)
     set(tail pl)
     set(forms eng3.so)
+    set(categories eng3.skt)
     set(stop HEAD_STOP "{")
   elseif(ARG_DIRECTION STREQUAL poleng)
     set(head pl)
     set(tail en)
     set(forms pol3.so)
+    set(categories pol3.skt)
     set(stop)
   else()
     message(FATAL_ERROR "zendra_analysis_fixture(${name}): DIRECTION engpol or poleng")
@@ -188,6 +191,10 @@ function(zendra_analysis_fixture name)
         KEY_VARIANT 4 HEAD_LANG ${head} TAIL_LANG pl SEPARATOR "_" FOR ${ARG_FOR})
     endif()
   endforeach()
+  if(EXISTS ${ARG_SOURCE_DIR}/categories.txt)
+    zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${categories} ${ARG_SOURCE_DIR}/categories.txt
+      KEY_VARIANT 4 HEAD_LANG ${head} TAIL_LANG ${head} SEPARATOR "=" FOR ${ARG_FOR})
+  endif()
   if(EXISTS ${ARG_SOURCE_DIR}/forms.txt)
     zendra_compile_dictionary(${ARG_OUTPUT_DIR}/${forms} ${ARG_SOURCE_DIR}/forms.txt
       KEY_VARIANT 2 HEAD_LANG ${head} TAIL_LANG ${head} SEPARATOR_CODE 92 READABLE_REFERENCES

@@ -96,12 +96,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 
 // Passes not written yet leave the words as they are.
 void TWypowiedzenieEn::ClassifyInfinitives() {}
-void TWypowiedzenieEn::ResolveQuestions() {}
-void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
-void TWypowiedzenieEn::ResolveRelativePronouns() {}
-void TWypowiedzenieEn::MarkEmbeddedClauses() {}
-void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
-void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::DropSubjectPronouns() {}
 void TWypowiedzenieEn::AdjustReportedTense() {}
 void TWypowiedzenieEn::MoveNegationFromThink() {}

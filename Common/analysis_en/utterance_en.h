@@ -386,6 +386,12 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void ResolveOne(int A);
   void ResolveLittle(int A);
 
+  // --- Connectives (connectives.cpp) ---
+  // A form of "get" at A: "got" after a form of "have" (past "not" and
+  // adverbs) is read as "get1" before an adjectival group, else as
+  // "havegot0"; "get", "gets", "gotten" as "get1" before an adjectival group.
+  void ResolveGetGot(int A);
+
   // --- Governed cases (governed_cases.cpp) ---
   // Word I's nominal group gets Case as its Case and TargetCase, a non-empty
   // Lead in its texts before with flag 39; outside nominal groups the word's

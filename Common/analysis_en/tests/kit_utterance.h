@@ -248,4 +248,37 @@ class TClauseComplementsFixtureTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
 };
 
+// Tests that run with the clause_words fixture loaded: the numbered readings
+// the question, relative, connective and conjunction rules give words
+// ("who1", "what2", "any2" ... "nolonger1", "PRON1").
+class TClauseWordsFixtureTest : public testing::Test {
+ protected:
+  TFixtureDictionaries Dictionaries{"clause_words"};
+  void SetUp() override { ASSERT_TRUE(Dictionaries.Problems.empty()); }
+};
+
+// A case over tokens analysed with the dictionaries loaded: the classes and
+// nominal groups the earlier passes would leave, the case's own marks, and
+// the checks after the pass.
+struct TTokenPassCase {
+  const char* text;
+  std::vector<int> classes;
+  std::vector<TKitGroup> groups;
+  std::function<void(TKitUtterance&)> prepare;
+  std::function<void(TKitUtterance&)> check;
+};
+
+inline void RunTokenPassCases(void (TWypowiedzenieEn::*Pass)(),
+                              const std::vector<TTokenPassCase>& Cases) {
+  for (const TTokenPassCase& c : Cases) {
+    SCOPED_TRACE(c.text);
+    TKitUtterance k(TKitUtterance::TTokens{}, c.text);
+    k.Classes(c.classes);
+    for (const TKitGroup& g : c.groups) AddKitGroup(k.U.Words(), g.first, g.last, 0, g.kind);
+    if (c.prepare) c.prepare(k);
+    (k.U.*Pass)();
+    c.check(k);
+  }
+}
+
 }  // namespace zendra::entest
