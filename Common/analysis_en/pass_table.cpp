@@ -95,7 +95,6 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::ClassifyInfinitives() {}
 void TWypowiedzenieEn::ResolveQuestions() {}
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {}
 void TWypowiedzenieEn::ResolveRelativePronouns() {}
@@ -104,13 +103,9 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::DropSubjectPronouns() {}
-void TWypowiedzenieEn::AdjustReportedTense() {}
-void TWypowiedzenieEn::MoveNegationFromThink() {}
 void TWypowiedzenieEn::ApplyLateLexicalRules() {}
 void TWypowiedzenieEn::ArrangeNounModifiers() {}
 void TWypowiedzenieEn::ApplyDashParticiples() {}
-void TWypowiedzenieEn::InsertRelativeCommas() {}
 void TWypowiedzenieEn::ApplyPleaseAllTitles() {}
 void TWypowiedzenieEn::TagConstructions() {}
 
