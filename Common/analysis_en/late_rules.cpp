@@ -1,0 +1,248 @@
+// The late passes, after the cases are known: single words and idioms that
+// Polish renders its own way (*there is*, *very much*, *continue to*), noun
+// modifiers inside nominal groups (genitive, agreement, the order *teacher
+// school* for *school teacher*), noun-dash-participle compounds, and the
+// last touches of "please", "all", titles and surnames.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+constexpr int kCaseGenitive = 2;
+constexpr int kPlural = 2;
+constexpr int kSingular = 1;
+constexpr int kClassPreposition = 90;
+
+// --- ApplyLateLexicalRules ---
+
+constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><it><it2><us><them>";
+constexpr std::string_view kAfterVeryMuch = "<a><an><the><,>";
+// Adjectives that "the" turns into a plural noun (*the rich*).
+constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dead><rich><poor>";
+constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
+constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
+constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
+
+// Where *there* + a form of "be" continues: the verb's index, or -1 when
+// "there" stands before no such verb.
+int ExistentialVerb(TWypowiedzenieEn& U, int There) {
+  const int j = U.SkipAdverbs(There + 1);
+  if (U.FormInList(j, "<is><are><was><were>")) return j;
+  if (U.FormInList(j, "<have><has><had>")) {
+    const int been = U.SkipNotAndAdverbs(j + 1);
+    return U.FormIs(been, "been") ? been : -1;
+  }
+  if (U.FormInList(j, "<will><shall><would>") && U.FormIs(j + 1, "be")) return j + 1;
+  return -1;
+}
+
+// *there is* / *there are*: "there" goes, the nominal group after the verb
+// becomes the subject; after "no" it is in the genitive and "is" reads "mieć"
+// (*there is no time*: *nie ma czasu*).
+void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
+  const int verb = ExistentialVerb(U, There);
+  if (verb < 0) return;
+  U.WordAt(There).Output = 0;
+  const int n = U.SkipAdverbs(verb + 1);
+  if (U.InPlainNounGroup(n)) {
+    const int after = U.SkipAdverbs(U.GroupEndOf(n) + 1);
+    if ((U.FormInList(after, kPlacePrepositions) && U.InPrepositionalGroup(after + 1)) ||
+        (U.ClassIs(after, 98) && U.FirstFormPartInList(after, kPlacePrepositions))) {
+      U.WordAt(n).GetGroup().SetKind(kKindS);
+      return;
+    }
+  }
+  const bool no = U.FormInList(n, "<no><no2>");
+  const bool determiner = no || U.FormIs(n, "a");
+  int first = n;
+  if (determiner) {
+    if (!U.InPlainNounGroup(n + 1)) return;
+    if (no) first = n + 1;
+  } else if (U.PartOfSpeechIs(n, kPosDeterminer) || !U.InPlainNounGroup(n) ||
+             U.WordAt(n).GetGroup().Number != kPlural) {
+    return;
+  }
+  if (no && U.FormInList(There + 1, "<is><are>"))
+    U.WordAt(There + 1).ForceTranslation("mieć *5"_cp1250);
+  TCustomWypGrupa& group = U.WordAt(first).GetGroup();
+  group.SetKind(kKindS);
+  if (no) group.Case = kCaseGenitive;
+}
+
+// "very much" reads as one adverb after a verb before a participle, and
+// before an article, a comma or the end (object pronouns passed over).
+bool VeryMuchIsOneAdverb(TWypowiedzenieEn& U, int Very) {
+  if (U.PartOfSpeechIs(Very - 1, kPosVerb) && U.ClassIn(Very + 2, kVerbalAdjectiveClasses))
+    return true;
+  // Past the end, not on the last word: *very much money* keeps "very".
+  const int j = U.SkipFormsInList(Very + 2, kObjectPronouns);
+  return U.FormInList(j, kAfterVeryMuch) || j >= U.Words().WordCount();
+}
+
+// The word-by-word rules; true when the word at I was deleted or moved, so
+// that the same position is looked at again.
+bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
+  TWypSlowoEn& w = U.WordAt(I);
+  if (U.FormIs(I, ",") && U.FormIs(I + 1, "and")) {
+    w.Output = 0;
+  } else if (U.FormIs(I, "enough") && U.IsAdjectivalGroup(I - 1)) {
+    U.Words().MoveWord(I, I - 1);
+    return true;
+  } else if (U.FormIs(I, "very") && U.FormIs(I + 1, "much")) {
+    if (VeryMuchIsOneAdverb(U, I)) {
+      w.SetForm("verymuch1");
+      U.Words().DeleteWord(I + 1);
+    }
+  } else if (U.FormIs(I, "near") && U.InPlainNounGroup(I + 1) && U.IsNounGroupStart(I + 1)) {
+    w.SetClass(kClassPreposition);
+    U.WordAt(I + 1).GetGroup().Case = kCaseGenitive;
+  } else if (U.FormIs(I, "there") && !w.HasFeature(kFeatReportedClauseVerb)) {
+    ApplyExistentialThere(U, I);
+  } else if (U.FormIs(I, "the") && U.ClassIs(I + 1, 21) &&
+             U.FormInList(I + 1, kAdjectivesAsPeople) && U.InNounGroup(I) && U.IsGroupStart(I) &&
+             U.GroupEndOf(I) == I + 1 && !U.IsInSubjectGroup(I)) {
+    w.GetGroup().Number = kPlural;
+    ++I;
+  } else if (U.LemmaIs(I, "continue")) {
+    const int inf = U.FindInfinitive(U.SkipNotAndAdverbs(I + 1));
+    if (inf > 0) {
+      w.ForceTranslation("nadal");
+      TWypSlowoEn& verb = U.WordAt(inf);
+      verb.Tense = w.Tense;
+      verb.PersonNumber = w.PersonNumber;
+      verb.TargetVerbForm = w.TargetVerbForm;
+      verb.Negation = w.Negation;
+    }
+  } else if (U.LemmaIs(I, "need") && w.Negation > 0 && U.FormIs(I + 1, "not")) {
+    w.ForceTranslation("musieć *5"_cp1250);
+  } else if (U.FormIs(I, "not") && U.FormIs(I + 1, "yet") && w.Output != 0) {
+    U.Words().MoveWord(I, I + 2);
+    return true;
+  } else if (U.FormIs(I, "this") && U.FormIs(I + 1, "time") && U.IsNounGroupEnd(I + 1)) {
+    U.ReplaceForm(I + 1, "this time", false);
+    U.Words().DeleteWord(I);
+    return true;
+  }
+  return false;
+}
+
+// A noun modifier takes the number of its translation: plural for the
+// plural classes and the plural-only nouns, else singular.
+int ModifierNumber(TWypowiedzenieEn& U, int I) {
+  if (U.ClassIn(I, kPluralNounClasses)) return kPlural;
+  std::string code;
+  U.WordAt(I).GetTranslationWordOfPartOfSpeech(false, PartOfSpeechBit(kPosNoun), code);
+  return NumberOfCode(code, kLangPolish, true) == kNumberPluralOnly ? kPlural : kSingular;
+}
+
+// Words that copy verb values from the verb before them, and the number of
+// noun modifiers.
+void CopyVerbValuesAndModifierNumbers(TWypowiedzenieEn& U) {
+  for (int i = 0; i < U.Words().WordCount(); ++i) {
+    TWypSlowoEn& w = U.WordAt(i);
+    const bool tense = w.HasFeature(kFeatCopiesTense);
+    const bool person = w.HasFeature(kFeatCopiesPerson);
+    if (tense || person) {
+      int v = i - 1;
+      while (v >= 0 && (U.WordAt(v).Output == 0 || !U.IsVerbWord(v))) --v;
+      if (v >= 0) {
+        const TWypSlowoEn& verb = U.WordAt(v);
+        if (tense) {
+          w.Tense = verb.Tense;
+          w.TargetVerbForm = verb.TargetVerbForm;
+        }
+        if (person) {
+          w.PersonNumber = verb.PersonNumber;
+          w.TargetPerson = verb.TargetPerson;
+        }
+      }
+    }
+    if (U.PartOfSpeechIs(i, kPosNoun) && U.InNounGroup(i) && U.GroupHeadOf(i) != i &&
+        !w.HasFeature(kFeatNumberLeftOpen))
+      w.TargetNumber = ModifierNumber(U, i);
+  }
+}
+
+// A plural noun whose lemma is its form and whose translation is singular
+// (*news*) counts as singular; every other group keeps its number.
+void SetGroupTargetNumbers(TWypowiedzenieEn& U) {
+  for (int g = 0; g < U.Words().GroupCount(); ++g) {
+    TCustomWypGrupa& group = U.Words().GetGroup(g);
+    if (group.GroupType != 0) continue;
+    const int h = U.GroupHeadOf(group.LastWord);
+    TWypSlowoEn& head = U.WordAt(h);
+    int number = 0, gender = -1;
+    head.GetTargetGenderAndNumber(number, gender);
+    group.TargetNumber = U.ClassIs(h, 15) && head.Lemma == head.Form && gender < 5 && number < 2
+                             ? kSingular
+                             : group.Number;
+  }
+}
+
+// *It is the teacher who ...*: "właśnie", and no relative.
+void ApplyItIsWho(TWypowiedzenieEn& U) {
+  if (!U.FormsAre(0, {"it1", "is"}) || !U.InPlainNounGroup(2)) return;
+  const int who = U.GroupEndOf(2) + 1;
+  if (!U.FormInList(who, "<who1><which>") || !U.IsWordIndex(who + 1)) return;
+  U.WordAt(1).ForceTranslation("właśnie"_cp1250);
+  U.WordAt(who).Output = 0;
+}
+
+}  // namespace
+
+void TWypowiedzenieEn::ApplyLateLexicalRules() {
+  if (Owner != nullptr)
+    for (int i = 0; i < Words().WordCount(); ++i)
+      if (LemmaInList(i, kWebSitePhrases) &&
+          std::find(Owner->SitePhrases.begin(), Owner->SitePhrases.end(), WordAt(i).Lemma) ==
+              Owner->SitePhrases.end())
+        Owner->SitePhrases.push_back(WordAt(i).Lemma);
+
+  for (int i = 0; i < Words().WordCount(); ++i)
+    if (ApplyWordRule(*this, i)) --i;
+
+  CopyVerbValuesAndModifierNumbers(*this);
+  SetGroupTargetNumbers(*this);
+
+  for (int i = 1; i + 1 < Words().WordCount(); ++i)
+    if (LemmaIs(i, "be") && PartOfSpeechIs(i - 1, kPosNoun) && IsInSubjectGroup(i - 1) &&
+        FormIs(i + 1, "that4"))
+      WordAt(i).AddFeature(kFeatCopula);
+
+  ApplyItIsWho(*this);
+
+  for (int i = 1; i < Words().WordCount(); ++i)
+    if (FormIs(i, "hardly") && HasFeature(i - 1, kFeatModalAuxiliary) &&
+        HasFeature(i + 1, kFeatModalVerb))
+      Words().MoveWord(i, i - 1);
+
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsInSubjectGroup(i) || GroupHeadOf(i) != i) continue;
+    const int p = SkipNotAndAdverbs(i + 1);
+    if (IsPredicateWord(p) && LemmaInList(p, "<provide><rain>")) WordAt(i).Output = 0;
+  }
+
+  for (int i = 0; i + 1 < Words().WordCount(); ++i) {
+    if (!FormInList(i, "<English><Dutch>") ||
+        !LemmaInList(i + 1, "<painting><paintings><art><arts>") || !IsNounGroupEnd(i + 1))
+      continue;
+    const bool inside = InNounGroup(i) && GroupEndOf(i) == i + 1;
+    if (!inside && IsOneWordNounGroup(i)) Words().DeleteGroup(WordAt(i).GetGroup().GetIndex());
+    TCustomWypGrupa& noun = WordAt(i + 1).GetGroup();
+    Words().MoveWord(i, i + 2);
+    noun.SetLastWord(i + 1);
+  }
+}
+
+}  // namespace zendra
