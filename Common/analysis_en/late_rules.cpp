@@ -199,6 +199,157 @@ void ApplyItIsWho(TWypowiedzenieEn& U) {
   U.WordAt(who).Output = 0;
 }
 
+// --- ArrangeNounModifiers ---
+
+// Titles: a capitalised modifier among them keeps its case (*Dr Smith*).
+constexpr std::string_view kModifierTitles =
+    "<friend><Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Lord><lord><sir><uncle><Monsieur><Father>"
+    "<father><brother><president><prime minister><minister><secretary><doctor><professor>"
+    "<spokesman><senator><corpsman><officer><petty officer><diplomat><friend><Dr><Dr.><dr><dr.>"
+    "<Mrs.><Mrs><Ms.><Ms><Miss><Lady><lady><aunt><Madame><Mother><mother><sister><president>"
+    "<prime minister><minister><secretary><doctor><professor><spokeswoman><senator>";
+static_assert(TagCount(kModifierTitles) == 55);
+// Heads whose noun modifiers stand in the genitive whatever they are.
+constexpr std::string_view kGenitiveModifierHeads = "<street><club><Street><Club>";
+constexpr std::string_view kDeterminersBeforeModifier =
+    "<a><an><the><my><your><thy><his><her><her1><its><our><their>";
+// Noun classes that put a modifier, and what stands before it, in the
+// genitive.
+constexpr TWordClassSet kPossessiveClasses = {61, 62, 65, 66};
+constexpr TWordClassSet kClassesAfterModifier = {116, 117};
+constexpr TWordFeatureSet kModifierMarks = {kFeatPossessiveModifier, kFeatNounModifier};
+constexpr TWordFeatureSet kTitleOrGivenName = {kFeatTitle, kFeatGivenName};
+constexpr TWordFeatureSet kGivenNameOrSurname = {kFeatGivenName, kFeatSurname};
+constexpr TWordFeatureSet kPersonTitleOrGivenName = {kFeatPerson, kFeatTitle, kFeatGivenName};
+constexpr TWordFeatureSet kNotMoved = {kFeatDateOrYear, kFeatGroupHead,
+                                       kFeatPossessiveModifierMoved, kFeatNounModifierMoved};
+// Texts around a word that keep its group in the English order.
+constexpr std::string_view kOrderKeepingMarks = "'\"/&";
+
+bool IsCapitalised(const TWypSlowoEn& W) {
+  return StartsWithUpperLetter(W.Form) || W.FoundCapitalized != 0 || W.FoundTitleCase != 0 ||
+         W.FoundUpperCase != 0;
+}
+
+// A title or first name right before a first name or surname (*Mr John*).
+bool TitleBeforeName(TWypowiedzenieEn& U, int I, const TWordFeatureSet& Leading) {
+  return U.HasAnyFeature(I, Leading) && U.HasAnyFeature(I + 1, kGivenNameOrSurname);
+}
+
+// Genitive, agreement and feature 47 of a noun modifier J of the group
+// F..L headed by H (the steps before the order is changed).
+void AgreeNounModifier(TWypowiedzenieEn& U, int J, int F, int L, int H) {
+  TWypSlowoEn& w = U.WordAt(J);
+  if (!w.HasFeature(kFeatNumberLeftOpen)) {
+    int number = 0, gender = -1;
+    w.GetTargetGenderAndNumber(number, gender);
+    if (gender >= 0) w.TargetGender = gender;
+    if (number > 0) w.TargetNumber = number;
+  }
+  const bool capitalised = IsCapitalised(w);
+  if (w.HasAnyFeature(kModifierMarks) &&
+      ((capitalised && J > 0 && IsCapitalised(U.WordAt(J - 1))) ||
+       (U.LemmaInList(J, "<percent><degree>") && J != F)))
+    w.RemoveFeatures(kModifierMarks);
+
+  const bool nameHead = U.HasAnyFeature(H, kGivenNameOrSurname);
+  if (U.ClassIn(J, kPossessiveClasses) || U.FormInList(L, kGenitiveModifierHeads)) {
+    w.TargetCase = kCaseGenitive;
+  } else if (!capitalised && !StartsWithUpperLetter(w.Lemma)) {
+    if (w.TargetCase <= 0 && !w.HasFeature(kFeatNumberLeftOpen) &&
+        !w.HasFeature(kFeatMeasureCompound) && !nameHead)
+      w.TargetCase = kCaseGenitive;
+  } else if (capitalised) {
+    std::string first;
+    w.GetFirstTranslation(false, first);
+    const TWypSlowoEn& head = U.WordAt(H);
+    const bool headNoun = H == J + 1 && U.PartOfSpeechIs(H, kPosNoun) && head.Guessed == 0 &&
+                          !IsCapitalised(head) &&
+                          (J == F || U.ClassIn(J - 1, kClassesAfterModifier));
+    if (headNoun)
+      w.AddFeature(kFeatCapitalisedModifier);
+    else
+      w.RemoveFeatures(kModifierMarks);
+    if (w.Guessed == 0 && !StartsWithUpperLetter(first) && !U.FormInList(J, kModifierTitles) &&
+        !nameHead)
+      w.TargetCase = kCaseGenitive;
+  }
+}
+
+// Modifier K of a possessive class makes the words before it in the group
+// genitive, agreeing with it where the translation is an adjective.
+void AgreeWithPossessive(TWypowiedzenieEn& U, int F, int K) {
+  TWypSlowoEn& k = U.WordAt(K);
+  k.TargetCase = kCaseGenitive;
+  for (int m = F; m < K; ++m) {
+    TWypSlowoEn& w = U.WordAt(m);
+    w.TargetCase = kCaseGenitive;
+    std::string code;
+    w.GetTranslationWordOfPartOfSpeech(false, PartOfSpeechBit(kPosFeatureOnly), code);
+    const TPartOfSpeech p = PartOfSpeechOfCode(code, kLangPolish, true, true);
+    if ((p == kPosAdjective || p == kPosDeterminer) &&
+        U.PartOfSpeechIn(m, PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosDeterminer) |
+                                PartOfSpeechBit(kPosModifier))) {
+      w.TargetNumber = k.TargetNumber;
+      w.TargetGender = k.TargetGender;
+    } else {
+      w.TargetNumber = U.ClassIn(m, kPluralNounClasses) ? kPlural : kSingular;
+    }
+  }
+}
+
+// Whether the English order of the group F..L must stay.
+bool KeepsEnglishOrder(TWypowiedzenieEn& U, int F, int L) {
+  for (int i = F; i <= L; ++i) {
+    const TWypSlowoEn& w = U.WordAt(i);
+    if (w.AddedBefore.find_first_of(kOrderKeepingMarks) != std::string::npos ||
+        w.AddedAfter.find_first_of(kOrderKeepingMarks) != std::string::npos ||
+        U.TextBeforeContains(i, "/") || U.TextAfterContains(i, "/") ||
+        w.NestedUtterances != nullptr ||
+        (w.Guessed != 0 && IsCapitalised(w) && !w.HasFeature(kFeatCapitalisedModifier)) ||
+        TitleBeforeName(U, i, kPersonTitleOrGivenName))
+      return true;
+  }
+  return false;
+}
+
+// The first word of the span to move behind the head for modifier C of the
+// group F..L, or -1 when C stays.
+int SpanToMove(TWypowiedzenieEn& U, int C, int F, int L, int HeadSavedClass) {
+  const TWypSlowoEn& c = U.WordAt(C);
+  if (c.HasFeature(kFeatNounModifier) &&
+      (c.TargetNumber == kSingular || U.ClassIs(C, 1) || HeadSavedClass == 0))
+    return C;
+  if (!c.HasFeature(kFeatPossessiveModifier)) return -1;
+  if (C + 1 != L && !(U.ClassIs(C + 1, 21) && C + 1 < L)) return -1;
+  if (C == F || (C - 1 == F && U.FormInList(F, kDeterminersBeforeModifier))) return F;
+  if (C - 2 == F && U.FormInList(F, kDeterminersBeforeModifier) && U.IsAdjectiveLike(C - 1))
+    return F;
+  return -1;
+}
+
+// Noun modifiers marked to follow the head move behind it: *the school
+// teacher* is put in the order *teacher school* (*nauczyciel szkoły*).
+void MoveModifiersBehindHead(TWypowiedzenieEn& U, TCustomWypGrupa& Group, int F, int L, int H) {
+  // The head moves left as modifiers pass it: read it once.
+  const bool headTranslated = U.WordAt(H).Guessed == 0;
+  const int headSavedClass = U.WordAt(H).SavedClass;
+  for (int c = L; c >= F; --c) {
+    const TWypSlowoEn& w = U.WordAt(c);
+    if ((w.Guessed != 0 && !w.HasFeature(kFeatCapitalisedModifier)) || !headTranslated ||
+        w.HasAnyFeature(kNotMoved) || U.IsNounGroupEnd(c))
+      continue;
+    const int e = SpanToMove(U, c, F, L, headSavedClass);
+    if (e < 0) continue;
+    const int moved = w.HasFeature(kFeatPossessiveModifier) ? kFeatPossessiveModifierMoved
+                                                            : kFeatNounModifierMoved;
+    for (int n = e; n <= c; ++n) U.Words().MoveWord(e, L + 1);
+    U.WordAt(L).AddFeature(moved);
+    Group.SetLastWord(L);
+    c = e;
+  }
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ApplyLateLexicalRules() {
@@ -242,6 +393,40 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     TCustomWypGrupa& noun = WordAt(i + 1).GetGroup();
     Words().MoveWord(i, i + 2);
     noun.SetLastWord(i + 1);
+  }
+}
+
+void TWypowiedzenieEn::ArrangeNounModifiers() {
+  const bool reorder = Words().Context.Settings().ZmieniajSzykEN;
+  for (int g = 0; g < Words().GroupCount(); ++g) {
+    TCustomWypGrupa& group = Words().GetGroup(g);
+    if (group.GroupType != 0) continue;
+    const int f = group.FirstWord, l = group.LastWord;
+    const int h = GroupHeadOf(l);
+    for (int j = f; j < l; ++j) {
+      TWypSlowoEn& w = WordAt(j);
+      if (w.HasFeature(kFeatSplitPart) || w.IngMark == 1 || w.IngMark == 3 ||
+          TitleBeforeName(*this, j, kTitleOrGivenName))
+        w.RemoveFeatures(kModifierMarks);
+      if (FormIs(j, "fellow") && PartOfSpeechIs(j + 1, kPosNoun)) {
+        w.ForceTranslation("kolega *02");
+        w.RemoveFeature(kFeatNounModifier);
+        w.AddFeature(kFeatNumberLeftOpen);
+        w.TargetNumber = -1;
+      }
+    }
+    for (int j = f; j < l; ++j) {
+      const TWypSlowoEn& w = WordAt(j);
+      if ((PartOfSpeechIs(j, kPosNoun) || w.IngMark == 2) && PartOfSpeechIs(j + 1, kPosNoun) &&
+          !w.HasFeature(kFeatTitleBeforeName) && !w.HasFeature(kFeatGroupHead) &&
+          !TitleBeforeName(*this, j, kTitleOrGivenName) &&
+          !(IsNounGroupEnd(j + 1) && TextAfterContains(j + 1, "/")))
+        AgreeNounModifier(*this, j, f, l, h);
+    }
+    for (int k = f; k <= l; ++k)
+      if (WordAt(k).HasAnyFeature(kModifierMarks) && ClassIn(k, kPossessiveClasses))
+        AgreeWithPossessive(*this, f, k);
+    if (reorder && !KeepsEnglishOrder(*this, f, l)) MoveModifiersBehindHead(*this, group, f, l, h);
   }
 }
 

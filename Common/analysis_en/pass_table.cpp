@@ -103,7 +103,6 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::ArrangeNounModifiers() {}
 void TWypowiedzenieEn::ApplyDashParticiples() {}
 void TWypowiedzenieEn::ApplyPleaseAllTitles() {}
 void TWypowiedzenieEn::TagConstructions() {}

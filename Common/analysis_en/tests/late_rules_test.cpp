@@ -229,5 +229,105 @@ TEST(ApplyLateLexicalRules, SitePhrasesAndCopula) {
   EXPECT_TRUE(k.U.WordAt(3).HasFeature(kFeatCopula));
 }
 
+// The words and the target case of each (".." when it has none), "|"
+// between them.
+std::string TargetCases(TKitUtterance& K) {
+  std::string s;
+  for (int i = 0; i < K.U.Words().WordCount(); ++i) {
+    const TWypSlowoEn& w = K.U.WordAt(i);
+    if (i > 0) s += " | ";
+    s += w.Form + (w.TargetCase > 0 ? "/" + std::to_string(w.TargetCase) : "");
+  }
+  return s;
+}
+
+TEST(ArrangeNounModifiers, ModifiersTakeTheGenitiveAndFollowTheHead) {
+  RunKitPassCases(&TWypowiedzenieEn::ArrangeNounModifiers, TargetCases,
+                  {
+                      {"the school teacher",
+                       {80, 1, 1},
+                       {{0, 2, 0}},
+                       Feature(1, kFeatNounModifier),
+                       "the | teacher | school/2",
+                       [](TKitUtterance& K) {
+                         EXPECT_TRUE(K.U.WordAt(2).HasFeature(kFeatNounModifierMoved));
+                         EXPECT_EQ(K.U.GroupEndOf(0), 2);
+                       }},
+                      // A possessive modifier takes its determiner and adjective along.
+                      {"the old man's house",
+                       {80, 21, 61, 1},
+                       {{0, 3, 0}},
+                       Feature(2, kFeatPossessiveModifier),
+                       "house | the/2 | old/2 | man's/2",
+                       [](TKitUtterance& K) {
+                         EXPECT_TRUE(K.U.WordAt(3).HasFeature(kFeatPossessiveModifierMoved));
+                         EXPECT_EQ(K.U.WordAt(2).TargetNumber, 1);
+                       }},
+                      // Quotes and slashes around a word keep the English order.
+                      {"the school teacher",
+                       {80, 1, 1},
+                       {{0, 2, 0}},
+                       All({Feature(1, kFeatNounModifier),
+                            [](TKitUtterance& K) { K.U.WordAt(2).AddedBefore = "\""; }}),
+                       "the | school/2 | teacher"},
+                      {"the school teacher",
+                       {80, 1, 1},
+                       {{0, 2, 0}},
+                       All({Feature(1, kFeatNounModifier),
+                            [](TKitUtterance& K) { K.U.WordAt(1).AddedAfter = "/"; }}),
+                       "the | school/2 | teacher"},
+                      {"the Oxford street", {80, 1, 1}, {{0, 2, 0}}, {}, "the | Oxford/2 | street"},
+                      // A capitalised name first in the group, before a lower-case
+                      // head, may follow it; after an article it stays.
+                      {"London bus",
+                       {1, 1},
+                       {{0, 1, 0}},
+                       Feature(0, kFeatNounModifier),
+                       "bus | London",
+                       [](TKitUtterance& K) {
+                         EXPECT_TRUE(K.U.WordAt(1).HasFeature(kFeatCapitalisedModifier));
+                         EXPECT_TRUE(K.U.WordAt(1).HasFeature(kFeatNounModifierMoved));
+                       }},
+                      {"a London bus",
+                       {80, 1, 1},
+                       {{0, 2, 0}},
+                       Feature(1, kFeatNounModifier),
+                       "a | London | bus",
+                       [](TKitUtterance& K) {
+                         EXPECT_FALSE(K.U.WordAt(1).HasFeature(kFeatCapitalisedModifier));
+                         EXPECT_FALSE(K.U.WordAt(1).HasFeature(kFeatNounModifier));
+                       }},
+                      {"Parliament building",
+                       {1, 1},
+                       {{0, 1, 0}},
+                       [](TKitUtterance& K) { entest::AddSenseEntry(K, 0, "parlament *1"); },
+                       "Parliament/2 | building"},
+                      {"a ten percent rise",
+                       {80, 2, 1, 1},
+                       {{0, 3, 0}},
+                       Feature(2, kFeatNounModifier),
+                       "a | ten | percent/2 | rise"},
+                      {"a fellow student",
+                       {80, 1, 1},
+                       {{0, 2, 0}},
+                       All({Feature(1, kFeatNounModifier), Entries()}),
+                       "a | fellow | student",
+                       [](TKitUtterance& K) {
+                         EXPECT_EQ(ForcedTexts(K), "fellow=kolega *02");
+                         EXPECT_TRUE(K.U.WordAt(1).HasFeature(kFeatNumberLeftOpen));
+                       }},
+                  });
+}
+
+TEST(ArrangeNounModifiers, WithoutReorderingTheCaseIsSetAllTheSame) {
+  TKitUtterance k("the school teacher",
+                  entest::MakeContext([](TTranslationSnapshot& S) { S.ZmieniajSzykEN = false; }));
+  k.Classes({80, 1, 1});
+  entest::AddKitGroup(k.U.Words(), 0, 2, 0, 0);
+  k.U.WordAt(1).AddFeature(kFeatNounModifier);
+  k.U.ArrangeNounModifiers();
+  EXPECT_EQ(TargetCases(k), "the | school/2 | teacher");
+}
+
 }  // namespace
 }  // namespace zendra
