@@ -350,6 +350,46 @@ void MoveModifiersBehindHead(TWypowiedzenieEn& U, TCustomWypGrupa& Group, int F,
   }
 }
 
+// --- ApplyDashParticiples ---
+
+// A noun, a dash and a participle (*curry-spiced*): the participle's
+// translation, the noun's case and whether the noun follows the participle.
+struct TMyslnikEd {
+  std::string_view Participle;
+  std::string_view Polish;  // the translation with its class code and preposition
+  int Case;
+  bool Move;
+};
+
+constexpr std::array<TMyslnikEd, 3> kDashParticiples = {{
+    {"spiced", "przyprawiony *8", 5, true},
+    {"oriented", "ukierunkowany *8 na", 4, true},
+    {"led", "prowadzony *8 przez", 4, true},
+}};
+static_assert(kDashParticiples.size() == 3);
+
+// A hyphen or an em dash (0x97 in the code page).
+constexpr std::string_view kDashes = "<-><\x97>";
+
+// --- ApplyPleaseAllTitles ---
+
+constexpr std::string_view kSurnameTitles = "<Mr.><Mr><Mrs.><Mrs><Ms.><Ms><Miss>";
+constexpr TWordClassSet kPrepositionClass = {kClassPreposition};
+
+// A surname after a title is remembered for the paragraph; a later word
+// found only capitalised with a remembered form is marked as that surname.
+void NoteSurname(TWypowiedzenieEn& U, int I) {
+  if (U.Owner == nullptr) return;
+  TWypSlowoEn& w = U.WordAt(I);
+  std::vector<std::string>& surnames = U.Owner->Surnames;
+  const bool known = std::find(surnames.begin(), surnames.end(), w.Form) != surnames.end();
+  if (w.HasFeature(kFeatSurname) && U.FormInList(I - 1, kSurnameTitles)) {
+    if (!known) surnames.push_back(w.Form);
+  } else if (w.FoundCapitalized != 0 && known) {
+    w.AddTextAfter(" {" + CapitalizeFirst(w.Form, false) + " (nazwisko)}");
+  }
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ApplyLateLexicalRules() {
@@ -427,6 +467,51 @@ void TWypowiedzenieEn::ArrangeNounModifiers() {
       if (WordAt(k).HasAnyFeature(kModifierMarks) && ClassIn(k, kPossessiveClasses))
         AgreeWithPossessive(*this, f, k);
     if (reorder && !KeepsEnglishOrder(*this, f, l)) MoveModifiersBehindHead(*this, group, f, l, h);
+  }
+}
+
+void TWypowiedzenieEn::ApplyDashParticiples() {
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!HasFeature(i, kFeatFirstCompoundPart) || !IsCompoundStart(i) || CompoundEnd(i) != i + 2 ||
+        !FormInList(i + 1, kDashes) || !EdMarkIs(i + 2, 1))
+      continue;
+    const int b = i + 2;
+    const auto row = std::find_if(kDashParticiples.begin(), kDashParticiples.end(),
+                                  [&](const TMyslnikEd& R) { return FormIs(b, R.Participle); });
+    if (row == kDashParticiples.end()) continue;
+    WordAt(b).ForceTranslation(row->Polish);
+    WordAt(i).TargetCase = row->Case;
+    if (!row->Move) continue;
+    WordAt(i).RemoveFeature(kFeatFirstCompoundPart);
+    WordAt(b).RemoveFeature(kFeatLastCompoundPart);
+    Words().MoveWord(i, b + 1);
+    WordAt(i).AddFeature(kFeatFirstCompoundPart);
+    WordAt(b).AddFeature(kFeatLastCompoundPart);
+    i = b;
+  }
+}
+
+void TWypowiedzenieEn::ApplyPleaseAllTitles() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoEn& w = WordAt(i);
+    if (w.HasFeature(kFeatAdverbReading) && !w.HasFeature(kFeatForcedTranslation))
+      w.SelectMeaningOfClass(kPrepositionClass, false);
+    if (w.Tense == kTenseImperative) {
+      // Back over adverbs, "please" itself being one.
+      int p = (HasVerbLink(i) ? FindLinkedAuxiliary(i) : i) - 1;
+      while (PartOfSpeechIs(p, kPosAdverb) && !FormIs(p, "please")) --p;
+      if (FormIs(p, "please")) w.AddFeature(kFeatImperativeAfterPlease);
+    }
+    if (FormInList(i, "<all><all2>") && PartOfSpeechIs(i, kPosDeterminer) && InNounGroup(i) &&
+        !IsNounGroupEnd(i) && w.GetGroup().TargetNumber < kPlural)
+      w.ForceTranslation("cały *8"_cp1250);
+    NoteSurname(*this, i);
+    if (i == 0 && FormIs(0, "however", true) && FormIs(1, ",")) WordAt(1).Output = 0;
+    if (i > 0 && !FormIs(i - 1, ",")) {
+      std::string first;
+      w.GetFirstTranslation(false, first);
+      if (first == "jak również"_cp1250) w.AddTextBefore(", ");
+    }
   }
 }
 

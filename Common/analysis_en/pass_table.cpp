@@ -103,8 +103,6 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::ApplyDashParticiples() {}
-void TWypowiedzenieEn::ApplyPleaseAllTitles() {}
 void TWypowiedzenieEn::TagConstructions() {}
 
 }  // namespace zendra

@@ -329,5 +329,129 @@ TEST(ArrangeNounModifiers, WithoutReorderingTheCaseIsSetAllTheSame) {
   EXPECT_EQ(TargetCases(k), "the | school/2 | teacher");
 }
 
+TEST(ApplyDashParticiples, TheNounFollowsThePolishParticiple) {
+  const auto compound = [](TKitUtterance& K) {
+    for (int i : {1, 2, 3}) K.U.WordAt(i).AddFeature(kFeatSplitPart);
+    K.U.WordAt(1).AddFeature(kFeatFirstCompoundPart);
+    K.U.WordAt(3).AddFeature(kFeatLastCompoundPart);
+    K.U.WordAt(3).EdMark = 1;
+  };
+  RunKitPassCases(
+      &TWypowiedzenieEn::ApplyDashParticiples, TargetCases,
+      {
+          {"a curry - spiced dish",
+           {80, 1, 255, 51, 1},
+           {},
+           All({compound, Entries()}),
+           "a | - | spiced | curry/5 | dish",
+           [](TKitUtterance& K) {
+             EXPECT_EQ(ForcedTexts(K), "spiced=przyprawiony *8");
+             EXPECT_EQ(K.FeatureMarks(kFeatFirstCompoundPart), "0 1 0 0 0");
+             EXPECT_EQ(K.FeatureMarks(kFeatLastCompoundPart), "0 0 0 1 0");
+           }},
+          {"a market - led plan",
+           {80, 1, 255, 51, 1},
+           {},
+           All({compound, Entries()}),
+           "a | - | led | market/4 | plan",
+           Forced("led=prowadzony *8 przez")},
+          {"a well - known plan",
+           {80, 99, 255, 51, 1},
+           {},
+           All({compound, Entries()}),
+           "a | well | - | known | plan",
+           Forced("")},
+          // The participle must read as an adjective.
+          {"a curry - spiced dish",
+           {80, 1, 255, 51, 1},
+           {},
+           All({compound, Entries(), [](TKitUtterance& K) { K.U.WordAt(3).EdMark = 2; }}),
+           "a | curry | - | spiced | dish",
+           Forced("")},
+      });
+}
+
+TEST(ApplyPleaseAllTitles, PleaseAllHoweverAndJakRowniez) {
+  RunKitPassCases(
+      &TWypowiedzenieEn::ApplyPleaseAllTitles, Late,
+      {
+          {"please sit down",
+           {99, 31, 99},
+           {},
+           [](TKitUtterance& K) { K.U.WordAt(1).Tense = 7; },
+           "please sit down",
+           [](TKitUtterance& K) {
+             EXPECT_TRUE(K.U.WordAt(1).HasFeature(kFeatImperativeAfterPlease));
+           }},
+          {"please just sit",
+           {99, 99, 31},
+           {},
+           [](TKitUtterance& K) { K.U.WordAt(2).Tense = 7; },
+           "please just sit",
+           [](TKitUtterance& K) {
+             EXPECT_TRUE(K.U.WordAt(2).HasFeature(kFeatImperativeAfterPlease));
+           }},
+          {"sit down",
+           {31, 99},
+           {},
+           [](TKitUtterance& K) { K.U.WordAt(0).Tense = 7; },
+           "sit down",
+           [](TKitUtterance& K) {
+             EXPECT_FALSE(K.U.WordAt(0).HasFeature(kFeatImperativeAfterPlease));
+           }},
+          {"all the day",
+           {80, 80, 1},
+           {{0, 2, 0}},
+           Entries(),
+           "{all the day}:0/0",
+           Forced("all=cały *8"_cp1250)},
+          {"all the days",
+           {80, 80, 15},
+           {{0, 2, 0}},
+           All({Entries(), [](TKitUtterance& K) { K.U.WordAt(0).GetGroup().TargetNumber = 2; }}),
+           "{all the days}:0/0",
+           Forced("")},
+          {"However , he left", {99, 255, 101, 52}, {}, {}, "However (,) he left"},
+          {"he left , however", {101, 52, 255, 99}, {}, {}, "he left , however"},
+          {"cats as_well_as dogs",
+           {15, 91, 15},
+           {},
+           [](TKitUtterance& K) { entest::AddSenseEntry(K, 1, "jak również"_cp1250); },
+           "cats as well as dogs",
+           [](TKitUtterance& K) { EXPECT_EQ(K.U.WordAt(1).TextBefore, ", "); }},
+      });
+}
+
+TEST(ApplyPleaseAllTitles, AnAdverbMarkedAsPrepositionReadsAsOne) {
+  TKitUtterance k("he went in");
+  k.Classes({101, 52});
+  k.Readings(2, {{99, 50}, {90, 40}});
+  k.U.WordAt(2).AddFeature(kFeatAdverbReading);
+  k.U.ApplyPleaseAllTitles();
+  EXPECT_EQ(k.U.WordAt(2).ClassCode, 90);
+}
+
+TEST(ApplyPleaseAllTitles, ASurnameAfterATitleIsKnownInTheParagraph) {
+  TKitUtterance first("Mr Smith came");
+  first.U.WordAt(1).AddFeature(kFeatSurname);
+  first.U.ApplyPleaseAllTitles();
+  ASSERT_NE(first.U.Owner, nullptr);
+  EXPECT_EQ(first.U.Owner->Surnames, std::vector<std::string>{"Smith"});
+
+  // A later sentence of the same paragraph.
+  TWypowiedzenieEn second(first.U.Owner);
+  entest::AddKitWords(second.Words(), "Smith left");
+  second.WordAt(0).FoundCapitalized = 1;
+  second.ApplyPleaseAllTitles();
+  EXPECT_EQ(second.WordAt(0).TextAfter, " {Smith (nazwisko)}");
+  EXPECT_EQ(first.U.Owner->Surnames.size(), 1u);
+
+  // Only a word found capitalised is taken for the surname.
+  TWypowiedzenieEn third(first.U.Owner);
+  entest::AddKitWords(third.Words(), "Smith left");
+  third.ApplyPleaseAllTitles();
+  EXPECT_EQ(third.WordAt(0).TextAfter, "");
+}
+
 }  // namespace
 }  // namespace zendra
