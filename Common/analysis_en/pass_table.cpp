@@ -103,6 +103,5 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {}
 void TWypowiedzenieEn::InsertPronounBeforeWhat() {}
 void TWypowiedzenieEn::ChoosePrepositions() {}
 void TWypowiedzenieEn::ApplyCollocationPatterns() {}
-void TWypowiedzenieEn::TagConstructions() {}
 
 }  // namespace zendra
