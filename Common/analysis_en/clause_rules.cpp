@@ -8,6 +8,8 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
@@ -50,6 +52,15 @@ bool IsPerfectAspect(int Aspect) {
 }
 
 }  // namespace
+
+bool TWypowiedzenieEn::FormInListAtStart(int I, std::string_view List) {
+  if (FormInList(I, List)) return true;
+  const TWypSlowoEn& w = WordAt(I);
+  if (!IsWordIndex(I) || w.CapitalFlag == 0 || w.Form.empty()) return false;
+  std::string form = w.Form;
+  form[0] = LowCase1250(form[0]);
+  return IsInTagList(form, List);
+}
 
 void TWypowiedzenieEn::ClassifyInfinitives() {
   for (int i = 0; i < Words().WordCount(); ++i) {
@@ -98,13 +109,12 @@ void TWypowiedzenieEn::DropSubjectPronouns() {
       if (IsInSubjectGroup(k)) {
         const int groupCase = WordAt(k).GetGroup().Case;
         const bool pronoun =
-            FormInList(k, kDroppedPronouns) ||
-            (FormInList(k, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
+            FormInListAtStart(k, kDroppedPronouns) ||
+            (FormInListAtStart(k, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
         const bool coordinatedWithGroup =
             IsCoordinator(k - 1) && InGroup(k - 2) && GroupKindIn(k - 2, {kKindBRAK, kKindS});
-        // "Only" may open the sentence.
         if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(k + 1) &&
-            !coordinatedWithGroup && !FormIs(k - 1, "only", true))
+            !coordinatedWithGroup && !FormInListAtStart(k - 1, "<only>"))
           WordAt(k).SetClass(0);
         break;
       }

@@ -96,20 +96,21 @@ bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
   TWypSlowoEn& w = U.WordAt(I);
   if (U.FormIs(I, ",") && U.FormIs(I + 1, "and")) {
     w.Output = 0;
-  } else if (U.FormIs(I, "enough") && U.IsAdjectivalGroup(I - 1)) {
+  } else if (U.FormInListAtStart(I, "<enough>") && U.IsAdjectivalGroup(I - 1)) {
     U.Words().MoveWord(I, I - 1);
     return true;
-  } else if (U.FormIs(I, "very") && U.FormIs(I + 1, "much")) {
+  } else if (U.FormInListAtStart(I, "<very>") && U.FormIs(I + 1, "much")) {
     if (VeryMuchIsOneAdverb(U, I)) {
       w.SetForm("verymuch1");
       U.Words().DeleteWord(I + 1);
     }
-  } else if (U.FormIs(I, "near") && U.InPlainNounGroup(I + 1) && U.IsNounGroupStart(I + 1)) {
+  } else if (U.FormInListAtStart(I, "<near>") && U.InPlainNounGroup(I + 1) &&
+             U.IsNounGroupStart(I + 1)) {
     w.SetClass(kClassPreposition);
     U.WordAt(I + 1).GetGroup().Case = kCaseGenitive;
-  } else if (U.FormIs(I, "there") && !w.HasFeature(kFeatReportedClauseVerb)) {
+  } else if (U.FormInListAtStart(I, "<there>") && !w.HasFeature(kFeatReportedClauseVerb)) {
     ApplyExistentialThere(U, I);
-  } else if (U.FormIs(I, "the") && U.ClassIs(I + 1, 21) &&
+  } else if (U.FormInListAtStart(I, "<the>") && U.ClassIs(I + 1, 21) &&
              U.FormInList(I + 1, kAdjectivesAsPeople) && U.InNounGroup(I) && U.IsGroupStart(I) &&
              U.GroupEndOf(I) == I + 1 && !U.IsInSubjectGroup(I)) {
     w.GetGroup().Number = kPlural;
@@ -126,10 +127,11 @@ bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
     }
   } else if (U.LemmaIs(I, "need") && w.Negation > 0 && U.FormIs(I + 1, "not")) {
     w.ForceTranslation("musieć *5"_cp1250);
-  } else if (U.FormIs(I, "not") && U.FormIs(I + 1, "yet") && w.Output != 0) {
+  } else if (U.FormInListAtStart(I, "<not>") && U.FormIs(I + 1, "yet") && w.Output != 0) {
     U.Words().MoveWord(I, I + 2);
     return true;
-  } else if (U.FormIs(I, "this") && U.FormIs(I + 1, "time") && U.IsNounGroupEnd(I + 1)) {
+  } else if (U.FormInListAtStart(I, "<this>") && U.FormIs(I + 1, "time") &&
+             U.IsNounGroupEnd(I + 1)) {
     U.ReplaceForm(I + 1, "this time", false);
     U.Words().DeleteWord(I);
     return true;
@@ -382,7 +384,10 @@ void NoteSurname(TWypowiedzenieEn& U, int I) {
   if (U.Owner == nullptr) return;
   TWypSlowoEn& w = U.WordAt(I);
   std::vector<std::string>& surnames = U.Owner->Surnames;
-  const bool known = std::find(surnames.begin(), surnames.end(), w.Form) != surnames.end();
+  // A word found only capitalised has the dictionary's lower-case spelling.
+  const std::string key = UpperCase1250(w.Form);
+  const bool known = std::any_of(surnames.begin(), surnames.end(),
+                                 [&](const std::string& S) { return UpperCase1250(S) == key; });
   if (w.HasFeature(kFeatSurname) && U.FormInList(I - 1, kSurnameTitles)) {
     if (!known) surnames.push_back(w.Form);
   } else if (w.FoundCapitalized != 0 && known) {
@@ -499,14 +504,14 @@ void TWypowiedzenieEn::ApplyPleaseAllTitles() {
     if (w.Tense == kTenseImperative) {
       // Back over adverbs, "please" itself being one.
       int p = (HasVerbLink(i) ? FindLinkedAuxiliary(i) : i) - 1;
-      while (PartOfSpeechIs(p, kPosAdverb) && !FormIs(p, "please")) --p;
-      if (FormIs(p, "please")) w.AddFeature(kFeatImperativeAfterPlease);
+      while (PartOfSpeechIs(p, kPosAdverb) && !FormInListAtStart(p, "<please>")) --p;
+      if (FormInListAtStart(p, "<please>")) w.AddFeature(kFeatImperativeAfterPlease);
     }
-    if (FormInList(i, "<all><all2>") && PartOfSpeechIs(i, kPosDeterminer) && InNounGroup(i) &&
-        !IsNounGroupEnd(i) && w.GetGroup().TargetNumber < kPlural)
+    if (FormInListAtStart(i, "<all><all2>") && PartOfSpeechIs(i, kPosDeterminer) &&
+        InNounGroup(i) && !IsNounGroupEnd(i) && w.GetGroup().TargetNumber < kPlural)
       w.ForceTranslation("cały *8"_cp1250);
     NoteSurname(*this, i);
-    if (i == 0 && FormIs(0, "however", true) && FormIs(1, ",")) WordAt(1).Output = 0;
+    if (i == 0 && FormInListAtStart(0, "<however>") && FormIs(1, ",")) WordAt(1).Output = 0;
     if (i > 0 && !FormIs(i - 1, ",")) {
       std::string first;
       w.GetFirstTranslation(false, first);

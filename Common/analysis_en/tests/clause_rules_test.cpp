@@ -26,6 +26,12 @@ std::function<void(TKitUtterance&)> Tense(int I, int T) {
   return [I, T](TKitUtterance& K) { K.U.WordAt(I).Tense = T; };
 }
 
+std::function<void(TKitUtterance&)> All(std::vector<std::function<void(TKitUtterance&)>> Steps) {
+  return [Steps](TKitUtterance& K) {
+    for (const auto& step : Steps) step(K);
+  };
+}
+
 TEST(ClassifyInfinitives, TheWordBeforeToDecidesTheVerbFormType) {
   RunKitPassCases(
       &TWypowiedzenieEn::ClassifyInfinitives, Chain,
@@ -121,7 +127,18 @@ TEST(DropSubjectPronouns, PolishLeavesOutPersonalSubjects) {
                   {
                       {"I think", {101, 31}, {{0, 0, 6}}, Finite({1}), "think"},
                       {"you know", {101, 31}, {{0, 0, 6}}, Finite({1}), "know"},
-                      {"Only I know", {99, 101, 31}, {{1, 1, 6}}, Finite({2}), "Only I know"},
+                      // The sentence start's capital does not hide the word.
+                      {"Only I know",
+                       {99, 101, 31},
+                       {{1, 1, 6}},
+                       All({Finite({2}), [](TKitUtterance& K) { K.U.WordAt(0).CapitalFlag = 1; }}),
+                       "Only I know"},
+                      {"We know",
+                       {101, 31},
+                       {{0, 0, 6}},
+                       All({Finite({1}), [](TKitUtterance& K) { K.U.WordAt(0).CapitalFlag = 1; }}),
+                       "know"},
+                      {"US know", {101, 31}, {{0, 0, 6}}, Finite({1}), "US know"},
                       // The search stops at the first subject, "I" after "and" stays.
                       {"he and I think",
                        {101, 91, 101, 31},
@@ -214,12 +231,6 @@ std::function<void(TKitUtterance&)> Verb(int I, int Tense, int Aspect = 1) {
 // Word I's lemma, where the kit's lemma (its form) will not do.
 std::function<void(TKitUtterance&)> Lemma(int I, const char* L) {
   return [I, L](TKitUtterance& K) { K.U.WordAt(I).Lemma = L; };
-}
-
-std::function<void(TKitUtterance&)> All(std::vector<std::function<void(TKitUtterance&)>> Steps) {
-  return [Steps](TKitUtterance& K) {
-    for (const auto& step : Steps) step(K);
-  };
 }
 
 TEST(AdjustReportedTense, ReportedClausesAndUntilTakePresentAndFuture) {

@@ -411,7 +411,11 @@ TEST(ApplyPleaseAllTitles, PleaseAllHoweverAndJakRowniez) {
            All({Entries(), [](TKitUtterance& K) { K.U.WordAt(0).GetGroup().TargetNumber = 2; }}),
            "{all the days}:0/0",
            Forced("")},
-          {"However , he left", {99, 255, 101, 52}, {}, {}, "However (,) he left"},
+          {"However , he left",
+           {99, 255, 101, 52},
+           {},
+           [](TKitUtterance& K) { K.U.WordAt(0).CapitalFlag = 1; },
+           "However (,) he left"},
           {"he left , however", {101, 52, 255, 99}, {}, {}, "he left , however"},
           {"cats as_well_as dogs",
            {15, 91, 15},
@@ -438,9 +442,10 @@ TEST(ApplyPleaseAllTitles, ASurnameAfterATitleIsKnownInTheParagraph) {
   ASSERT_NE(first.U.Owner, nullptr);
   EXPECT_EQ(first.U.Owner->Surnames, std::vector<std::string>{"Smith"});
 
-  // A later sentence of the same paragraph.
+  // A later sentence of the same paragraph, where the word was found as
+  // "smith" only after capitalising it.
   TWypowiedzenieEn second(first.U.Owner);
-  entest::AddKitWords(second.Words(), "Smith left");
+  entest::AddKitWords(second.Words(), "smith left");
   second.WordAt(0).FoundCapitalized = 1;
   second.ApplyPleaseAllTitles();
   EXPECT_EQ(second.WordAt(0).TextAfter, " {Smith (nazwisko)}");
