@@ -95,15 +95,5 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
 }};
 
 // Passes not written yet leave the words as they are.
-void TWypowiedzenieEn::ClassifyInfinitives() {}
-void TWypowiedzenieEn::DropSubjectPronouns() {}
-void TWypowiedzenieEn::AdjustReportedTense() {}
-void TWypowiedzenieEn::MoveNegationFromThink() {}
-void TWypowiedzenieEn::ApplyLateLexicalRules() {}
-void TWypowiedzenieEn::ArrangeNounModifiers() {}
-void TWypowiedzenieEn::ApplyDashParticiples() {}
-void TWypowiedzenieEn::InsertRelativeCommas() {}
-void TWypowiedzenieEn::ApplyPleaseAllTitles() {}
-void TWypowiedzenieEn::TagConstructions() {}
 
 }  // namespace zendra

@@ -166,6 +166,10 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // with it is a headword of the main dictionary ("come up").
   bool AfterPhrasalVerbParticle(int I);
 
+  // Word I's form is listed, or would be with the capital the sentence
+  // start gave it lowered ("There", "Please").
+  bool FormInListAtStart(int I, std::string_view List);
+
   // "not" and adverbs, in either order.
   int SkipNotAndAdverbs(int I, bool Backward = false);
   // Whole prepositional groups (backward also the preposition before each).

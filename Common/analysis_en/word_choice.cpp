@@ -33,7 +33,6 @@ constexpr TKolPrzym kAdjectivePrepositions[] = {
     {"late", "for", "spóźniony *8"_cp1250, "na $4"},
 };
 
-constexpr std::string_view kWebSitePhrases = "<internet site><Internet site><web site><Web site>";
 constexpr std::string_view kIndefiniteOne = "<a><an><another><one>";
 
 constexpr TWordClassSet kReferredToBefore = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12,

@@ -27,6 +27,9 @@ inline constexpr std::string_view kRelativeForms =
     "<that3><that5><who><whom><who1><whom1><what><which><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
 // The markers of an infinitive.
 inline constexpr std::string_view kInfinitiveMarkerForms = "<to><in order to><as to><so as to>";
+// The lemmas that name a web site; the paragraph remembers them.
+inline constexpr std::string_view kWebSitePhrases =
+    "<internet site><Internet site><web site><Web site>";
 // The forms of "have" and "be" that operate a verb group.
 inline constexpr std::string_view kHaveForms = "<have><has><had><had4><having>";
 inline constexpr std::string_view kBeForms = "<be><am><is><are><was><were><been><being>";
@@ -96,9 +99,9 @@ inline constexpr int kAspectPerfectContinuous = 4;
 
 // The classes a nominal group can start with.
 inline constexpr TWordClassSet kGroupStartClasses = {
-    1,   2,   3,   8,   12,  15,  16,  21,  22,  25,  28,  29,  41,  53,  60,  61,  62,
-    65,  66,  80,  81,  82,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113,
-    114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 255};
+    1,   2,   3,   8,   12,  15,  16,  21,  22,  25,  28,  29,  41,  53,  60,  61,  62,  65,
+    66,  80,  81,  82,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 113, 114, 115,
+    116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 255};
 
 // The combined noun-or-verb classes that narrow to one non-verb class.
 inline constexpr TWordClassSet kCombinedNounVerbClasses = {4, 5, 6, 9, 23, 24, 26};
@@ -106,14 +109,22 @@ inline constexpr TWordClassSet kCombinedNounVerbClasses = {4, 5, 6, 9, 23, 24, 2
 // 9 -> 8, 23 -> 21, 24 -> 22, 26 -> 25); any other class comes back as it is.
 constexpr int NounReadingOfCombinedClass(int Class) {
   switch (Class) {
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 9: return 8;
-    case 23: return 21;
-    case 24: return 22;
-    case 26: return 25;
-    default: return Class;
+    case 4:
+      return 1;
+    case 5:
+      return 2;
+    case 6:
+      return 3;
+    case 9:
+      return 8;
+    case 23:
+      return 21;
+    case 24:
+      return 22;
+    case 26:
+      return 25;
+    default:
+      return Class;
   }
 }
 

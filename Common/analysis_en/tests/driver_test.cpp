@@ -173,6 +173,8 @@ TEST_F(EnglishDriver, ContextModesRunEveryPassNonContextModesOnlyTheFirstTwo) {
     Ran.clear();
     TWypowiedzenia list(Thread.get(), entest::MakeContext([mode](TTranslationSnapshot& s) {
       s.TrybPracy = static_cast<std::uint8_t>(mode);
+      // The silent first "boy" must stay first: no modifier put behind its head.
+      s.ZmieniajSzykEN = false;
     }));
     TWypowiedzenieEn& u = Utterance(list, "boy boy");
     Silence(u);

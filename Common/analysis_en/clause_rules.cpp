@@ -1,0 +1,207 @@
+// How infinitives, subject pronouns and subordinate clauses come out in
+// Polish: the kind of infinitive after "to" (infinitive, purpose clause or
+// verbal noun), the subject pronouns Polish leaves out, the present that
+// Polish keeps in reported speech, the negation of *not think that* moved
+// into the clause, and the comma Polish writes before a relative or "że".
+#include <string>
+#include <string_view>
+
+#include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+constexpr TWordClassSet kBaseFormClasses = {31, 35};
+// Verbs after which a bare infinitive follows (*help him go*).
+constexpr std::string_view kBareInfinitiveVerbs = "<help><helps><helping><helped><let><need>";
+// Verbs whose "to" introduces a clause of purpose.
+constexpr std::string_view kPurposeVerbs =
+    "<do><wait><write><manage><turn><work hard><conspire><serve>";
+static_assert(TagCount(kPurposeVerbs) == 8);
+constexpr std::string_view kQuestionWords = "<which><where><when><what><why><how><whether>";
+// Verbs of beginning and ending: the infinitive after them is imperfective.
+constexpr std::string_view kPhaseVerbs = "<begin><finish><start><continue><commence>";
+
+constexpr int kTenseAfterVerb = 11;
+constexpr int kTenseAsTo = 12;
+constexpr int kTenseAfterGlad = 99;
+constexpr int kTenseInfinitive10 = 10;
+
+// Subject pronouns Polish leaves out; "you" only in the familiar forms of
+// address (ZaimekYou 0 and 1 "ty", 2 "wy").
+constexpr std::string_view kDroppedPronouns = "<I><we><me><us><them>";
+constexpr std::string_view kDroppedYou = "<you><you1><thou>";
+constexpr int kFirstPoliteAddress = 3;
+
+// The relative words of the relative-pronoun pass, and the conjunction
+// "that" in its two readings.
+constexpr std::string_view kRelativeMarkers = "<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+constexpr std::string_view kThatForms = "<that><that4>";
+
+constexpr int kTargetPresent = 1;
+constexpr int kTargetFuture = 3;
+
+bool IsPerfectAspect(int Aspect) {
+  return Aspect == kAspectPerfect || Aspect == kAspectPerfectContinuous;
+}
+
+}  // namespace
+
+bool TWypowiedzenieEn::FormInListAtStart(int I, std::string_view List) {
+  if (FormInList(I, List)) return true;
+  const TWypSlowoEn& w = WordAt(I);
+  if (!IsWordIndex(I) || w.CapitalFlag == 0 || w.Form.empty()) return false;
+  std::string form = w.Form;
+  form[0] = LowCase1250(form[0]);
+  return IsInTagList(form, List);
+}
+
+void TWypowiedzenieEn::ClassifyInfinitives() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    if (!ClassIn(i, kBaseFormClasses)) continue;
+    TWypSlowoEn& verb = WordAt(i);
+    if (PartOfSpeechIs(i - 1, kPosVerb) && FormInList(i - 1, kBareInfinitiveVerbs)) {
+      verb.Tense = kTenseInfinitive;
+      continue;
+    }
+    const int t = SkipAdverbs(i - 1, true);
+    if (!FormInList(t, kInfinitiveMarkerForms)) continue;
+    const int v = ScanToPartOfSpeech(t - 1, PartOfSpeechBit(kPosVerb), true);
+    WordAt(t).SetClass(0);
+    const int p = t - 1;
+    const bool pVerb = PartOfSpeechIs(p, kPosVerb);
+    if ((pVerb && LemmaInList(p, kPurposeVerbs) && !ClassIs(p, 0)) ||
+        HasFeature(p, kFeatPassiveVerb)) {
+      verb.Tense = kTenseAfterVerb;
+    } else if (LemmaIs(v, "help") || pVerb || (IsWordIndex(p) && WordAt(p).OperatorMark) ||
+               FormIs(p, "how") ||
+               (IsAdjectiveLike(p) && PhraseInList(p - 2, 2, "<it is><it1 is>")) ||
+               FormsAre(t - 3, {"whether", "or", "not"}) || FormInList(p, kQuestionWords)) {
+      verb.Tense = kTenseInfinitive;
+    } else if (FormIs(p, "glad")) {
+      verb.Tense = kTenseAfterGlad;
+    } else if (FormIs(t, "as to")) {
+      verb.Tense = kTenseAsTo;
+    } else if (verb.Tense != kTenseInfinitive && verb.Tense != kTenseInfinitive10 &&
+               verb.Tense != kTenseAfterGlad) {
+      verb.Tense = kTenseAfterVerb;
+    }
+    if (pVerb && LemmaInList(p, kPhaseVerbs)) verb.AddFeature(kFeatImperfective);
+  }
+}
+
+void TWypowiedzenieEn::DropSubjectPronouns() {
+  const TTranslationSnapshot& options = WordList_.Context.Settings();
+  if (!options.PomijajZaimkiOsobowe) return;
+  const auto finiteVerb = [this](int I) {
+    return PartOfSpeechIs(I, kPosVerb) && WordAt(I).Tense != 0;
+  };
+  for (int i = Words().WordCount() - 1; i >= 1; --i) {
+    if (!finiteVerb(i) && !HasAuxiliaryLink(i)) continue;
+    int k = i - 1;
+    for (; k >= 0; --k) {
+      if (IsInSubjectGroup(k)) {
+        const int groupCase = WordAt(k).GetGroup().Case;
+        const bool pronoun =
+            FormInListAtStart(k, kDroppedPronouns) ||
+            (FormInListAtStart(k, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
+        const bool coordinatedWithGroup =
+            IsCoordinator(k - 1) && InGroup(k - 2) && GroupKindIn(k - 2, {kKindBRAK, kKindS});
+        if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(k + 1) &&
+            !coordinatedWithGroup && !FormInListAtStart(k - 1, "<only>"))
+          WordAt(k).SetClass(0);
+        break;
+      }
+      if (k == 0 || finiteVerb(k) || WordAt(k).OperatorMark) break;
+    }
+    // The walk goes on from where the search stopped.
+    i = k + 1;
+  }
+}
+
+void TWypowiedzenieEn::AdjustReportedTense() {
+  const int count = Words().WordCount();
+  for (int i = 0; i < count; ++i) {
+    if (IsVerbWord(i) && LemmaInList(i, "<say><tell>")) {
+      bool reported = false;
+      int b = i + 1;
+      for (; b < count; ++b) {
+        if (FormInList(b, kThatForms) || HasFeature(b, kFeatReportedClauseVerb))
+          reported = true;
+        else if (PartOfSpeechIs(b, kPosConjunction) || FormInList(b, kRelativeMarkers))
+          reported = false;
+        if (IsVerbWord(b)) break;
+      }
+      if (reported && b < count) {
+        TWypSlowoEn& verb = WordAt(b);
+        if (IsPerfectAspect(verb.Aspect)) continue;
+        if (verb.Tense == kTensePast)
+          verb.TargetVerbForm = kTargetPresent;
+        else if (verb.Tense == kTenseConditional)
+          verb.TargetVerbForm = kTargetFuture;
+      }
+      continue;
+    }
+    if (!FormInList(i, "<till><until>")) continue;
+    const int c = SkipAdverbials(i + 1);
+    int b = c;
+    if (InGroup(c) && GroupKindIs(c, kKindS)) {
+      b = InGroup(c + 1) ? GroupEndOf(c + 1) : c + 1;
+      b = SkipAdverbials(b);
+    }
+    if (HasAuxiliaryLink(b)) b = NextLinkedVerb(b);
+    if (!IsVerbWord(b)) continue;
+    TWypSlowoEn& verb = WordAt(b);
+    if (verb.TargetVerbForm <= 0 && verb.Tense == kTensePresent && !IsPerfectAspect(verb.Aspect))
+      verb.TargetVerbForm = kTargetFuture;
+  }
+}
+
+void TWypowiedzenieEn::MoveNegationFromThink() {
+  const int count = Words().WordCount();
+  for (int i = 0; i < count; ++i) {
+    if (!IsVerbWord(i) || !LemmaIs(i, "think") || WordAt(i).Negation <= 0) continue;
+    bool reported = false;
+    for (int j = i + 1; j < count; ++j) {
+      if (FormInList(j, kThatForms) || HasFeature(j, kFeatReportedClauseVerb)) {
+        reported = true;
+      } else if (PartOfSpeechIs(j, kPosConjunction) || FormInList(j, kRelativeMarkers)) {
+        i = j;
+        break;
+      }
+      if (!IsVerbWord(j)) continue;
+      if (reported && WordAt(j).Negation == 0) {
+        WordAt(j).Negation = WordAt(i).Negation;
+        WordAt(i).Negation = 0;
+      }
+      break;
+    }
+  }
+}
+
+void TWypowiedzenieEn::InsertRelativeCommas() {
+  const auto producesOutput = [this](int I) {
+    return IsWordIndex(I) && WordAt(I).Output != 0 && WordAt(I).ClassCode != 0;
+  };
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoEn& w = WordAt(i);
+    if (w.HasFeature(kFeatWhichAfterQuantifier)) continue;
+    std::string first;
+    w.GetFirstTranslation(false, first);
+    if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250)
+      continue;
+    if (IsCoordinator(i - 1) || !producesOutput(i)) continue;
+    const int a = PartOfSpeechIs(i - 1, kPosPreposition) ? i - 1 : i;
+    bool outputBefore = false;
+    for (int j = 0; j < a && !outputBefore; ++j) outputBefore = producesOutput(j);
+    if (outputBefore && a > 0 && !FormIs(a - 1, ",")) WordAt(a).AddTextBefore(",");
+  }
+}
+
+}  // namespace zendra

@@ -1,0 +1,523 @@
+// The late passes, after the cases are known: single words and idioms that
+// Polish renders its own way (*there is*, *very much*, *continue to*), noun
+// modifiers inside nominal groups (genitive, agreement, the order *teacher
+// school* for *school teacher*), noun-dash-participle compounds, and the
+// last touches of "please", "all", titles and surnames.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
+#include "foundation/string_toolkit.h"
+#include "foundation/text_literal.h"
+#include "foundation/word_classes.h"
+#include "utterance/feature_catalogue.h"
+
+namespace zendra {
+namespace {
+
+constexpr int kCaseGenitive = 2;
+constexpr int kPlural = 2;
+constexpr int kSingular = 1;
+constexpr int kClassPreposition = 90;
+
+// --- ApplyLateLexicalRules ---
+
+constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><it><it2><us><them>";
+constexpr std::string_view kAfterVeryMuch = "<a><an><the><,>";
+// Adjectives that "the" turns into a plural noun (*the rich*).
+constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dead><rich><poor>";
+constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
+constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
+constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
+
+// Where *there* + a form of "be" continues: the verb's index, or -1 when
+// "there" stands before no such verb.
+int ExistentialVerb(TWypowiedzenieEn& U, int There) {
+  const int j = U.SkipAdverbs(There + 1);
+  if (U.FormInList(j, "<is><are><was><were>")) return j;
+  if (U.FormInList(j, "<have><has><had>")) {
+    const int been = U.SkipNotAndAdverbs(j + 1);
+    return U.FormIs(been, "been") ? been : -1;
+  }
+  if (U.FormInList(j, "<will><shall><would>") && U.FormIs(j + 1, "be")) return j + 1;
+  return -1;
+}
+
+// *there is* / *there are*: "there" goes, the nominal group after the verb
+// becomes the subject; after "no" it is in the genitive and "is" reads "mieć"
+// (*there is no time*: *nie ma czasu*).
+void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
+  const int verb = ExistentialVerb(U, There);
+  if (verb < 0) return;
+  U.WordAt(There).Output = 0;
+  const int n = U.SkipAdverbs(verb + 1);
+  if (U.InPlainNounGroup(n)) {
+    const int after = U.SkipAdverbs(U.GroupEndOf(n) + 1);
+    if ((U.FormInList(after, kPlacePrepositions) && U.InPrepositionalGroup(after + 1)) ||
+        (U.ClassIs(after, 98) && U.FirstFormPartInList(after, kPlacePrepositions))) {
+      U.WordAt(n).GetGroup().SetKind(kKindS);
+      return;
+    }
+  }
+  const bool no = U.FormInList(n, "<no><no2>");
+  const bool determiner = no || U.FormIs(n, "a");
+  int first = n;
+  if (determiner) {
+    if (!U.InPlainNounGroup(n + 1)) return;
+    if (no) first = n + 1;
+  } else if (U.PartOfSpeechIs(n, kPosDeterminer) || !U.InPlainNounGroup(n) ||
+             U.WordAt(n).GetGroup().Number != kPlural) {
+    return;
+  }
+  if (no && U.FormInList(There + 1, "<is><are>"))
+    U.WordAt(There + 1).ForceTranslation("mieć *5"_cp1250);
+  TCustomWypGrupa& group = U.WordAt(first).GetGroup();
+  group.SetKind(kKindS);
+  if (no) group.Case = kCaseGenitive;
+}
+
+// "very much" reads as one adverb after a verb before a participle, and
+// before an article, a comma or the end (object pronouns passed over).
+bool VeryMuchIsOneAdverb(TWypowiedzenieEn& U, int Very) {
+  if (U.PartOfSpeechIs(Very - 1, kPosVerb) && U.ClassIn(Very + 2, kVerbalAdjectiveClasses))
+    return true;
+  // Past the end, not on the last word: *very much money* keeps "very".
+  const int j = U.SkipFormsInList(Very + 2, kObjectPronouns);
+  return U.FormInList(j, kAfterVeryMuch) || j >= U.Words().WordCount();
+}
+
+// The word-by-word rules; true when the word at I was deleted or moved, so
+// that the same position is looked at again.
+bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
+  TWypSlowoEn& w = U.WordAt(I);
+  if (U.FormIs(I, ",") && U.FormIs(I + 1, "and")) {
+    w.Output = 0;
+  } else if (U.FormInListAtStart(I, "<enough>") && U.IsAdjectivalGroup(I - 1)) {
+    U.Words().MoveWord(I, I - 1);
+    return true;
+  } else if (U.FormInListAtStart(I, "<very>") && U.FormIs(I + 1, "much")) {
+    if (VeryMuchIsOneAdverb(U, I)) {
+      w.SetForm("verymuch1");
+      U.Words().DeleteWord(I + 1);
+    }
+  } else if (U.FormInListAtStart(I, "<near>") && U.InPlainNounGroup(I + 1) &&
+             U.IsNounGroupStart(I + 1)) {
+    w.SetClass(kClassPreposition);
+    U.WordAt(I + 1).GetGroup().Case = kCaseGenitive;
+  } else if (U.FormInListAtStart(I, "<there>") && !w.HasFeature(kFeatReportedClauseVerb)) {
+    ApplyExistentialThere(U, I);
+  } else if (U.FormInListAtStart(I, "<the>") && U.ClassIs(I + 1, 21) &&
+             U.FormInList(I + 1, kAdjectivesAsPeople) && U.InNounGroup(I) && U.IsGroupStart(I) &&
+             U.GroupEndOf(I) == I + 1 && !U.IsInSubjectGroup(I)) {
+    w.GetGroup().Number = kPlural;
+    ++I;
+  } else if (U.LemmaIs(I, "continue")) {
+    const int inf = U.FindInfinitive(U.SkipNotAndAdverbs(I + 1));
+    if (inf > 0) {
+      w.ForceTranslation("nadal");
+      TWypSlowoEn& verb = U.WordAt(inf);
+      verb.Tense = w.Tense;
+      verb.PersonNumber = w.PersonNumber;
+      verb.TargetVerbForm = w.TargetVerbForm;
+      verb.Negation = w.Negation;
+    }
+  } else if (U.LemmaIs(I, "need") && w.Negation > 0 && U.FormIs(I + 1, "not")) {
+    w.ForceTranslation("musieć *5"_cp1250);
+  } else if (U.FormInListAtStart(I, "<not>") && U.FormIs(I + 1, "yet") && w.Output != 0) {
+    U.Words().MoveWord(I, I + 2);
+    return true;
+  } else if (U.FormInListAtStart(I, "<this>") && U.FormIs(I + 1, "time") &&
+             U.IsNounGroupEnd(I + 1)) {
+    U.ReplaceForm(I + 1, "this time", false);
+    U.Words().DeleteWord(I);
+    return true;
+  }
+  return false;
+}
+
+// A noun modifier takes the number of its translation: plural for the
+// plural classes and the plural-only nouns, else singular.
+int ModifierNumber(TWypowiedzenieEn& U, int I) {
+  if (U.ClassIn(I, kPluralNounClasses)) return kPlural;
+  std::string code;
+  U.WordAt(I).GetTranslationWordOfPartOfSpeech(false, PartOfSpeechBit(kPosNoun), code);
+  return NumberOfCode(code, kLangPolish, true) == kNumberPluralOnly ? kPlural : kSingular;
+}
+
+// Words that copy verb values from the verb before them, and the number of
+// noun modifiers.
+void CopyVerbValuesAndModifierNumbers(TWypowiedzenieEn& U) {
+  for (int i = 0; i < U.Words().WordCount(); ++i) {
+    TWypSlowoEn& w = U.WordAt(i);
+    const bool tense = w.HasFeature(kFeatCopiesTense);
+    const bool person = w.HasFeature(kFeatCopiesPerson);
+    if (tense || person) {
+      int v = i - 1;
+      while (v >= 0 && (U.WordAt(v).Output == 0 || !U.IsVerbWord(v))) --v;
+      if (v >= 0) {
+        const TWypSlowoEn& verb = U.WordAt(v);
+        if (tense) {
+          w.Tense = verb.Tense;
+          w.TargetVerbForm = verb.TargetVerbForm;
+        }
+        if (person) {
+          w.PersonNumber = verb.PersonNumber;
+          w.TargetPerson = verb.TargetPerson;
+        }
+      }
+    }
+    if (U.PartOfSpeechIs(i, kPosNoun) && U.InNounGroup(i) && U.GroupHeadOf(i) != i &&
+        !w.HasFeature(kFeatNumberLeftOpen))
+      w.TargetNumber = ModifierNumber(U, i);
+  }
+}
+
+// A plural noun whose lemma is its form and whose translation is singular
+// (*news*) counts as singular; every other group keeps its number.
+void SetGroupTargetNumbers(TWypowiedzenieEn& U) {
+  for (int g = 0; g < U.Words().GroupCount(); ++g) {
+    TCustomWypGrupa& group = U.Words().GetGroup(g);
+    if (group.GroupType != 0) continue;
+    const int h = U.GroupHeadOf(group.LastWord);
+    TWypSlowoEn& head = U.WordAt(h);
+    int number = 0, gender = -1;
+    head.GetTargetGenderAndNumber(number, gender);
+    group.TargetNumber = U.ClassIs(h, 15) && head.Lemma == head.Form && gender < 5 && number < 2
+                             ? kSingular
+                             : group.Number;
+  }
+}
+
+// *It is the teacher who ...*: "właśnie", and no relative.
+void ApplyItIsWho(TWypowiedzenieEn& U) {
+  if (!U.FormsAre(0, {"it1", "is"}) || !U.InPlainNounGroup(2)) return;
+  const int who = U.GroupEndOf(2) + 1;
+  if (!U.FormInList(who, "<who1><which>") || !U.IsWordIndex(who + 1)) return;
+  U.WordAt(1).ForceTranslation("właśnie"_cp1250);
+  U.WordAt(who).Output = 0;
+}
+
+// --- ArrangeNounModifiers ---
+
+// Titles: a capitalised modifier among them keeps its case (*Dr Smith*).
+constexpr std::string_view kModifierTitles =
+    "<friend><Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Lord><lord><sir><uncle><Monsieur><Father>"
+    "<father><brother><president><prime minister><minister><secretary><doctor><professor>"
+    "<spokesman><senator><corpsman><officer><petty officer><diplomat><friend><Dr><Dr.><dr><dr.>"
+    "<Mrs.><Mrs><Ms.><Ms><Miss><Lady><lady><aunt><Madame><Mother><mother><sister><president>"
+    "<prime minister><minister><secretary><doctor><professor><spokeswoman><senator>";
+static_assert(TagCount(kModifierTitles) == 55);
+// Heads whose noun modifiers stand in the genitive whatever they are.
+constexpr std::string_view kGenitiveModifierHeads = "<street><club><Street><Club>";
+constexpr std::string_view kDeterminersBeforeModifier =
+    "<a><an><the><my><your><thy><his><her><her1><its><our><their>";
+// Noun classes that put a modifier, and what stands before it, in the
+// genitive.
+constexpr TWordClassSet kPossessiveClasses = {61, 62, 65, 66};
+constexpr TWordClassSet kClassesAfterModifier = {116, 117};
+constexpr TWordFeatureSet kModifierMarks = {kFeatPossessiveModifier, kFeatNounModifier};
+constexpr TWordFeatureSet kTitleOrGivenName = {kFeatTitle, kFeatGivenName};
+constexpr TWordFeatureSet kGivenNameOrSurname = {kFeatGivenName, kFeatSurname};
+constexpr TWordFeatureSet kPersonTitleOrGivenName = {kFeatPerson, kFeatTitle, kFeatGivenName};
+constexpr TWordFeatureSet kNotMoved = {kFeatDateOrYear, kFeatGroupHead,
+                                       kFeatPossessiveModifierMoved, kFeatNounModifierMoved};
+// Texts around a word that keep its group in the English order.
+constexpr std::string_view kOrderKeepingMarks = "'\"/&";
+
+bool IsCapitalised(const TWypSlowoEn& W) {
+  return StartsWithUpperLetter(W.Form) || W.FoundCapitalized != 0 || W.FoundTitleCase != 0 ||
+         W.FoundUpperCase != 0;
+}
+
+// A title or first name right before a first name or surname (*Mr John*).
+bool TitleBeforeName(TWypowiedzenieEn& U, int I, const TWordFeatureSet& Leading) {
+  return U.HasAnyFeature(I, Leading) && U.HasAnyFeature(I + 1, kGivenNameOrSurname);
+}
+
+// Genitive, agreement and feature 47 of a noun modifier J of the group
+// F..L headed by H (the steps before the order is changed).
+void AgreeNounModifier(TWypowiedzenieEn& U, int J, int F, int L, int H) {
+  TWypSlowoEn& w = U.WordAt(J);
+  if (!w.HasFeature(kFeatNumberLeftOpen)) {
+    int number = 0, gender = -1;
+    w.GetTargetGenderAndNumber(number, gender);
+    if (gender >= 0) w.TargetGender = gender;
+    if (number > 0) w.TargetNumber = number;
+  }
+  const bool capitalised = IsCapitalised(w);
+  if (w.HasAnyFeature(kModifierMarks) &&
+      ((capitalised && J > 0 && IsCapitalised(U.WordAt(J - 1))) ||
+       (U.LemmaInList(J, "<percent><degree>") && J != F)))
+    w.RemoveFeatures(kModifierMarks);
+
+  const bool nameHead = U.HasAnyFeature(H, kGivenNameOrSurname);
+  if (U.ClassIn(J, kPossessiveClasses) || U.FormInList(L, kGenitiveModifierHeads)) {
+    w.TargetCase = kCaseGenitive;
+  } else if (!capitalised && !StartsWithUpperLetter(w.Lemma)) {
+    if (w.TargetCase <= 0 && !w.HasFeature(kFeatNumberLeftOpen) &&
+        !w.HasFeature(kFeatMeasureCompound) && !nameHead)
+      w.TargetCase = kCaseGenitive;
+  } else if (capitalised) {
+    std::string first;
+    w.GetFirstTranslation(false, first);
+    const TWypSlowoEn& head = U.WordAt(H);
+    const bool headNoun = H == J + 1 && U.PartOfSpeechIs(H, kPosNoun) && head.Guessed == 0 &&
+                          !IsCapitalised(head) &&
+                          (J == F || U.ClassIn(J - 1, kClassesAfterModifier));
+    if (headNoun)
+      w.AddFeature(kFeatCapitalisedModifier);
+    else
+      w.RemoveFeatures(kModifierMarks);
+    if (w.Guessed == 0 && !StartsWithUpperLetter(first) && !U.FormInList(J, kModifierTitles) &&
+        !nameHead)
+      w.TargetCase = kCaseGenitive;
+  }
+}
+
+// Modifier K of a possessive class makes the words before it in the group
+// genitive, agreeing with it where the translation is an adjective.
+void AgreeWithPossessive(TWypowiedzenieEn& U, int F, int K) {
+  TWypSlowoEn& k = U.WordAt(K);
+  k.TargetCase = kCaseGenitive;
+  for (int m = F; m < K; ++m) {
+    TWypSlowoEn& w = U.WordAt(m);
+    w.TargetCase = kCaseGenitive;
+    std::string code;
+    w.GetTranslationWordOfPartOfSpeech(false, PartOfSpeechBit(kPosFeatureOnly), code);
+    const TPartOfSpeech p = PartOfSpeechOfCode(code, kLangPolish, true, true);
+    if ((p == kPosAdjective || p == kPosDeterminer) &&
+        U.PartOfSpeechIn(m, PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosDeterminer) |
+                                PartOfSpeechBit(kPosModifier))) {
+      w.TargetNumber = k.TargetNumber;
+      w.TargetGender = k.TargetGender;
+    } else {
+      w.TargetNumber = U.ClassIn(m, kPluralNounClasses) ? kPlural : kSingular;
+    }
+  }
+}
+
+// Whether the English order of the group F..L must stay.
+bool KeepsEnglishOrder(TWypowiedzenieEn& U, int F, int L) {
+  for (int i = F; i <= L; ++i) {
+    const TWypSlowoEn& w = U.WordAt(i);
+    if (w.AddedBefore.find_first_of(kOrderKeepingMarks) != std::string::npos ||
+        w.AddedAfter.find_first_of(kOrderKeepingMarks) != std::string::npos ||
+        U.TextBeforeContains(i, "/") || U.TextAfterContains(i, "/") ||
+        w.NestedUtterances != nullptr ||
+        (w.Guessed != 0 && IsCapitalised(w) && !w.HasFeature(kFeatCapitalisedModifier)) ||
+        TitleBeforeName(U, i, kPersonTitleOrGivenName))
+      return true;
+  }
+  return false;
+}
+
+// The first word of the span to move behind the head for modifier C of the
+// group F..L, or -1 when C stays.
+int SpanToMove(TWypowiedzenieEn& U, int C, int F, int L, int HeadSavedClass) {
+  const TWypSlowoEn& c = U.WordAt(C);
+  if (c.HasFeature(kFeatNounModifier) &&
+      (c.TargetNumber == kSingular || U.ClassIs(C, 1) || HeadSavedClass == 0))
+    return C;
+  if (!c.HasFeature(kFeatPossessiveModifier)) return -1;
+  if (C + 1 != L && !(U.ClassIs(C + 1, 21) && C + 1 < L)) return -1;
+  if (C == F || (C - 1 == F && U.FormInList(F, kDeterminersBeforeModifier))) return F;
+  if (C - 2 == F && U.FormInList(F, kDeterminersBeforeModifier) && U.IsAdjectiveLike(C - 1))
+    return F;
+  return -1;
+}
+
+// Noun modifiers marked to follow the head move behind it: *the school
+// teacher* is put in the order *teacher school* (*nauczyciel szkoły*).
+void MoveModifiersBehindHead(TWypowiedzenieEn& U, TCustomWypGrupa& Group, int F, int L, int H) {
+  // The head moves left as modifiers pass it: read it once.
+  const bool headTranslated = U.WordAt(H).Guessed == 0;
+  const int headSavedClass = U.WordAt(H).SavedClass;
+  for (int c = L; c >= F; --c) {
+    const TWypSlowoEn& w = U.WordAt(c);
+    if ((w.Guessed != 0 && !w.HasFeature(kFeatCapitalisedModifier)) || !headTranslated ||
+        w.HasAnyFeature(kNotMoved) || U.IsNounGroupEnd(c))
+      continue;
+    const int e = SpanToMove(U, c, F, L, headSavedClass);
+    if (e < 0) continue;
+    const int moved = w.HasFeature(kFeatPossessiveModifier) ? kFeatPossessiveModifierMoved
+                                                            : kFeatNounModifierMoved;
+    for (int n = e; n <= c; ++n) U.Words().MoveWord(e, L + 1);
+    U.WordAt(L).AddFeature(moved);
+    Group.SetLastWord(L);
+    c = e;
+  }
+}
+
+// --- ApplyDashParticiples ---
+
+// A noun, a dash and a participle (*curry-spiced*): the participle's
+// translation, the noun's case and whether the noun follows the participle.
+struct TMyslnikEd {
+  std::string_view Participle;
+  std::string_view Polish;  // the translation with its class code and preposition
+  int Case;
+  bool Move;
+};
+
+constexpr std::array<TMyslnikEd, 3> kDashParticiples = {{
+    {"spiced", "przyprawiony *8", 5, true},
+    {"oriented", "ukierunkowany *8 na", 4, true},
+    {"led", "prowadzony *8 przez", 4, true},
+}};
+static_assert(kDashParticiples.size() == 3);
+
+// A hyphen or an em dash (0x97 in the code page).
+constexpr std::string_view kDashes = "<-><\x97>";
+
+// --- ApplyPleaseAllTitles ---
+
+constexpr std::string_view kSurnameTitles = "<Mr.><Mr><Mrs.><Mrs><Ms.><Ms><Miss>";
+constexpr TWordClassSet kPrepositionClass = {kClassPreposition};
+
+// A surname after a title is remembered for the paragraph; a later word
+// found only capitalised with a remembered form is marked as that surname.
+void NoteSurname(TWypowiedzenieEn& U, int I) {
+  if (U.Owner == nullptr) return;
+  TWypSlowoEn& w = U.WordAt(I);
+  std::vector<std::string>& surnames = U.Owner->Surnames;
+  // A word found only capitalised has the dictionary's lower-case spelling.
+  const std::string key = UpperCase1250(w.Form);
+  const bool known = std::any_of(surnames.begin(), surnames.end(),
+                                 [&](const std::string& S) { return UpperCase1250(S) == key; });
+  if (w.HasFeature(kFeatSurname) && U.FormInList(I - 1, kSurnameTitles)) {
+    if (!known) surnames.push_back(w.Form);
+  } else if (w.FoundCapitalized != 0 && known) {
+    w.AddTextAfter(" {" + CapitalizeFirst(w.Form, false) + " (nazwisko)}");
+  }
+}
+
+}  // namespace
+
+void TWypowiedzenieEn::ApplyLateLexicalRules() {
+  if (Owner != nullptr)
+    for (int i = 0; i < Words().WordCount(); ++i)
+      if (LemmaInList(i, kWebSitePhrases) &&
+          std::find(Owner->SitePhrases.begin(), Owner->SitePhrases.end(), WordAt(i).Lemma) ==
+              Owner->SitePhrases.end())
+        Owner->SitePhrases.push_back(WordAt(i).Lemma);
+
+  for (int i = 0; i < Words().WordCount(); ++i)
+    if (ApplyWordRule(*this, i)) --i;
+
+  CopyVerbValuesAndModifierNumbers(*this);
+  SetGroupTargetNumbers(*this);
+
+  for (int i = 1; i + 1 < Words().WordCount(); ++i)
+    if (LemmaIs(i, "be") && PartOfSpeechIs(i - 1, kPosNoun) && IsInSubjectGroup(i - 1) &&
+        FormIs(i + 1, "that4"))
+      WordAt(i).AddFeature(kFeatCopula);
+
+  ApplyItIsWho(*this);
+
+  for (int i = 1; i < Words().WordCount(); ++i)
+    if (FormIs(i, "hardly") && HasFeature(i - 1, kFeatModalAuxiliary) &&
+        HasFeature(i + 1, kFeatModalVerb))
+      Words().MoveWord(i, i - 1);
+
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsInSubjectGroup(i) || GroupHeadOf(i) != i) continue;
+    const int p = SkipNotAndAdverbs(i + 1);
+    if (IsPredicateWord(p) && LemmaInList(p, "<provide><rain>")) WordAt(i).Output = 0;
+  }
+
+  for (int i = 0; i + 1 < Words().WordCount(); ++i) {
+    if (!FormInList(i, "<English><Dutch>") ||
+        !LemmaInList(i + 1, "<painting><paintings><art><arts>") || !IsNounGroupEnd(i + 1))
+      continue;
+    const bool inside = InNounGroup(i) && GroupEndOf(i) == i + 1;
+    if (!inside && IsOneWordNounGroup(i)) Words().DeleteGroup(WordAt(i).GetGroup().GetIndex());
+    TCustomWypGrupa& noun = WordAt(i + 1).GetGroup();
+    Words().MoveWord(i, i + 2);
+    noun.SetLastWord(i + 1);
+  }
+}
+
+void TWypowiedzenieEn::ArrangeNounModifiers() {
+  const bool reorder = Words().Context.Settings().ZmieniajSzykEN;
+  for (int g = 0; g < Words().GroupCount(); ++g) {
+    TCustomWypGrupa& group = Words().GetGroup(g);
+    if (group.GroupType != 0) continue;
+    const int f = group.FirstWord, l = group.LastWord;
+    const int h = GroupHeadOf(l);
+    for (int j = f; j < l; ++j) {
+      TWypSlowoEn& w = WordAt(j);
+      if (w.HasFeature(kFeatSplitPart) || w.IngMark == 1 || w.IngMark == 3 ||
+          TitleBeforeName(*this, j, kTitleOrGivenName))
+        w.RemoveFeatures(kModifierMarks);
+      if (FormIs(j, "fellow") && PartOfSpeechIs(j + 1, kPosNoun)) {
+        w.ForceTranslation("kolega *02");
+        w.RemoveFeature(kFeatNounModifier);
+        w.AddFeature(kFeatNumberLeftOpen);
+        w.TargetNumber = -1;
+      }
+    }
+    for (int j = f; j < l; ++j) {
+      const TWypSlowoEn& w = WordAt(j);
+      if ((PartOfSpeechIs(j, kPosNoun) || w.IngMark == 2) && PartOfSpeechIs(j + 1, kPosNoun) &&
+          !w.HasFeature(kFeatTitleBeforeName) && !w.HasFeature(kFeatGroupHead) &&
+          !TitleBeforeName(*this, j, kTitleOrGivenName) &&
+          !(IsNounGroupEnd(j + 1) && TextAfterContains(j + 1, "/")))
+        AgreeNounModifier(*this, j, f, l, h);
+    }
+    for (int k = f; k <= l; ++k)
+      if (WordAt(k).HasAnyFeature(kModifierMarks) && ClassIn(k, kPossessiveClasses))
+        AgreeWithPossessive(*this, f, k);
+    if (reorder && !KeepsEnglishOrder(*this, f, l)) MoveModifiersBehindHead(*this, group, f, l, h);
+  }
+}
+
+void TWypowiedzenieEn::ApplyDashParticiples() {
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!HasFeature(i, kFeatFirstCompoundPart) || !IsCompoundStart(i) || CompoundEnd(i) != i + 2 ||
+        !FormInList(i + 1, kDashes) || !EdMarkIs(i + 2, 1))
+      continue;
+    const int b = i + 2;
+    const auto row = std::find_if(kDashParticiples.begin(), kDashParticiples.end(),
+                                  [&](const TMyslnikEd& R) { return FormIs(b, R.Participle); });
+    if (row == kDashParticiples.end()) continue;
+    WordAt(b).ForceTranslation(row->Polish);
+    WordAt(i).TargetCase = row->Case;
+    if (!row->Move) continue;
+    WordAt(i).RemoveFeature(kFeatFirstCompoundPart);
+    WordAt(b).RemoveFeature(kFeatLastCompoundPart);
+    Words().MoveWord(i, b + 1);
+    WordAt(i).AddFeature(kFeatFirstCompoundPart);
+    WordAt(b).AddFeature(kFeatLastCompoundPart);
+    i = b;
+  }
+}
+
+void TWypowiedzenieEn::ApplyPleaseAllTitles() {
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoEn& w = WordAt(i);
+    if (w.HasFeature(kFeatAdverbReading) && !w.HasFeature(kFeatForcedTranslation))
+      w.SelectMeaningOfClass(kPrepositionClass, false);
+    if (w.Tense == kTenseImperative) {
+      // Back over adverbs, "please" itself being one.
+      int p = (HasVerbLink(i) ? FindLinkedAuxiliary(i) : i) - 1;
+      while (PartOfSpeechIs(p, kPosAdverb) && !FormInListAtStart(p, "<please>")) --p;
+      if (FormInListAtStart(p, "<please>")) w.AddFeature(kFeatImperativeAfterPlease);
+    }
+    if (FormInListAtStart(i, "<all><all2>") && PartOfSpeechIs(i, kPosDeterminer) &&
+        InNounGroup(i) && !IsNounGroupEnd(i) && w.GetGroup().TargetNumber < kPlural)
+      w.ForceTranslation("cały *8"_cp1250);
+    NoteSurname(*this, i);
+    if (i == 0 && FormInListAtStart(0, "<however>") && FormIs(1, ",")) WordAt(1).Output = 0;
+    if (i > 0 && !FormIs(i - 1, ",")) {
+      std::string first;
+      w.GetFirstTranslation(false, first);
+      if (first == "jak również"_cp1250) w.AddTextBefore(", ");
+    }
+  }
+}
+
+}  // namespace zendra
