@@ -94,6 +94,4 @@ const std::array<TPassRow, kEnglishPassCount> kEnglishPasses = {{
     {87, "TagConstructions", &TWypowiedzenieEn::TagConstructions},
 }};
 
-// Passes not written yet leave the words as they are.
-
 }  // namespace zendra
