@@ -22,7 +22,7 @@ constexpr std::string_view kCliticPronouns =
     "<jemu><mu><nim><jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami>"
     "<Was><Wam><Wami><ich><nich><im><nim><je><nimi><nich>"_cp1250;
 constexpr std::string_view kSeparators = "<i><oraz><lub><albo><,><;><.><:><?><!>";
-constexpr std::string_view kSpanCoordinators = "<,><i><oraz><tudzież><albo><lub><ani>";
+constexpr std::string_view kSpanCoordinators = "<,><i><oraz><tudzież><albo><lub><ani>"_cp1250;
 
 constexpr TWordClassSet kVerbClasses = TWordClassSet::Range(101, 149);
 constexpr TWordClassSet kAnyVerbClasses = TWordClassSet::Range(100, 149);

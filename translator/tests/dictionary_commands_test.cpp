@@ -284,8 +284,8 @@ TEST_F(DictionaryCommandsTest, WithoutTheOptionOrInTheTranslatorAnEquivalentIsNo
   const Case cases[] = {{"option off", {"/slzewen"}, false}, {"translator", {}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    Settings().SlownikPrzechodzenie = c.Option;
     TfrmSlownikZew& w = Open(c.Arguments);
+    Settings().SlownikPrzechodzenie = c.Option;
     w.GoToWord("house");
     const int dom = View(w).indexOf("dom");
     ASSERT_GT(dom, 0);
@@ -503,9 +503,10 @@ TEST_F(DictionaryCommandsTest, TogglesAndTheInterfaceLanguageKeepTheirCheckMarks
 
 TEST_F(DictionaryCommandsTest, CommandsOfWindowsNotYetThereStayHidden) {
   TfrmSlownikZew& w = Open({"/slzewen"});
-  for (const char* name : {"actSzukaj", "actNotatki", "actDodajNotatke", "actKonfiguracja",
-                           "actOSlowniku"})
+  for (const char* name : {"actSzukaj", "actNotatki", "actDodajNotatke", "actKonfiguracja"})
     EXPECT_FALSE(Act(w, name)->isVisible()) << name;
+  // The about box is part of the program: its command shows and opens it.
+  EXPECT_TRUE(Act(w, "actOSlowniku")->isVisible());
   int shown = 0;
   w.Slots.ShowAbout = [&shown] { ++shown; };
   w.ApplySettings();

@@ -32,6 +32,7 @@
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/radio_group.h"
+#include "translator/unit_converter.h"
 #include "translator/user_dictionary_window.h"
 
 namespace zendra {
@@ -168,10 +169,14 @@ TEST_F(MainDirectionTest, HelpWithoutItsFileNamesTheFileAndCtrlF1OpensNoHelp) {
 }
 
 TEST_F(MainDirectionTest, ToolCommandsOfWindowsNotInTheProgramStayHidden) {
-  for (const char* name : {"actPisowniaOpcje", "mniKonwerterJedn", "mniPomocInformacje"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(w->Component<QAction>(name)->isVisible());
-  }
+  EXPECT_FALSE(w->Component<QAction>("actPisowniaOpcje")->isVisible());
+  EXPECT_TRUE(w->Component<QAction>("mniPomocInformacje")->isVisible());
+  QAction* converter = w->Component<QAction>("mniKonwerterJedn");
+  ASSERT_TRUE(converter->isVisible());
+  converter->trigger();
+  ASSERT_TRUE(frmKonwJedn);
+  EXPECT_TRUE(frmKonwJedn->isVisible());
+  frmKonwJedn->hide();
   QAction* add = w->Component<QAction>("actDodaj");
   EXPECT_TRUE(add->isVisible());
   EXPECT_EQ(add->shortcut(), QKeySequence(Qt::Key_F10));

@@ -129,7 +129,10 @@ TEST_F(BuiltLibraryTest, FilterTranslatesTextAndRichTextDocumentsParagraphByPara
     EXPECT_EQ(translated.find("cat"), std::string::npos) << translated;
     EXPECT_EQ(translated.find("dog"), std::string::npos) << translated;
     EXPECT_NE(translated.find("kot"), std::string::npos) << translated;
-    EXPECT_NE(translated.find("pies"), std::string::npos) << translated;
+    // The dog may come out in any case ("pies", "psa").
+    EXPECT_TRUE(translated.find("pies") != std::string::npos ||
+                translated.find("psa") != std::string::npos)
+        << translated;
     std::size_t ends = 0;
     for (std::size_t at = translated.find(c.SentenceEnd); at != std::string::npos;
          at = translated.find(c.SentenceEnd, at + 1))
