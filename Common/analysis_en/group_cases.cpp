@@ -42,17 +42,6 @@ constexpr TGroupKindSet kSubjectLikeKinds = {kKindS, kKindSC, kKindWC};
 constexpr TGroupKindSet kPredicativeAgreementKinds = {kKindA, kKindAI, kKindAGI};
 constexpr TGroupKindSet kAdjectiveAntecedentKinds = {kKindA, kKindE};
 
-// Word I's form is on List, read without the capital the sentence start
-// gave it (*He is a teacher*).
-bool FormAsInSentenceInList(TWypowiedzenieEn& U, int I, std::string_view List) {
-  if (U.FormInList(I, List)) return true;
-  const TWypSlowoEn& w = U.WordAt(I);
-  if (!U.IsWordIndex(I) || w.CapitalFlag == 0 || w.Form.empty()) return false;
-  std::string form = w.Form;
-  form[0] = LowCase1250(form[0]);
-  return IsInTagList(form, List);
-}
-
 // How a group without a case and of one of the kinds gets it.
 enum class TCaseRule {
   Case,                    // the row's case
@@ -130,7 +119,7 @@ void TGroupStep::PredicateNounCase() {
   const bool article = U.FormInList(W, "<a><an>");
   const auto instrumental = [&] {
     if (s < 0 || s >= W || U.FormIs(p - 1, "there")) return false;
-    if (FormAsInSentenceInList(U, s, kPersonalSubjects) &&
+    if (U.FormInListAtStart(s, kPersonalSubjects) &&
         !U.HasFeature(U.GroupHeadOf(W), kFeatThing))
       return true;
     if (article && subject.Gender == 0) return true;
