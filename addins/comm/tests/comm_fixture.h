@@ -26,6 +26,8 @@ class TRecordingWindows : public TCommWindows {
   std::function<void()> Button;
   // Runs inside SetProgressPosition, on the host's thread.
   std::function<void(int Position)> OnPosition;
+  // Runs as each wait of a translation begins, on the host's thread.
+  std::function<void()> OnWait;
 
   void Show(std::u16string_view Text, int Kind, int Alignment, bool WithProgress) override;
   void Hide() override { Events.push_back("hide"); }
@@ -34,6 +36,10 @@ class TRecordingWindows : public TCommWindows {
   void SetProgressPosition(int Position) override;
   void ShowMessage(std::u16string_view Text) override;
   void ProcessMessages() override {}
+  void Wait(TInterfaceCalls& Calls, const std::function<bool()>& Done) override {
+    if (OnWait) OnWait();
+    TCommWindows::Wait(Calls, Done);
+  }
 
   int Count(const std::string& Event) const;
 };

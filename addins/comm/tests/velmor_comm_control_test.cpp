@@ -206,8 +206,13 @@ TEST_F(ControlTest, TheWaitWakesOnlyForCallsDoneAndStop) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     checksWhileBlocked[1] = Control->WaitChecks();
     Control->RequestStop(true);
-    release.set_value();
   });
+  // The first line ends only once the stop has reached the worker, that is
+  // when the wait begins again after sending it.
+  int waits = 0;
+  Windows->OnWait = [&] {
+    if (++waits == 2) release.set_value();
+  };
   std::u16string text = u"a\nb\nx\ny";
   Control->TranslateText(text, 0, false, true);
   helper.join();
