@@ -377,6 +377,8 @@ void TfrmMain::FormCreate() {
   ConnectMessageHook();
   ConnectDirectionCommands();
   ConnectToolCommands();
+  ConnectSentenceView();
+  ConnectTargetMeanings();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

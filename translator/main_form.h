@@ -38,6 +38,7 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -415,6 +416,75 @@ class TfrmMain : public QMainWindow {
   void ShowTargetWordMeanings(TEdytorInfo& Info, bool ForMenu, bool IntoPane);
   // pmnZnaczenia with its submenus copied into pmiZmien of pmnMain.
   void CopyMeaningsToChangeMenu();
+  // pmiZmien without items.
+  void EmptyChangeMenu();
+
+  // --- Sentence view and tracking switches (main_sentence_view.cpp) ---
+  // Opens or closes the view over the panes; nothing while a job runs. A
+  // fill that fails is reported (texts 128, 129) and the view stays open.
+  void actZdaniaExecute();
+  void btnZdaniaZamknijClick();
+  // The pairs of the two trackers, taken in step while both have a
+  // segment, as the view's snapshot; then laid out.
+  void FillSentenceView();
+  // The snapshot laid out again for the panes' present widths; nothing
+  // while the view is closed.
+  void AlignSentenceView();
+  // Page Up and Page Down page both panes; every other key is swallowed.
+  // True when the key was swallowed.
+  bool redZdaniaLeftKeyDown(const QKeyEvent& Key);
+  bool redZdaniaRightKeyDown(const QKeyEvent& Key);
+  void splZdaniaMoved();
+  void pnlZdaniaResize();
+  void pnlZdaniaLeftResize();
+  bool SentenceViewOpen() const;
+  // At most one of the two tracking settings is on after either.
+  void actSledzZdaniaExecute();
+  void actSledzSlowaExecute();
+  // With word tracking on and redBottom focused: the source word linked to
+  // the target word at Position selected in redTop.
+  void ShowSourceWordOf(int Position);
+  bool KeyForwarding = false;
+  bool ShowingSourceWord = false;
+  // The view's pairs: source and target text, engine text of their
+  // languages.
+  std::vector<std::pair<std::string, std::string>> SentencePairs;
+
+  // --- The meanings in the dictionary pane (main_target_meanings.cpp) ---
+  // X, Y: in the viewport of redBottom, of redTransSlownik.
+  void TargetMouseMove(int X, int Y);
+  // A left press anywhere in the program (the message hook's slot).
+  void HandleMouseDown(bool& Handled);
+  void redTransSlownikMouseMove(int X, int Y);
+  void redTransSlownikSelectionChange();
+  void redBottomMouseUp(Qt::MouseButton Button, int X, int Y);
+  void mniAutokorektaWOknieClick();
+  // Info's range of redBottom replaced by Text in the letter case the
+  // range was written in; Info's Length becomes the new text's.
+  void ReplaceTargetWord(TEdytorInfo& Info, const std::u16string& Text);
+  // Item: a meaning of pmnZnaczenia, of pmiTlumaczZawsze, of
+  // pmiTlumaczProfil.
+  void mniZnaczenieClick(const QAction* Item);
+  void mniZnaczenieTlumaczZawszeClick(const QAction* Item);
+  void mniZnaczenieTlumaczProfilClick(const QAction* Item);
+  void actKopiujExecute();
+  // The grid's columns From and To by their visual places.
+  void sgrZnaczeniaColumnMoved(int From, int To);
+  void btnZnaczeniaDodajClick();
+  void sgrZnaczeniaSelectCell();
+  void sgrZnaczeniaClick();
+  void sgrZnaczeniaGetEditText(int Col, int Row);
+  void sgrZnaczeniaSetEditText();
+  void CommitMeaningEdit();
+  TEdytorInfo PaneLineInfo;
+  bool TargetWordLocked = false;
+  // Set when the click mode put up the dictionary pane, which then goes
+  // again with the click mode.
+  bool ClickModeShowsPane = false;
+  bool GridEditing = false;
+  int GridEditCol = -1;
+  int GridEditRow = -1;
+  std::u16string GridEditOldText;
 
   // Shows or hides a control that sits on a toolbar.
   static void ShowBarControl(QWidget* Control, bool Visible);
@@ -518,6 +588,8 @@ class TfrmMain : public QMainWindow {
   void ConnectClipboardCommands();
   void ConnectDirectionCommands();
   void ConnectToolCommands();
+  void ConnectSentenceView();
+  void ConnectTargetMeanings();
   // The stop question Text over a running job; see ConfirmStopTranslation.
   bool AskStopTranslation(int Text);
   // redUkryty writable, empty, rich, in the source language's editing font.

@@ -93,14 +93,14 @@ void Move(QWidget* Child, QWidget* Parent, int Index) {
   Child->setVisible(!hidden);
 }
 
-// Gives pane Index of a two-pane splitter Size pixels of Length (the length
-// of the parent the splitter fills), and the other pane the rest. The
-// parent's length counts, not the splitter's: after a rebuild the splitter
-// has not been laid out yet.
+}  // namespace
+
 void SizePane(QSplitter* Splitter, int Length, int Index, int Size) {
   const int rest = std::max(Length - Splitter->handleWidth() - Size, 0);
   Splitter->setSizes(Index == 0 ? QList<int>{Size, rest} : QList<int>{rest, Size});
 }
+
+namespace {
 
 // One move of a rebuild: Child goes under Parent at Index.
 struct TPlacement {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+class QSplitter;
+
 namespace zendra {
 
 // However small its stored ratio or its parent, a pane keeps this size.
@@ -26,6 +28,11 @@ int DictionaryPaneWidth(int Ratio, int Total);
 // round(Size * 100 / Total); none for a parent without size (the stored
 // ratio stays).
 std::optional<int> PaneRatio(int Size, int Total);
+// Gives pane Index of a two-pane splitter Size pixels of Length (the length
+// of the parent the splitter fills), and the other pane the rest. The
+// parent's length counts, not the splitter's: after a rebuild the splitter
+// has not been laid out yet.
+void SizePane(QSplitter* Splitter, int Length, int Index, int Size);
 
 // The name proposed for the target document of the source document
 // SourceName: Suffix inserted before the extension of the file name (its

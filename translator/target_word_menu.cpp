@@ -261,11 +261,16 @@ void TfrmMain::ShowTargetWordMeanings(TEdytorInfo& Info, bool ForMenu, bool Into
 
 void TfrmMain::CopyMeaningsToChangeMenu() {
   auto* meanings = Component<QMenu>("pmnZnaczenia");
+  if (meanings == nullptr) return;
+  EmptyChangeMenu();
+  if (auto* change = Component<QMenu>("pmiZmien")) CopyMenuItems(*meanings, *change);
+}
+
+void TfrmMain::EmptyChangeMenu() {
   auto* change = Component<QMenu>("pmiZmien");
-  if (meanings == nullptr || change == nullptr) return;
+  if (change == nullptr) return;
   RemoveBuiltItems(*change, nullptr);
   change->setDefaultAction(nullptr);
-  CopyMenuItems(*meanings, *change);
 }
 
 }  // namespace zendra

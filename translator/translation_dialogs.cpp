@@ -20,6 +20,15 @@
 
 namespace zendra {
 
+int AddWordWithTranslation(const QString& Word, std::string& Translation) {
+  if (!frmDodajDoSU) return -1;
+  const int index = frmDodajDoSU->AddWord(Word.toStdU16String());
+  if (index >= 0)
+    Translation =
+        WideToAnsiLang(TrimTyped(frmDodajDoSU->edtTlumaczenie->text().toStdU16String()), TargetLang);
+  return index;
+}
+
 TMainTranslationDialogs::TMainTranslationDialogs(TfrmMain& Window)
     : QObject(&Window), window_(Window) {
   setObjectName(QStringLiteral("TranslationDialogs"));
@@ -27,14 +36,7 @@ TMainTranslationDialogs::TMainTranslationDialogs(TfrmMain& Window)
   frmTlumaczReczne = new TfrmTlumaczReczne(&Window);
   // The word goes to the user dictionary with what the user typed for it,
   // which then becomes the word's first candidate.
-  frmTlumaczReczne->AddWord = [](const QString& Word, std::string& Translation) {
-    if (!frmDodajDoSU) return -1;
-    const int index = frmDodajDoSU->AddWord(Word.toStdU16String());
-    if (index >= 0)
-      Translation =
-          WideToAnsiLang(TrimTyped(frmDodajDoSU->edtTlumaczenie->text().toStdU16String()), TargetLang);
-    return index;
-  };
+  frmTlumaczReczne->AddWord = AddWordWithTranslation;
   frmTlumaczZdanie = new TfrmTlumaczZdanie(&Window);
   QTableWidget* grid = Window.Panes->sgrZnaczenia;
   gridViewport_ = grid->viewport();
@@ -67,8 +69,7 @@ void TMainTranslationDialogs::FillMeaningsGrid(TTranslatorThread& Thread) {
   Thread.MeaningsGrid = window_.Panes->sgrZnaczenia;
   Thread.PrepareMeaningsGrid();
   window_.Panes->pnlMiddle->setEnabled(true);
-  // The add command of the grid is not offered yet.
-  for (const char* name : {"btnZnaczeniaKontynuuj", "btnZnaczeniaKoniec"})
+  for (const char* name : {"btnZnaczeniaDodaj", "btnZnaczeniaKontynuuj", "btnZnaczeniaKoniec"})
     window_.Component<QToolButton>(name)->setEnabled(true);
   window_.Panes->sgrZnaczenia->setFocus();
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <string>
 
 #include "translator/translation_window.h"
 
@@ -44,5 +46,10 @@ class TMainTranslationDialogs final : public QObject, public TTranslationDialogs
 };
 
 TMainTranslationDialogs& InstallTranslationDialogs(TfrmMain& Window);
+
+// Word goes to the user dictionary through the add-word dialog; the line
+// index, or -1 when cancelled. Translation: what the user typed for it, as
+// target text.
+int AddWordWithTranslation(const QString& Word, std::string& Translation);
 
 }  // namespace zendra
