@@ -103,7 +103,7 @@ std::vector<TPairLines> SentenceViewPadding(std::span<const TPairLines> Lines) {
 
 void TfrmMain::ConnectSentenceView() {
   TTranslationPanes& p = *Panes;
-  new TSentenceViewWatch(*this);
+  eventWatches_.push_back(new TSentenceViewWatch(*this));
   for (QTextEdit* pane : {p.redZdaniaLeft, p.redZdaniaRight}) pane->setEnabled(false);
   auto* close = Component<QToolButton>("btnZdaniaZamknij");
   close->setEnabled(false);

@@ -130,7 +130,7 @@ TTranslatorThread* GridJob(const TfrmMain& Window) {
 }  // namespace
 
 void TfrmMain::ConnectTargetMeanings() {
-  new TMeaningsMouseWatch(*this);
+  eventWatches_.push_back(new TMeaningsMouseWatch(*this));
   TargetWordInfo.Start = -1;
   ClearLine(PaneLineInfo);
   // The right button opens the meanings menu, not the pane's own.
