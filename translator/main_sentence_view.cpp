@@ -89,6 +89,15 @@ bool SentenceKey(TfrmMain& Window, QTextEdit* Other, const QKeyEvent& Key) {
   return false;
 }
 
+// One tracking switch: On turned over; turned on, it turns Other off.
+void ToggleTracking(TfrmMain& Window, bool& On, bool& Other) {
+  On = !On;
+  if (On) Other = false;
+  const TTransUstawienia& settings = Settings();
+  Window.Component<QAction>("actSledzZdania")->setChecked(settings.SledzZdania);
+  Window.Component<QAction>("actSledzSlowa")->setChecked(settings.SledzSlowa);
+}
+
 }  // namespace
 
 std::vector<TPairLines> SentenceViewPadding(std::span<const TPairLines> Lines) {
@@ -284,18 +293,12 @@ void TfrmMain::ShowSourceWordOf(int Position) {
 
 void TfrmMain::actSledzZdaniaExecute() {
   TTransUstawienia& settings = Settings();
-  settings.SledzZdania = !settings.SledzZdania;
-  if (settings.SledzZdania) settings.SledzSlowa = false;
-  Component<QAction>("actSledzZdania")->setChecked(settings.SledzZdania);
-  Component<QAction>("actSledzSlowa")->setChecked(settings.SledzSlowa);
+  ToggleTracking(*this, settings.SledzZdania, settings.SledzSlowa);
 }
 
 void TfrmMain::actSledzSlowaExecute() {
   TTransUstawienia& settings = Settings();
-  settings.SledzSlowa = !settings.SledzSlowa;
-  if (settings.SledzSlowa) settings.SledzZdania = false;
-  Component<QAction>("actSledzZdania")->setChecked(settings.SledzZdania);
-  Component<QAction>("actSledzSlowa")->setChecked(settings.SledzSlowa);
+  ToggleTracking(*this, settings.SledzSlowa, settings.SledzZdania);
 }
 
 }  // namespace zendra

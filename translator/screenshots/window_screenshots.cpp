@@ -7,7 +7,9 @@
 // writes FOLDER/translator.png, FOLDER/translator_tracked.png (a tracked
 // sentence pair selected in both panes), FOLDER/translator_side_by_side.png (the
 // panes side by side, the dictionary pane on the left showing the word at the
-// caret) and FOLDER/dictionary.png; of the user
+// caret), FOLDER/translator_sentences.png (the sentence view),
+// FOLDER/translator_click_mode.png (a target word's meanings in the
+// dictionary pane), FOLDER/meanings_menu.png and FOLDER/dictionary.png; of the user
 // dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
 // FOLDER/add_word.png (the add-word dialog); the sentence archive
 // (sentence_archive.png, sentence_archive_add.png), the list of user
@@ -30,6 +32,7 @@
 // user's is read or written. The translation goes to standard output. Exit
 // status 1 when a picture could not be written or read back, the translation
 // came out empty, the entry view stayed empty or the program asked anything.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
@@ -216,6 +220,63 @@ bool SaveTrackedPair(zendra::TfrmMain& Main, const QDir& Folder) {
   return ok;
 }
 
+// The translation as the sentence view shows it; then the click mode with
+// the meanings of the target word of "house" in the dictionary pane, and
+// the meanings menu of that word. The settings are put back after.
+bool SaveTargetCorrections(zendra::TfrmMain& Main, const QDir& Folder) {
+  using namespace zendra;
+  bool ok = true;
+  Main.actZdaniaExecute();
+  if (!Main.SentenceViewOpen() || Main.Panes->redZdaniaLeft->document()->isEmpty()) {
+    std::fprintf(stderr, "window_screenshots: the sentence view stayed empty\n");
+    ok = false;
+  }
+  ok = Save(Main, Folder, QStringLiteral("translator_sentences")) && ok;
+  if (Main.SentenceViewOpen()) Main.actZdaniaExecute();
+
+  // The target word whose source word is "house", else the first linked one.
+  int position = -1;
+  for (const TSledzZdanie* s = Main.TargetTracker.FirstSegment(); s != nullptr; s = s->Next) {
+    for (const TSledzSlowo* l = s->FirstLink; l != nullptr; l = l->Next) {
+      if (l->WordText.empty() || l->BaseText.empty()) continue;
+      if (position < 0 || l->BaseText == kHeadword) position = s->Start + l->Start;
+      if (l->BaseText == kHeadword) break;
+    }
+  }
+  TTransUstawienia& settings = Settings();
+  const std::uint8_t pane = settings.SlownikWOknie;
+  QAction* clickMode = Main.Component<QAction>("mniAutokorektaWOknie");
+  clickMode->trigger();
+  // No selection in the target pane: the menu offers the meanings.
+  QTextCursor word(Main.redBottom->document());
+  word.setPosition(std::max(position, 0));
+  Main.redBottom->setTextCursor(word);
+  const QPoint at = Main.redBottom->cursorRect(word).center() + QPoint(2, 0);
+  Main.TargetMouseMove(at.x(), at.y());
+  if (position < 0 || Main.Panes->redTransSlownik->document()->isEmpty()) {
+    std::fprintf(stderr, "window_screenshots: no meanings of a target word\n");
+    ok = false;
+  }
+  ok = Save(Main, Folder, QStringLiteral("translator_click_mode")) && ok;
+
+  QMenu* shown = nullptr;
+  Main.Slots.PopupMenu = [&shown](QMenu* Menu) { shown = Menu; };
+  Main.redBottomMouseUp(Qt::RightButton, at.x(), at.y());
+  Main.Slots.PopupMenu = {};
+  if (shown == nullptr || shown->objectName() != QLatin1String("pmnZnaczenia")) {
+    std::fprintf(stderr, "window_screenshots: the meanings menu was not offered\n");
+    ok = false;
+  } else {
+    shown->popup(Main.redBottom->viewport()->mapToGlobal(at));
+    ok = Save(*shown, Folder, QStringLiteral("meanings_menu")) && ok;
+    shown->hide();
+  }
+  clickMode->trigger();
+  settings.SetDictionaryPane(pane);
+  QApplication::processEvents();
+  return ok;
+}
+
 // The program started again as the English-Polish dictionary, an entry
 // shown, then switched to the Polish-English one. The wait notice of the
 // first switch is no question.
@@ -328,6 +389,7 @@ int main(int argc, char** argv) {
   main.tbrGadaj->setVisible(Settings().PasekWymowy);
   ok = SaveTrackedPair(main, folder) && ok;
   ok = SaveSideBySide(main, folder) && ok;
+  ok = SaveTargetCorrections(main, folder) && ok;
 
   // The dialogs of the interactive modes. The sentence pause, the sentence
   // correction and the variant choice always come up; the per-word choice

@@ -487,3 +487,98 @@ TEST_F(TranslationDialogsTest, MoveWordPutsAWordBeforeOrAfterAnotherOfItsList) {
 
 }  // namespace
 }  // namespace zendra
+
+namespace zendra {
+namespace {
+
+// The words of row 0 and the candidates of one column of the grid.
+QStringList GridColumn(const QTableWidget* Grid, int Column) {
+  QStringList cells;
+  for (int r = 0; r < Grid->rowCount(); ++r)
+    cells << (Grid->item(r, Column) != nullptr ? Grid->item(r, Column)->text() : QString());
+  return cells;
+}
+QStringList GridWords(const QTableWidget* Grid) {
+  QStringList words;
+  for (int c = 0; c < Grid->columnCount(); ++c) words << Grid->item(0, c)->text();
+  return words;
+}
+
+TEST_F(TranslationDialogsTest, AGridEditChoosesAnEqualRowOrBecomesTheFirstCandidate) {
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  Begin(1, QStringLiteral("ab cd ef."));
+  Shown(1, TWait::MeaningsGrid);
+  QTableWidget* grid = w->Panes->sgrZnaczenia;
+  const auto edit = [grid](int Row, const QString& Text) {
+    grid->setCurrentCell(Row, 1);
+    grid->editItem(grid->item(Row, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(Text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  ASSERT_EQ(GridColumn(grid, 1), (QStringList{"cd", "CD", "KD", "LD"}));
+  edit(1, QStringLiteral("LD"));
+  EXPECT_EQ(GridColumn(grid, 1), (QStringList{"cd", "LD", "CD", "KD"}));
+  edit(2, QStringLiteral("QQ"));
+  EXPECT_EQ(GridColumn(grid, 1), (QStringList{"cd", "QQ", "LD", "CD", "KD"}));
+  // Unchanged or emptied: the candidates stay.
+  edit(1, QStringLiteral("QQ"));
+  edit(3, QString());
+  EXPECT_EQ(GridColumn(grid, 1), (QStringList{"cd", "QQ", "LD", "", "KD"}));
+  w->Component<QToolButton>("btnZnaczeniaKontynuuj")->click();
+  WaitForEnd();
+  EXPECT_EQ(Target(), QStringLiteral("AB QQ EF."));
+}
+
+TEST_F(TranslationDialogsTest, AColumnDraggedToAnotherPlaceMovesItsWord) {
+  Begin(1, QStringLiteral("ab cd ef."));
+  TTranslatorThread& job = Shown(1, TWait::MeaningsGrid);
+  QTableWidget* grid = w->Panes->sgrZnaczenia;
+  QHeaderView* header = grid->horizontalHeader();
+  header->moveSection(0, 2);
+  EXPECT_EQ(GridWords(grid), (QStringList{"cd", "ef", "ab"}));
+  EXPECT_EQ(job.CurrentUtterance->Words().GetWord(2).Form, "ab");
+  // The columns stay in word order.
+  for (int c = 0; c < grid->columnCount(); ++c) EXPECT_EQ(header->visualIndex(c), c);
+  header->moveSection(2, 1);
+  EXPECT_EQ(GridWords(grid), (QStringList{"cd", "ab", "ef"}));
+}
+
+TEST_F(TranslationDialogsTest, TheAddButtonGivesTheWordTheTranslationTypedForIt) {
+  Begin(1, QStringLiteral("ab cd ef."));
+  Shown(1, TWait::MeaningsGrid);
+  QTableWidget* grid = w->Panes->sgrZnaczenia;
+  auto* add = w->Component<QToolButton>("btnZnaczeniaDodaj");
+  ASSERT_TRUE(add->isEnabled());
+  grid->setCurrentCell(0, 2);
+  testing::WhenModal([](QWidget*) { frmDodajDoSU->btnAnuluj->click(); });
+  add->click();
+  EXPECT_EQ(GridColumn(grid, 2), (QStringList{"ef", "EF.", "GH.", ""}));
+  testing::WhenModal([](QWidget*) {
+    EXPECT_EQ(frmDodajDoSU->edtWyraz->text(), QStringLiteral("ef"));
+    frmDodajDoSU->edtTlumaczenie->setText(QStringLiteral(" XY "));
+    frmDodajDoSU->btnDodaj->click();
+  });
+  add->click();
+  EXPECT_EQ(GridColumn(grid, 2), (QStringList{"ef", "XY.", "EF.", "GH."}));
+}
+
+TEST_F(TranslationDialogsTest, AJobClosesTheSentenceViewWhichCannotOpenMeanwhile) {
+  w->show();
+  w->Component<QAction>("actZdania")->trigger();
+  ASSERT_TRUE(w->SentenceViewOpen());
+  Begin(1, QStringLiteral("ab cd ef."));
+  EXPECT_FALSE(w->SentenceViewOpen());
+  EXPECT_TRUE(w->redTop->isEnabled());
+  Shown(1, TWait::MeaningsGrid);
+  w->actZdaniaExecute();
+  EXPECT_FALSE(w->SentenceViewOpen());
+  EXPECT_FALSE(w->Component<QAction>("actZdania")->isChecked());
+}
+
+}  // namespace
+}  // namespace zendra
