@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QMenu>
 #include <QTest>
@@ -310,6 +311,30 @@ TEST_F(TargetWordCorrectionTest, AConfiguredPaneStaysWhenTheClickModeGoes) {
   all.select(QTextCursor::Document);
   Pane()->setTextCursor(all);
   EXPECT_FALSE(Pane()->textCursor().hasSelection());
+}
+
+TEST_F(TargetWordCorrectionTest, CopyLeavesOutThePanesHiddenTextAndCopiesOtherEditsAsTheyAre) {
+  Settings().SetDictionaryPane(2);
+  QApplication::processEvents();
+  Pane()->setPlainText(QStringLiteral("dom [x] budynek"));
+  w->PaneHiddenRanges = {QStringLiteral("4:8")};
+  QTextCursor all(Pane()->document());
+  all.select(QTextCursor::Document);
+  // The click mode allows the pane a selection.
+  ClickMode()->trigger();
+  w->TargetWordLocked = true;
+  Pane()->setTextCursor(all);
+  Pane()->setFocus();
+  QTest::keyClick(Pane(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("dom budynek"));
+
+  QTextCursor big(w->redTop->document());
+  big.setPosition(0);
+  big.setPosition(3, QTextCursor::KeepAnchor);
+  w->redTop->setTextCursor(big);
+  w->redTop->setFocus();
+  w->Component<QAction>("actKopiuj2")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Big"));
 }
 
 TEST_F(TargetWordCorrectionTest, TheSubmenusStoreTheMeaningFirstOrForTheActiveProfiles) {
