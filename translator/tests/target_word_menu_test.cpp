@@ -241,6 +241,13 @@ TEST_F(TargetWordCorrectionTest, ALockedWordIsReplacedByTheClickedPaneLine) {
   ClickMode()->trigger();
   ASSERT_TRUE(ClickMode()->isChecked());
 
+  // A word without a linked source word locks nothing.
+  const QPoint unlinked = MouseAt(w->redBottom, 1);
+  w->TargetMouseMove(unlinked.x(), unlinked.y());
+  EXPECT_EQ(w->TargetWordInfo.Start, -1);
+  EXPECT_FALSE(Press());
+  EXPECT_FALSE(w->TargetWordLocked);
+
   // Following the mouse: the pane lists the word's meanings.
   const QPoint onWord = MouseAt(w->redBottom, 6);
   w->TargetMouseMove(onWord.x(), onWord.y());
