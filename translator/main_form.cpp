@@ -377,6 +377,7 @@ void TfrmMain::FormCreate() {
   ConnectMessageHook();
   ConnectDirectionCommands();
   ConnectToolCommands();
+  ConnectEditingCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);
