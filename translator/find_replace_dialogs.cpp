@@ -64,8 +64,8 @@ TSearchDialog::~TSearchDialog() {
 
 void TSearchDialog::FinishCreate() {
   interfaceHandler_ = Settings().AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
+  // The texts give the edits the font of the source side.
   ApplyInterfaceTexts();
-  SetSide(0);
   EnableButtons();
 }
 
