@@ -379,6 +379,7 @@ void TfrmMain::FormCreate() {
   ConnectToolCommands();
   ConnectSentenceView();
   ConnectTargetMeanings();
+  ConnectEditingCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

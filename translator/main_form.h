@@ -32,6 +32,7 @@
 #include "foundation/segment_tracker.h"
 #include "foundation/workspace_file.h"
 #include "translator/main_documents.h"
+#include "translator/main_editing.h"
 #include "translator/named.h"
 
 class QAction;
@@ -57,6 +58,8 @@ class TTranslationDialogs;
 class TTranslationPanes;
 class TTranslationWindow;
 class TTranslatorThread;
+class TfrmZamien;
+class TfrmZnajdz;
 
 // The calls of the main window into the commands of windows and services
 // built elsewhere. Each is filled by the work that provides it; unset, the
@@ -404,6 +407,41 @@ class TfrmMain : public QMainWindow {
   int GridMouseCol = -1;
   int GridMouseRow = -1;
 
+  // --- Find and replace, letter case, sentences (main_editing.cpp) ---
+  void actSzukajExecute();
+  void actZamienExecute();
+  // Kind: a callback kind of the dialogs (find_replace_dialogs.h).
+  void FindCallback(TfrmZnajdz& Dialog, int Kind);
+  void ReplaceCallback(TfrmZamien& Dialog, int Kind);
+  // The next match at or after the caret of the active pane selected; the
+  // search does not wrap. False at once while FindStopped is set.
+  bool FindInEditor(const std::u16string& Text, bool WholeWord, bool MatchCase);
+  // One replacement, or with All the start of a replace-all that goes on in
+  // timer steps and ends with its message and the dialog no longer busy
+  // (true when it started). False at once while ReplaceStopped is set.
+  bool ReplaceInEditor(const std::u16string& FindText, const std::u16string& ReplaceText,
+                       bool WholeWord, bool MatchCase, bool All);
+  void dlgEdycjaZamienClose();
+  // The window's callbacks into the find and replace dialogs.
+  void HookFindDialogs();
+  // Case: 0 upper, 1 first letter upper, 2 lower, 3 every word, 5 swapped.
+  void ChangeLetterCase(TLetterCase Case, bool Auto);
+  void actZaznaczZdanieExecute();
+  void actRozszerzZaznaczenieExecute();
+  void actTlumaczBiezaceZdanieExecute();
+  // --- Printing, files and workspaces (main_files.cpp) ---
+  void actDrukujExecute();
+  void actUstawieniaDrukarkiExecute();
+  void actImportExecute();
+  void actEksportExecute();
+  void actOtworzTlumaczenieExecute();
+  void actWyslijTlumaczenieExecute();
+  void actWorkplaceOpenExecute();
+  void actWorkplaceSaveExecute();
+  bool FindStopped = false;
+  bool ReplaceStopped = false;
+  TEditingSlots EditingSlots;
+
   // Shows and enables one of the window's own commands; the action.
   QAction* OfferCommand(const char* Name);
 
@@ -590,6 +628,11 @@ class TfrmMain : public QMainWindow {
   void ConnectToolCommands();
   void ConnectSentenceView();
   void ConnectTargetMeanings();
+  void ConnectEditingCommands();
+  void ConnectFileCommands();
+  void ReplaceAllStep();
+  // Ends the replace-all: its message, the dialog idle.
+  void FinishReplaceAll();
   // The stop question Text over a running job; see ConfirmStopTranslation.
   bool AskStopTranslation(int Text);
   // redUkryty writable, empty, rich, in the source language's editing font.
@@ -598,6 +641,7 @@ class TfrmMain : public QMainWindow {
   // A file dialog through DocumentSlots, else the desktop's.
   bool RunFileDialog(TFileDialogComponent& Dialog, bool Save, QString& FileName, int& FilterIndex);
 
+  TEditingState editing_;
   std::function<std::unique_ptr<TWordHost>()> wordHostFactory_;
   QMetaObject::Connection clipboardWatch_;
 

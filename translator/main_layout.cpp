@@ -195,6 +195,7 @@ void TfrmMain::ConnectLayoutCommands() {
 void TfrmMain::FormShow() {
   LayoutChanged();
   pnlTransResize();
+  HookFindDialogs();
 }
 
 void TfrmMain::LayoutChanged() {

@@ -18,6 +18,7 @@
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
+#include "translator/find_replace_dialogs.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
@@ -78,6 +79,8 @@ const TFormRow kForms[] = {
     {"TfrmInfo", [] { return Make(frmInfo); }},
     {"TfrmFun", [] { return Make(frmFun); }},
     {"TfrmKonwJedn", [] { return Make(frmKonwJedn); }},
+    {"TfrmZnajdz", [] { return Make(frmZnajdz); }},
+    {"TfrmZamien", [] { return Make(frmZamien); }},
 };
 
 // The windows made, in order.

@@ -9,7 +9,8 @@
 // panes side by side, the dictionary pane on the left showing the word at the
 // caret), FOLDER/translator_sentences.png (the sentence view),
 // FOLDER/translator_click_mode.png (a target word's meanings in the
-// dictionary pane), FOLDER/meanings_menu.png and FOLDER/dictionary.png; of the user
+// dictionary pane), FOLDER/meanings_menu.png, the find and replace dialogs
+// over it (find.png, replace.png) and FOLDER/dictionary.png; of the user
 // dictionary FOLDER/user_dictionary.png, FOLDER/user_dictionary_quick.png and
 // FOLDER/add_word.png (the add-word dialog); the sentence archive
 // (sentence_archive.png, sentence_archive_add.png), the list of user
@@ -42,6 +43,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -67,6 +69,7 @@
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
+#include "translator/find_replace_dialogs.h"
 #include "translator/main_form.h"
 #include "translator/manual_choice_dialog.h"
 #include "translator/sentence_archive_dialog.h"
@@ -277,6 +280,25 @@ bool SaveTargetCorrections(zendra::TfrmMain& Main, const QDir& Folder) {
   return ok;
 }
 
+// The find and replace dialogs over the source pane, each with its texts.
+bool SaveFindDialogs(zendra::TfrmMain& Main, const QDir& Folder) {
+  using namespace zendra;
+  if (!frmZnajdz || !frmZamien) {
+    std::fprintf(stderr, "window_screenshots: the find dialogs were not made\n");
+    return false;
+  }
+  Main.redActivate(Main.redTop);
+  Main.redTop->moveCursor(QTextCursor::Start);
+  Main.actSzukajExecute();
+  frmZnajdz->edtZnajdz->setText(QLatin1String(kHeadword));
+  bool ok = Save(*frmZnajdz, Folder, QStringLiteral("find"));
+  Main.actZamienExecute();
+  frmZamien->edtZamien->setText(QStringLiteral("home"));
+  ok = Save(*frmZamien, Folder, QStringLiteral("replace")) && ok;
+  frmZamien->close();
+  return ok;
+}
+
 // The program started again as the English-Polish dictionary, an entry
 // shown, then switched to the Polish-English one. The wait notice of the
 // first switch is no question.
@@ -390,6 +412,7 @@ int main(int argc, char** argv) {
   ok = SaveTrackedPair(main, folder) && ok;
   ok = SaveSideBySide(main, folder) && ok;
   ok = SaveTargetCorrections(main, folder) && ok;
+  ok = SaveFindDialogs(main, folder) && ok;
 
   // The dialogs of the interactive modes. The sentence pause, the sentence
   // correction and the variant choice always come up; the per-word choice

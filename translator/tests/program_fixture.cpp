@@ -40,6 +40,10 @@ TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
     frmMain->DocumentSlots.RunFileDialog = [](TFileDialogComponent&, bool, QString&, int&,
                                               const std::function<void(int)>&) { return false; };
     frmMain->DocumentSlots.RunFontDialog = [](QFont&) { return false; };
+    TEditingSlots& printing = frmMain->EditingSlots;
+    printing.HasPrinter = [] { return false; };
+    printing.RunPrintDialog = [](QPrinter&) { return false; };
+    printing.RunPrinterSetup = [](QPrinter&) {};
   }
   if (frmSlownikZew) {
     TDictionaryDialogs& dialogs = frmSlownikZew->Dialogs;
