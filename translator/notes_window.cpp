@@ -21,6 +21,7 @@
 #include "translator/dialog_captions.h"
 #include "translator/dictionary_form.h"
 #include "translator/flag_scope.h"
+#include "translator/show_in_front.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -70,6 +71,7 @@ void TfrmNotatki::BuildComponents() {
   memNotatki->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memNotatki->setEnabled(false);
   splNotatki->setStretchFactor(1, 2);
+  splNotatki->setSizes({180, 360});
   layout->addWidget(splNotatki, 1);
   auto* buttons = new QHBoxLayout;
   btnDoHasla = NamedIn<QPushButton>("btnDoHasla", this, buttons);
@@ -250,17 +252,10 @@ void TfrmNotatki::btnUsunWszystkieClick() {
 }
 
 void ConnectNotes(TDictionaryWindowSlots& Slots) {
-  Slots.ShowNotes = [] {
-    if (!frmNotatki) return;
-    frmNotatki->show();
-    frmNotatki->raise();
-    frmNotatki->activateWindow();
-  };
+  Slots.ShowNotes = [] { ShowInFront(frmNotatki); };
   Slots.AddNote = [](const std::string& Headword) {
     if (!frmNotatki) return;
-    frmNotatki->show();
-    frmNotatki->raise();
-    frmNotatki->activateWindow();
+    ShowInFront(frmNotatki);
     frmNotatki->AddNote(Headword);
   };
   Slots.NoteOf = [](const std::string& Headword) -> std::u16string {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "translator/named.h"
-#include "translator/notes_list.h"
+#include "translator/backup/notes_list.h"
 
 class QListWidget;
 class QPlainTextEdit;

@@ -22,6 +22,7 @@
 #include "translator/dialog_captions.h"
 #include "translator/dictionary_form.h"
 #include "translator/flag_scope.h"
+#include "translator/show_in_front.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -197,12 +198,7 @@ void TfrmSzukaj::btnSzukajClick() {
 }
 
 void ConnectPatternSearch(TDictionaryWindowSlots& Slots) {
-  Slots.ShowPatternSearch = [] {
-    if (!frmSzukaj) return;
-    frmSzukaj->show();
-    frmSzukaj->raise();
-    frmSzukaj->activateWindow();
-  };
+  Slots.ShowPatternSearch = [] { ShowInFront(frmSzukaj); };
 }
 
 }  // namespace zendra

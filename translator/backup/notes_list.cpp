@@ -1,4 +1,4 @@
-#include "translator/notes_list.h"
+#include "translator/backup/notes_list.h"
 
 #include <system_error>
 
