@@ -136,12 +136,6 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* Parent) : QDialog(Parent) {
   FormCreate();
 }
 
-TfrmOpcjeSlZew::~TfrmOpcjeSlZew() {
-  TTransUstawienia& settings = Settings();
-  if (handlerIds_[0] != 0) settings.LoadedHandlers.Remove(handlerIds_[0]);
-  if (handlerIds_[1] != 0) settings.InterfaceHandlers.Remove(handlerIds_[1]);
-}
-
 void TfrmOpcjeSlZew::BuildComponents() {
   setFixedSize(kPageWidth + 16, kPageHeight + 90);
   pgcKonfiguracja = Add<QTabWidget>("pgcKonfiguracja", this, 8, 8, kPageWidth, kPageHeight + 30);
@@ -221,8 +215,8 @@ QLabel* TfrmOpcjeSlZew::Sample(int Tag) const {
 void TfrmOpcjeSlZew::FormCreate() {
   if (!IsTranslatorMode(WorkingMode)) {
     TTransUstawienia& settings = Settings();
-    handlerIds_[0] = settings.AddLoadedHandler([this] { ApplySettings(); });
-    handlerIds_[1] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
+    handlers_.Add(settings.LoadedHandlers, [this] { ApplySettings(); });
+    handlers_.Add(settings.InterfaceHandlers, [this] { ApplyInterfaceTexts(); });
   }
   pgcKonfiguracja->setCurrentWidget(Component<QWidget>("tabOpcje"));
 }

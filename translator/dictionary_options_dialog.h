@@ -14,11 +14,11 @@
 #include <QColor>
 #include <QDialog>
 #include <QPointer>
-#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "translator/named.h"
+#include "translator/settings_handlers.h"
 
 class QCheckBox;
 class QLabel;
@@ -36,7 +36,6 @@ struct TDictionaryWindowSlots;
 class TfrmOpcjeSlZew : public QDialog {
  public:
   explicit TfrmOpcjeSlZew(QWidget* Parent = nullptr);
-  ~TfrmOpcjeSlZew() override;
 
   void FormCreate();
   void ApplySettings();
@@ -81,7 +80,7 @@ class TfrmOpcjeSlZew : public QDialog {
   void BuildHotKeyPage();
   QLabel* Sample(int Tag) const;
 
-  std::array<std::uint64_t, 2> handlerIds_{};
+  TSettingsHandlerSet handlers_;
 };
 
 extern QPointer<TfrmOpcjeSlZew> frmOpcjeSlZew;

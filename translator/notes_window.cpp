@@ -55,13 +55,6 @@ TfrmNotatki::TfrmNotatki(QWidget* Parent) : QDialog(Parent) {
   FormCreate();
 }
 
-TfrmNotatki::~TfrmNotatki() {
-  TTransUstawienia& settings = Settings();
-  if (handlerIds_[0] != 0) settings.LoadedHandlers.Remove(handlerIds_[0]);
-  if (handlerIds_[1] != 0) settings.SavingHandlers.Remove(handlerIds_[1]);
-  if (handlerIds_[2] != 0) settings.InterfaceHandlers.Remove(handlerIds_[2]);
-}
-
 void TfrmNotatki::BuildComponents() {
   resize(560, 360);
   auto* layout = new QVBoxLayout(this);
@@ -94,9 +87,9 @@ void TfrmNotatki::BuildComponents() {
 void TfrmNotatki::FormCreate() {
   if (IsTranslatorMode(WorkingMode)) return;
   TTransUstawienia& settings = Settings();
-  handlerIds_[0] = settings.AddLoadedHandler([this] { ApplySettings(); });
-  handlerIds_[1] = settings.AddSavingHandler([this] { SaveNotes(); });
-  handlerIds_[2] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
+  handlers_.Add(settings.LoadedHandlers, [this] { ApplySettings(); });
+  handlers_.Add(settings.SavingHandlers, [this] { SaveNotes(); });
+  handlers_.Add(settings.InterfaceHandlers, [this] { ApplyInterfaceTexts(); });
 }
 
 void TfrmNotatki::ApplySettings() {
@@ -185,9 +178,9 @@ void TfrmNotatki::lsbNotatkiClick() {
   const int row = SelectedRow();
   const bool enabled = lsbNotatki->count() > 0 && row >= 0;
   for (QWidget* control : {static_cast<QWidget*>(btnDoHasla), static_cast<QWidget*>(btnUsun),
+                           static_cast<QWidget*>(btnUsunWszystkie),
                            static_cast<QWidget*>(memNotatki)})
     control->setEnabled(enabled);
-  btnUsunWszystkie->setEnabled(lsbNotatki->count() > 0);
   if (enabled && row < Notes.Count()) {
     ShowNote(Notes.HeadwordAt(row));
   } else {

@@ -14,11 +14,10 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "translator/named.h"
+#include "translator/settings_handlers.h"
 #include "translator/backup/notes_list.h"
 
 class QListWidget;
@@ -33,7 +32,6 @@ struct TDictionaryWindowSlots;
 class TfrmNotatki : public QDialog {
  public:
   explicit TfrmNotatki(QWidget* Parent = nullptr);
-  ~TfrmNotatki() override;
 
   void FormCreate();
   // Loaded handler: fonts and key handlers, then LoadNotes.
@@ -79,7 +77,7 @@ class TfrmNotatki : public QDialog {
   int SelectedRow() const;
   void SelectRow(int Row);
 
-  std::array<std::uint64_t, 3> handlerIds_{};
+  TSettingsHandlerSet handlers_;
 };
 
 extern QPointer<TfrmNotatki> frmNotatki;

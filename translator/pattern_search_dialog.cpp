@@ -75,12 +75,6 @@ TfrmSzukaj::TfrmSzukaj(QWidget* Parent) : QDialog(Parent) {
   FormCreate();
 }
 
-TfrmSzukaj::~TfrmSzukaj() {
-  TTransUstawienia& settings = Settings();
-  if (handlerIds_[0] != 0) settings.LoadedHandlers.Remove(handlerIds_[0]);
-  if (handlerIds_[1] != 0) settings.InterfaceHandlers.Remove(handlerIds_[1]);
-}
-
 void TfrmSzukaj::BuildComponents() {
   auto* layout = new QGridLayout(this);
   lblSzukaj = Named<QLabel>("lblSzukaj", this);
@@ -112,8 +106,8 @@ void TfrmSzukaj::BuildComponents() {
 void TfrmSzukaj::FormCreate() {
   if (IsTranslatorMode(WorkingMode)) return;
   TTransUstawienia& settings = Settings();
-  handlerIds_[0] = settings.AddLoadedHandler([this] { ApplySettings(); });
-  handlerIds_[1] = settings.AddInterfaceHandler([this] { ApplyInterfaceTexts(); });
+  handlers_.Add(settings.LoadedHandlers, [this] { ApplySettings(); });
+  handlers_.Add(settings.InterfaceHandlers, [this] { ApplyInterfaceTexts(); });
 }
 
 void TfrmSzukaj::ApplySettings() {

@@ -7,10 +7,9 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <array>
-#include <cstdint>
 
 #include "translator/named.h"
+#include "translator/settings_handlers.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,7 +31,6 @@ int CutPatternResults(TSlownikiWyswietlane& Shown, int Found, int Limit);
 class TfrmSzukaj : public QDialog {
  public:
   explicit TfrmSzukaj(QWidget* Parent = nullptr);
-  ~TfrmSzukaj() override;
 
   void FormCreate();
   void ApplySettings();
@@ -62,7 +60,7 @@ class TfrmSzukaj : public QDialog {
  private:
   void BuildComponents();
   bool loading_ = false;
-  std::array<std::uint64_t, 2> handlerIds_{};
+  TSettingsHandlerSet handlers_;
 };
 
 extern QPointer<TfrmSzukaj> frmSzukaj;

@@ -20,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadFileBytes;
-
-void WriteBytes(const fs::path& File, const std::string& Bytes) {
-  std::ofstream(File, std::ios::binary) << Bytes;
-}
+using testing::WriteFileBytes;
 
 class NotesWindowTest : public testing::DictionaryWindowTest {
  protected:
@@ -123,7 +120,7 @@ TEST_F(NotesWindowTest, DeletingEveryNoteLeavesNoFile) {
 TEST_F(NotesWindowTest, ADirectionSwitchSavesTheOldNotesAndShowsTheNewOnes) {
   WithDictionaries();
   TfrmSlownikZew& w = Open({"/slzewen"});
-  WriteBytes(NotesFile("notplen3.dat"), "dom=home\r\n");
+  WriteFileBytes(NotesFile("notplen3.dat"), "dom=home\r\n");
   TfrmNotatki& n = *frmNotatki;
   n.AddNote("house");
   n.memNotatki->setPlainText(QStringLiteral("big"));
@@ -152,7 +149,7 @@ TEST_F(NotesWindowTest, TheTranslatorModesNeitherReadNorWriteNotes) {
   Start({});
   ASSERT_TRUE(frmNotatki);
   ASSERT_FALSE(Settings().DataFolder.empty());
-  WriteBytes(NotesFile("notenpl3.dat"), "cat=pet\r\n");
+  WriteFileBytes(NotesFile("notenpl3.dat"), "cat=pet\r\n");
   Settings().LoadTranslatorSettings(false);
   EXPECT_EQ(frmNotatki->lsbNotatki->count(), 0);
   frmNotatki->AddNote("dog");

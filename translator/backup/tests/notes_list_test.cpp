@@ -18,10 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFileBytes;
 using testing::TempFolder;
-
-void WriteBytes(const fs::path& File, const std::string& Bytes) {
-  std::ofstream(File, std::ios::binary) << Bytes;
-}
+using testing::WriteFileBytes;
 
 TEST(NotesListTest, LineBreaksAreStoredAsTwoMarkBytesAndComeBackAsCrLf) {
   struct Case {
@@ -49,7 +46,7 @@ TEST(NotesListTest, LineBreaksAreStoredAsTwoMarkBytesAndComeBackAsCrLf) {
 
 TEST(NotesListTest, HeadwordsAreFoundBeforeTheFirstEqualsSignWhateverTheirCase) {
   TempFolder folder;
-  WriteBytes(folder / "notes.dat", "House=big\r\nkey=a=b\r\nbare\r\n"
+  WriteFileBytes(folder / "notes.dat", "House=big\r\nkey=a=b\r\nbare\r\n"
                                    "\xA3\xD3\x44\x8F=boat\r\n");
   TNotesList notes;
   ASSERT_TRUE(notes.Load(folder / "notes.dat"));
@@ -86,7 +83,7 @@ TEST(NotesListTest, AnEmptyListDeletesTheFileOnlyAfterALoadThatSucceeded) {
   TNotesList never;
   EXPECT_FALSE(never.Save());
 
-  WriteBytes(file, "a=1\r\n");
+  WriteFileBytes(file, "a=1\r\n");
   TNotesList notes;
   ASSERT_TRUE(notes.Load(file));
   notes.Add("b");
@@ -110,7 +107,7 @@ TEST(NotesListTest, AnEmptyListDeletesTheFileOnlyAfterALoadThatSucceeded) {
 TEST(NotesListTest, ASaveKilledHalfWayLeavesTheOldFile) {
   TempFolder folder;
   const fs::path file = folder / "notenpl3.dat";
-  WriteBytes(file, "old=note\r\n");
+  WriteFileBytes(file, "old=note\r\n");
   TNotesList notes;
   ASSERT_TRUE(notes.Load(file));
   for (const char* word : {"a", "b", "c"}) notes.SetNote(notes.Add(word), "new");
