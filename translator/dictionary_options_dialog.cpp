@@ -196,14 +196,7 @@ void TfrmOpcjeSlZew::BuildHotKeyPage() {
   const int width = kPageWidth - 16;
   auto* box = Add<QGroupBox>("gbxHotKey", page, 8, 8, width, 112);
   Add<QLabel>("lblHotKey", box, 8, 26, 150, 18);
-  auto* edit = new TKeyDownControl<QLineEdit>(box);
-  edit->setReadOnly(true);
-  edit->setObjectName(QStringLiteral("edtHotKey"));
-  edit->setGeometry(160, 22, 150, 24);
-  edit->OnKeyDown = [this](std::uint32_t Key, std::uint8_t Shift) {
-    return edtHotKeyKeyDown(Key, Shift);
-  };
-  edtHotKey = edit;
+  edtHotKey = AddHotKeyEdit(box);
   chbHotKeyWlacz = Add<QCheckBox>("chbHotKeyWlacz", box, 8, 58, width - 16, kRowHeight);
   Add<QCheckBox>("chbHotKeyAktywujOkno", box, 8, 80, width - 16, kRowHeight);
 }

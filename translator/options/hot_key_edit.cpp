@@ -6,9 +6,21 @@
 #include "configuration/ui/hot_key_text.h"
 #include "foundation/keyboard_modifiers.h"
 #include "foundation/ui_texts.h"
+#include "translator/options/option_controls.h"
 #include "translator/options/options_tables.h"
 
 namespace zendra {
+
+QLineEdit* AddHotKeyEdit(QWidget* Box) {
+  auto* edit = new TKeyDownControl<QLineEdit>(Box);
+  edit->setReadOnly(true);
+  edit->setObjectName(QStringLiteral("edtHotKey"));
+  edit->setGeometry(160, 22, 150, 24);
+  edit->OnKeyDown = [edit](std::uint32_t Key, std::uint8_t Shift) {
+    return HotKeyEditKeyDown(*edit, Key, Shift);
+  };
+  return edit;
+}
 
 void ShowHotKeyIn(QLineEdit& Edit) {
   const TTransUstawienia& settings = Settings();

@@ -6,8 +6,13 @@
 #include <cstdint>
 
 class QLineEdit;
+class QWidget;
 
 namespace zendra {
+
+// The read-only edit "edtHotKey" at its place in Box, its keys going to
+// HotKeyEditKeyDown.
+QLineEdit* AddHotKeyEdit(QWidget* Box);
 
 // The combination of HotKey and HotKeyModifier in Edit.
 void ShowHotKeyIn(QLineEdit& Edit);
