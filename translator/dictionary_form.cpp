@@ -3,7 +3,10 @@
 #include "translator/dictionary_form.h"
 
 #include "translator/about_form.h"
+#include "translator/dictionary_options_dialog.h"
 #include "translator/lemma_slots.h"
+#include "translator/notes_window.h"
+#include "translator/pattern_search_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,6 +109,9 @@ TfrmSlownikZew::TfrmSlownikZew(QWidget* Parent)
   FormCreate();
   ConnectLemmaGuesses(Slots);
   Slots.ShowAbout = [] { ShowAbout(); };
+  ConnectPatternSearch(Slots);
+  ConnectNotes(Slots);
+  ConnectDictionaryOptions(Slots);
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() {

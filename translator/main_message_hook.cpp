@@ -26,6 +26,7 @@
 #include "foundation/ui/foreign_selection.h"
 #include "foundation/wide_text.h"
 #include "translator/dictionary_form.h"
+#include "translator/dictionary_options_dialog.h"
 #include "translator/flag_scope.h"
 #include "translator/lemma_slots.h"
 #include "translator/main_form.h"
@@ -202,6 +203,11 @@ void TfrmMain::HotKeyPressed() {
                           : QGuiApplication::applicationState() == Qt::ApplicationActive;
   if (active && frmOpcjeTrans && QApplication::focusWidget() == frmOpcjeTrans->edtHotKey) {
     frmOpcjeTrans->ShowHotKeyText();
+    return;
+  }
+  // 2.
+  if (active && frmOpcjeSlZew && QApplication::focusWidget() == frmOpcjeSlZew->edtHotKey) {
+    frmOpcjeSlZew->ShowHotKeyText();
     return;
   }
   // 3.

@@ -18,13 +18,16 @@
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
+#include "translator/dictionary_options_dialog.h"
 #include "translator/find_replace_dialogs.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
+#include "translator/notes_window.h"
 #include "translator/options/option_frames.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/profile_editor.h"
+#include "translator/pattern_search_dialog.h"
 #include "translator/sentence_archive_dialog.h"
 #include "translator/sentence_archive_window.h"
 #include "translator/settings_storage.h"
@@ -70,6 +73,9 @@ const TFormRow kForms[] = {
      }},
     {"TfrmDodajDoSU", [] { return Make(frmDodajDoSU); }},
     {"TfrmDodajProfil", [] { return Make(frmDodajProfil); }},
+    {"TfrmSzukaj", [] { return Make(frmSzukaj); }},
+    {"TfrmNotatki", [] { return Make(frmNotatki); }},
+    {"TfrmOpcjeSlZew", [] { return Make(frmOpcjeSlZew); }},
     {"TfrmArchiwumZdan", [] { return Make(frmArchiwumZdan); }},
     {"TfrmArchiwumZdanDodaj", [] { return Make(frmArchiwumZdanDodaj); }},
     {"TfrmSlownikiUzytkownika", [] { return Make(frmSlownikiUzytkownika); }},

@@ -23,6 +23,7 @@
 #include "foundation/ui/control_placement.h"
 #include "foundation/ui/keyboard_state.h"
 #include "translator/named.h"
+#include "translator/options/hot_key_edit.h"
 #include "translator/options/option_controls.h"
 #include "translator/options/option_frame.h"
 #include "translator/options/options_tables.h"
@@ -245,15 +246,7 @@ void TfrmOpcjeTrans::BuildHotKeyPage() {
   const int width = kPageWidth - 16;
   auto* box = Add<QGroupBox>("gbxHotKey", page, 8, 8, width, 216);
   Add<QLabel>("lblHotKey", box, 8, 26, 150, 18);
-  // The read-only edit of the hot-key combination.
-  auto* edit = new TKeyDownControl<QLineEdit>(box);
-  edit->setReadOnly(true);
-  edit->setObjectName(QStringLiteral("edtHotKey"));
-  edit->setGeometry(160, 22, 150, 24);
-  edit->OnKeyDown = [this](std::uint32_t Key, std::uint8_t Shift) {
-    return edtHotKeyKeyDown(Key, Shift);
-  };
-  edtHotKey = edit;
+  edtHotKey = AddHotKeyEdit(box);
   auto* taken = Add<QLabel>("lblHotKeyZajety", box, 318, 20, width - 326, 40);
   taken->setWordWrap(true);
   taken->hide();

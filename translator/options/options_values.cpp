@@ -20,6 +20,7 @@
 #include "foundation/product_identity.h"
 #include "foundation/product_tables.h"
 #include "foundation/ui_texts.h"
+#include "translator/options/hot_key_edit.h"
 #include "translator/options/mark_font_dialog.h"
 #include "translator/options/option_controls.h"
 #include "translator/options/option_frame.h"
@@ -202,51 +203,17 @@ void TfrmOpcjeTrans::SaveToSettings() {
 
 // --- Hot key ---
 
-void TfrmOpcjeTrans::ShowHotKeyText() {
-  const TTransUstawienia& settings = Settings();
-  edtHotKey->setText(
-      GetHotKeyText(static_cast<std::uint32_t>(settings.HotKey),
-                    ModifiersToShiftState(static_cast<std::uint8_t>(settings.HotKeyModifier))));
-}
+void TfrmOpcjeTrans::ShowHotKeyText() { ShowHotKeyIn(*edtHotKey); }
 
 bool TfrmOpcjeTrans::edtHotKeyKeyDown(std::uint32_t Key, std::uint8_t Shift) {
-  // The cursor and page keys (33..40) and the control keys below 31 move
-  // about as usual.
-  if (!(Key == 31 || Key == 32 || Key > 40)) return false;
-  TTransUstawienia& settings = Settings();
-  const QString text = GetHotKeyText(Key, Shift);
-  if (text != edtHotKey->text()) {
-    if (settings.IsHotKeyFree(Key, Shift)) {
-      edtHotKey->setText(text);
-    } else {
-      settings.Ask(GetUiTextW(settings.JezykInterfejsu, kHotKeyTakenText), 0, 0);
-    }
-  }
-  return true;
+  return HotKeyEditKeyDown(*edtHotKey, Key, Shift);
 }
 
 void TfrmOpcjeTrans::StoreHotKey() {
-  TTransUstawienia& settings = Settings();
   // Without hot keys on this desktop the page shows the stored values,
-  // disabled; nothing of them changes.
-  if (!settings.HotKeys) return;
-  bool refused = false;
-  bool changed = false;
-  std::uint32_t key = 0;
-  std::uint8_t shift = 0;
-  if (HotKeyFromText(edtHotKey->text(), key, shift) &&
-      (static_cast<int>(key) != settings.HotKey ||
-       ShiftStateToModifiers(shift) != settings.HotKeyModifier)) {
-    changed = true;
-    refused = !settings.SetHotKey(key, shift);
-  }
-  const bool on = chbHotKeyWlacz->isChecked();
-  changed = changed || on != settings.HotKeyWlaczony;
-  // A combination another program holds stays chosen, switched on, and is
-  // told once; the page says so while it stays unregistered.
-  const bool registered = settings.EnableHotKey(on);
-  if (on && !registered && changed) refused = true;
-  if (refused) settings.Ask(GetUiTextW(settings.JezykInterfejsu, kHotKeyTakenText), 0, 0);
+  // disabled; nothing of them changes. The page says so while a chosen
+  // combination stays unregistered.
+  StoreHotKeyChoice(edtHotKey->text(), chbHotKeyWlacz->isChecked());
   UpdateHotKeyState();
 }
 

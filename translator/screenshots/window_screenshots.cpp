@@ -26,7 +26,9 @@
 // window as it first shows (configurator.png), and the uninstaller's with its
 // plan (uninstaller.png, a dry run); last the program is started
 // again as each of the two dictionaries, showing an entry
-// (dictionary_en_pl.png, dictionary_pl_en.png). The program runs as
+// (dictionary_en_pl.png, dictionary_pl_en.png), the first with its notes
+// (notes.png), pattern search (pattern_search.png) and each options page
+// (dictionary_options_<page>.png). The program runs as
 // the English-to-Polish translator starts, with the engine linked into it and
 // the dictionaries of its own folder; the settings' defaults over a registry
 // in memory and the per-user folders in a temporary folder, so nothing of the
@@ -44,6 +46,7 @@
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -69,9 +72,12 @@
 #include "translator/add_word_dialog.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
+#include "translator/dictionary_options_dialog.h"
 #include "translator/find_replace_dialogs.h"
 #include "translator/main_form.h"
 #include "translator/manual_choice_dialog.h"
+#include "translator/notes_window.h"
+#include "translator/pattern_search_dialog.h"
 #include "translator/sentence_archive_dialog.h"
 #include "translator/sentence_archive_window.h"
 #include "translator/sentence_choice_dialog.h"
@@ -299,6 +305,44 @@ bool SaveFindDialogs(zendra::TfrmMain& Main, const QDir& Folder) {
   return ok;
 }
 
+// The notes window with a note on the shown headword, the pattern search
+// after a search, and every page of the options dialog, as the
+// English-Polish dictionary shows them.
+bool SaveDictionaryDialogs(zendra::TfrmSlownikZew& Window, const QDir& Folder) {
+  using namespace zendra;
+  bool ok = true;
+  if (!frmNotatki || !frmSzukaj || !frmOpcjeSlZew) {
+    std::fprintf(stderr, "window_screenshots: the dictionary dialogs were not made\n");
+    return false;
+  }
+  TfrmNotatki& notes = *frmNotatki;
+  Window.Slots.AddNote(kHeadword);
+  notes.memNotatki->setPlainText(QStringLiteral("A note of two lines:\nthe second one."));
+  ok = Save(notes, Folder, QStringLiteral("notes")) && ok;
+  notes.hide();
+  TfrmSzukaj& search = *frmSzukaj;
+  search.show();
+  search.edtSzukaj->setText(QStringLiteral("ho*"));
+  auto ask = Settings().WindowHooks.Ask;
+  Settings().WindowHooks.Ask = [](std::u16string_view, int, int) { return 6; };
+  search.btnSzukajClick();
+  Settings().WindowHooks.Ask = ask;
+  ok = Save(search, Folder, QStringLiteral("pattern_search")) && ok;
+  search.hide();
+  TfrmOpcjeSlZew& options = *frmOpcjeSlZew;
+  options.show();
+  for (int i = 0; i < options.pgcKonfiguracja->count(); ++i) {
+    options.pgcKonfiguracja->setCurrentIndex(i);
+    ok = Save(options, Folder,
+              QStringLiteral("dictionary_options_") +
+                  options.pgcKonfiguracja->widget(i)->objectName()) &&
+         ok;
+  }
+  options.hide();
+  Window.SetResultMode(false);
+  return ok;
+}
+
 // The program started again as the English-Polish dictionary, an entry
 // shown, then switched to the Polish-English one. The wait notice of the
 // first switch is no question.
@@ -333,6 +377,7 @@ bool SaveDictionaryModes(const QDir& Folder) {
         ok = false;
       }
       ok = Save(window, Folder, QString::fromLatin1(shot.Name)) && ok;
+      if (shot.Name == shots[0].Name) ok = SaveDictionaryDialogs(window, Folder) && ok;
     }
     window.hide();
   }

@@ -23,6 +23,8 @@
 #include "foundation/text_literal.h"
 #include "foundation/ui_texts.h"
 #include "translator/dictionary_commands.h"
+#include "translator/notes_window.h"
+#include "translator/pattern_search_dialog.h"
 #include "translator/speech/fake_speech_engine.h"
 #include "translator/speech/gadanie.h"
 
@@ -501,12 +503,19 @@ TEST_F(DictionaryCommandsTest, TogglesAndTheInterfaceLanguageKeepTheirCheckMarks
   EXPECT_EQ(w.Component<QAction>("actKopiujHaslo")->text().isEmpty(), false);
 }
 
-TEST_F(DictionaryCommandsTest, CommandsOfWindowsNotYetThereStayHidden) {
+TEST_F(DictionaryCommandsTest, TheCommandsOfTheProgramsWindowsShowAndOpenThem) {
   TfrmSlownikZew& w = Open({"/slzewen"});
-  for (const char* name : {"actSzukaj", "actNotatki", "actDodajNotatke", "actKonfiguracja"})
-    EXPECT_FALSE(Act(w, name)->isVisible()) << name;
-  // The about box is part of the program: its command shows and opens it.
-  EXPECT_TRUE(Act(w, "actOSlowniku")->isVisible());
+  for (const char* name :
+       {"actSzukaj", "actNotatki", "actDodajNotatke", "actKonfiguracja", "actOSlowniku"})
+    EXPECT_TRUE(Act(w, name)->isVisible()) << name;
+  Act(w, "actSzukaj")->trigger();
+  EXPECT_TRUE(frmSzukaj && frmSzukaj->isVisible());
+  Act(w, "actNotatki")->trigger();
+  EXPECT_TRUE(frmNotatki && frmNotatki->isVisible());
+  // An unset slot hides its command.
+  w.Slots.ShowNotes = nullptr;
+  w.ApplySettings();
+  EXPECT_FALSE(Act(w, "actNotatki")->isVisible());
   int shown = 0;
   w.Slots.ShowAbout = [&shown] { ++shown; };
   w.ApplySettings();

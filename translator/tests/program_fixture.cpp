@@ -6,6 +6,7 @@
 #include "configuration/settings.h"
 #include "test_product.h"
 #include "translator/dictionary_form.h"
+#include "translator/dictionary_options_dialog.h"
 #include "translator/main_form.h"
 #include "translator/speech/fake_speech_engine.h"
 #include "translator/tray_icon.h"
@@ -53,6 +54,7 @@ TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
     dialogs.ChooseFont = [](TFont&, bool) { return false; };
     dialogs.ChooseColour = [](QColor&) { return false; };
   }
+  if (frmOpcjeSlZew) frmOpcjeSlZew->ChooseColour = [](QColor&) { return false; };
   return started;
 }
 
