@@ -97,8 +97,16 @@ void TWypSlowoEn::TakeFoundSpelling(const TZnajdzOpcje& SearchRecord) {
 
 bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
   bool takeSpelling = SecondPass;
+  // Only the capital of the sentence start told the form from the headword:
+  // the rules read forms as the dictionary writes them, and the output takes
+  // its capital from the flag.
+  auto dropSentenceCapital = [&](const TZnajdzOpcje& options) {
+    if (CapitalFlag != 0 && Text == Form && options.Key != Form && LowerFirstChar(Form) == options.Key)
+      Form = options.Key;
+  };
   auto spellingFrom = [&](const TZnajdzOpcje& options) {
     if (takeSpelling) TakeFoundSpelling(options);
+    dropSentenceCapital(options);
     takeSpelling = false;
   };
 
@@ -171,7 +179,10 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
           AddReferenceMeaning(Meanings, DictKindAuxiliary, reference, index, *aux);
       }
     }
-    if (Meanings.Count() > before) ApplySearchResult(options);
+    if (Meanings.Count() > before) {
+      ApplySearchResult(options);
+      dropSentenceCapital(options);
+    }
   }
 
   // 4. The main dictionary; an entry not taken itself may redirect.
@@ -183,6 +194,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
       const TTransSlownikSlowo& entry = main.GetEntry(index);
       if (TakesEntry(entry, SecondPass)) {
         ReadClassFromCode(AddEntryMeaning(Meanings, DictKindMain, entry.Headword, index, entry));
+        dropSentenceCapital(options);
       } else {
         // The words of each one-sense "===%" redirection; the look-ups below
         // run on the second instance while this one still holds the entry.

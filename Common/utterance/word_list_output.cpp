@@ -35,6 +35,7 @@ void TCustomWypSlowa::FixPunctuationSpacing() {
   // Out of range a neighbour's text reads as empty and a write to it is lost,
   // as with the empty objects.
   std::string none;
+  bool nothingWritten = true;
   for (int i = 0; i < WordCount(); ++i) {
     TCustomWypSlowo& word = *WordOrNull(i);
     TCustomWypSlowo* prev = WordOrNull(i - 1);
@@ -59,6 +60,14 @@ void TCustomWypSlowa::FixPunctuationSpacing() {
                  !prev->FormInList(kDashForms) && prevAfter.empty() && before.empty()) {
         prevAfter = " ";
       }
+    } else if (word.TextBefore.empty() && nothingWritten) {
+      // A silent word that opens the output takes the blank after it along,
+      // so no translation starts with a blank.
+      if (after.empty()) {
+        DropStartingBlank(nextBefore);
+      } else {
+        DropStartingBlank(after);
+      }
     } else if (word.TextBefore.empty()) {
       if (before.empty()) {
         DropEndingBlank(prevAfter);
@@ -73,6 +82,7 @@ void TCustomWypSlowa::FixPunctuationSpacing() {
         DropStartingBlank(after);
       }
     }
+    if (word.Output != 0 || !word.TextBefore.empty()) nothingWritten = false;
   }
 }
 

@@ -210,7 +210,7 @@ TEST_F(Connectives, LanguageWordsAndSo) {
            {kAdv, -1, kPron, kPast},
            {},
            {},
-           [](TKitUtterance& k) { EXPECT_EQ(entest::ForcedTexts(k), "So=więc"_cp1250); }},
+           [](TKitUtterance& k) { EXPECT_EQ(entest::ForcedTexts(k), "so=więc"_cp1250); }},
           {"it is , so good",
            {kPron, kVerb3, -1, kAdv, kAdj},
            {},

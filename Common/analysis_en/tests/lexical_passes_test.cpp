@@ -267,11 +267,11 @@ TEST_F(LexicalFixture, ValencyOfTheVerbIsReadAfreshBeforeHasOrIs) {
 }
 
 TEST_F(LexicalFixture, SplitOffPlaceholderBecomesAWordOfItsOwn) {
-  // "'s" split off an unknown "He's" stands against "He" with no blank.
+  // "'s" split off an unknown "He's" stands against "he" with no blank.
   TKitUtterance f(TKitUtterance::TTokens{}, "He's gone");
-  ASSERT_EQ(entest::Text(f.U.Words()), "Heskrot1 gone");
+  ASSERT_EQ(entest::Text(f.U.Words()), "heskrot1 gone");
   f.U.ResolveContractions();
-  EXPECT_EQ(entest::Text(f.U.Words()), "He has gone");
+  EXPECT_EQ(entest::Text(f.U.Words()), "he has gone");
 }
 
 TEST(LexicalPasses, WordsAfterADeletedPlaceholderAreScannedAsTheCountWasTaken) {

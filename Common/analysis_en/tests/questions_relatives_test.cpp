@@ -93,34 +93,34 @@ TEST_F(QuestionsAndRelatives, QuestionWordRoles) {
   entest::RunTokenPassCases(
       &TWypowiedzenieEn::ResolveQuestions,
       {
-          {"Who came ?", {kPron, kPast}, {{0, 0, 0}}, Operators({}), kinds("{Who}:6 came", false)},
+          {"Who came ?", {kPron, kPast}, {{0, 0, 0}}, Operators({}), kinds("{who}:6 came", false)},
           {"Who is coming ?",
            {kPron, 0, kIng},
            {{0, 0, 0}},
            Operators({1}),
-           kinds("{Who}:6 is coming", false)},
+           kinds("{who}:6 is coming", false)},
           {"Who is she ?",
            {kPron, kVerb3, kPron},
            {{0, 0, 0}, {2, 2, 0}},
            Operators({1}),
-           kinds("{Who}:17 is {she}:0", true)},
+           kinds("{who}:17 is {she}:0", true)},
           {"What is it ?",
            {kPron, kVerb3, kPron},
            {{0, 0, 0}, {2, 2, 0}},
            Operators({1}),
-           kinds("{What}:24 is {it}:0", true)},
+           kinds("{what}:24 is {it}:0", true)},
           // An auxiliary "is" (class 0) is no copula: the object.
           {"What is he reading ?",
            {kPron, 0, kPron, kIng},
            {{0, 0, 0}, {2, 2, 0}},
            Operators({1}),
-           kinds("{What}:11 is {he}:0 reading", true)},
+           kinds("{what}:11 is {he}:0 reading", true)},
           {"What did you buy ?",
            {kPron, 0, kPron, kVerb},
            {{0, 0, 0}, {2, 2, 0}},
            Operators({1}),
            [](TKitUtterance& k) {
-             EXPECT_EQ(Kinds(k), "{What}:11 did {you}:0 buy");
+             EXPECT_EQ(Kinds(k), "{what}:11 did {you}:0 buy");
              EXPECT_TRUE(k.U.GroupHasFlag(0, kFlagQuestionWordNotSubject));
              // The valency of "buy" for no preposition: the accusative.
              EXPECT_EQ(GroupOf(k, 0).Case, 4);
@@ -132,7 +132,7 @@ TEST_F(QuestionsAndRelatives, QuestionWordRoles) {
            {{0, 1, 0}, {3, 3, 0}},
            Operators({2}),
            [](TKitUtterance& k) {
-             EXPECT_EQ(Kinds(k), "{What book}:11 did {you}:0 buy");
+             EXPECT_EQ(Kinds(k), "{what book}:11 did {you}:0 buy");
              EXPECT_TRUE(k.U.HasFeature(0, kFeatAsDeterminer));
            }},
       });
@@ -162,7 +162,7 @@ TEST_F(QuestionsAndRelatives, WhatIsItLikeAndTheStrandedPreposition) {
                                  {{0, 0, 0}, {2, 2, 0}},
                                  Operators({1}),
                                  [](TKitUtterance& k) {
-                                   EXPECT_EQ(Kinds(k), "to {Who}:4 are {you}:0 talking");
+                                   EXPECT_EQ(Kinds(k), "to {who}:4 are {you}:0 talking");
                                    EXPECT_EQ(k.U.WordAt(0).FixedText, "z");
                                    EXPECT_EQ(GroupOf(k, 1).Case, 5);
                                    EXPECT_EQ(GroupOf(k, 1).TargetCase, 5);

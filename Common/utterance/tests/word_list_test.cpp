@@ -508,6 +508,11 @@ TEST_F(WordList, FixPunctuationSpacing) {
       // A silent word gives up the blank before it...
       {kLangEnglish, {{"", "a", " "}, {" ", "x", " ", 0}}, "|<a> |<x> |"},
       {kLangEnglish, {{"", "a", " "}, {"", "x", " ", 0}}, "|<a>|<x> |"},
+      // A silent word before anything is written takes the blank after it,
+      // wherever that blank stands.
+      {kLangEnglish, {{"", "x", " ", 0}, {"", "b", ""}}, "|<x>|<b>|"},
+      {kLangEnglish, {{"", "x", "", 0}, {"", "y", "", 0}, {" ", "b", " "}, {"", "c", ""}},
+       "|<x>|<y>|<b> |<c>|"},
       // ...and one with a text before it the blank after it.
       {kLangEnglish, {{"", "a", " "}, {"", "x", " ", 0, "na "}, {" ", "b", ""}}, "|<a> |<x>| <b>|"},
       {kLangEnglish, {{"", "a", " "}, {"", "x", "", 0, "na "}, {" ", "b", ""}}, "|<a> |<x>|<b>|"},
