@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,17 +75,45 @@ TEST_P(BundledDictionaries, CommonWordsHaveTheirTranslationsAndCodes) {
       {EngPol, "cat", "1", "kot", "kot *10"},
       {EngPol, "dog", "1", "pies", "pies *107"},
       {EngPol, "read", "8", std::string("czytać"_cp1250), std::string("czytać *5"_cp1250)},
+      // The first word of a lettered sense ("a. zarząd") gets its code.
+      {EngPol, "board", "1", std::string("zarząd"_cp1250), std::string("zarząd *11"_cp1250)},
       {PolEng, "dom", "11", "house", "house"},
       {PolEng, "kot", "10", "cat", "cat"},
       // A verb's code carries its aspect: 5 imperfective, 6 perfective.
       {PolEng, std::string("czytać"_cp1250), "5", "read", "read"},
       {PolEng, std::string("przeczytać"_cp1250), "6", "read", "read"},
+      {PolEng, "temu", "9", "ago", "ago"},
   };
   for (const Row& r : rows) {
     if (r.mode != GetParam()) continue;
     SCOPED_TRACE(r.headword);
     EXPECT_EQ(Meaning(set->MainDictionary, r.headword, r.classCode, r.words), r.expected);
   }
+}
+
+// The English-Polish source letters a sense that has usage examples ("a.
+// temu", then a bare "b." before each example), and the Polish-English one
+// splits systematic names at their commas ("2, 5 di- hydroxy- benzoic acid"):
+// neither a letter nor a number alone is a headword or a translation.
+TEST_P(BundledDictionaries, NoHeadwordOrMeaningIsASenseLetterOrANumberAlone) {
+  static const std::regex leftover(R"(^([a-z]|[IVX]+)\.( .*)?$|^[0-9][0-9 ]*$)");
+  TTransSlownikGlowny& main = set->MainDictionary;
+  int bad = 0;
+  for (int i = 0; i < main.Count(); ++i) {
+    const std::string head = main.GetHeadword(i);
+    if (std::regex_match(head, leftover) && ++bad <= 10) ADD_FAILURE() << "headword " << head;
+    TTransSlownikSlowo& entry = main.GetEntry(i);
+    for (int s = 0; s < entry.Subrecords.Count(); ++s) {
+      TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
+      for (int m = 0; m < sub.Meanings.Count(); ++m) {
+        const std::string words = sub.Meanings.Item(m)->GetWordsText();
+        if (std::regex_match(words, leftover) && ++bad <= 10) {
+          ADD_FAILURE() << head << ": meaning \"" << words << "\"";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(bad, 0);
 }
 
 TEST_P(BundledDictionaries, IrregularAndRegularFormsReachTheirBaseForms) {

@@ -49,9 +49,11 @@ def polish_phrase_ok(text):
 
 
 def english_phrase_ok(text):
+    # Numbers alone are pieces of a chemical name split at its commas ("2, 5
+    # di- hydroxy- benzoic acid"), no translation.
     words = text.split()
     return bool(words) and len(words) <= 5 and all(_ENGLISH_WORD.match(w) for w in words) \
-        and encodable(text, "cp1252")
+        and any(c.isalpha() for c in text) and encodable(text, "cp1252")
 
 
 def comment_ok(text, code_page):

@@ -98,6 +98,16 @@ def _idiom_phrase(body):
 
 _FORM_AND_TEXT = re.compile(r"^([^\[\](){}]+?)\s{2,}(?:(\d+)\.\s+)?(.+)$")
 
+# A sense with usage examples is lettered: "a. text" (after any bracketed
+# notes), then a bare " b." line before each example; a bare "II." opens a
+# block with no part of speech. The letters and numerals are no translations.
+_SUBSENSE_LETTER = re.compile(r"^((?:\[[^\[\]]*\]\s*)*)[a-z]\.(?:\s+|$)")
+_BARE_MARKER = re.compile(r"^\s*(?:[a-z]|[IVX]+)\.\s*$")
+
+
+def _without_subsense_letter(text):
+    return _SUBSENSE_LETTER.sub(r"\1", text.strip()).strip()
+
 
 def english_polish():
     """[(headword, pos, [sense text ...], [(phrase, translation) ...])]; a
@@ -111,7 +121,7 @@ def english_polish():
         items = [current]
         pending_phrase = None
         for line in lines[1:]:
-            if not line.strip():
+            if not line.strip() or _BARE_MARKER.match(line):
                 continue
             r = _ROMAN.match(line)
             if r:
@@ -127,7 +137,7 @@ def english_polish():
                 pending_phrase = None
                 continue
             s = _SENSE.match(line)
-            body = (s.group(2) if s else line).strip()
+            body = _without_subsense_letter(s.group(2) if s else line)
             phrase = _idiom_phrase(body)
             if phrase:
                 pending_phrase = phrase
@@ -137,7 +147,7 @@ def english_polish():
             if f:
                 # "account for  1.  wytłumaczyć się": a phrasal verb or form
                 # with its own senses.
-                item = [f.group(1).strip(), pos, [f.group(3).strip()], []]
+                item = [f.group(1).strip(), pos, [_without_subsense_letter(f.group(3))], []]
                 items.append(item)
                 if pos.startswith("V Phras"):
                     current = item
