@@ -19,6 +19,7 @@
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/dictionary_form.h"
 #include "translator/intro_form.h"
+#include "translator/join_lines_window.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
 #include "translator/options/option_frames.h"
@@ -27,6 +28,8 @@
 #include "translator/sentence_archive_dialog.h"
 #include "translator/sentence_archive_window.h"
 #include "translator/settings_storage.h"
+#include "translator/spelling_dialog.h"
+#include "translator/spelling_options_dialog.h"
 #include "translator/synchronize_qt.h"
 #include "translator/unit_converter.h"
 #include "translator/user_dictionary_entry_dialog.h"
@@ -78,6 +81,9 @@ const TFormRow kForms[] = {
     {"TfrmInfo", [] { return Make(frmInfo); }},
     {"TfrmFun", [] { return Make(frmFun); }},
     {"TfrmKonwJedn", [] { return Make(frmKonwJedn); }},
+    {"TfrmPisownia", [] { return Make(frmPisownia); }},
+    {"TfrmPisownia2", [] { return Make(frmPisownia2); }},
+    {"TfrmPisowniaOpcje", [] { return Make(frmPisowniaOpcje); }},
 };
 
 // The windows made, in order.
