@@ -17,6 +17,7 @@
 
 #include "dictionaries/dictionary_set.h"
 #include "main_window_fixture.h"
+#include "stub_engine.h"
 #include "translator/add_word_dialog.h"
 #include "translator/join_lines_window.h"
 #include "translator/spelling_dialog.h"
@@ -245,6 +246,19 @@ TEST_F(SpellingWindowTest, AStopAppliesTheJoinsFoundSoFar) {
   // Whatever was joined is joined with blanks, from the start.
   const int breaks = static_cast<int>(joined.count(u'\r'));
   EXPECT_EQ(joined.left(joined.size() - breaks * 5).count(u'\r'), 0);
+}
+
+TEST_F(SpellingWindowTest, AWrappedSourceIsJoinedBeforeItIsTranslated) {
+  enginestub::TStubEngine engine{{{"ab", "AB"}, {"cd", "CD"}}};
+  Settings().SprawdzajKierunekTekstu = false;
+  w->redTop->setPlainText(QStringLiteral("ab cd\rab cd\rab\rcd"));
+  Answers = {6};
+  w->actTlumaczExecute();
+  QTRY_VERIFY_WITH_TIMEOUT(!w->Translating, 30000);
+  EXPECT_EQ(TimesAskedStarting(110), 1);
+  EXPECT_EQ(Text(w->redTop), QStringLiteral("ab cd ab cd ab cd"));
+  EXPECT_FALSE(Text(w->redBottom).contains(u'\r'));
+  EXPECT_TRUE(Text(w->redBottom).contains(QStringLiteral("AB")));
 }
 
 }  // namespace
