@@ -98,15 +98,31 @@ void PolishSuggestions(benchmark::State& State) {
   TSpellingDictionaries set{user, *d.Forms, *d.Main, values};
   // 12 letters, unknown; one deletion makes a headword.
   const std::string word = "samochodowyx";
+  // 0 every source, 1 the main dictionary only, 2 the word forms only.
+  const TSuggestionSources sources[] = {{}, {false, true, false}, {false, false, true}};
+  const TSuggestionSources& from = sources[State.range(0)];
   std::size_t found = 0;
   for (auto _ : State) {
     std::vector<std::string> candidates;
     BuildSpellingCandidates(word, kLangPolish, candidates);
-    for (const std::string& c : candidates) found += IsSuggestionFound(set, {}, c, false) ? 1 : 0;
+    for (const std::string& c : candidates) found += IsSuggestionFound(set, from, c, false) ? 1 : 0;
   }
   State.counters["found"] = static_cast<double>(found) / static_cast<double>(State.iterations());
 }
-BENCHMARK(PolishSuggestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(PolishSuggestions)->ArgName("sources")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The candidates alone: the cluster filter before any look-up.
+void PolishCandidates(benchmark::State& State) {
+  SetupLanguageCharSets(kLangPolish);
+  std::size_t count = 0;
+  for (auto _ : State) {
+    std::vector<std::string> candidates;
+    BuildSpellingCandidates("samochodowyx", kLangPolish, candidates);
+    count = candidates.size();
+  }
+  State.counters["candidates"] = static_cast<double>(count);
+}
+BENCHMARK(PolishCandidates)->Unit(benchmark::kMillisecond);
 
 void JoinMegabyte(benchmark::State& State) {
   testing::TestApplication();
