@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QTextEdit>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ class TSilentAsker : public TSpellingAsker {
   QObject receiver_;
 };
 
+// Seconds from Stop() to the end handler of Run, stopped once Ready (tested
+// while the interface thread serves its calls).
+double StopToEndHandler(TInterfaceCalls& Calls, TCustomTransThread& Run,
+                        const std::function<bool()>& Ready) {
+  std::chrono::steady_clock::time_point ended;
+  Run.SetOnTerminate([&](TBaseThread&) { ended = std::chrono::steady_clock::now(); });
+  Run.Resume();
+  Calls.ServeUntil([&] { return Ready() || Run.Ended(); });
+  const auto stopped = std::chrono::steady_clock::now();
+  Run.Stop();
+  Run.WaitForEnd();
+  return std::chrono::duration<double>(ended - stopped).count();
+}
+
+// Stopped while it waits for the answer about the first word.
 void SpellingStopToEndHandler(benchmark::State& State) {
   testing::TestApplication();
   utttest::UseWorkingMode(EngPol);
@@ -53,18 +69,12 @@ void SpellingStopToEndHandler(benchmark::State& State) {
   for (auto _ : State) {
     TSilentAsker asker;
     TSprawdzPisownieThread run(asker, &pane);
-    std::chrono::steady_clock::time_point ended;
-    run.SetOnTerminate([&](TBaseThread&) { ended = std::chrono::steady_clock::now(); });
-    run.Resume();
-    calls.Calls().ServeUntil([&] { return asker.Shown || run.Ended(); });
-    const auto stopped = std::chrono::steady_clock::now();
-    run.Stop();
-    run.WaitForEnd();
-    State.SetIterationTime(std::chrono::duration<double>(ended - stopped).count());
+    State.SetIterationTime(StopToEndHandler(calls.Calls(), run, [&] { return asker.Shown; }));
   }
 }
 BENCHMARK(SpellingStopToEndHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Stopped once it reported some progress.
 void JoiningStopToEndHandler(benchmark::State& State) {
   testing::TestApplication();
   utttest::UseWorkingMode(EngPol);
@@ -74,15 +84,7 @@ void JoiningStopToEndHandler(benchmark::State& State) {
   for (auto _ : State) {
     QProgressBar bar;
     TUsunZnakiThread run(&pane, &bar);
-    std::chrono::steady_clock::time_point ended;
-    run.SetOnTerminate([&](TBaseThread&) { ended = std::chrono::steady_clock::now(); });
-    run.Resume();
-    // Stopped once it reported some progress.
-    calls.Calls().ServeUntil([&] { return bar.value() > 0 || run.Ended(); });
-    const auto stopped = std::chrono::steady_clock::now();
-    run.Stop();
-    run.WaitForEnd();
-    State.SetIterationTime(std::chrono::duration<double>(ended - stopped).count());
+    State.SetIterationTime(StopToEndHandler(calls.Calls(), run, [&] { return bar.value() > 0; }));
   }
 }
 BENCHMARK(JoiningStopToEndHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -41,13 +41,16 @@ class SpellingWindowTest : public testing::MainWindowTest {
     QString Replacement;
   };
 
-  // Runs the check over redTop holding Text, the caret at Caret; each word
+  // Runs the check over redTop holding Text, the caret at Caret (selecting
+  // SelectionLength characters); each word
   // shown is answered by Answers (by the word; ignore otherwise) and
   // recorded with the text selected in the pane meanwhile.
-  void Check(const QString& Text, int Caret, std::map<QString, TAnswer> Answers = {}) {
+  void Check(const QString& Text, int Caret, std::map<QString, TAnswer> Answers = {},
+             int SelectionLength = 0) {
     w->redTop->setPlainText(Text);
     QTextCursor c(w->redTop->document());
     c.setPosition(Caret);
+    c.setPosition(Caret + SelectionLength, QTextCursor::KeepAnchor);
     w->redTop->setTextCursor(c);
     TfrmPisownia2& d = *frmPisownia2;
     d.OnWordShown = [this, &d, Answers] {
@@ -88,6 +91,12 @@ TEST_F(SpellingWindowTest, FromTheMiddleItAsksOnceAndThenChecksUpToTheCaret) {
   Answer = 7;  // no
   Check(QStringLiteral("a hause dgo\rcat kat"), 8);
   EXPECT_EQ(Shown, (QStringList{"dgo", "kat"}));
+}
+
+TEST_F(SpellingWindowTest, ASelectionIsFollowedByTheTextAfterItThenBeforeIt) {
+  Check(QStringLiteral("kat hause dgo tre"), 4, {}, 9);
+  EXPECT_EQ(Shown, (QStringList{"hause", "dgo", "tre", "kat"}));
+  EXPECT_EQ(TimesAskedStarting(1018), 1);
 }
 
 TEST_F(SpellingWindowTest, IgnoreAllAndChangeAllActSilentlyLater) {
