@@ -59,32 +59,33 @@ double StopToEndHandler(TInterfaceCalls& Calls, TCustomTransThread& Run,
   return std::chrono::duration<double>(ended - stopped).count();
 }
 
+// The application, the program's interface calls and a pane of
+// WrappedMegabyte, in this order.
+struct TMegabytePane {
+  TMegabytePane() { Pane.setPlainText(WrappedMegabyte()); }
+  bool Started = (testing::TestApplication(), utttest::UseWorkingMode(EngPol), true);
+  TQtInterfaceCalls Calls;
+  QTextEdit Pane;
+};
+
 // Stopped while it waits for the answer about the first word.
 void SpellingStopToEndHandler(benchmark::State& State) {
-  testing::TestApplication();
-  utttest::UseWorkingMode(EngPol);
-  TQtInterfaceCalls calls;
-  QTextEdit pane;
-  pane.setPlainText(WrappedMegabyte());
+  TMegabytePane p;
   for (auto _ : State) {
     TSilentAsker asker;
-    TSprawdzPisownieThread run(asker, &pane);
-    State.SetIterationTime(StopToEndHandler(calls.Calls(), run, [&] { return asker.Shown; }));
+    TSprawdzPisownieThread run(asker, &p.Pane);
+    State.SetIterationTime(StopToEndHandler(p.Calls.Calls(), run, [&] { return asker.Shown; }));
   }
 }
 BENCHMARK(SpellingStopToEndHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Stopped once it reported some progress.
 void JoiningStopToEndHandler(benchmark::State& State) {
-  testing::TestApplication();
-  utttest::UseWorkingMode(EngPol);
-  TQtInterfaceCalls calls;
-  QTextEdit pane;
-  pane.setPlainText(WrappedMegabyte());
+  TMegabytePane p;
   for (auto _ : State) {
     QProgressBar bar;
-    TUsunZnakiThread run(&pane, &bar);
-    State.SetIterationTime(StopToEndHandler(calls.Calls(), run, [&] { return bar.value() > 0; }));
+    TUsunZnakiThread run(&p.Pane, &bar);
+    State.SetIterationTime(StopToEndHandler(p.Calls.Calls(), run, [&] { return bar.value() > 0; }));
   }
 }
 BENCHMARK(JoiningStopToEndHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
