@@ -149,6 +149,7 @@ void TfrmMain::ConnectDocumentCommands() {
   }
   file->insertSeparator(exit);
 
+  ConnectSpellingCommands();
   ConnectPaneEvents();
 }
 

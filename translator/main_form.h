@@ -269,6 +269,10 @@ class TfrmMain : public QMainWindow {
   // The maker of the export host; set, actWordEksport is offered.
   void SetWordHostFactory(std::function<std::unique_ptr<TWordHost>()> Factory);
   bool LooksHardWrapped() const;
+  // --- Spelling and line joining (main_spelling.cpp) ---
+  void mniNarzedziaSprawdzPisownieClick();
+  void mniNarzedziaUsunZnakiClick();
+  void actPisowniaOpcjeExecute();
   // Stores Editor's document as the temporary document of Side (0, 1);
   // false when it could not be written.
   bool SaveTempDocument(QTextEdit* Editor, int Side);
@@ -619,6 +623,7 @@ class TfrmMain : public QMainWindow {
   bool CheckTextDirection();
   void FreeEndedJobs();
   void ConnectDocumentCommands();
+  void ConnectSpellingCommands();
   void ConnectLayoutCommands();
   void ConnectSpeechCommands();
   void ConnectPaneEvents();

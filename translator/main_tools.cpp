@@ -38,7 +38,7 @@ constexpr TToolCommandRow kToolCommands[] = {
     {"actDodajZdanieDoArchiwum", &TfrmMain::actDodajZdanieDoArchiwumExecute, 0},
     {"actSlownikiUzytkownika", &TfrmMain::actSlownikiUzytkownikaExecute, 0},
     {"actSlowaNietlumaczone", &TfrmMain::actSlowaNietlumaczoneExecute, 0},
-    {"actPisowniaOpcje", nullptr, 0},
+    {"actPisowniaOpcje", &TfrmMain::actPisowniaOpcjeExecute, 0},
     {"mniKonwerterJedn", &TfrmMain::mniKonwerterJednClick, 0},
     {"mniPomocInformacje", &TfrmMain::mniPomocInformacjeClick, 0},
     {"actSlownikiArchiwizacjaZapis", &TfrmMain::actSlownikiArchiwizacjaZapisExecute, 0},

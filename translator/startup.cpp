@@ -21,6 +21,7 @@
 #include "translator/dictionary_options_dialog.h"
 #include "translator/find_replace_dialogs.h"
 #include "translator/intro_form.h"
+#include "translator/join_lines_window.h"
 #include "translator/main_form.h"
 #include "translator/main_options.h"
 #include "translator/notes_window.h"
@@ -31,6 +32,8 @@
 #include "translator/sentence_archive_dialog.h"
 #include "translator/sentence_archive_window.h"
 #include "translator/settings_storage.h"
+#include "translator/spelling_dialog.h"
+#include "translator/spelling_options_dialog.h"
 #include "translator/synchronize_qt.h"
 #include "translator/unit_converter.h"
 #include "translator/user_dictionary_entry_dialog.h"
@@ -87,6 +90,9 @@ const TFormRow kForms[] = {
     {"TfrmKonwJedn", [] { return Make(frmKonwJedn); }},
     {"TfrmZnajdz", [] { return Make(frmZnajdz); }},
     {"TfrmZamien", [] { return Make(frmZamien); }},
+    {"TfrmPisownia", [] { return Make(frmPisownia); }},
+    {"TfrmPisownia2", [] { return Make(frmPisownia2); }},
+    {"TfrmPisowniaOpcje", [] { return Make(frmPisowniaOpcje); }},
 };
 
 // The windows made, in order.

@@ -10,6 +10,7 @@
 //   lexcode references pl|en CODES OUT
 //                                 the word-form reference file of the coded
 //                                 words, sorted and scrambled
+//   lexcode forms pl|en CODES     every form of the coded words, one a line
 //   lexcode check engpol|poleng SOURCE...
 //                                 parses every line of dictionary sources as
 //                                 the main dictionary of that direction does;
@@ -36,7 +37,7 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: lexcode code-pl WORDS OUT | code-en WORDS OUT | references pl|en CODES OUT |\n"
-      "       check engpol|poleng SOURCE... | sample SAMPLE [--write]\n",
+      "       forms pl|en CODES | check engpol|poleng SOURCE... | sample SAMPLE [--write]\n",
       stderr);
   return 2;
 }
@@ -51,6 +52,11 @@ int Run(std::span<char*> args) {
     if (lang == "pl") return WritePolishReferences(args[2], args[3]);
     if (lang == "en") return WriteEnglishReferences(args[2], args[3]);
     return Usage();
+  }
+  if (command == "forms" && args.size() == 3) {
+    const std::string_view lang = args[1];
+    if (lang != "pl" && lang != "en") return Usage();
+    return PrintForms(lang == "pl" ? kLangPolish : kLangEnglish, args[2]);
   }
   if (command == "check" && args.size() >= 3) {
     const std::string_view direction = args[1];

@@ -101,7 +101,9 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
   return lines;
 }
 
-int WritePolishReferences(const std::string& codes, const std::string& out) {
+namespace {
+
+std::vector<std::string> PolishCodedLines(const std::string& codes) {
   std::vector<std::string> lines;
   for (const TTsvRecord& r : ReadTsvFile(codes)) {
     // lemma, module, code, exact: words that are not exact are listed for
@@ -112,10 +114,10 @@ int WritePolishReferences(const std::string& codes, const std::string& out) {
       lines.push_back(std::move(line));
     }
   }
-  return WriteReferences(std::move(lines), kLangPolish, out);
+  return lines;
 }
 
-int WriteEnglishReferences(const std::string& codes, const std::string& out) {
+std::vector<std::string> EnglishCodedLines(const std::string& codes) {
   std::map<std::string, std::vector<TEnglishCodedWord>> words;
   for (const TTsvRecord& r : ReadTsvFile(codes)) {
     // lemma, part of speech, code, exact, differences, forms=...
@@ -132,7 +134,27 @@ int WriteEnglishReferences(const std::string& codes, const std::string& out) {
   for (const auto& [lemma, readings] : words) {
     for (std::string& line : EnglishReferenceLines(readings)) lines.push_back(std::move(line));
   }
-  return WriteReferences(std::move(lines), kLangEnglish, out);
+  return lines;
+}
+
+}  // namespace
+
+int WritePolishReferences(const std::string& codes, const std::string& out) {
+  return WriteReferences(PolishCodedLines(codes), kLangPolish, out);
+}
+
+int WriteEnglishReferences(const std::string& codes, const std::string& out) {
+  return WriteReferences(EnglishCodedLines(codes), kLangEnglish, out);
+}
+
+int PrintForms(TLangIndex lang, const std::string& codes) {
+  std::set<std::string> forms;
+  for (const std::string& line :
+       lang == kLangPolish ? PolishCodedLines(codes) : EnglishCodedLines(codes)) {
+    forms.insert(line.substr(0, line.find(kSeparator)));
+  }
+  for (const std::string& form : forms) std::printf("%s\n", EngineTextToUtf8(form, lang).c_str());
+  return 0;
 }
 
 }  // namespace zendra

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/lang_types.h"
+
 namespace zendra {
 
 // The decoded reference lines of one Polish word.
@@ -33,5 +35,7 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
 // lexcode references: Codes is data/codes/pl.tsv or en.tsv; Out the file.
 int WritePolishReferences(const std::string& codes, const std::string& out);
 int WriteEnglishReferences(const std::string& codes, const std::string& out);
+// lexcode forms: every form of the coded words once, in UTF-8, one a line.
+int PrintForms(TLangIndex lang, const std::string& codes);
 
 }  // namespace zendra

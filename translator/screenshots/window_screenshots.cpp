@@ -18,7 +18,9 @@
 // words not to translate (words_not_to_translate.png), the backup of the
 // user's dictionaries over those files (dictionary_backup.png); the about box
 // (about.png), its memory statistics (memory_statistics.png) and the unit
-// converter (unit_converter.png); and the dialogs of the
+// converter (unit_converter.png); the spelling dialog asking about a word
+// (spelling.png), its options (spelling_options.png) and the progress of the
+// line joining (join_lines.png); and the dialogs of the
 // interactive modes as each first shows mid-job: pause.png (sentence by
 // sentence), manual_word.png, manual_sentence.png, variants.png and
 // grid.png (the main window with its meanings grid); translator_speech.png
@@ -84,6 +86,7 @@
 #include "translator/sentence_pause_dialog.h"
 #include "translator/translation_dialogs.h"
 #include "translator/translation_thread.h"
+#include "spelling_screenshots.h"
 #include "translator/unit_converter.h"
 #include "translator/options/window_picture.h"
 #include "translator/speech/fake_speech_engine.h"
@@ -642,6 +645,7 @@ int main(int argc, char** argv) {
     uninstaller.hide();
   }
 
+  ok = SaveSpellingWindows(main, folder) && ok;
   ok = SaveDictionaryModes(folder) && ok;
 
   if (questions != 0) ok = false;

@@ -168,8 +168,8 @@ TEST_F(MainDirectionTest, HelpWithoutItsFileNamesTheFileAndCtrlF1OpensNoHelp) {
   EXPECT_TRUE(Opened.empty());
 }
 
-TEST_F(MainDirectionTest, ToolCommandsOfWindowsNotInTheProgramStayHidden) {
-  EXPECT_FALSE(w->Component<QAction>("actPisowniaOpcje")->isVisible());
+TEST_F(MainDirectionTest, ToolCommandsAreOfferedAndOpenTheirWindows) {
+  EXPECT_TRUE(w->Component<QAction>("actPisowniaOpcje")->isVisible());
   EXPECT_TRUE(w->Component<QAction>("mniPomocInformacje")->isVisible());
   QAction* converter = w->Component<QAction>("mniKonwerterJedn");
   ASSERT_TRUE(converter->isVisible());

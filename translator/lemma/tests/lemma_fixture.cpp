@@ -1,5 +1,6 @@
 #include "lemma_fixture.h"
 
+#include <filesystem>
 #include <string>
 
 #include "main_dictionaries.h"
@@ -7,10 +8,12 @@
 
 namespace zendra::lemmatest {
 
-TDictionaries Dictionaries(TLangIndex Source) {
+TDictionaries Dictionaries(TLangIndex Source) { return Dictionaries(Source, ZENDRA_LEMMA_FIXTURE); }
+
+TDictionaries Dictionaries(TLangIndex Source, const std::string& Folder) {
   dicttest::UseThisProduct();
   const bool polish = Source == kLangPolish;
-  const std::string dir = ZENDRA_LEMMA_FIXTURE;
+  const std::string& dir = Folder;
   TDictionaries d;
   d.MainLines =
       dicttest::LoadCompiledFixture((dir + (polish ? "poleng3.sg" : "engpol3.sg")).c_str());
@@ -19,8 +22,9 @@ TDictionaries Dictionaries(TLangIndex Source) {
   d.Main->SetLines(d.MainLines.get());
   d.Forms = std::make_unique<TTransSlownikOdwolan>(DictKindWordForms, 2, Source, Source);
   d.Forms->SetLines(d.FormLines.get());
-  if (!polish) {
-    d.UserLines = dicttest::LoadCompiledFixture((dir + "engpol3.su").c_str());
+  const std::string user = dir + "engpol3.su";
+  if (!polish && std::filesystem::exists(user)) {
+    d.UserLines = dicttest::LoadCompiledFixture(user.c_str());
     d.User = maintest::EnglishPolishUser();
     d.User->SetLines(d.UserLines.get());
   }

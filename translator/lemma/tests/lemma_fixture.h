@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "dictionaries/line_list.h"
 #include "dictionaries/main_dictionary.h"
@@ -18,7 +19,9 @@ struct TDictionaries {
 };
 
 // Polish: main dictionary and word forms; English: those and a user
-// dictionary.
+// dictionary. Folder: a compiled fixture of the same files (the English
+// user dictionary there when it has one), the lemma tests' by default.
 TDictionaries Dictionaries(TLangIndex Source);
+TDictionaries Dictionaries(TLangIndex Source, const std::string& Folder);
 
 }  // namespace zendra::lemmatest
