@@ -43,6 +43,14 @@ constexpr TCharSet kEntityEnds = TCharSet(" ;");
 // Word forms through which the sentence-start capital is passed on.
 constexpr std::string_view kCapitalPassingForms = "<-><,><..>";
 
+// Whether Token ends in ".", ".'" or ".\"".
+bool EndsInPeriod(std::string_view Token) {
+  if (Token.empty()) return false;
+  if (Token.back() == '.') return true;
+  return Token.size() >= 2 && Token[Token.size() - 2] == '.' &&
+         (Token.back() == '\'' || Token.back() == '"');
+}
+
 // The first position at or after a given one whose character is in a set.
 // The answer for the last position asked is kept: asking again from a
 // position up to that answer costs nothing, and asking from before it
@@ -141,9 +149,14 @@ class TStretchSplitter {
   char C(int B) const { return Inside(B) ? P_.Ansi[Global(B)] : '\0'; }
   char16_t W(int B) const { return Inside(B) ? P_.Wide[Global(B)] : u'\0'; }
   int Doc(int B) const { return P_.DocStart + static_cast<int>(Start_) + (B - 1); }
+  // Asked at nearly every character for two-character marks: compared here,
+  // not by a library call.
   bool At(std::string_view Sub, int B) const {
     if (B < 1 || B - 1 + static_cast<int>(Sub.size()) > Length_) return false;
-    return P_.Ansi.compare(Global(B), Sub.size(), Sub) == 0;
+    const std::size_t at = Global(B);
+    for (std::size_t k = 0; k < Sub.size(); ++k)
+      if (P_.Ansi[at + k] != Sub[k]) return false;
+    return true;
   }
   std::string_view Rest(int B) const {
     return std::string_view(P_.Ansi).substr(Global(B), static_cast<std::size_t>(Length_ - B + 1));
@@ -364,11 +377,10 @@ class TStretchSplitter {
       if (!IsUpperLetter(ch)) Capital_ = 0;
       break;
     }
-    words.AddWord(token, Pre_, "", tokenW, Capital_, start, end, features);
-    if (EndsWith(token, ".", true) || EndsWith(token, ".'", true) ||
-        EndsWith(token, ".\"", true)) {
+    words.AddWord(token, Pre_, "", std::move(tokenW), Capital_, start, end, features);
+    if (EndsInPeriod(token)) {
       TCustomWypSlowo& last = words.GetWord(words.WordCount() - 1);
-      if (!EndsWith(last.Form, ".", true) || last.HasFeature(kFeatNumberWithDot)) {
+      if (last.Form.empty() || last.Form.back() != '.' || last.HasFeature(kFeatNumberWithDot)) {
         const int letter = LetterFrom(B_ + 1);
         if (letter == 0 || IsUpperLetter(C(letter))) {
           Done_ = true;

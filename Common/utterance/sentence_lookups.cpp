@@ -149,6 +149,8 @@ int TWypowiedzenia::FindDictionaryPhrase(int, std::string_view Text, bool Senten
   while (firstEnd < Text.size() && IsLetterOrDigit(Text[firstEnd])) ++firstEnd;
 
   const TSettingValues& values = Context.Settings();
+  // Asked at every token: the thread's dictionary set is found once.
+  TDictionarySet& set = Dictionaries();
   const std::string_view whole = WithoutTrailingQuestionMarks(Text);
   const std::string_view excluded = CompoundPhraseLists(Language);
   const std::string_view wholeTextOnly = DemonstrativeQuestionPhrases(Language);
@@ -174,22 +176,22 @@ int TWypowiedzenia::FindDictionaryPhrase(int, std::string_view Text, bool Senten
       return !Dictionary.GetEntry(Index).NoPriority;
     };
   };
-  auto unlessNotToTranslate = [](const TPhraseHit& Hit) {
+  auto unlessNotToTranslate = [&set](const TPhraseHit& Hit) {
     int listed = -1;
-    return Hit.Length > 0 && !TransNoTranslateList().FindHeadword(Hit.Headword, listed)
+    return Hit.Length > 0 && !set.TransNoTranslateList.FindHeadword(Hit.Headword, listed)
                ? static_cast<int>(Hit.Length)
                : 0;
   };
 
-  TTransSlownikGlowny& user = TransUserDictionary();
+  TTransSlownikGlowny& user = set.TransUserDictionary;
   const TPhraseHit userHit =
       ScanPhrases(user, Text, firstEnd, SentenceStart, values, notNoPriority(user));
   if (userHit.Length > 0) return unlessNotToTranslate(userHit);
 
   // Inflected forms: the base form of the first reading must be an entry.
-  TTransSlownikOdwolan& forms = TransReferenceDictionary();
-  TTransSlownikGlowny& main = TransMainDictionary();
-  TTransSlownikGlowny& auxiliary = AuxiliaryDictionary();
+  TTransSlownikOdwolan& forms = set.TransReferenceDictionary;
+  TTransSlownikGlowny& main = set.TransMainDictionary;
+  TTransSlownikGlowny& auxiliary = set.AuxiliaryDictionary;
   auto baseEntryOf = [&](const std::string& Form, bool& Auxiliary) -> TTransSlownikSlowo* {
     TZnajdzOpcje options;
     InitPlainSearchOptions(Form, false, options);

@@ -1,6 +1,7 @@
 #include "utterance/utterance_list.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -10,9 +11,11 @@ namespace zendra {
 
 namespace {
 
+// Shared, so that Add takes a creator out of the lock without copying the
+// function for every utterance.
 struct TCreatorTable {
   std::mutex Lock;
-  std::map<TLangIndex, TUtteranceCreator> Creators;
+  std::map<TLangIndex, std::shared_ptr<const TUtteranceCreator>> Creators;
 };
 
 TCreatorTable& Creators() {
@@ -26,7 +29,7 @@ void RegisterUtteranceCreator(TLangIndex Language, TUtteranceCreator Creator) {
   TCreatorTable& table = Creators();
   std::lock_guard lock(table.Lock);
   if (Creator)
-    table.Creators[Language] = std::move(Creator);
+    table.Creators[Language] = std::make_shared<const TUtteranceCreator>(std::move(Creator));
   else
     table.Creators.erase(Language);
 }
@@ -60,7 +63,7 @@ TCustomWypowiedzenie* TWypowiedzenia::GetItem(int I) const {
 }
 
 int TWypowiedzenia::Add() {
-  TUtteranceCreator creator;
+  std::shared_ptr<const TUtteranceCreator> creator;
   {
     TCreatorTable& table = Creators();
     std::lock_guard lock(table.Lock);
@@ -68,7 +71,7 @@ int TWypowiedzenia::Add() {
     if (found != table.Creators.end()) creator = found->second;
   }
   if (creator) {
-    if (auto utterance = creator(*this)) Items_.push_back(std::move(utterance));
+    if (auto utterance = (*creator)(*this)) Items_.push_back(std::move(utterance));
   }
   return Count() - 1;
 }
