@@ -31,8 +31,8 @@ void TLineList::Touch() {
 }
 
 void TLineList::BuildSearchTree() {
-  // Levels until about 32 lines are left below a node: by then the search
-  // reads the keys themselves, a few neighbouring cache lines.
+  // Levels until at most 8 lines are left below a node: their keys lie in
+  // one or two cache lines, which the search fetches together.
   int levels = 0;
   while ((keys_.size() >> levels) > 8) ++levels;
   tree_.assign(std::size_t{1} << levels, kNoHeadwordSortKey);
