@@ -225,6 +225,9 @@ struct WordFixture {
           break;
       }
     }
+    // An unknown word reaches every dictionary: their first look-ups pay for
+    // what the lists prepare.
+    LookUp(words[3]);
   }
 
   // The first pass with exact options; the second with the case retries

@@ -84,12 +84,27 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
     });
   }
   Lines_->ReadWithSortKeys(
-      tag, [&](const std::vector<std::string>& lines, std::span<const std::uint64_t> keys) {
+      tag, [&](const std::vector<std::string>& lines, std::span<const std::uint64_t> keys,
+               std::span<const std::uint64_t> tree) {
         // The list changed since Count was read: leave it to the full search.
         if (keys.size() != static_cast<std::size_t>(Count)) return;
         // The steps of Find's search whose comparisons the keys decide; where a
         // key is equal or missing, or one line is left, Find goes on comparing
-        // headwords.
+        // headwords. The first steps read the tree, the same keys packed by
+        // level; the nodes four levels down are fetched ahead.
+        for (std::size_t node = 1; lo < hi && node < tree.size();) {
+          if (16 * node < tree.size()) __builtin_prefetch(&tree[16 * node]);
+          const std::uint64_t h = tree[node];
+          if (h == Key || h == kNoHeadwordSortKey) return;
+          const int mid = (lo + hi) / 2;
+          if (Key < h) {
+            hi = mid;
+            node = 2 * node;
+          } else {
+            lo = mid + 1;
+            node = 2 * node + 1;
+          }
+        }
         const std::uint64_t* k = keys.data();
         bool fetched = false;
         while (lo < hi) {
@@ -97,6 +112,7 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
           // cache, one after another; fetched together they wait once.
           if (!fetched && hi - lo <= 64) {
             for (int i = lo; i <= hi; i += 8) __builtin_prefetch(k + i);
+            __builtin_prefetch(k + hi);
             fetched = true;
           }
           // The same for the lines the search will decode next.
@@ -118,7 +134,8 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
 bool TTransSlownik::SortKeyDiffers(int Index, std::uint64_t Key) const {
   if (Key == kNoHeadwordSortKey || SortKeyTag_.empty()) return false;
   return Lines_->ReadWithSortKeys(
-      SortKeyTag_, [&](const std::vector<std::string>&, std::span<const std::uint64_t> keys) {
+      SortKeyTag_, [&](const std::vector<std::string>&, std::span<const std::uint64_t> keys,
+                       std::span<const std::uint64_t>) {
         if (Index < 0 || static_cast<std::size_t>(Index) >= keys.size()) return false;
         const std::uint64_t h = keys[static_cast<std::size_t>(Index)];
         return h != kNoHeadwordSortKey && h != Key;

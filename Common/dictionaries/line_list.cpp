@@ -24,7 +24,34 @@ TLineList::TLineList() : generation_(NewGeneration()) {}
 TLineList::TLineList(std::vector<std::string> lines)
     : lines_(std::move(lines)), generation_(NewGeneration()) {}
 
-void TLineList::Touch() { generation_.store(NewGeneration(), std::memory_order_release); }
+void TLineList::Touch() {
+  generation_.store(NewGeneration(), std::memory_order_release);
+  // Every edit moves the probes.
+  treeReady_ = false;
+}
+
+void TLineList::BuildSearchTree() {
+  // Levels until at most 8 lines are left below a node: their keys lie in
+  // one or two cache lines, which the search fetches together.
+  int levels = 0;
+  while ((keys_.size() >> levels) > 8) ++levels;
+  tree_.assign(std::size_t{1} << levels, kNoHeadwordSortKey);
+  struct Range {
+    std::size_t node, lo, hi;
+  };
+  std::vector<Range> todo;
+  if (!keys_.empty()) todo.push_back({1, 0, keys_.size() - 1});
+  while (!todo.empty()) {
+    const Range r = todo.back();
+    todo.pop_back();
+    if (r.node >= tree_.size() || r.lo >= r.hi) continue;
+    const std::size_t mid = (r.lo + r.hi) / 2;
+    tree_[r.node] = keys_[mid];
+    todo.push_back({2 * r.node, r.lo, mid});
+    todo.push_back({2 * r.node + 1, mid + 1, r.hi});
+  }
+  treeReady_ = true;
+}
 
 void TLineList::KeyInserted(std::size_t index) {
   // Called after the line went in: keys that were in step are one short.
@@ -49,6 +76,8 @@ void TLineList::DropKeys() {
   keys_ = {};
   keyTag_.clear();
   keysComplete_ = false;
+  tree_ = {};
+  treeReady_ = false;
 }
 
 int TLineList::Count() const {
@@ -134,7 +163,7 @@ void TLineList::Clear() {
 
 bool TLineList::SortKeysReady(std::string_view tag) const {
   std::shared_lock lock(mutex_);
-  return keysComplete_ && keyTag_ == tag && keys_.size() == lines_.size();
+  return keysComplete_ && treeReady_ && keyTag_ == tag && keys_.size() == lines_.size();
 }
 
 }  // namespace zendra

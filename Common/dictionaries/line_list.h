@@ -21,6 +21,15 @@
 // from the same lines. Every edit keeps the keys in step with the lines: a new
 // or changed line has kNoHeadwordSortKey until the next MakeSortKeys; Assign
 // and Clear drop them. Making keys is not an edit: the generation stays.
+//
+// Search tree. With the keys, MakeSortKeys lays out the keys that the first
+// probes of a binary search over the whole list read, so that those probes
+// stay in a few cache lines and pages instead of one line and page each. The
+// search is the one of TTransSlownik::Find: over lines lo..hi (0..Count-1 at
+// first) it probes mid = (lo + hi) / 2 and goes on with lo..mid or
+// mid+1..hi, while lo < hi. Node 1 is the first probe; node n's two ways on
+// are nodes 2n and 2n+1. The tree holds the top levels only; any edit drops
+// it until the next MakeSortKeys.
 #pragma once
 
 #include <atomic>
@@ -109,21 +118,28 @@ class TLineList {
       keys_.assign(lines_.size(), kNoHeadwordSortKey);
       keysComplete_ = false;
     }
-    if (keysComplete_) return;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-      if (keys_[i] == kNoHeadwordSortKey) keys_[i] = keyOf(std::string_view(lines_[i]));
+    if (keysComplete_ && treeReady_) return;
+    if (!keysComplete_) {
+      for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == kNoHeadwordSortKey) keys_[i] = keyOf(std::string_view(lines_[i]));
+      }
+      keysComplete_ = true;
     }
-    keysComplete_ = true;
+    BuildSearchTree();
   }
-  // f(lines, keys) under the shared lock; keys are the lines' keys when they
-  // were made for Tag (kNoHeadwordSortKey where one is missing), else empty.
+  // f(lines, keys, tree) under the shared lock; keys are the lines' keys when
+  // they were made for Tag (kNoHeadwordSortKey where one is missing), else
+  // empty; tree is the search tree (index 0 unused) when it is in step with
+  // them, else empty.
   template <typename F>
   decltype(auto) ReadWithSortKeys(std::string_view tag, F&& f) const {
     std::shared_lock lock(mutex_);
     const bool ours = keyTag_ == tag && keys_.size() == lines_.size();
-    return std::forward<F>(f)(static_cast<const std::vector<std::string>&>(lines_),
-                              ours ? std::span<const std::uint64_t>(keys_)
-                                   : std::span<const std::uint64_t>());
+    return std::forward<F>(f)(
+        static_cast<const std::vector<std::string>&>(lines_),
+        ours ? std::span<const std::uint64_t>(keys_) : std::span<const std::uint64_t>(),
+        ours && treeReady_ ? std::span<const std::uint64_t>(tree_)
+                           : std::span<const std::uint64_t>());
   }
 
  private:
@@ -133,6 +149,7 @@ class TLineList {
   void KeyChanged(std::size_t index);
   void KeysErased(std::size_t from, std::size_t to);
   void DropKeys();
+  void BuildSearchTree();
 
   mutable std::shared_mutex mutex_;
   std::vector<std::string> lines_;
@@ -142,6 +159,10 @@ class TLineList {
   std::string keyTag_;
   // False once an edit left a line without its key.
   bool keysComplete_ = false;
+  // Node n at tree_[n]; a node the search never reaches holds kNoHeadwordSortKey.
+  std::vector<std::uint64_t> tree_;
+  // False from any edit until the tree is laid out again.
+  bool treeReady_ = false;
 };
 
 }  // namespace zendra

@@ -39,20 +39,44 @@ int TOdmianaPolskiCzasownik::FirstEmptyAfter(int slot, int k) {
 }
 
 bool TOdmianaPolskiCzasownik::Generate() {
+  PendingGroups = 0;
   if (Prepare()) {
     PresentThirdPerson();
     OtherPresentForms();
     PastThirdPersonMasculine();
     OtherPastForms();
-    Imperative();
-    AbyForms();
-    Future();
-    Conditional();
-    Participles();
-    VerbalNounAndImpersonal();
+    PendingGroups = kEveryGroup;
+    // Fixed words go round every form at the end, so a group built later
+    // would read them: such a verb gets its whole table at once.
+    if (!ForSingleForms || HasFixedWords()) BuildGroups(kEveryGroup);
   }
   AttachFixedWords();
   return true;
+}
+
+void TOdmianaPolskiCzasownik::BuildGroups(unsigned groups) {
+  if (groups & kVerbalNounGroup) groups |= kParticipleGroup;
+  groups &= PendingGroups;
+  static constexpr struct {
+    unsigned group;
+    void (TOdmianaPolskiCzasownik::*build)();
+  } kSteps[] = {
+      {kImperativeGroup, &TOdmianaPolskiCzasownik::Imperative},
+      {kAbyGroup, &TOdmianaPolskiCzasownik::AbyForms},
+      {kFutureGroup, &TOdmianaPolskiCzasownik::Future},
+      {kConditionalGroup, &TOdmianaPolskiCzasownik::Conditional},
+      {kParticipleGroup, &TOdmianaPolskiCzasownik::Participles},
+      {kVerbalNounGroup, &TOdmianaPolskiCzasownik::VerbalNounAndImpersonal},
+  };
+  for (const auto& step : kSteps) {
+    if (groups & step.group) (this->*step.build)();
+  }
+  PendingGroups &= ~groups;
+}
+
+bool TOdmianaPolskiCzasownik::HasFixedWords() const {
+  return !FirstWord.empty() || !NextWord.empty() || !Prefix.empty() || !Suffix.empty() ||
+         !OuterPrefix.empty() || !OuterSuffix.empty();
 }
 
 }  // namespace zendra

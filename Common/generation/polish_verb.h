@@ -73,6 +73,24 @@ class TOdmianaPolskiCzasownik : public TBaseModulOdmiany {
   void OtherPresentForms();
   void PastThirdPersonMasculine();
   void OtherPastForms();
+  // The groups of steps 6..11, as bits. A generation for single forms builds
+  // none of them; a request builds those it reads (BuildGroups). Each reads
+  // only the principal parts, but the verbal noun reads the participles.
+  enum TDerivedGroup : unsigned {
+    kImperativeGroup = 1,
+    kAbyGroup = 2,
+    kFutureGroup = 4,
+    kConditionalGroup = 8,
+    kParticipleGroup = 16,
+    kVerbalNounGroup = 32,
+    kEveryGroup = 63
+  };
+  // The groups a single-form request of verbForm reads.
+  static unsigned GroupsRead(int verbForm, bool perfective);
+  // Builds those of groups (and what they read) that the table still lacks.
+  void BuildGroups(unsigned groups);
+  bool HasFixedWords() const;
+
   // Steps 6..12: forms built from the principal parts, and the fixed words.
   void Imperative();
   void AbyForms();
@@ -81,6 +99,9 @@ class TOdmianaPolskiCzasownik : public TBaseModulOdmiany {
   void Participles();
   void VerbalNounAndImpersonal();
   void AttachFixedWords();
+
+  // The groups the table lacks.
+  unsigned PendingGroups = 0;
 
   std::unique_ptr<TOdmianaPolskiPrzymiotnik> ActiveParticipleModule;
   std::unique_ptr<TOdmianaPolskiPrzymiotnik> PassiveParticipleModule;

@@ -339,9 +339,7 @@ void TOdmianaPolskiCzasownik::VerbalNounAndImpersonal() {
 }
 
 void TOdmianaPolskiCzasownik::AttachFixedWords() {
-  const bool multiWord = !FirstWord.empty() || !NextWord.empty() || !Prefix.empty() ||
-                         !Suffix.empty() || !OuterPrefix.empty() || !OuterSuffix.empty();
-  if (!multiWord) return;
+  if (!HasFixedWords()) return;
   if (!(Owner && Owner->ExportMultiWord)) ExportSlots[0] = TSlotSet::Of(inf);
   for (int s = 1; s <= SlotCount; ++s) {
     for (int k = 1; k <= kFormVariants; ++k) {
@@ -370,6 +368,36 @@ bool TOdmianaPolskiCzasownik::AfterGenerate() {
   return true;
 }
 
+unsigned TOdmianaPolskiCzasownik::GroupsRead(int verbForm, bool perfective) {
+  switch (verbForm) {
+    case 3:
+    case 70:
+      // A perfective verb's future is its present.
+      return perfective ? 0 : kFutureGroup;
+    case 4:
+    case 24:
+      return kConditionalGroup;
+    case 5:
+    case 52:
+    case 54:
+    case 55:
+    case 71:
+      return kImperativeGroup;
+    case 6:
+    case 7:
+    case 8:
+    case 61:
+      return kParticipleGroup;
+    case 9:
+    case 22:
+      return kVerbalNounGroup;
+    case 10:
+      return kAbyGroup;
+    default:
+      return 0;
+  }
+}
+
 void TOdmianaPolskiCzasownik::GetForm(std::string_view lemma, std::string_view code, int gender,
                                       int subjectGender, int number, int /*subjectNumber*/,
                                       int verbForm, int person, int grammaticalCase,
@@ -387,6 +415,7 @@ void TOdmianaPolskiCzasownik::GetForm(std::string_view lemma, std::string_view c
 
   // Repeated requests for one verb read the table of the last one.
   const bool ready = PrepareFormsCached(lemma, code);
+  if (ready) BuildGroups(GroupsRead(verbForm, Perfective()));
 
   auto cell = [&](const FormRow& row, int gCol, int pCol) {
     return F(row.slots[gCol - 1][pCol - 1]);

@@ -89,6 +89,30 @@ TEST(InflectPolish, VerbFormsAndPersons) {
   }
 }
 
+// A new verb's table is built only as far as its requests read it: a form
+// asked first must answer as it does from a table built in full, in order.
+TEST(InflectPolish, AVerbFormAskedFirstAnswersAsFromTheWholeTable) {
+  const std::string_view verbs[] = {"robić *5"_cp1250, "zrobić *6"_cp1250, "być *5"_cp1250,
+                                    "wrzeć *5"_cp1250, "nie mieć *5"_cp1250};
+  const int forms[] = {9, 22, 61, 7, 6, 8, 24, 4, 10, 5, 71, 52, 3, 70, 2, 1};
+  // Imperative, aby forms, future, conditional, participles, verbal noun.
+  const int wholeTable[] = {5, 10, 3, 4, 6, 9};
+  for (std::string_view verb : verbs) {
+    auto ask = [&](int verbForm) {
+      return Inflect({.entry = verb, .c = 2, .g = 3, .sg = 3, .verbForm = verbForm});
+    };
+    auto fresh = [] { Inflect({.entry = "czytać *5"_cp1250, .verbForm = 1}); };
+    for (int verbForm : forms) {
+      SCOPED_TRACE(std::string(verb) + " form " + std::to_string(verbForm));
+      fresh();
+      const std::string first = ask(verbForm);
+      fresh();
+      for (int f : wholeTable) ask(f);
+      EXPECT_EQ(first, ask(verbForm));
+    }
+  }
+}
+
 TEST(InflectPolish, SmallTables) {
   std::string res;
   DeclineAddressForm("Państwo"_cp1250, 5, res);
