@@ -97,7 +97,9 @@ void TWypSlowoPl::NoteLetterCaseOfMatch(const std::string& F, const TZnajdzOpcje
   const std::string plain = RemoveDiacritics(key, kLangPolish, false, false);
   auto matches = [&](auto Transform) { return F == Transform(key) || F == Transform(plain); };
   if (matches([](const std::string& s) { return CapitalizeFirst(s, false); })) {
-    FoundCapitalized = 1;
+    // The capital a sentence starts with is the sentence's: it goes to
+    // whatever word comes first in the translation.
+    if (CapitalFlag == 0) FoundCapitalized = 1;
   } else if (matches([](const std::string& s) { return TitleCaseWords(s, false); })) {
     FoundTitleCase = 1;
   } else if (matches([](const std::string& s) { return UpperCase1250(s); })) {

@@ -2,7 +2,6 @@
 #include "utterance/word_list.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "dictionaries/dictionary_set.h"
 #include "foundation/letter_case.h"
@@ -11,8 +10,6 @@
 namespace zendra {
 
 namespace {
-
-constexpr std::size_t kFirstWordCapacity = 8;
 
 bool EndsWithBlank(const std::string& s) { return !s.empty() && s.back() == ' '; }
 bool StartsWithBlank(const std::string& s) { return !s.empty() && s.front() == ' '; }
@@ -29,20 +26,22 @@ TCustomWypSlowa::~TCustomWypSlowa() {
 }
 
 // The languages' CreateWord and CreateGroup cannot run in this constructor,
-// so the empty objects are made on first use. Every word points to the empty
-// group, but only a look beyond the list's ends needs the empty word: most
-// lists never make one.
-TCustomWypSlowo& TCustomWypSlowa::EmptyWord() {
+// so the empty objects are made on first use.
+void TCustomWypSlowa::CreateEmptyObjects() {
+  if (!EmptyGroup_) EmptyGroup_ = CreateGroup();
   if (!EmptyWord_) {
-    TCustomWypGrupa& group = EmptyGroup();
     EmptyWord_ = CreateWord();
-    EmptyWord_->SetGroup(&group);
+    EmptyWord_->SetGroup(EmptyGroup_.get());
   }
+}
+
+TCustomWypSlowo& TCustomWypSlowa::EmptyWord() {
+  CreateEmptyObjects();
   return *EmptyWord_;
 }
 
 TCustomWypGrupa& TCustomWypSlowa::EmptyGroup() {
-  if (!EmptyGroup_) EmptyGroup_ = CreateGroup();
+  CreateEmptyObjects();
   return *EmptyGroup_;
 }
 
@@ -118,7 +117,7 @@ std::unique_ptr<TCustomWypSlowo> TCustomWypSlowa::NewWord() {
 }
 
 void TCustomWypSlowa::AddWord(const std::string& Token, const std::string& Before,
-                              const std::string& After, std::u16string TokenW,
+                              const std::string& After, const std::u16string& TokenW,
                               std::uint8_t CapitalFlag, int SourceStart, int SourceEnd,
                               const TWordFeatureSet& Features) {
   if (Token.empty()) return;
@@ -135,8 +134,6 @@ void TCustomWypSlowa::AddWord(const std::string& Token, const std::string& Befor
   auto surroundings = std::make_unique<TPrzedPo>();
   surroundings->Before = Before;
   surroundings->After = After;
-  // Room for a short sentence at once, not a growth step every few words.
-  if (Words_.capacity() == 0) Words_.reserve(kFirstWordCapacity);
   Words_.push_back({std::move(owned), std::move(surroundings)});
   word.CapitalFlag = CapitalFlag;
   word.SourceStart = SourceStart;
@@ -148,11 +145,9 @@ void TCustomWypSlowa::AddWord(const std::string& Token, const std::string& Befor
     LeadingText += first.Before;
     first.Before.clear();
   }
-  word.SourceTextW = std::move(TokenW);
+  word.SourceTextW = TokenW;
   int index = 0;
-  // The list is most often empty; a look-up would still build its key.
-  TTransSlownikNieTlum& noTranslate = TransNoTranslateList();
-  if (unanalysed || (noTranslate.Count() > 0 && noTranslate.FindHeadword(Token, index))) {
+  if (unanalysed || TransNoTranslateList().FindHeadword(Token, index)) {
     for (int f : {kFeatPlainText, kFeatKeepAsWritten, kFeatUntranslatable}) word.AddFeature(f);
     word.SetFormText(Token);
   } else {

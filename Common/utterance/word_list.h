@@ -113,7 +113,7 @@ class TCustomWypSlowa {
   // unanalysed with features 74, 75 and 76; any other is analysed (SetForm).
   // An empty token adds nothing.
   void AddWord(const std::string& Token, const std::string& Before, const std::string& After,
-               std::u16string TokenW, std::uint8_t CapitalFlag, int SourceStart,
+               const std::u16string& TokenW, std::uint8_t CapitalFlag, int SourceStart,
                int SourceEnd, const TWordFeatureSet& Features);
 
   // --- Editing ---
@@ -182,6 +182,7 @@ class TCustomWypSlowa {
 
   // A new word of the list: owner, change event and the empty group.
   std::unique_ptr<TCustomWypSlowo> NewWord();
+  void CreateEmptyObjects();
   // The real group (type other than 2) the word at Index belongs to; nullptr
   // when none.
   TCustomWypGrupa* RealGroupOf(int Index);

@@ -103,19 +103,46 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
 
 namespace {
 
+// The forms a code gives that the word never has: the generated sides of
+// "slot:generated/listed" differences (alternatives split by "|") that no
+// slot lists.
+std::set<std::string> UnlistedGeneratedForms(const std::string& differences) {
+  std::set<std::string> generated, listed;
+  for (const std::string& item : SplitFields(differences, ' ')) {
+    const std::size_t colon = item.find(':');
+    const std::size_t slash = item.find('/', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || slash == std::string::npos) continue;
+    for (const std::string& f : SplitFields(item.substr(colon + 1, slash - colon - 1), '|'))
+      if (!f.empty()) generated.insert(Utf8ToEngineText(f, kLangPolish));
+    for (const std::string& f : SplitFields(item.substr(slash + 1), '|'))
+      if (!f.empty()) listed.insert(Utf8ToEngineText(f, kLangPolish));
+  }
+  for (const std::string& f : listed) generated.erase(f);
+  return generated;
+}
+
+}  // namespace
+
 std::vector<std::string> PolishCodedLines(const std::string& codes) {
   std::vector<std::string> lines;
   for (const TTsvRecord& r : ReadTsvFile(codes)) {
-    // lemma, module, code, exact: words that are not exact are listed for
-    // review and give no forms.
-    if (r.Fields.size() < 4 || r.Fields[3] != "yes") continue;
+    // lemma, module, code, exact, differences: a word whose code is not
+    // exact gives the forms its code shares with the listed ones.
+    if (r.Fields.size() < 4) continue;
+    const bool exact = r.Fields[3] == "yes";
+    if (!exact && r.Fields.size() < 5) continue;
+    const std::set<std::string> wrong =
+        exact ? std::set<std::string>{} : UnlistedGeneratedForms(r.Fields[4]);
     for (std::string& line :
          PolishReferenceLines(Utf8ToEngineText(r.Fields[0], kLangPolish), r.Fields[2])) {
+      if (!wrong.empty() && wrong.contains(line.substr(0, line.find(kSeparator)))) continue;
       lines.push_back(std::move(line));
     }
   }
   return lines;
 }
+
+namespace {
 
 std::vector<std::string> EnglishCodedLines(const std::string& codes) {
   std::map<std::string, std::vector<TEnglishCodedWord>> words;

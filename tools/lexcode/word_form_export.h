@@ -24,6 +24,8 @@ namespace zendra {
 
 // The decoded reference lines of one Polish word.
 std::vector<std::string> PolishReferenceLines(std::string_view lemma, std::string_view code);
+// The reference lines of every word of a Polish code file (data/codes/pl.tsv).
+std::vector<std::string> PolishCodedLines(const std::string& codes);
 
 struct TEnglishCodedWord {
   std::string Lemma, PartOfSpeech, Code;

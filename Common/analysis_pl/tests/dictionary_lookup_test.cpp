@@ -15,8 +15,9 @@ namespace {
 class PolishLookUp : public testing::Test {
  protected:
   // The word for Token as the paragraph splitter adds it.
-  TWypSlowoPl& Add(std::string_view Token) {
-    List.AddWord(std::string(Token), "", "", {}, 1, 0, static_cast<int>(Token.size()), {});
+  TWypSlowoPl& Add(std::string_view Token, std::uint8_t CapitalFlag = 1) {
+    List.AddWord(std::string(Token), "", "", {}, CapitalFlag, 0, static_cast<int>(Token.size()),
+                 {});
     return List.GetWord(List.WordCount() - 1);
   }
 
@@ -70,16 +71,20 @@ TEST_F(PolishLookUp, EachDictionaryGivesItsReadings) {
 TEST_F(PolishLookUp, TheSecondPassNotesHowTheTokensLetterCaseDiffers) {
   struct TCase {
     std::string_view Token;
-    std::uint8_t TCustomWypSlowo::*Flag;
+    std::uint8_t CapitalFlag;
+    std::uint8_t TCustomWypSlowo::*Flag;  // nullptr: no flag
   };
-  const TCase cases[] = {{"Dom", &TCustomWypSlowo::FoundCapitalized},
-                         {"DOM", &TCustomWypSlowo::FoundUpperCase}};
+  // A sentence's capital is no letter case of the word's own.
+  const TCase cases[] = {{"Dom", 0, &TCustomWypSlowo::FoundCapitalized},
+                         {"Dom", 1, nullptr},
+                         {"DOM", 1, &TCustomWypSlowo::FoundUpperCase}};
   for (const TCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Token));
-    TWypSlowoPl& word = Add(c.Token);
+    SCOPED_TRACE(std::string(c.Token) + " " + std::to_string(c.CapitalFlag));
+    TWypSlowoPl& word = Add(c.Token, c.CapitalFlag);
     EXPECT_EQ(word.Form, "dom");
-    EXPECT_EQ(word.*c.Flag, 1);
-    EXPECT_EQ(word.FoundTitleCase, 0);
+    for (auto flag : {&TCustomWypSlowo::FoundCapitalized, &TCustomWypSlowo::FoundUpperCase,
+                      &TCustomWypSlowo::FoundTitleCase})
+      EXPECT_EQ(word.*flag, flag == c.Flag ? 1 : 0);
   }
 }
 

@@ -49,7 +49,8 @@ TEST_F(PolishLexicalPasses, ContractedPronounsBecomePrepositionAndNiego) {
   k.U.ExpandContractedPronouns();
   EXPECT_EQ(k.U.WordAt(0).ContractedForm, "Doń"_cp1250);
   EXPECT_EQ(k.U.WordAt(0).PartOfSpeech, kPosPreposition);
-  EXPECT_EQ(k.U.WordAt(0).FoundCapitalized, 1);
+  EXPECT_EQ(k.U.WordAt(0).CapitalFlag, 1);
+  EXPECT_EQ(k.U.WordAt(1).CapitalFlag, 0);
   EXPECT_EQ(k.U.WordAt(1).FoundCapitalized, 0);
   EXPECT_EQ(k.U.WordAt(1).Form, "niego");
   EXPECT_EQ(k.U.WordAt(1).PartOfSpeech, kPosPronoun);
@@ -80,7 +81,7 @@ TEST_F(PolishLexicalPasses, MultiWordEntriesAreJoinedWhenTheMainDictionaryConfir
   TKitUtterance k(TKitUtterance::TTokens{}, "Mam na imię Jan"_cp1250);
   k.U.ChooseWordReadings();
   k.U.JoinMultiWordEntries();
-  EXPECT_EQ(k.Words(), "Mam na imię|Jan"_cp1250);
+  EXPECT_EQ(k.Words(), "mam na imię|Jan"_cp1250);
   EXPECT_EQ(k.U.WordAt(0).Lemma, "mieć na imię"_cp1250);
   EXPECT_EQ(k.U.WordAt(0).ClassCode, 101);
   EXPECT_EQ(k.U.WordAt(0).Meanings.Get(0).ClassCode, 101);

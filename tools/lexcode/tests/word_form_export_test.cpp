@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "foundation/line_notation.h"
+#include "foundation/tests/temp_folder.h"
 #include "foundation/text_literal.h"
 
 namespace zendra {
@@ -61,6 +63,28 @@ TEST(PolishReferences, TheGeneratorsExportEveryFormOfTheWord) {
       return GetLineHead(l) == form && GetLineTail(l, true, false) == "dom";
     }));
   }
+}
+
+// A word whose code gets some forms wrong keeps the ones it gets right.
+TEST(PolishReferences, AWordCodedWithDifferencesGivesOnlyItsListedForms) {
+  const testing::TempFolder folder;
+  const std::filesystem::path codes = folder / "pl.tsv";
+  {
+    std::ofstream out(codes);
+    out << "widzieć\tverb\t5\tno\tiv2:zobacz/widź iv4:zobaczmy/widźmy iv5:zobaczcie/widźcie\n"
+        << "kot\tnoun\t11\tno\n";
+  }
+  std::vector<std::string> forms;
+  for (const std::string& line : PolishCodedLines(codes.string()))
+    forms.push_back(GetLineHead(line));
+  auto has = [&](const std::string& f) {
+    return std::find(forms.begin(), forms.end(), f) != forms.end();
+  };
+  for (std::string_view form : {"widzę"_cp1250, "widzi"_cp1250, "widział"_cp1250})
+    EXPECT_TRUE(has(std::string(form))) << form;
+  for (const char* form : {"zobacz", "zobaczmy", "zobaczcie"}) EXPECT_FALSE(has(form)) << form;
+  // Without its differences a word that is not exact gives nothing.
+  EXPECT_FALSE(has("kot"));
 }
 
 }  // namespace
