@@ -13,8 +13,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "configuration/settings.h"
@@ -324,21 +327,30 @@ TEST_F(TranslationControlTest, WhileTheStopQuestionIsOpenTheJobWritesNothing) {
     SetSource(QStringLiteral("ab.\ncd."));
     QString whileAsked;
     QString afterWaiting;
+    std::atomic<bool> questionOpen{false};
     Settings().WindowHooks.Ask = [&](std::u16string_view Text, int, int) {
       Asked.emplace_back(Text);
       whileAsked = Target();
+      questionOpen = true;
       // Time enough for the worker to write its paragraph, were it let.
       QTest::qWait(300);
       afterWaiting = Target();
       return answer;
     };
     bool yes = false;
-    // Asked from the event loop, while the worker runs on: posted before
-    // the worker can ask for its next step.
-    AtFirstUtterance([&] {
-      QMetaObject::invokeMethod(
-          w, [&] { yes = w->ConfirmStopTranslation(); }, Qt::QueuedConnection);
-    });
+    // Asked from the event loop while the worker runs on. The worker goes
+    // past its first utterance only once the question is open, so its
+    // writes all fall into the question's time.
+    engine.OnAnalyse = [&, first = true](TCustomWypowiedzenie&) mutable {
+      if (!std::exchange(first, false)) return;
+      SynchronizeCall([&] {
+        QMetaObject::invokeMethod(
+            w, [&] { yes = w->ConfirmStopTranslation(); }, Qt::QueuedConnection);
+      });
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!questionOpen && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     Translate();
     EXPECT_EQ(yes, answer == 6);
     EXPECT_EQ(TimesAsked(112), 1);
