@@ -47,19 +47,29 @@ QString UiTextQ(int Id) {
   return QString::fromStdU16String(GetUiTextW(Settings().JezykInterfejsu, Id));
 }
 
+// The Qt windows with a hook as each wait of a translation begins.
+class THookedQtCommWindows final : public TQtCommWindows {
+ public:
+  std::function<void()> OnWait;
+  void Wait(TInterfaceCalls& Calls, const std::function<bool()>& Done) override {
+    if (OnWait) OnWait();
+    TQtCommWindows::Wait(Calls, Done);
+  }
+};
+
 class QtControlTest : public ControlTest {
  protected:
   void SetUp() override {
     testing::TestApplication();
     ControlTest::SetUp();
     Windows = nullptr;
-    auto windows = std::make_unique<TQtCommWindows>();
+    auto windows = std::make_unique<THookedQtCommWindows>();
     Qt = windows.get();
     Control = std::make_unique<TVelmorCommControl>(std::move(windows));
     Control->TopWindows = [] { return std::vector<TTopWindow>{}; };
   }
 
-  TQtCommWindows* Qt = nullptr;  // owned by Control
+  THookedQtCommWindows* Qt = nullptr;  // owned by Control
 };
 
 TEST(QtCommWindowsFactory, QuestionWindowOnlyOnTheApplicationsThread) {
@@ -110,7 +120,8 @@ TEST_F(QtControlTest, SessionShowsTheProgressWindowWhoseButtonStops) {
 
 // The worker blocks in its first line until an event of the caller's own
 // runs on the caller's thread: only a wait that runs the caller's events
-// gets there. That event presses the progress window's stop button.
+// gets there. That event presses the progress window's stop button; the
+// worker goes on once the stop has reached it (the wait begins again).
 TEST_F(QtControlTest, TheWaitRunsTheCallersEvents) {
   Control->StartEngine();
   const std::thread::id host = std::this_thread::get_id();
@@ -126,13 +137,17 @@ TEST_F(QtControlTest, TheWaitRunsTheCallersEvents) {
         [&] {
           ranOnHost = std::this_thread::get_id() == host;
           Qt->Question()->btnTak->click();
-          release.set_value();
         },
         Qt::QueuedConnection);
     inTime = released.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
   };
+  int waits = 0;
+  Qt->OnWait = [&] {
+    if (++waits == 2) release.set_value();
+  };
   std::u16string text = u"a\nb\nx\ny";
   Control->TranslateText(text, 0, true, true);
+  Qt->OnWait = nullptr;
   EXPECT_TRUE(inTime);
   EXPECT_TRUE(ranOnHost);
   EXPECT_GT(Control->QueuedCalls(), 0);
