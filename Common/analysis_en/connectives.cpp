@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/string_toolkit.h"
@@ -25,7 +26,6 @@ constexpr std::string_view kPeopleLanguageForms = "<English><Dutch><French><Swis
 static_assert(TagCount(kAskingVerbs) == 6 && TagCount(kPeopleLanguageForms) == 4);
 
 constexpr TPartOfSpeechSet kVerbMask = PartOfSpeechBit(kPosVerb);
-constexpr int kCaseInstrumental = 5;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/word_classes.h"
@@ -14,11 +15,6 @@
 
 namespace zendra {
 namespace {
-
-constexpr int kCaseGenitive = 2;
-constexpr int kCaseDative = 3;
-constexpr int kCaseAccusative = 4;
-constexpr int kCaseInstrumental = 5;
 
 constexpr TPartOfSpeechSet kNounOrAdjective =
     PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosAdjective);

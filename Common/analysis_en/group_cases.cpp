@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "analysis_en/group_editing.h"
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_group_en.h"
 #include "analysis_en/word_lists_en.h"
@@ -19,11 +20,6 @@
 
 namespace zendra {
 namespace {
-
-constexpr int kCaseNominative = 1;
-constexpr int kCaseGenitive = 2;
-constexpr int kCaseAccusative = 4;
-constexpr int kCaseInstrumental = 5;
 
 // Words after which a group is a comparison (*taller than he*).
 constexpr std::string_view kComparisonWords = "<as><as good as><like><like2><than>";

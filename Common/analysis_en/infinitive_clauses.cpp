@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/string_toolkit.h"
@@ -27,7 +28,6 @@ constexpr int TagCount(std::string_view List) {
 constexpr int kFormCodeZeby = 13;
 constexpr int kTargetVerbFormZeby = 11;
 constexpr int kTargetVerbFormPast = 2;
-constexpr int kCaseDative = 3;
 constexpr int kClassBaseForm = 31;
 constexpr int kClassPastParticiple = 53;
 constexpr int kClassPastTense = 52;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/letter_case.h"
@@ -19,7 +20,6 @@
 namespace zendra {
 namespace {
 
-constexpr int kCaseGenitive = 2;
 constexpr int kPlural = 2;
 constexpr int kSingular = 1;
 constexpr int kClassPreposition = 90;

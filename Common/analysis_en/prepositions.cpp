@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "dictionaries/dictionary_set.h"
@@ -21,8 +22,6 @@
 namespace zendra {
 namespace {
 
-constexpr int kCaseDative = 3;
-constexpr int kCaseInstrumental = 5;
 constexpr int kTargetVerbFormPresent = 1;
 
 // A verb lemma and the nouns that, after "with", are its instrument: said

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/string_toolkit.h"
@@ -15,11 +16,6 @@
 namespace zendra {
 namespace {
 
-constexpr int kCaseNominative = 1;
-constexpr int kCaseGenitive = 2;
-constexpr int kCaseDative = 3;
-constexpr int kCaseAccusative = 4;
-constexpr int kCaseLocative = 6;
 constexpr int kTenseReportedClause = 11;
 constexpr int kTenseVerbalNoun = 98;
 constexpr int kTargetAfterPrzestac = 27;
