@@ -391,6 +391,11 @@ void ResolveTwoPluralWords(TWypowiedzenieEn& U, int I) {
   }
   U.WordAt(I).SetClass(32);
   U.WordAt(I + 1).SetClass(15);
+  // The noun needs a group of its own, or no later pass takes it as the object.
+  if (!U.InGroup(I + 1)) {
+    U.Words().AddGroup(I + 1, 0);
+    U.SetGroupHead(I + 1, false);
+  }
   U.WordAt(I).AddRuleTag("[17+17_SPRAWDZIĆ!!!]"_cp1250);
 }
 

@@ -193,7 +193,7 @@ TEST_F(PostGroupingFixture, CombinedWordsBesideNominalGroups) {
           {"the man walks dogs",
            {116, 1, 17, 17},
            {{0, 1, 0}},
-           "{the/116 man/1}:0 walks/32 dogs/15",
+           "{the/116 man/1}:0 walks/32 {dogs/15}:0",
            [](TKitUtterance& K) { K.U.WordAt(0).GetGroup().Number = 1; },
            [](TKitUtterance& K) {
              EXPECT_EQ(RuleTags(K.U.WordAt(2)), "[RC_NIEPASUJE] [17+17_SPRAWDZIĆ!!!]"_cp1250);
