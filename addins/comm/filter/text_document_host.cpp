@@ -10,6 +10,7 @@
 #include "addins/hosts/com_object.h"
 #include "addins/hosts/text_sentences.h"
 #include "addins/hosts/word_host.h"
+#include "foundation/code_pages.h"
 #include "foundation/letter_case.h"
 #include "foundation/rich/editor_files.h"
 #include "foundation/rich/rich_edit.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kFormatRtf = 2;
 constexpr int kFormatText = 3;
+constexpr int kFormatUnicodeText = 4;
+constexpr int kFormatUtf8Text = 7;
 
 std::u16string ToU16(const QString& s) {
   return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
@@ -191,32 +194,62 @@ TComPtr<com::IDispatch> TTextDocumentFile::Host() const {
   return hosts::MakeObject<com::IDispatch, TTextDocument>(State_);
 }
 
-bool TTextDocumentFile::Load(const QString& Path, std::string& Error) {
+bool TTextDocumentFile::Load(const QString& Path, TLangIndex Lang, std::string& Error) {
   const QString extension = Extension(Path);
   bool ok = false;
   if (extension == "txt") {
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatText, {}, false, SystemLanguage);
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatUtf8Text, {}, false, Lang);
   } else if (extension == "rtf") {
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, SystemLanguage);
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, Lang);
+    // Bytes that are no rich text at all are no document of this name.
+    if (ok && TextFileShapeOf(Document()).Format != 0) {
+      Error = Path.toStdString() + " is no RTF file";
+      return false;
+    }
   } else {
     const std::string converter = ConverterFor(kConverterImport, Path);
     if (converter.empty()) {
       Error = "no text converter reads ." + extension.toStdString() + " files";
       return false;
     }
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, converter, false, SystemLanguage);
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, converter, false, Lang);
   }
-  if (!ok) Error = "cannot read " + Path.toStdString();
+  if (!ok) Error = "cannot read " + Path.toStdString() + " as text";
   return ok;
 }
+
+bool TTextDocumentFile::LoadText(std::string_view Bytes, TLangIndex Lang, std::string& Error) {
+  if (!LoadEditorFromTextBytes(State_->Editor, Bytes, Lang)) {
+    Error = "the standard input is no text";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The text file format a translation is written in: the one read, except
+// that 8-bit text which would lose characters becomes UTF-8.
+int TextFormatFor(QTextEdit& Editor) {
+  const int read = TextFileShapeOf(*Editor.document()).Format;
+  if (read == kFormatText) {
+    const std::u16string wide = ToU16(PaneText(*Editor.document()));
+    const std::string bytes = WideToAnsiLang(wide, kLangEnglish);
+    for (std::size_t i = 0; i < wide.size() && i < bytes.size(); ++i) {
+      if (bytes[i] == '?' && wide[i] != u'?') return kFormatUtf8Text;
+    }
+    return kFormatText;
+  }
+  return read == kFormatUnicodeText ? kFormatUnicodeText : kFormatUtf8Text;
+}
+
+}  // namespace
 
 bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
   const QString extension = Extension(Path);
   bool ok = false;
   if (extension == "txt") {
-    TSaveReport report;
-    ok = SaveEditorToFile(&State_->Editor, Path, true, &report);
-    if (ok && report.ReplacedChars > 0) ok = SaveUnicodeTextFile(&State_->Editor, Path);
+    ok = SaveEditorFile(&State_->Editor, Path, TextFormatFor(State_->Editor), {});
   } else if (extension == "rtf") {
     ok = SaveEditorFile(&State_->Editor, Path, kFormatRtf, {});
   } else {
@@ -229,6 +262,10 @@ bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
   }
   if (!ok) Error = "cannot write " + Path.toStdString();
   return ok;
+}
+
+std::string TTextDocumentFile::TextBytes() {
+  return EditorTextFileBytes(Document(), TextFormatFor(State_->Editor));
 }
 
 }  // namespace zendra::filter

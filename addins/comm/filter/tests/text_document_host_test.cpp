@@ -53,7 +53,7 @@ TEST_F(TextDocumentHostTest, SentencesAreReplacedAndParagraphsStay) {
   std::ofstream(path, std::ios::binary) << "ab cd.\r\n\r\nef. Ab.\r\ncd\r\n";
   TTextDocumentFile file;
   std::string error;
-  ASSERT_TRUE(file.Load(QString::fromStdString(path), error)) << error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(path), kLangEnglish, error)) << error;
   Translate(file);
   EXPECT_EQ(PaneText(file.Document()).toStdString(), "AB CD.\r\rEF. Ab.\rCD");
   EXPECT_EQ(file.Document().blockCount(), 4);
@@ -85,16 +85,16 @@ TEST_F(TextDocumentHostTest, RichTextIsReadAndWrittenAgain) {
       << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ab.\\par\n{\\b cd.}\\par\n}";
   TTextDocumentFile file;
   std::string error;
-  ASSERT_TRUE(file.Load(QString::fromStdString(in), error)) << error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(in), kLangEnglish, error)) << error;
   Translate(file);
   const QString out = QString::fromStdString((Folder / "out.rtf").string());
   ASSERT_TRUE(file.Save(out, error)) << error;
   TTextDocumentFile back;
-  ASSERT_TRUE(back.Load(out, error)) << error;
+  ASSERT_TRUE(back.Load(out, kLangEnglish, error)) << error;
   EXPECT_EQ(PaneText(back.Document()).toStdString(), "AB.\rCD.");
   EXPECT_EQ(back.Document().lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 
-  EXPECT_FALSE(file.Load(QString::fromStdString((Folder / "x.odt").string()), error));
+  EXPECT_FALSE(file.Load(QString::fromStdString((Folder / "x.odt").string()), kLangEnglish, error));
   EXPECT_FALSE(file.Save(QString::fromStdString((Folder / "x.xyz").string()), error));
   EXPECT_FALSE(error.empty());
 }
