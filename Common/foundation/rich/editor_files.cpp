@@ -90,10 +90,13 @@ int SystemCodePage() {
 
 constexpr char kShapeProperty[] = "textFileShape";
 
-// Text read from a file into the pane, replacing its content.
+// Text read from a file into the pane, replacing its content. A line break
+// in the text ends a line, as a save writes it.
 void SetPaneLines(QTextEdit& editor, QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
+  text.replace(u'\v', u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
   if (text.endsWith(u'\n')) text.chop(1);
   editor.document()->setPlainText(text);
   editor.moveCursor(QTextCursor::Start);
@@ -168,6 +171,7 @@ std::optional<TDecodedText> DecodeTextBytes(std::string_view bytes, TLangIndex l
     decoded.Text = FromUtf8(bytes);
   } else {
     shape.Format = kFormatText;
+    shape.CodePage = lang;
     if (eightBit == TEightBit::ByteByByte) {
       decoded.Text.reserve(static_cast<qsizetype>(bytes.size()));
       for (const char b : bytes) decoded.Text += QChar(AnsiCharToWideLang(b, lang, false));
@@ -201,17 +205,18 @@ bool LoadTextFile(QTextEdit& editor, const QString& fileName, TLangIndex lang,
 TTextFileShape TextFileShapeOf(const QTextDocument& doc) {
   const QVariantList stored = doc.property(kShapeProperty).toList();
   TTextFileShape shape;
-  if (stored.size() != 4) return shape;
+  if (stored.size() != 5) return shape;
   shape.Format = stored[0].toInt();
   shape.ByteOrderMark = stored[1].toBool();
   shape.LineEnd = stored[2].toString();
   shape.FinalLineEnd = stored[3].toBool();
+  shape.CodePage = static_cast<TLangIndex>(stored[4].toInt());
   return shape;
 }
 
 void SetTextFileShape(QTextDocument& doc, const TTextFileShape& shape) {
   doc.setProperty(kShapeProperty, QVariantList{shape.Format, shape.ByteOrderMark, shape.LineEnd,
-                                               shape.FinalLineEnd});
+                                               shape.FinalLineEnd, static_cast<int>(shape.CodePage)});
 }
 
 void LoadEditorFromBytes(QTextEdit& editor, std::string_view bytes) {
@@ -252,6 +257,13 @@ std::string EightBitLines(const QTextDocument& doc, TLangIndex lang, TSaveReport
   }
   if (report != nullptr) report->ReplacedChars += replaced;
   return bytes;
+}
+
+// The code page an 8-bit file of the document was read in; English's for
+// any other document.
+TLangIndex EightBitLanguage(const QTextDocument& doc) {
+  const TTextFileShape shape = TextFileShapeOf(doc);
+  return shape.Format == kFormatText ? shape.CodePage : kLangEnglish;
 }
 
 std::string Utf16Bytes(const QString& text) {
@@ -408,7 +420,7 @@ bool SaveUtf8TextFile(QTextEdit* editor, const QString& fileName) {
 
 std::string EditorTextFileBytes(const QTextDocument& doc, int format) {
   if (format == kFormatUnicodeText) return Utf16Bytes(LinesText(doc, kFormatUnicodeText));
-  if (format != kFormatUtf8Text) return EightBitLines(doc, kLangEnglish, nullptr);
+  if (format != kFormatUtf8Text) return EightBitLines(doc, EightBitLanguage(doc), nullptr);
   const TTextFileShape shape = TextFileShapeOf(doc);
   std::string bytes =
       shape.Format == kFormatUtf8Text && shape.ByteOrderMark ? "\xEF\xBB\xBF" : "";
@@ -438,6 +450,7 @@ bool LoadAnsiTextFile(QTextEdit* editor, const QString& fileName, TLangIndex lan
     if (body.find('\0') != std::string_view::npos) return false;
     decoded.emplace();
     decoded->Shape.Format = kFormatText;
+    decoded->Shape.CodePage = lang;
     for (const char b : body) decoded->Text += QChar(AnsiCharToWideLang(b, lang, false));
     ReadLineEnds(decoded->Text, decoded->Shape);
   } else {
@@ -451,7 +464,8 @@ bool LoadAnsiTextFile(QTextEdit* editor, const QString& fileName, TLangIndex lan
 
 bool SaveAnsiTextFile(QTextEdit* editor, const QString& fileName, TSaveReport* report) {
   if (editor == nullptr) return false;
-  return WriteWholeFile(fileName, EightBitLines(*editor->document(), kLangEnglish, report));
+  const QTextDocument& doc = *editor->document();
+  return WriteWholeFile(fileName, EightBitLines(doc, EightBitLanguage(doc), report));
 }
 
 std::string GetConverterName(int index, int kind) {

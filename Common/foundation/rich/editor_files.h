@@ -41,6 +41,7 @@ struct TTextFileShape {
   bool ByteOrderMark = false;  // the UTF-8 file began with EF BB BF
   QString LineEnd;             // "\n", "\r\n" or "\r"; empty: the save format's own
   bool FinalLineEnd = true;    // the last line ended
+  TLangIndex CodePage = kLangEnglish;  // the language whose code page 8-bit text was read in
 };
 TTextFileShape TextFileShapeOf(const QTextDocument& doc);
 void SetTextFileShape(QTextDocument& doc, const TTextFileShape& shape);
@@ -73,8 +74,7 @@ void LoadEditorFromBytes(QTextEdit& editor, std::string_view bytes);
 // Bytes of a text file (standard input) read as format 7 reads a file; false,
 // the pane unchanged, when they are no text.
 bool LoadEditorFromTextBytes(QTextEdit& editor, std::string_view bytes, TLangIndex lang);
-// The bytes a text save in format 3, 4 or 7 writes (3: 8-bit in English's
-// code page).
+// The bytes a text save in format 3, 4 or 7 writes (3 as SaveAnsiTextFile).
 std::string EditorTextFileBytes(const QTextDocument& doc, int format);
 // The pane as RTF in the code page of SystemLanguage.
 std::string EditorRtfBytes(const QTextDocument& doc);
@@ -104,9 +104,10 @@ bool SaveUnicodeTextFile(QTextEdit* editor, const QString& fileName);
 // any other file is 8-bit text, each byte converted by AnsiCharToWideLang in
 // lang.
 bool LoadAnsiTextFile(QTextEdit* editor, const QString& fileName, TLangIndex lang);
-// The text converted to 8-bit by WideToAnsiLang with English (1) whatever its
-// language; characters without a byte are written as '?' and counted in
-// report's ReplacedChars (the save still happens).
+// The text converted to 8-bit by WideToAnsiLang in the language whose code
+// page the document's 8-bit file was read in, else English (1) whatever the
+// text's language; characters without a byte are written as '?' and counted
+// in report's ReplacedChars (the save still happens).
 bool SaveAnsiTextFile(QTextEdit* editor, const QString& fileName, TSaveReport* report = nullptr);
 // The text in UTF-8, with a byte-order mark only when the document was read
 // from a UTF-8 file that had one.

@@ -1,5 +1,6 @@
 #include "addins/comm/filter/text_document_host.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +15,7 @@
 #include "foundation/letter_case.h"
 #include "foundation/rich/editor_files.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/rich/rtf_reader.h"
 #include "foundation/text_converters.h"
 
 namespace zendra::filter {
@@ -56,6 +58,16 @@ std::string ConverterFor(int Kind, const QString& Path) {
     if (isHtml && LowerCase1250(names[i]).find("html") != std::string::npos) return names[i];
   }
   return {};
+}
+
+bool IsDamagedRtf(const QString& Path) {
+  QFile file(Path);
+  if (!file.open(QIODevice::ReadOnly)) return false;  // the load says so
+  const QByteArray bytes = file.readAll();
+  const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (!LooksLikeRtf(data)) return false;
+  QTextDocument scratch;
+  return ReadRtf(data, scratch).Damaged;
 }
 
 }  // namespace
@@ -200,12 +212,12 @@ bool TTextDocumentFile::Load(const QString& Path, TLangIndex Lang, std::string& 
   if (extension == "txt") {
     ok = LoadEditorFile(&State_->Editor, Path, kFormatUtf8Text, {}, false, Lang);
   } else if (extension == "rtf") {
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, Lang);
-    // Bytes that are no rich text at all are no document of this name.
-    if (ok && TextFileShapeOf(Document()).Format != 0) {
-      Error = Path.toStdString() + " is no RTF file";
+    // A truncated or broken rich text would be translated in part only.
+    if (IsDamagedRtf(Path)) {
+      Error = Path.toStdString() + " is damaged RTF (truncated or malformed)";
       return false;
     }
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, Lang);
   } else {
     const std::string converter = ConverterFor(kConverterImport, Path);
     if (converter.empty()) {
@@ -229,12 +241,14 @@ bool TTextDocumentFile::LoadText(std::string_view Bytes, TLangIndex Lang, std::s
 namespace {
 
 // The text file format a translation is written in: the one read, except
-// that 8-bit text which would lose characters becomes UTF-8.
+// that 8-bit text which would lose characters in the code page it was read in
+// becomes UTF-8.
 int TextFormatFor(QTextEdit& Editor) {
-  const int read = TextFileShapeOf(*Editor.document()).Format;
+  const TTextFileShape shape = TextFileShapeOf(*Editor.document());
+  const int read = shape.Format;
   if (read == kFormatText) {
     const std::u16string wide = ToU16(PaneText(*Editor.document()));
-    const std::string bytes = WideToAnsiLang(wide, kLangEnglish);
+    const std::string bytes = WideToAnsiLang(wide, shape.CodePage);
     for (std::size_t i = 0; i < wide.size() && i < bytes.size(); ++i) {
       if (bytes[i] == '?' && wide[i] != u'?') return kFormatUtf8Text;
     }

@@ -161,9 +161,6 @@ TEST_F(EditorFilesTest, TextFilesAreSavedBackAsTheyWereRead) {
     ASSERT_TRUE(LoadEditorFile(&pane_, File(in), 7, "", false, kLangPolish));
     EXPECT_EQ(Pane(), W(c.text));
     EXPECT_EQ(TextFileShapeOf(*pane_.document()).Format, c.readAs);
-    // The 8-bit save writes English's code page, so only Unicode text is
-    // compared byte for byte there.
-    if (c.readAs == 3) continue;
     ASSERT_TRUE(SaveEditorFile(&pane_, File(out), c.readAs, ""));
     EXPECT_EQ(Bytes(out), c.bytes);
   }

@@ -222,6 +222,13 @@ TEST_F(BuiltLibraryTest, FilterTranslatesAPageAndItsLocalFrames) {
 // LF line ends.
 const std::string kPolishText = WideToUtf8(u"Pies biegnie.\nDom jest duży.\n");
 
+std::size_t Occurrences(const std::string& Text, const std::string& Part) {
+  std::size_t count = 0;
+  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++count;
+  return count;
+}
+
 bool IsUtf8(std::string_view Text) {
   std::size_t i = 0;
   while (i < Text.size()) {
@@ -258,11 +265,7 @@ TEST_F(BuiltLibraryTest, FilterTranslatesStandardInputInBothDirections) {
     ExpectTranslated(run.Out, c.Direction);
     EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
     // Two paragraphs with the input's line ends.
-    std::size_t ends = 0;
-    for (std::size_t at = run.Out.find(c.LineEnd); at != std::string::npos;
-         at = run.Out.find(c.LineEnd, at + 1))
-      ++ends;
-    EXPECT_EQ(ends, 2u) << run.Out;
+    EXPECT_EQ(Occurrences(run.Out, c.LineEnd), 2u) << run.Out;
     if (c.Direction == 2) {
       EXPECT_EQ(run.Out.find('\r'), std::string::npos) << run.Out;
     }
@@ -296,6 +299,8 @@ TEST_F(BuiltLibraryTest, FilterTranslatesDocumentsAndPagesInBothDirections) {
   };
   const Case cases[] = {
       {"en.txt", 1, kEnglishText, "--document"},   {"pl.txt", 2, kPolishText, "--document"},
+      // Not UTF-8: read in the source language's code page.
+      {"pl-1250.txt", 2, "Pies biegnie.\r\nDom jest du\xBFy.\r\n", "--document"},
       {"en.rtf", 1, englishRtf, "--document"},     {"pl.rtf", 2, polishRtf, "--document"},
       {"en.html", 1, englishPage, "--document"},   {"pl.html", 2, polishPage, "--document"},
       {"en-page.html", 1, englishPage, "--page"},  {"pl-page.html", 2, polishPage, "--page"},
@@ -313,10 +318,13 @@ TEST_F(BuiltLibraryTest, FilterTranslatesDocumentsAndPagesInBothDirections) {
     const std::string translated = ReadFile(page ? out / c.Name : out);
     ExpectTranslated(translated, c.Direction);
     const std::string name = c.Name;
-    if (name.ends_with(".txt") && c.Direction == 2) {
+    if (name == "pl.txt") {
       // UTF-8 in, UTF-8 out, with the input's line ends.
       EXPECT_TRUE(IsUtf8(translated)) << translated;
       EXPECT_EQ(translated.find('\r'), std::string::npos) << translated;
+    }
+    if (name == "pl-1250.txt") {
+      EXPECT_EQ(Occurrences(translated, ".\r\n"), 2u) << translated;
     }
     if (name.ends_with(".rtf")) {
       // The first paragraph bold, the second italic (and the English one red),
@@ -342,6 +350,7 @@ TEST_F(BuiltLibraryTest, FilterTranslatesDocumentsAndPagesInBothDirections) {
 TEST_F(BuiltLibraryTest, FilterNamesAFileItCannotReadOrWrite) {
   WriteFile(Home / "in.txt", kEnglishText);
   WriteFile(Home / "binary.txt", std::string("\x7F" "ELF\x02\x01\0\0", 8));
+  WriteFile(Home / "cut.rtf", std::string(kEnglishRtf).substr(0, 60));
   struct Case {
     std::string In;
     std::string Out;
@@ -350,6 +359,7 @@ TEST_F(BuiltLibraryTest, FilterNamesAFileItCannotReadOrWrite) {
   const Case cases[] = {
       {(Home / "missing.txt").string(), (Home / "a.txt").string(), "missing.txt"},
       {(Home / "binary.txt").string(), (Home / "b.txt").string(), "binary.txt"},
+      {(Home / "cut.rtf").string(), (Home / "d.rtf").string(), "cut.rtf"},
       {(Home / "in.txt").string(), (Home / "no" / "such" / "c.txt").string(), "c.txt"},
   };
   for (const Case& c : cases) {
