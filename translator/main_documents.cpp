@@ -256,7 +256,8 @@ bool TfrmMain::OpenIntoEditor(QTextEdit* Editor, const QString& FileName, bool I
     } else {
       // A text file is saved again as it was read: UTF-8, UTF-16 or 8-bit.
       const int read = TextFileShapeOf(*Editor->document()).Format;
-      doc.Format = read != 0 && type != 2 ? read : type;
+      const bool textType = type == 3 || type == 4 || type == 6 || type == 7;
+      doc.Format = textType && read != 0 ? read : type;
       doc.FileName = Utf8(file.fileName());
       doc.HasFile = true;
     }

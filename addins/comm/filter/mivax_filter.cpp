@@ -78,7 +78,6 @@ TLangIndex SourceLanguageOf(std::int32_t Direction) {
 }
 
 int TranslateStandardInput(IDispatch& Comm, std::int32_t Direction) {
-  std::cin >> std::noskipws;
   const std::string input((std::istreambuf_iterator<char>(std::cin)),
                           std::istreambuf_iterator<char>());
   if (std::cin.bad()) return Fail("cannot read the standard input");
