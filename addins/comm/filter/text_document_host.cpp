@@ -247,12 +247,12 @@ int TextFormatFor(QTextEdit& Editor) {
   const TTextFileShape shape = TextFileShapeOf(*Editor.document());
   const int read = shape.Format;
   if (read == kFormatText) {
+    // The engine's 8-bit conversion gives a byte of any of its code pages,
+    // so only a text that reads back the same keeps the code page.
     const std::u16string wide = ToU16(PaneText(*Editor.document()));
-    const std::string bytes = WideToAnsiLang(wide, shape.CodePage);
-    for (std::size_t i = 0; i < wide.size() && i < bytes.size(); ++i) {
-      if (bytes[i] == '?' && wide[i] != u'?') return kFormatUtf8Text;
-    }
-    return kFormatText;
+    const std::u16string back =
+        AnsiToWideLang(WideToAnsiLang(wide, shape.CodePage), shape.CodePage);
+    return back == wide ? kFormatText : kFormatUtf8Text;
   }
   return read == kFormatUnicodeText ? kFormatUnicodeText : kFormatUtf8Text;
 }

@@ -15,6 +15,7 @@
 #include "addins/threads/trans_thread_office.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/tests/temp_folder.h"
+#include "foundation/utf8.h"
 #include "stub_engine.h"
 #include "test_analyser.h"
 
@@ -96,6 +97,31 @@ TEST_F(TextDocumentHostTest, RichTextIsReadAndWrittenAgain) {
 
   EXPECT_FALSE(file.Load(QString::fromStdString((Folder / "x.odt").string()), kLangEnglish, error));
   EXPECT_FALSE(file.Save(QString::fromStdString((Folder / "x.xyz").string()), error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TextDocumentHostTest, TextIsWrittenAsItWasReadUnlessThatLosesCharacters) {
+  engine.Words["ef"] = "\xBF" "ef";  // Polish ż: no byte in the English code page
+  struct Case {
+    std::string In;
+    std::string Out;
+  };
+  const Case cases[] = {
+      {"ab cd.\n", "AB CD.\n"},                      // UTF-8 (ASCII) with its LF
+      {"ab caf\xE9.\r\ncd", "AB caf\xE9.\r\nCD"},   // 8-bit, no last line end
+      {"ab caf\xE9.\r\nef", WideToUtf8(u"AB café.\r\nżef")},  // 8-bit would lose the ż
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.In);
+    TTextDocumentFile file;
+    std::string error;
+    ASSERT_TRUE(file.LoadText(c.In, kLangEnglish, error)) << error;
+    Translate(file);
+    EXPECT_EQ(file.TextBytes(), c.Out);
+  }
+  TTextDocumentFile file;
+  std::string error;
+  EXPECT_FALSE(file.LoadText(std::string("ab\0cd", 5), kLangEnglish, error));
   EXPECT_FALSE(error.empty());
 }
 
