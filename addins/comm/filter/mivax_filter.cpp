@@ -4,11 +4,11 @@
 // registry, then
 //   --status                 runs TestCom (the engine starts and reports its
 //                            state);
-//   --document IN OUT        translates the document IN (text, RTF, an HTML
-//                            page, or another format through a registered
-//                            text converter) as a word processor's document
-//                            (TranslateWordAll; a page as TranslateIE does)
-//                            and writes it to OUT;
+//   --document IN OUT        translates the document IN (text, RTF, or another
+//                            format through a registered text converter) as
+//                            a word processor's document (TranslateWordAll)
+//                            and writes it to OUT; an HTML page into an HTML
+//                            file is translated as TranslateIE does;
 //   --page IN OUTDIR         translates the page file IN and the local pages
 //                            of its frames (TranslateIE) and writes them to
 //                            OUTDIR, at their places relative to IN's folder;
@@ -25,8 +25,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,8 +120,9 @@ int TranslateDocumentFile(IDispatch& Comm, const std::string& In, const std::str
                           std::int32_t Direction) {
   if (SameFile(In, Out)) return Fail(Out + " is the input: nothing written");
   std::string error;
-  if (IsPageFile(In)) {
-    // A page document is the page alone, translated as a browser shows it.
+  if (IsPageFile(In) && IsPageFile(Out)) {
+    // A page into a page is the page alone, translated as a browser shows
+    // it; into another format it goes through the converters.
     filter::TPageFiles pages;
     if (const int failed = TranslatePage(Comm, pages, In, Direction)) return failed;
     return pages.SaveTopPage(Out, error) ? 0 : Fail(error);
