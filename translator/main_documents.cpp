@@ -171,6 +171,7 @@ void TfrmMain::NewDocument(int Side) {
     // The record is reset below; emptying the pane is no edit of the user's.
     const bool suppressed = std::exchange(SuppressEditorEvents, true);
     pane->clear();
+    SetTextFileShape(*pane->document(), {});
     SuppressEditorEvents = suppressed;
   }
   SetEditPlainText(pane, false);
@@ -235,6 +236,7 @@ bool TfrmMain::OpenIntoEditor(QTextEdit* Editor, const QString& FileName, bool I
     Editor->clear();
     Editor->document()->setDefaultFont(scratch.document()->defaultFont());
     QTextCursor(Editor->document()).insertFragment(QTextDocumentFragment(scratch.document()));
+    SetTextFileShape(*Editor->document(), TextFileShapeOf(*scratch.document()));
     SetEditPlainText(Editor, false);
     Editor->moveCursor(QTextCursor::Start);
     SuppressEditorEvents = suppressed;
@@ -252,7 +254,10 @@ bool TfrmMain::OpenIntoEditor(QTextEdit* Editor, const QString& FileName, bool I
       doc.FileName = Utf8(file.completeBaseName() + QStringLiteral(".rtf"));
       doc.HasFile = false;
     } else {
-      doc.Format = type;
+      // A text file is saved again as it was read: UTF-8, UTF-16 or 8-bit.
+      const int read = TextFileShapeOf(*Editor->document()).Format;
+      const bool textType = type == 3 || type == 4 || type == 6 || type == 7;
+      doc.Format = textType && read != 0 ? read : type;
       doc.FileName = Utf8(file.fileName());
       doc.HasFile = true;
     }

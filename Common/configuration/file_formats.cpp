@@ -8,10 +8,10 @@ namespace zendra {
 namespace {
 
 // Per kind 0..6; 0 is no text.
-constexpr std::array<int, 7> kOpenFormatTexts = {0, 558, 559, 560, 561, 0, 562};
-constexpr std::array<int, 7> kSaveFormatTexts = {0, 0, 564, 565, 566, 567, 568};
+constexpr std::array<int, 8> kOpenFormatTexts = {0, 558, 559, 560, 561, 0, 562, 563};
+constexpr std::array<int, 8> kSaveFormatTexts = {0, 0, 564, 565, 566, 567, 568, 569};
 
-int TextOfKind(const std::array<int, 7>& texts, int kind) {
+int TextOfKind(const std::array<int, 8>& texts, int kind) {
   return kind >= 0 && kind < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(kind)]
                                                             : 0;
 }

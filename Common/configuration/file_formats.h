@@ -3,7 +3,7 @@
 //
 // Kinds are those of FileFormatTable (foundation/file_types.h): 1 rich text or
 // text, 2 rich text, 3 8-bit text, 4 Unicode text, 5 Word document, 6 any
-// file.
+// file, 7 UTF-8 text (listed before 3 and 4).
 #pragma once
 
 #include <array>
@@ -39,8 +39,10 @@ class TFormatyPlikow : public TOwnedList<TFormatPliku, false> {
 };
 
 // Which kinds the open and the save dialogs of this product offer.
-inline constexpr std::array<bool, 7> OpenFormatKinds = {false, true, true, true, true, false, true};
-inline constexpr std::array<bool, 7> SaveFormatKinds = {false, false, true, true, true, true, true};
+inline constexpr std::array<bool, 8> OpenFormatKinds = {false, true, true, true,
+                                                        true,  false, true, true};
+inline constexpr std::array<bool, 8> SaveFormatKinds = {false, false, true, true,
+                                                        true,  true,  true, true};
 
 // The interface text that describes a kind in the open or the save dialog; 0
 // when the kind has none there.

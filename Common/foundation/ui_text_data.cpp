@@ -415,11 +415,15 @@ constexpr TUiTextCell kCells[] = {
     {560, 0, "Pliki tekstowe"sv},
     {561, 0, "Pliki tekstowe Unicode"sv},
     {562, 0, "Wszystkie pliki"sv},
+    {563, 0, "Pliki tekstowe UTF-8"sv},
+    {563, 1, "UTF-8 text files"sv},
     {564, 0, "Tekst sformatowany RTF"sv},
     {565, 0, "Plik tekstowy"sv},
     {566, 0, "Plik tekstowy Unicode"sv},
     {567, 0, "Dokument Word"sv},
     {568, 0, "Dowolny plik"sv},
+    {569, 0, "Plik tekstowy UTF-8"sv},
+    {569, 1, "UTF-8 text file"sv},
     {571, 0, "T\263umacz zawsze jako"sv},  // Tłumacz zawsze jako
     {571, 1, "Always translate as"sv},
     {572, 0, "T\263umacz w wybranym profilu jako"sv},  // Tłumacz w wybranym profilu jako
@@ -1082,7 +1086,7 @@ constexpr TUiTextCell kCells[] = {
     {2049, 0, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
 };
-static_assert(std::size(kCells) == 1063);
+static_assert(std::size(kCells) == 1067);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

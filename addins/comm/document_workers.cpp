@@ -1,6 +1,7 @@
 #include "addins/comm/document_workers.h"
 
 #include <memory>
+#include <string>
 
 #include "addins/threads/trans_thread_office.h"
 #include "addins/threads/translator_ie.h"
@@ -16,6 +17,12 @@ TDocumentWorker DocumentWorker() {
     worker->Host = Host;
     worker->SelectionOnly = SelectionOnly;
     Control.RunWorker(*worker, true);
+    // The host's caller learns of a failed translation; a stop is none, and
+    // a host of another kind is left as it is.
+    const int error = worker->ErrorCode.load();
+    if (error != kTransErrorNone && error != kTransErrorNoHostInterface && !Control.Stop)
+      throw com::EOleSysError(com::E_FAIL, "the document could not be translated (error " +
+                                               std::to_string(error) + ")");
   };
 }
 

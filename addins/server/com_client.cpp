@@ -90,11 +90,16 @@ HRESULT CreateComObject(std::string_view ProgID, TComObject& Object) {
   if (!clsid) return REGDB_E_CLASSNOTREG;
   const std::string path = InprocServerOf(*clsid);
   if (path.empty()) return REGDB_E_CLASSNOTREG;
+  return CreateComObjectFrom(path, *clsid, Object);
+}
+
+HRESULT CreateComObjectFrom(const std::string& Path, const TCLSID& Clsid, TComObject& Object) {
+  Object = TComObject();
   HRESULT result = S_OK;
-  std::shared_ptr<TServerModule> module = TServerModule::Load(path, result);
+  std::shared_ptr<TServerModule> module = TServerModule::Load(Path, result);
   if (!module) return result;
   void* factory = nullptr;
-  result = module->GetClassObject(*clsid, IID_IClassFactory, &factory);
+  result = module->GetClassObject(Clsid, IID_IClassFactory, &factory);
   if (!Succeeded(result)) return result;
   auto classFactory = TComPtr<IClassFactory>::Attach(static_cast<IClassFactory*>(factory));
   void* object = nullptr;

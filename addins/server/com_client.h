@@ -62,6 +62,11 @@ std::string InprocServerOf(const TCLSID& Clsid);
 // The class of a ProgID; none when it is not registered.
 std::optional<TCLSID> CLSIDFromProgID(std::string_view ProgID);
 
+// Makes an object of the class from the server library at Path (absolute)
+// and asks it for IDispatch, with no registration; CO_E_DLLNOTFOUND when the
+// library cannot be loaded, or the factory's error.
+HRESULT CreateComObjectFrom(const std::string& Path, const TCLSID& Clsid, TComObject& Object);
+
 // Makes an object of the ProgID's class and asks it for IDispatch.
 // REGDB_E_CLASSNOTREG for an unknown ProgID or class, CO_E_DLLNOTFOUND for a
 // library that cannot be loaded, or the factory's error.

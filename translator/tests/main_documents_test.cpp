@@ -8,6 +8,7 @@
 
 #include "foundation/registry.h"
 #include "foundation/text_converters.h"
+#include "foundation/utf8.h"
 #include "main_window_fixture.h"
 
 namespace zendra {
@@ -90,9 +91,42 @@ TEST_F(MainDocumentsTest, APlainOpenNamesTheDocumentAfterTheFile) {
   EXPECT_EQ(Text(w->redTop), QStringLiteral("first line\rsecond line"));
   EXPECT_EQ(Doc(0).FileName, "notes.txt");
   EXPECT_TRUE(Doc(0).HasFile);
-  EXPECT_EQ(Doc(0).Format, 3);
+  EXPECT_EQ(Doc(0).Format, 7);  // ASCII is UTF-8 text
   EXPECT_FALSE(Doc(0).Modified);
   EXPECT_EQ(QDir::currentPath(), QString::fromStdString(Home.path().string()));
+}
+
+TEST_F(MainDocumentsTest, ATextFileIsSavedBackByteForByte) {
+  struct Case {
+    std::string Bytes;
+    int Format;
+  };
+  const Case cases[] = {
+      {WideToUtf8(u"Zażółć gęślą jaźń.\nKawiarnia w Krakowie, Gdańsk.\n"), 7},
+      {"\xEF\xBB\xBF" + WideToUtf8(u"Łódź\r\nŚwinoujście"), 7},
+      {std::string("\xFF\xFE"
+                   "A\0\x7C\x01\n\0",
+                   8),
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    testing::WriteFileBytes(Home / "polish.txt", c.Bytes);
+    Chosen.push_back({File("polish.txt"), 1});
+    w->Component<QAction>("actOtworz")->trigger();
+    EXPECT_EQ(Doc(0).Format, c.Format);
+    fs::remove(Home / "polish.txt");
+    w->Component<QAction>("actZapisz")->trigger();
+    EXPECT_EQ(testing::ReadFileBytes(Home / "polish.txt"), c.Bytes);
+    EXPECT_TRUE(Asked.empty());
+  }
+  // A new document's save under a text name offers UTF-8 text first.
+  w->Component<QAction>("actNowy")->trigger();
+  EXPECT_FALSE(w->SaveEditor(w->redTop, QStringLiteral("new.txt"), false, true, 2));
+  ASSERT_FALSE(Dialogs.empty());
+  const TFormatPliku* preset = Settings().SaveFormats.GetFormat(Dialogs.back().PresetIndex - 1);
+  ASSERT_NE(preset, nullptr);
+  EXPECT_EQ(preset->Kind, 7);
 }
 
 TEST_F(MainDocumentsTest, ADeletedRecentFileIsReportedAndLeavesTheList) {

@@ -14,7 +14,7 @@ TEST(FileFormats, FindByFileNameOnTheSaveFormats) {
   SetAppId(15, 3, 0, 6);
   TTransUstawienia s;
   s.BuildFileFormats();
-  const TFormatyPlikow& save = s.SaveFormats;  // kinds 2, 3, 4, 5, 6
+  const TFormatyPlikow& save = s.SaveFormats;  // kinds 2, 7, 3, 4, 5, 6
   struct Case {
     std::string name;
     int kind;
@@ -25,10 +25,11 @@ TEST(FileFormats, FindByFileNameOnTheSaveFormats) {
       {"X.RTF", 2, 0, "X"},
       {"a.b.rtf", 2, 0, "a.b.rtf"},  // a dot in the rest: name kept
       {"/home/u/.local/X.rtf", 2, 0, "/home/u/.local/X"},
-      {"list.txt", 4, 2, "list"},        // the kind decides between the two txt
-      {"list.txt", 2, 1, "list"},        // no txt of kind 2: the first txt
-      {"photo.png", 2, 4, "photo.png"},  // any file: name kept
-      {"", 5, 3, ""},
+      {"list.txt", 4, 3, "list"},        // the kind decides between the txt formats
+      {"list.txt", 3, 2, "list"},
+      {"list.txt", 2, 1, "list"},        // no txt of kind 2: the first txt, UTF-8
+      {"photo.png", 2, 5, "photo.png"},  // any file: name kept
+      {"", 5, 4, ""},
       {"", 1, 0, ""},  // no kind 1 here
   };
   for (const Case& c : cases) {
@@ -52,12 +53,14 @@ TEST(FileFormats, TheProductsKindsInBothLists) {
     open += std::to_string(s.OpenFormats.Item(i)->Kind);
   for (int i = 0; i < s.SaveFormats.Count(); ++i)
     save += std::to_string(s.SaveFormats.Item(i)->Kind);
-  EXPECT_EQ(open, "12346");
-  EXPECT_EQ(save, "23456");
-  EXPECT_EQ(s.SaveFormats.GetFormat(3)->Mask, "*.doc");
+  EXPECT_EQ(open, "127346");
+  EXPECT_EQ(save, "273456");
+  EXPECT_EQ(s.SaveFormats.GetFormat(4)->Mask, "*.doc");
   EXPECT_EQ(s.SaveFormats.GetFormat(9), nullptr);
   EXPECT_EQ(OpenFormatText(5), 0);
   EXPECT_EQ(SaveFormatText(6), 568);
+  EXPECT_EQ(OpenFormatText(7), 563);
+  EXPECT_EQ(SaveFormatText(7), 569);
 }
 
 }  // namespace

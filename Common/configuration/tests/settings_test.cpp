@@ -156,8 +156,8 @@ TEST_F(SettingsTest, DefaultsOfAStart) {
   EXPECT_EQ(s->KeyMapLines[kLangPolish][0][3], "Ctrl+Alt+L");
   EXPECT_EQ(s->KeyMapChoice[kLangRussian], 1);
 
-  EXPECT_EQ(s->OpenFormats.Count(), 5);
-  EXPECT_EQ(s->SaveFormats.Count(), 5);
+  EXPECT_EQ(s->OpenFormats.Count(), 6);
+  EXPECT_EQ(s->SaveFormats.Count(), 6);
   EXPECT_EQ(s->DataFolder, (home / "data" / "Selvane3").string() + "/");
   EXPECT_TRUE(fs::is_directory(s->DataFolder));
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +17,7 @@
 #include "foundation/rich/rtf_writer.h"
 #include "foundation/text_converters.h"
 #include "foundation/tokens.h"
+#include "foundation/utf8.h"
 
 namespace zendra {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 constexpr int kFormatText = 3;
 constexpr int kFormatUnicodeText = 4;
 constexpr int kFormatOther = 6;
+constexpr int kFormatUtf8Text = 7;
 
 // Converter names preferred for Word files, then the older ones.
 constexpr std::string_view kWordConverters =
@@ -30,7 +33,8 @@ constexpr std::string_view kWordConverters =
 constexpr std::string_view kOldWordConverters = "word 6.0,word 95,ms word 6.0,ms word 95";
 
 bool IsTextFormat(int format) {
-  return format == kFormatText || format == kFormatUnicodeText || format == kFormatOther;
+  return format == kFormatText || format == kFormatUnicodeText || format == kFormatOther ||
+         format == kFormatUtf8Text;
 }
 
 std::string FileNameBytes(const QString& fileName) {
@@ -84,10 +88,15 @@ int SystemCodePage() {
   }
 }
 
-// Text read from a file into the pane, replacing its content.
+constexpr char kShapeProperty[] = "textFileShape";
+
+// Text read from a file into the pane, replacing its content. A line break
+// in the text ends a line, as a save writes it.
 void SetPaneLines(QTextEdit& editor, QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
+  text.replace(u'\v', u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
   if (text.endsWith(u'\n')) text.chop(1);
   editor.document()->setPlainText(text);
   editor.moveCursor(QTextCursor::Start);
@@ -104,49 +113,166 @@ QString DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return s;
 }
 
+bool IsAscii(std::string_view bytes) {
+  for (const char b : bytes) {
+    if (static_cast<unsigned char>(b) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    if (!NextUtf8CodePoint(bytes, i)) return false;
+  }
+  return true;
+}
+
+QString FromUtf8(std::string_view bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// The line end of the first line, and whether the last line ends.
+void ReadLineEnds(const QString& text, TTextFileShape& shape) {
+  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  if (at >= 0) {
+    shape.LineEnd = text[at] == u'\n'                                   ? QStringLiteral("\n")
+                    : at + 1 < text.size() && text[at + 1] == u'\n' ? QStringLiteral("\r\n")
+                                                                    : QStringLiteral("\r");
+  }
+  shape.FinalLineEnd = text.endsWith(u'\n') || text.endsWith(u'\r');
+}
+
+enum class TEightBit { WholeText, ByteByByte };
+
+struct TDecodedText {
+  QString Text;
+  TTextFileShape Shape;
+};
+
+// Bytes of a text file as text: by byte-order mark, else UTF-8 when valid,
+// else lang's code page. Bytes with NUL and no UTF-16 mark are no text,
+// unless nulIsText.
+std::optional<TDecodedText> DecodeTextBytes(std::string_view bytes, TLangIndex lang,
+                                            TEightBit eightBit, bool nulIsText) {
+  TDecodedText decoded;
+  TTextFileShape& shape = decoded.Shape;
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    shape.Format = kFormatUnicodeText;
+    decoded.Text = DecodeUtf16(bytes.substr(2), bytes[0] == '\xFE');
+  } else if (!nulIsText && bytes.find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+    shape.Format = kFormatUtf8Text;
+    shape.ByteOrderMark = true;
+    decoded.Text = FromUtf8(bytes.substr(3));  // bad sequences read as U+FFFD
+  } else if (IsValidUtf8(bytes) && !(eightBit == TEightBit::ByteByByte && IsAscii(bytes))) {
+    shape.Format = kFormatUtf8Text;
+    decoded.Text = FromUtf8(bytes);
+  } else {
+    shape.Format = kFormatText;
+    shape.CodePage = lang;
+    if (eightBit == TEightBit::ByteByByte) {
+      decoded.Text.reserve(static_cast<qsizetype>(bytes.size()));
+      for (const char b : bytes) decoded.Text += QChar(AnsiCharToWideLang(b, lang, false));
+    } else {
+      decoded.Text = FromU16(AnsiToWideLang(bytes, lang));
+    }
+  }
+  ReadLineEnds(decoded.Text, shape);
+  return decoded;
+}
+
+void SetPaneText(QTextEdit& editor, TDecodedText decoded) {
+  SetPaneLines(editor, std::move(decoded.Text));
+  SetTextFileShape(*editor.document(), decoded.Shape);
+}
+
+// The file's text into the pane; false, the pane unchanged, when the file
+// cannot be read or is no text.
+bool LoadTextFile(QTextEdit& editor, const QString& fileName, TLangIndex lang,
+                  TEightBit eightBit) {
+  const auto bytes = ReadWholeFile(fileName);
+  if (!bytes) return false;
+  auto decoded = DecodeTextBytes(*bytes, lang, eightBit, false);
+  if (!decoded) return false;
+  SetPaneText(editor, std::move(*decoded));
+  return true;
+}
+
 }  // namespace
+
+TTextFileShape TextFileShapeOf(const QTextDocument& doc) {
+  const QVariantList stored = doc.property(kShapeProperty).toList();
+  TTextFileShape shape;
+  if (stored.size() != 5) return shape;
+  shape.Format = stored[0].toInt();
+  shape.ByteOrderMark = stored[1].toBool();
+  shape.LineEnd = stored[2].toString();
+  shape.FinalLineEnd = stored[3].toBool();
+  shape.CodePage = static_cast<TLangIndex>(stored[4].toInt());
+  return shape;
+}
+
+void SetTextFileShape(QTextDocument& doc, const TTextFileShape& shape) {
+  doc.setProperty(kShapeProperty, QVariantList{shape.Format, shape.ByteOrderMark, shape.LineEnd,
+                                               shape.FinalLineEnd, static_cast<int>(shape.CodePage)});
+}
 
 void LoadEditorFromBytes(QTextEdit& editor, std::string_view bytes) {
   if (!IsEditPlainText(&editor) && LooksLikeRtf(bytes)) {
     ReadRtf(bytes, *editor.document());
+    SetTextFileShape(*editor.document(), {});
     editor.moveCursor(QTextCursor::Start);
     return;
   }
-  QString text;
-  if (bytes.starts_with("\xFF\xFE")) {
-    text = DecodeUtf16(bytes.substr(2), false);
-  } else if (bytes.starts_with("\xFE\xFF")) {
-    text = DecodeUtf16(bytes.substr(2), true);
-  } else if (bytes.starts_with("\xEF\xBB\xBF")) {
-    const std::string_view body = bytes.substr(3);
-    text = QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
-  } else {
-    text = FromU16(AnsiToWideLang(bytes, SystemLanguage));
-  }
-  SetPaneLines(editor, std::move(text));
+  SetPaneText(editor, *DecodeTextBytes(bytes, SystemLanguage, TEightBit::WholeText, true));
 }
 
 namespace {
 
-// The pane's paragraphs, each followed by CR LF; nothing for an empty pane.
-QString LinesText(const QTextDocument& doc) {
+// The pane's paragraphs, each followed by a line end (the last one only when
+// the document's file had it); nothing for an empty pane. The document's own
+// line end, else the format's.
+QString LinesText(const QTextDocument& doc, int format) {
   if (PaneLength(doc) == 0) return {};
+  const TTextFileShape shape = TextFileShapeOf(doc);
+  QString lineEnd = shape.LineEnd;
+  if (lineEnd.isEmpty())
+    lineEnd = format == kFormatUtf8Text ? QStringLiteral("\n") : QStringLiteral("\r\n");
   QString text = PaneText(doc);
   text.replace(u'\v', u'\r');
-  text.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-  text += QStringLiteral("\r\n");
+  if (lineEnd != QStringLiteral("\r")) text.replace(QStringLiteral("\r"), lineEnd);
+  if (shape.Format == 0 || shape.FinalLineEnd) text += lineEnd;
   return text;
 }
 
 // Engine text for an 8-bit file, counting the characters that became '?'.
 std::string EightBitLines(const QTextDocument& doc, TLangIndex lang, TSaveReport* report) {
-  const std::u16string text = ToU16(LinesText(doc));
+  const std::u16string text = ToU16(LinesText(doc, kFormatText));
   std::string bytes = WideToAnsiLang(text, lang);
   int replaced = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (bytes[i] == '?' && text[i] != u'?') ++replaced;
   }
   if (report != nullptr) report->ReplacedChars += replaced;
+  return bytes;
+}
+
+// The code page an 8-bit file of the document was read in; English's for
+// any other document.
+TLangIndex EightBitLanguage(const QTextDocument& doc) {
+  const TTextFileShape shape = TextFileShapeOf(doc);
+  return shape.Format == kFormatText ? shape.CodePage : kLangEnglish;
+}
+
+std::string Utf16Bytes(const QString& text) {
+  std::string bytes = "\xFF\xFE";
+  bytes.reserve(2 + static_cast<std::size_t>(text.size()) * 2);
+  for (const QChar c : text) {
+    bytes += static_cast<char>(c.unicode() & 0xFF);
+    bytes += static_cast<char>(c.unicode() >> 8);
+  }
   return bytes;
 }
 
@@ -166,14 +292,15 @@ std::string EditorRtfBytes(const QTextDocument& doc) {
 }
 
 std::string EditorUnicodeTextBytes(const QTextDocument& doc) {
-  const QString text = LinesText(doc);
-  std::string bytes = "\xFF\xFE";
-  bytes.reserve(2 + static_cast<std::size_t>(text.size()) * 2);
-  for (const QChar c : text) {
-    bytes += static_cast<char>(c.unicode() & 0xFF);
-    bytes += static_cast<char>(c.unicode() >> 8);
+  // A workspace block: CR LF after every paragraph, whatever file the text came from.
+  QString text;
+  if (PaneLength(doc) != 0) {
+    text = PaneText(doc);
+    text.replace(u'\v', u'\r');
+    text.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
   }
-  return bytes;
+  return Utf16Bytes(text);
 }
 
 bool LoadEditorFile(QTextEdit* editor, const QString& fileName, int format,
@@ -188,6 +315,8 @@ bool LoadEditorFile(QTextEdit* editor, const QString& fileName, int format,
       ok = LoadUnicodeTextFile(editor, fileName);
     } else if ((format == kFormatText || format == kFormatOther) && convertCodePage) {
       ok = LoadAnsiTextFile(editor, fileName, lang);
+    } else if (format == kFormatUtf8Text) {
+      ok = LoadTextFile(*editor, fileName, lang, TEightBit::WholeText);
     } else {
       ok = LoadEditorFromFile(editor, fileName);
     }
@@ -212,6 +341,8 @@ bool SaveEditorFile(QTextEdit* editor, const QString& fileName, int format,
       ok = ExportWithConverter(editor, fileName, converter);
     } else if (format == kFormatUnicodeText) {
       ok = SaveUnicodeTextFile(editor, fileName);
+    } else if (format == kFormatUtf8Text) {
+      ok = SaveUtf8TextFile(editor, fileName);
     } else if (format == kFormatText || format == kFormatOther) {
       ok = SaveAnsiTextFile(editor, fileName, report);
     } else {
@@ -228,7 +359,13 @@ bool LoadEditorFromFile(QTextEdit* editor, const QString& fileName) {
   if (editor == nullptr) return false;
   const auto bytes = ReadWholeFile(fileName);
   if (!bytes) return false;
-  LoadEditorFromBytes(*editor, *bytes);
+  if (!IsEditPlainText(editor) && LooksLikeRtf(*bytes)) {
+    LoadEditorFromBytes(*editor, *bytes);
+    return true;
+  }
+  auto decoded = DecodeTextBytes(*bytes, SystemLanguage, TEightBit::WholeText, false);
+  if (!decoded) return false;
+  SetPaneText(*editor, std::move(*decoded));
   return true;
 }
 
@@ -261,19 +398,41 @@ bool ExportWithConverter(QTextEdit* editor, const QString& fileName, std::string
 
 bool LoadUnicodeTextFile(QTextEdit* editor, const QString& fileName) {
   if (editor == nullptr) return false;
-  const auto bytes = ReadWholeFile(fileName);
-  if (!bytes) return false;
-  SetEditPlainText(editor, true);
-  LoadEditorFromBytes(*editor, *bytes);
-  SetEditPlainText(editor, false);
-  return true;
+  const bool wasPlain = IsEditPlainText(editor);
+  const bool ok = LoadTextFile(*editor, fileName, SystemLanguage, TEightBit::WholeText);
+  SetEditPlainText(editor, ok ? false : wasPlain);
+  return ok;
 }
 
 bool SaveUnicodeTextFile(QTextEdit* editor, const QString& fileName) {
   if (editor == nullptr) return false;
-  const std::string bytes = EditorUnicodeTextBytes(*editor->document());
+  const std::string bytes = EditorTextFileBytes(*editor->document(), kFormatUnicodeText);
   SetEditPlainText(editor, false);
   return WriteWholeFile(fileName, bytes);
+}
+
+bool SaveUtf8TextFile(QTextEdit* editor, const QString& fileName) {
+  if (editor == nullptr) return false;
+  const std::string bytes = EditorTextFileBytes(*editor->document(), kFormatUtf8Text);
+  SetEditPlainText(editor, false);
+  return WriteWholeFile(fileName, bytes);
+}
+
+std::string EditorTextFileBytes(const QTextDocument& doc, int format) {
+  if (format == kFormatUnicodeText) return Utf16Bytes(LinesText(doc, kFormatUnicodeText));
+  if (format != kFormatUtf8Text) return EightBitLines(doc, EightBitLanguage(doc), nullptr);
+  const TTextFileShape shape = TextFileShapeOf(doc);
+  std::string bytes =
+      shape.Format == kFormatUtf8Text && shape.ByteOrderMark ? "\xEF\xBB\xBF" : "";
+  bytes += LinesText(doc, kFormatUtf8Text).toUtf8().toStdString();
+  return bytes;
+}
+
+bool LoadEditorFromTextBytes(QTextEdit& editor, std::string_view bytes, TLangIndex lang) {
+  auto decoded = DecodeTextBytes(bytes, lang, TEightBit::WholeText, false);
+  if (!decoded) return false;
+  SetPaneText(editor, std::move(*decoded));
+  return true;
 }
 
 bool LoadAnsiTextFile(QTextEdit* editor, const QString& fileName, TLangIndex lang) {
@@ -284,17 +443,29 @@ bool LoadAnsiTextFile(QTextEdit* editor, const QString& fileName, TLangIndex lan
       static_cast<unsigned char>((*bytes)[3]) <= 32) {
     return LoadUnicodeTextFile(editor, fileName);
   }
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes->size()));
-  for (const char b : *bytes) text += QChar(AnsiCharToWideLang(b, lang, false));
-  SetPaneLines(*editor, std::move(text));
+  // Without the mark, FF FE is two letters of the code page.
+  const std::string_view body = *bytes;
+  std::optional<TDecodedText> decoded;
+  if (body.starts_with("\xFF\xFE") || body.starts_with("\xFE\xFF")) {
+    if (body.find('\0') != std::string_view::npos) return false;
+    decoded.emplace();
+    decoded->Shape.Format = kFormatText;
+    decoded->Shape.CodePage = lang;
+    for (const char b : body) decoded->Text += QChar(AnsiCharToWideLang(b, lang, false));
+    ReadLineEnds(decoded->Text, decoded->Shape);
+  } else {
+    decoded = DecodeTextBytes(body, lang, TEightBit::ByteByByte, false);
+  }
+  if (!decoded) return false;
+  SetPaneText(*editor, std::move(*decoded));
   SetEditPlainText(editor, false);
   return true;
 }
 
 bool SaveAnsiTextFile(QTextEdit* editor, const QString& fileName, TSaveReport* report) {
   if (editor == nullptr) return false;
-  return WriteWholeFile(fileName, EightBitLines(*editor->document(), kLangEnglish, report));
+  const QTextDocument& doc = *editor->document();
+  return WriteWholeFile(fileName, EightBitLines(doc, EightBitLanguage(doc), report));
 }
 
 std::string GetConverterName(int index, int kind) {

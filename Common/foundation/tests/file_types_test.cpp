@@ -13,10 +13,10 @@ TEST(FileTypeOfExtension, FirstFormatWithTheExtension) {
     int expected;
   };
   const Case cases[] = {
-      {"Notes.TXT", 3},  // never the Unicode-text row 4
+      {"Notes.TXT", 7},  // UTF-8 text, never the Windows rows 3 and 4
       {"letter.rtf", 2},
       {"report.Doc", 5},
-      {"archive.tar.txt", 3},
+      {"archive.tar.txt", 7},
       {"Notes", 6},
       {"scan.pdf", 6},
       {"trailing.", 6},

@@ -251,4 +251,24 @@ bool TPageFiles::Save(const fs::path& OutDir, std::string& Error) const {
   return true;
 }
 
+bool TPageFiles::SaveTopPage(const fs::path& Out, std::string& Error) const {
+  std::error_code error;
+  const fs::path out = fs::weakly_canonical(Out, error);
+  if (error || State_->Pages.empty()) {
+    Error = "cannot write " + Out.string();
+    return false;
+  }
+  for (const auto& input : State_->Pages) {
+    if (out == input.Canonical) {
+      Error = out.string() + " is an input: nothing written";
+      return false;
+    }
+  }
+  if (!WriteFileWhole(out, WideToUtf8(State_->Pages.front().Layout.Text()))) {
+    Error = "cannot write " + out.string();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace zendra::filter

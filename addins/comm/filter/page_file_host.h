@@ -31,6 +31,9 @@ class TPageFiles {
   // page's folder, each file whole or not at all. Nothing is written when an
   // output would replace one of the pages read.
   bool Save(const std::filesystem::path& OutDir, std::string& Error) const;
+  // Writes the top page alone to the file Out, whole or not at all; nothing
+  // when Out is one of the pages read.
+  bool SaveTopPage(const std::filesystem::path& Out, std::string& Error) const;
   // The pages read, relative to the top page's folder, the top page first.
   std::vector<std::filesystem::path> Pages() const;
 

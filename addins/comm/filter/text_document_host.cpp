@@ -1,5 +1,6 @@
 #include "addins/comm/filter/text_document_host.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,9 +11,11 @@
 #include "addins/hosts/com_object.h"
 #include "addins/hosts/text_sentences.h"
 #include "addins/hosts/word_host.h"
+#include "foundation/code_pages.h"
 #include "foundation/letter_case.h"
 #include "foundation/rich/editor_files.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/rich/rtf_reader.h"
 #include "foundation/text_converters.h"
 
 namespace zendra::filter {
@@ -24,6 +27,8 @@ namespace {
 
 constexpr int kFormatRtf = 2;
 constexpr int kFormatText = 3;
+constexpr int kFormatUnicodeText = 4;
+constexpr int kFormatUtf8Text = 7;
 
 std::u16string ToU16(const QString& s) {
   return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
@@ -53,6 +58,16 @@ std::string ConverterFor(int Kind, const QString& Path) {
     if (isHtml && LowerCase1250(names[i]).find("html") != std::string::npos) return names[i];
   }
   return {};
+}
+
+bool IsDamagedRtf(const QString& Path) {
+  QFile file(Path);
+  if (!file.open(QIODevice::ReadOnly)) return false;  // the load says so
+  const QByteArray bytes = file.readAll();
+  const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (!LooksLikeRtf(data)) return false;
+  QTextDocument scratch;
+  return ReadRtf(data, scratch).Damaged;
 }
 
 }  // namespace
@@ -191,32 +206,64 @@ TComPtr<com::IDispatch> TTextDocumentFile::Host() const {
   return hosts::MakeObject<com::IDispatch, TTextDocument>(State_);
 }
 
-bool TTextDocumentFile::Load(const QString& Path, std::string& Error) {
+bool TTextDocumentFile::Load(const QString& Path, TLangIndex Lang, std::string& Error) {
   const QString extension = Extension(Path);
   bool ok = false;
   if (extension == "txt") {
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatText, {}, false, SystemLanguage);
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatUtf8Text, {}, false, Lang);
   } else if (extension == "rtf") {
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, SystemLanguage);
+    // A truncated or broken rich text would be translated in part only.
+    if (IsDamagedRtf(Path)) {
+      Error = Path.toStdString() + " is damaged RTF (truncated or malformed)";
+      return false;
+    }
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, Lang);
   } else {
     const std::string converter = ConverterFor(kConverterImport, Path);
     if (converter.empty()) {
       Error = "no text converter reads ." + extension.toStdString() + " files";
       return false;
     }
-    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, converter, false, SystemLanguage);
+    ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, converter, false, Lang);
   }
-  if (!ok) Error = "cannot read " + Path.toStdString();
+  if (!ok) Error = "cannot read " + Path.toStdString() + " as text";
   return ok;
 }
+
+bool TTextDocumentFile::LoadText(std::string_view Bytes, TLangIndex Lang, std::string& Error) {
+  if (!LoadEditorFromTextBytes(State_->Editor, Bytes, Lang)) {
+    Error = "the standard input is no text";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The text file format a translation is written in: the one read, except
+// that 8-bit text which would lose characters in the code page it was read in
+// becomes UTF-8.
+int TextFormatFor(QTextEdit& Editor) {
+  const TTextFileShape shape = TextFileShapeOf(*Editor.document());
+  const int read = shape.Format;
+  if (read == kFormatText) {
+    // The engine's 8-bit conversion gives a byte of any of its code pages,
+    // so only a text that reads back the same keeps the code page.
+    const std::u16string wide = ToU16(PaneText(*Editor.document()));
+    const std::u16string back =
+        AnsiToWideLang(WideToAnsiLang(wide, shape.CodePage), shape.CodePage);
+    return back == wide ? kFormatText : kFormatUtf8Text;
+  }
+  return read == kFormatUnicodeText ? kFormatUnicodeText : kFormatUtf8Text;
+}
+
+}  // namespace
 
 bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
   const QString extension = Extension(Path);
   bool ok = false;
   if (extension == "txt") {
-    TSaveReport report;
-    ok = SaveEditorToFile(&State_->Editor, Path, true, &report);
-    if (ok && report.ReplacedChars > 0) ok = SaveUnicodeTextFile(&State_->Editor, Path);
+    ok = SaveEditorFile(&State_->Editor, Path, TextFormatFor(State_->Editor), {});
   } else if (extension == "rtf") {
     ok = SaveEditorFile(&State_->Editor, Path, kFormatRtf, {});
   } else {
@@ -229,6 +276,10 @@ bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
   }
   if (!ok) Error = "cannot write " + Path.toStdString();
   return ok;
+}
+
+std::string TTextDocumentFile::TextBytes() {
+  return EditorTextFileBytes(Document(), TextFormatFor(State_->Editor));
 }
 
 }  // namespace zendra::filter

@@ -16,8 +16,10 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "addins/server/com.h"
+#include "foundation/lang_types.h"
 
 class QTextDocument;
 
@@ -28,12 +30,18 @@ class TTextDocumentFile {
   TTextDocumentFile();
   ~TTextDocumentFile();
 
-  // False, with Error, when the file cannot be read in its format.
-  bool Load(const QString& Path, std::string& Error);
-  // Written whole or not at all. A text file in the 8-bit code page when
-  // every character has a byte there, else as UTF-16 text with its
-  // byte-order mark, so no character is lost.
+  // False, with Error, when the file cannot be read in its format. Text is
+  // read by its byte-order mark, else as UTF-8 when valid, else in the code
+  // page of Lang.
+  bool Load(const QString& Path, TLangIndex Lang, std::string& Error);
+  // Text bytes (standard input) read as a text file is.
+  bool LoadText(std::string_view Bytes, TLangIndex Lang, std::string& Error);
+  // Written whole or not at all. A text file as the text file read was
+  // written (encoding, line ends), else as UTF-8; 8-bit text whose characters
+  // do not all have a byte there becomes UTF-8, so no character is lost.
   bool Save(const QString& Path, std::string& Error);
+  // The text as Save writes a text file.
+  std::string TextBytes();
   com::TComPtr<com::IDispatch> Host() const;
   QTextDocument& Document() const;
 

@@ -12,6 +12,7 @@
 #include "addins/comm/velmor_comm_control.h"
 #include "addins/server/automation.h"
 #include "analysis_en/utterance_en.h"
+#include "analysis_pl/utterance_pl.h"
 #include "foundation/product_identity.h"
 
 #define MIVAX_EXPORT extern "C" __attribute__((visibility("default")))
@@ -24,7 +25,9 @@ namespace {
 void StartLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // Both directions: Direction 2 translates Polish into English.
     RegisterEnglishAnalyser();
+    RegisterPolishAnalyser();
     SetAppId(15, 3, 0, 1);
     InstallDocumentWorkers(VelmorCommControl());
   });

@@ -9,6 +9,7 @@
 #include "addins/outlook/velmor_comm_outlook.h"
 #include "addins/server/automation.h"
 #include "analysis_en/utterance_en.h"
+#include "analysis_pl/utterance_pl.h"
 #include "foundation/product_identity.h"
 
 #define MIVAX_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,7 +22,9 @@ namespace {
 void StartLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // Both directions: Direction 2 translates Polish into English.
     RegisterEnglishAnalyser();
+    RegisterPolishAnalyser();
     SetAppId(15, 3, 0, 1);
   });
 }

@@ -13,6 +13,7 @@
 #include "foundation/rich/rich_edit.h"
 #include "foundation/text_converters.h"
 #include "foundation/text_literal.h"
+#include "foundation/utf8.h"
 #include "qt_app.h"
 
 namespace zendra {
@@ -128,6 +129,81 @@ TEST_F(EditorFilesTest, LoadsEveryFormat) {
     EXPECT_EQ(Pane(), W(c.text));
     EXPECT_FALSE(IsEditPlainText(&pane_));
   }
+}
+
+std::string Utf8(std::u16string_view s) { return WideToUtf8(s); }
+
+TEST_F(EditorFilesTest, TextFilesAreSavedBackAsTheyWereRead) {
+  struct Case {
+    std::string bytes;
+    int readAs;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {Utf8(u"Zażółć gęślą jaźń,\nkawiarnia w Krakowie, Gdańsk\n"), 7,
+       u"Zażółć gęślą jaźń,\rkawiarnia w Krakowie, Gdańsk"},
+      {Utf8(u"Łódź\r\n\r\nŚwinoujście"), 7, u"Łódź\r\rŚwinoujście"},  // no last line end
+      {"\xEF\xBB\xBF" + Utf8(u"żółw\r"), 7, u"żółw"},
+      {"plain ASCII\n", 7, u"plain ASCII"},
+      // Not UTF-8: the language's code page.
+      {std::string("Zażółć\r\ngęślą\r\n"_cp1250), 3, u"Zażółć\rgęślą"},
+      {std::string("\xFF\xFE"
+                   "A\0\x7C\x01\n\0",
+                   8),
+       4, u"Aż"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const std::string in = "in" + std::to_string(n) + ".txt";
+    const std::string out = "out" + std::to_string(n++) + ".txt";
+    Write(in, c.bytes);
+    ASSERT_TRUE(LoadEditorFile(&pane_, File(in), 7, "", false, kLangPolish));
+    EXPECT_EQ(Pane(), W(c.text));
+    EXPECT_EQ(TextFileShapeOf(*pane_.document()).Format, c.readAs);
+    ASSERT_TRUE(SaveEditorFile(&pane_, File(out), c.readAs, ""));
+    EXPECT_EQ(Bytes(out), c.bytes);
+  }
+
+  // The pane's own load reads UTF-8 too.
+  Write("own.txt", Utf8(u"gęś\n"));
+  ASSERT_TRUE(LoadEditorFile(&pane_, File("own.txt"), 3, "", false, kLangPolish));
+  EXPECT_EQ(Pane(), W(u"gęś"));
+  EXPECT_EQ(TextFileShapeOf(*pane_.document()).Format, 7);
+}
+
+TEST_F(EditorFilesTest, TextWithoutAFileTakesTheLineEndsOfItsFormat) {
+  SetPane(W(u"a\rż"));
+  SetTextFileShape(*pane_.document(), {});
+  ASSERT_TRUE(SaveEditorFile(&pane_, File("u8.txt"), 7, ""));
+  EXPECT_EQ(Bytes("u8.txt"), Utf8(u"a\nż\n"));
+  ASSERT_TRUE(SaveEditorFile(&pane_, File("w.txt"), 3, ""));
+  EXPECT_EQ(Bytes("w.txt"), "a\r\nż\r\n"_cp1250);
+  // Rich text read forgets the text file it replaced.
+  Write("lf.txt", "x\ny");
+  ASSERT_TRUE(LoadEditorFile(&pane_, File("lf.txt"), 7, "", false, kLangPolish));
+  Write("r.rtf", R"({\rtf1\ansi a\par b})");
+  ASSERT_TRUE(LoadEditorFile(&pane_, File("r.rtf"), 2, "", false, kLangPolish));
+  ASSERT_TRUE(SaveEditorFile(&pane_, File("r.txt"), 4, ""));
+  EXPECT_EQ(Bytes("r.txt"), std::string("\xFF\xFE"
+                                        "a\0\r\0\n\0b\0\r\0\n\0",
+                                        14));
+}
+
+TEST_F(EditorFilesTest, DamagedTextIsRefusedOrReadWithReplacementCharacters) {
+  // NUL bytes without a UTF-16 mark: no text; the pane stays as it was.
+  Write("binary.txt", std::string("\x7F" "ELF\x02\x01\0\0\xFF", 9));
+  for (const int format : {2, 3, 6, 7}) {
+    SCOPED_TRACE(format);
+    SetPane("keep");
+    EXPECT_FALSE(LoadEditorFile(&pane_, File("binary.txt"), format, "", false, kLangPolish));
+    EXPECT_FALSE(LoadEditorFile(&pane_, File("binary.txt"), format, "", true, kLangPolish));
+    EXPECT_EQ(Pane(), "keep");
+  }
+  // Marked UTF-8 with a bad byte: U+FFFD in its place.
+  Write("bad.txt", "\xEF\xBB\xBF" "a\xFF" "b");
+  ASSERT_TRUE(LoadEditorFile(&pane_, File("bad.txt"), 7, "", false, kLangPolish));
+  EXPECT_EQ(Pane(), W(u"a\uFFFDb"));
 }
 
 TEST_F(EditorFilesTest, MissingFileChangesNothing) {

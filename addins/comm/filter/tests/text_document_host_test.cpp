@@ -15,6 +15,7 @@
 #include "addins/threads/trans_thread_office.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/tests/temp_folder.h"
+#include "foundation/utf8.h"
 #include "stub_engine.h"
 #include "test_analyser.h"
 
@@ -53,7 +54,7 @@ TEST_F(TextDocumentHostTest, SentencesAreReplacedAndParagraphsStay) {
   std::ofstream(path, std::ios::binary) << "ab cd.\r\n\r\nef. Ab.\r\ncd\r\n";
   TTextDocumentFile file;
   std::string error;
-  ASSERT_TRUE(file.Load(QString::fromStdString(path), error)) << error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(path), kLangEnglish, error)) << error;
   Translate(file);
   EXPECT_EQ(PaneText(file.Document()).toStdString(), "AB CD.\r\rEF. Ab.\rCD");
   EXPECT_EQ(file.Document().blockCount(), 4);
@@ -85,17 +86,42 @@ TEST_F(TextDocumentHostTest, RichTextIsReadAndWrittenAgain) {
       << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ab.\\par\n{\\b cd.}\\par\n}";
   TTextDocumentFile file;
   std::string error;
-  ASSERT_TRUE(file.Load(QString::fromStdString(in), error)) << error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(in), kLangEnglish, error)) << error;
   Translate(file);
   const QString out = QString::fromStdString((Folder / "out.rtf").string());
   ASSERT_TRUE(file.Save(out, error)) << error;
   TTextDocumentFile back;
-  ASSERT_TRUE(back.Load(out, error)) << error;
+  ASSERT_TRUE(back.Load(out, kLangEnglish, error)) << error;
   EXPECT_EQ(PaneText(back.Document()).toStdString(), "AB.\rCD.");
   EXPECT_EQ(back.Document().lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 
-  EXPECT_FALSE(file.Load(QString::fromStdString((Folder / "x.odt").string()), error));
+  EXPECT_FALSE(file.Load(QString::fromStdString((Folder / "x.odt").string()), kLangEnglish, error));
   EXPECT_FALSE(file.Save(QString::fromStdString((Folder / "x.xyz").string()), error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TextDocumentHostTest, TextIsWrittenAsItWasReadUnlessThatLosesCharacters) {
+  engine.Words["ef"] = "\xBF" "ef";  // Polish ż: no byte in the English code page
+  struct Case {
+    std::string In;
+    std::string Out;
+  };
+  const Case cases[] = {
+      {"ab cd.\n", "AB CD.\n"},                      // UTF-8 (ASCII) with its LF
+      {"ab caf\xE9.\r\ncd", "AB caf\xE9.\r\nCD"},   // 8-bit, no last line end
+      {"ab caf\xE9.\r\nef", WideToUtf8(u"AB café.\r\nżef")},  // 8-bit would lose the ż
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.In);
+    TTextDocumentFile file;
+    std::string error;
+    ASSERT_TRUE(file.LoadText(c.In, kLangEnglish, error)) << error;
+    Translate(file);
+    EXPECT_EQ(file.TextBytes(), c.Out);
+  }
+  TTextDocumentFile file;
+  std::string error;
+  EXPECT_FALSE(file.LoadText(std::string("ab\0cd", 5), kLangEnglish, error));
   EXPECT_FALSE(error.empty());
 }
 

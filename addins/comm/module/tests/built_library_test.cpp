@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "addins/server/com_client.h"
 #include "addins/server/tests/built_module_test.h"
@@ -19,6 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/registry_store.h"
 #include "foundation/tests/temp_folder.h"
+#include "foundation/utf8.h"
 
 namespace zendra {
 namespace {
@@ -55,26 +57,6 @@ TEST_F(BuiltLibraryTest, MadeByProgIDReleasedAndUnloadedTwice) {
   EXPECT_EQ(CreateComObject("MivaxComm.NoSuchClass", none), REGDB_E_CLASSNOTREG);
 }
 
-TEST_F(BuiltLibraryTest, FilterStatusReportsTheStartedEngine) {
-  ASSERT_EQ(Module->RegisterServer(), S_OK);
-  const std::string command = std::string("'") + MIVAX_FILTER + "' --status 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("Init: True; Dir: 1"), std::string::npos) << output;
-
-  ASSERT_EQ(Module->UnregisterServer(), S_OK);
-  pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-  }
-  EXPECT_NE(pclose(pipe), 0);  // no class registered
-}
-
 // The filter's exit status and what it wrote to both outputs.
 std::pair<int, std::string> RunFilter(const std::string& Arguments) {
   const std::string command = std::string("'") + MIVAX_FILTER + "' " + Arguments + " 2>&1";
@@ -101,6 +83,52 @@ std::string Quoted(const std::filesystem::path& Path) { return "'" + Path.string
 std::string Lower(std::string Text) {
   for (char& c : Text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return Text;
+}
+
+// The filter run with standard input from the file In: exit status, standard
+// output and standard error apart.
+struct TFilterRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+TFilterRun RunFilterOn(const std::string& Arguments, const std::filesystem::path& In,
+                       const std::filesystem::path& Err, const char* Filter = MIVAX_FILTER) {
+  const std::string command = std::string("'") + Filter + "' " + Arguments + " < '" +
+                              In.string() + "' 2> '" + Err.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "", "cannot run " + command};
+  std::string output;
+  std::array<char, 512> buffer{};
+  std::size_t got = 0;
+  while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
+  const int status = pclose(pipe);
+  std::ifstream err(Err, std::ios::binary);
+  return {status, output,
+          std::string(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>())};
+}
+
+TEST_F(BuiltLibraryTest, FilterStatusReportsTheStartedEngine) {
+  // The library beside the filter serves it, registered or not.
+  for (const bool registered : {true, false}) {
+    SCOPED_TRACE(registered);
+    if (registered) {
+      ASSERT_EQ(Module->RegisterServer(), S_OK);
+    }
+    const auto [status, output] = RunFilter("--status");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Init: True; Dir: 1"), std::string::npos) << output;
+    ASSERT_EQ(Module->UnregisterServer(), S_OK);
+  }
+  // A filter with no library beside it and none registered says so.
+  const auto alone = Home / "alone" / "mivax-filter";
+  std::filesystem::create_directories(alone.parent_path());
+  std::filesystem::copy_file(MIVAX_FILTER, alone);
+  WriteFile(Home / "empty.txt", "");
+  const TFilterRun run = RunFilterOn("--status", Home / "empty.txt", Home / "err.txt",
+                                     alone.c_str());
+  EXPECT_EQ(run.Status, 1 << 8);
+  EXPECT_NE(run.Err.find("cannot make MivaxComm.VelmorCommEn"), std::string::npos) << run.Err;
 }
 
 // Two English sentences in two paragraphs, in each document format.
@@ -188,6 +216,159 @@ TEST_F(BuiltLibraryTest, FilterTranslatesAPageAndItsLocalFrames) {
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(out),
                           std::filesystem::recursive_directory_iterator()),
             3);  // page.html, frames, frames/inner.html
+}
+
+// Two Polish sentences in two paragraphs, with Polish letters, in UTF-8 with
+// LF line ends.
+const std::string kPolishText = WideToUtf8(u"Pies biegnie.\nDom jest duży.\n");
+
+std::size_t Occurrences(const std::string& Text, const std::string& Part) {
+  std::size_t count = 0;
+  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++count;
+  return count;
+}
+
+bool IsUtf8(std::string_view Text) {
+  std::size_t i = 0;
+  while (i < Text.size()) {
+    if (!NextUtf8CodePoint(Text, i)) return false;
+  }
+  return true;
+}
+
+// The translation of kEnglishText or kPolishText, in lower case: the source
+// words gone, the target words there.
+void ExpectTranslated(const std::string& Translated, int Direction) {
+  const std::string text = Lower(Translated);
+  const std::vector<std::string> gone =
+      Direction == 1 ? std::vector<std::string>{"cat", "dog"} : std::vector<std::string>{"pies", "dom "};
+  const std::vector<std::string> there =
+      Direction == 1 ? std::vector<std::string>{"kot"} : std::vector<std::string>{"dog", "house"};
+  for (const std::string& word : gone) EXPECT_EQ(text.find(word), std::string::npos) << word << ": " << text;
+  for (const std::string& word : there) EXPECT_NE(text.find(word), std::string::npos) << word << ": " << text;
+}
+
+TEST_F(BuiltLibraryTest, FilterTranslatesStandardInputInBothDirections) {
+  struct Case {
+    int Direction;
+    std::string Input;
+    const char* LineEnd;
+  };
+  const Case cases[] = {{1, kEnglishText, ".\r\n"}, {2, kPolishText, ".\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Direction);
+    WriteFile(Home / "in.txt", c.Input);
+    const TFilterRun run = RunFilterOn("--direction " + std::to_string(c.Direction),
+                                       Home / "in.txt", Home / "err.txt");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    ExpectTranslated(run.Out, c.Direction);
+    EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
+    // Two paragraphs with the input's line ends.
+    EXPECT_EQ(Occurrences(run.Out, c.LineEnd), 2u) << run.Out;
+    if (c.Direction == 2) {
+      EXPECT_EQ(run.Out.find('\r'), std::string::npos) << run.Out;
+    }
+  }
+  // Bytes that are no text: a message, nothing on standard output.
+  WriteFile(Home / "binary", std::string("\x7F" "ELF\x02\x01\0\0", 8));
+  const TFilterRun run = RunFilterOn("", Home / "binary", Home / "err.txt");
+  EXPECT_EQ(run.Status, 1 << 8);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_NE(run.Err.find("no text"), std::string::npos) << run.Err;
+}
+
+TEST_F(BuiltLibraryTest, FilterTranslatesDocumentsAndPagesInBothDirections) {
+  const std::string polishRtf =
+      "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b Pies biegnie.}\\par\n"
+      "{\\i Dom jest du\\'bfy.}\\par\n}";
+  const std::string englishRtf =
+      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+      "\\f0\\fs20 {\\b The cat sleeps.}\\par\n"
+      "{\\i\\cf1 The dog runs.}\\par\n}";
+  const std::string englishPage = "<html><head><title>The cat</title></head>"
+                                  "<body><p>The cat sleeps.</p><p>The dog runs.</p></body></html>\n";
+  const std::string polishPage = WideToUtf8(
+      u"<html><head><title>Pies</title></head>"
+      u"<body><p>Pies biegnie.</p><p>Dom jest duży.</p></body></html>\n");
+  struct Case {
+    const char* Name;
+    int Direction;
+    std::string Input;
+    const char* Mode;
+  };
+  const Case cases[] = {
+      {"en.txt", 1, kEnglishText, "--document"},   {"pl.txt", 2, kPolishText, "--document"},
+      // Not UTF-8: read in the source language's code page.
+      {"pl-1250.txt", 2, "Pies biegnie.\r\nDom jest du\xBFy.\r\n", "--document"},
+      {"en.rtf", 1, englishRtf, "--document"},     {"pl.rtf", 2, polishRtf, "--document"},
+      {"en.html", 1, englishPage, "--document"},   {"pl.html", 2, polishPage, "--document"},
+      {"en-page.html", 1, englishPage, "--page"},  {"pl-page.html", 2, polishPage, "--page"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto in = Home / c.Name;
+    WriteFile(in, c.Input);
+    const bool page = std::string(c.Mode) == "--page";
+    const auto out = page ? Home / "pages" : Home / ("out-" + std::string(c.Name));
+    const auto [status, output] = RunFilter("--direction " + std::to_string(c.Direction) + " " +
+                                            c.Mode + " " + Quoted(in) + " " + Quoted(out));
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(ReadFile(in), c.Input);
+    const std::string translated = ReadFile(page ? out / c.Name : out);
+    ExpectTranslated(translated, c.Direction);
+    const std::string name = c.Name;
+    if (name == "pl.txt") {
+      // UTF-8 in, UTF-8 out, with the input's line ends.
+      EXPECT_TRUE(IsUtf8(translated)) << translated;
+      EXPECT_EQ(translated.find('\r'), std::string::npos) << translated;
+    }
+    if (name == "pl-1250.txt") {
+      EXPECT_EQ(Occurrences(translated, ".\r\n"), 2u) << translated;
+    }
+    if (name.ends_with(".rtf")) {
+      // The first paragraph bold, the second italic (and the English one red),
+      // as they were.
+      const std::size_t par = translated.find(".\\par");
+      ASSERT_NE(par, std::string::npos) << translated;
+      const std::string first = translated.substr(0, par);
+      const std::string second = translated.substr(par + 5);
+      EXPECT_NE(first.find("\\b"), std::string::npos) << translated;
+      EXPECT_EQ(first.find("\\i "), std::string::npos) << translated;
+      EXPECT_NE(second.find("\\i"), std::string::npos) << translated;
+      if (c.Direction == 1) {
+        EXPECT_NE(second.find("\\cf1"), std::string::npos) << translated;
+        EXPECT_EQ(first.find("\\cf1"), std::string::npos) << translated;
+      }
+    }
+    if (name.ends_with(".html")) {
+      EXPECT_NE(translated.find("<p>"), std::string::npos) << translated;
+    }
+  }
+}
+
+TEST_F(BuiltLibraryTest, FilterNamesAFileItCannotReadOrWrite) {
+  WriteFile(Home / "in.txt", kEnglishText);
+  WriteFile(Home / "binary.txt", std::string("\x7F" "ELF\x02\x01\0\0", 8));
+  WriteFile(Home / "cut.rtf", std::string(kEnglishRtf).substr(0, 60));
+  struct Case {
+    std::string In;
+    std::string Out;
+    std::string Named;
+  };
+  const Case cases[] = {
+      {(Home / "missing.txt").string(), (Home / "a.txt").string(), "missing.txt"},
+      {(Home / "binary.txt").string(), (Home / "b.txt").string(), "binary.txt"},
+      {(Home / "cut.rtf").string(), (Home / "d.rtf").string(), "cut.rtf"},
+      {(Home / "in.txt").string(), (Home / "no" / "such" / "c.txt").string(), "c.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.In + " " + c.Out);
+    const auto [status, output] = RunFilter("--document " + Quoted(c.In) + " " + Quoted(c.Out));
+    EXPECT_EQ(status, 1 << 8);
+    EXPECT_NE(output.find(c.Named), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(c.Out));
+  }
 }
 
 TEST_F(BuiltLibraryTest, FilterRoundTripsAWordDocumentThroughTheOfficeSuite) {

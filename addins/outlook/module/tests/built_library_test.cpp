@@ -56,5 +56,48 @@ TEST_F(BuiltOutlookLibraryTest, MadeByProgIDItConnectsToTheMailHost) {
   EXPECT_EQ(Module->CanUnloadNow(), S_OK);
 }
 
+std::u16string Lower(std::u16string Text) {
+  for (char16_t& c : Text) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return Text;
+}
+
+TEST_F(BuiltOutlookLibraryTest, AMailIsTranslatedInBothDirections) {
+  ASSERT_EQ(Module->RegisterServer(), S_OK);
+  using TItem = hosts::outlook::TMemoryOutlook::TItem;
+  hosts::outlook::TMemoryOutlook outlook;
+  const int folder = outlook.AddFolder(
+      {TItem{{}, u"The dog runs.", u"The cat sleeps.", 0}, TItem{{}, u"Pies biegnie.", u"Dom jest duży.", 0}});
+  const int explorer = outlook.AddExplorer(folder);
+  TComObject object;
+  ASSERT_EQ(CreateComObject("MivaxCommOutlook.VelmorCommOutlookEn", object), S_OK);
+  const auto connection = object.Dispatch.Query<hosts::outlook::IDTExtensibility2>(
+      hosts::outlook::IID_IDTExtensibility2);
+  ASSERT_TRUE(connection);
+  std::vector<TVariant> custom;
+  ASSERT_EQ(connection->OnConnection(outlook.Host(), 0, nullptr, custom), S_OK);
+  struct Case {
+    int Mail;
+    std::int32_t Direction;  // the item of the direction list
+    std::vector<std::u16string> Gone, There;
+  };
+  const Case cases[] = {{0, 1, {u"dog", u"cat"}, {u"kot"}},
+                        {1, 2, {u"pies", u"dom "}, {u"dog", u"house"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Direction);
+    outlook.Select(explorer, {c.Mail});
+    outlook.Choose(explorer, 2, c.Direction);
+    const std::size_t before = outlook.Items(folder).size();
+    outlook.Click(explorer, 1);
+    ASSERT_EQ(outlook.Items(folder).size(), before + 1);
+    const TItem& copy = outlook.Items(folder).back();
+    const std::u16string text = Lower(copy.Subject + u" " + copy.Body);
+    for (const auto& word : c.Gone) EXPECT_EQ(text.find(word), std::u16string::npos);
+    for (const auto& word : c.There) EXPECT_NE(text.find(word), std::u16string::npos);
+  }
+  EXPECT_EQ(connection->OnDisconnection(0, custom), S_OK);
+}
+
 }  // namespace
 }  // namespace zendra
