@@ -372,7 +372,9 @@ void TWypowiedzenieEn::ResolveQuantities() {
           }
         }
       }
-      if (group.Kind == kNumeralSubjectKind) {
+      // Only a quantity that governs the genitive makes the verb neuter
+      // singular: "Moi rodzice spali", "Dwaj chłopcy przyszli".
+      if (q != 0 && group.Kind == kNumeralSubjectKind) {
         // "Five people were there": "Pięć osób było tam".
         int p = ScanToPredicateWord(i + 1);
         if (IsWordIndex(p)) {
