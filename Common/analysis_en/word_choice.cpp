@@ -196,6 +196,19 @@ void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {
   };
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
+    if (FormIs(i, "since")) {
+      // *She has been working here since May*: Polish says the state that
+      // still lasts in the present, "pracuje tu od maja"; what has not
+      // happened since stays past (*nie widziałem go od maja*).
+      const int clause = PartOfSpeechIs(i, kPosConjunction) ? i - 1 : i;
+      const int main = IsWordIndex(clause) ? FindMainPredicateVerb(clause) : -1;
+      if (IsWordIndex(main) && main != ScanToPredicateWord(i) &&
+          WordAt(main).Tense == kTensePresent && WordAt(main).Negation == 0) {
+        TWypSlowoEn& verb = WordAt(main);
+        if (verb.Aspect == kAspectPerfect) verb.Aspect = kAspectSimple;
+        else if (verb.Aspect == kAspectPerfectContinuous) verb.Aspect = kAspectContinuous;
+      }
+    }
     if (FormIs(i, "since") && PartOfSpeechIs(i, kPosConjunction)) {
       int v = ScanToPredicateWord(i);
       if (IsWordIndex(v) && WordAt(v).Tense == 0) v = FindMainPredicateVerb(v);
