@@ -222,14 +222,15 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
     // an hour by "za": "o wpół do dziewiątej", "za kwadrans dziewiąta".
     const double hour = TextToNumber(w.Form, source);
     const std::string nextHour = EnglishNumberWordOf(hour >= 12 ? 1 : hour + 1);
-    const bool halfPast = ref.Form == "half" && FormIs(c, "past") && !nextHour.empty();
+    // The hour word becomes the next hour's, when the dictionary has it.
+    const bool halfPast = ref.Form == "half" && FormIs(c, "past") && !nextHour.empty() &&
+                          LookUpWordAs(i, nextHour, w.ClassCode, nextHour);
     const bool quarterTo = LemmaIs(r, "quarter") && FormIs(c, "to") && IsOneWordNounGroup(r);
     if (halfPast) {
       ref.ForceTranslation("wpół"_cp1250);
       ref.FixedText = "wpół"_cp1250;
       WordAt(c).ForceTranslation("do $2");
       WordAt(c).FixedText = "do";
-      LookUpWordAs(i, nextHour, w.ClassCode, nextHour);
       w.GetGroup().Case = kGenitive;
       if (FormIs(r - 1, "at")) {
         WordAt(r - 1).ForceTranslation("o $6");
@@ -485,6 +486,11 @@ void TWypowiedzenieEn::ResolveQuantities() {
         FormIs(n, "of") && InNounGroup(i + 2)) {
       group.Gender = WordAt(i + 2).GetGroup().Gender;
       group.AddFlag(kMeasureFlag);
+    } else if (IsOneWordNounGroup(i) && FormInList(i, "<one><each>") && FormIs(n, "of") &&
+               InNounGroup(i + 2) && WordAt(i + 2).GetGroup().Gender >= 0) {
+      // *one of my sisters*: "jedna z moich sióstr", *each of the children*:
+      // "każde z dzieci", one of the many, in their gender.
+      group.Gender = WordAt(i + 2).GetGroup().Gender;
     }
     if (w.HasFeature(kFeatClockHour)) w.TargetGender = kFeminine;
   }

@@ -230,9 +230,9 @@ void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {
         int j = i - 1;
         while (IsWordIndex(j) && !InNounGroup(j)) --j;
         if (!IsWordIndex(j)) continue;
-        const int h = GroupHeadOf(j);
-        const bool thing = HasFeature(h, kFeatThing) || HasFeature(h, kFeatAnimal);
-        w.ForceTranslation(thing ? "który *96"_cp1250 : "czyj *96");
+        // A relative "whose" is "którego", "której", "których" after people
+        // as after things: "czyj" only asks.
+        w.ForceTranslation("który *96"_cp1250);
         w.GetGroup().AddFlag(kFlagGenderFromEarlier);
         w.GetGroup().AddFlag(kFlagNumberFromEarlier);
       }
