@@ -168,6 +168,32 @@ int TWypowiedzenieEn::FindSubject(int I, bool Extend) {
   return -1;
 }
 
+bool TWypowiedzenieEn::JoinedSubjectAgreement(int S, int& PersonNumber, int& Gender) {
+  constexpr int kGenderMasculinePersonal = 0;
+  if (!IsInSubjectGroup(S)) return false;
+  // The persons of the subjects, as the digits of the person-numbers.
+  bool first = false, second = false;
+  const auto take = [&](const TCustomWypGrupa& Group) {
+    const int subjectum = static_cast<const TWypGrupaEn&>(Group).Subjectum;
+    first = first || subjectum == 1 || subjectum == 4;
+    second = second || subjectum == 2 || subjectum == 5;
+    if (Group.Gender == kGenderMasculinePersonal) Gender = kGenderMasculinePersonal;
+  };
+  Gender = WordAt(S).GetGroup().Gender;
+  take(WordAt(S).GetGroup());
+  bool joined = false;
+  for (int start = GroupStartOf(S);
+       FormInList(start - 1, "<and><&>") && IsInSubjectGroup(start - 2) &&
+       &WordAt(start - 2).GetGroup() != &WordAt(start).GetGroup();
+       start = GroupStartOf(start - 2)) {
+    joined = true;
+    take(WordAt(start - 2).GetGroup());
+  }
+  if (!joined) return false;
+  PersonNumber = first ? 4 : second ? 5 : 6;
+  return true;
+}
+
 // --- Texts ---
 
 std::string TWypowiedzenieEn::ConjunctionForPerson(const std::string& Text, int Subject,

@@ -27,6 +27,13 @@ static_assert(TagCount(kPurposeVerbs) == 8);
 constexpr std::string_view kQuestionWords = "<which><where><when><what><why><how><whether>";
 // Verbs of beginning and ending: the infinitive after them is imperfective.
 constexpr std::string_view kPhaseVerbs = "<begin><finish><start><continue><commence>";
+// *It is easy to learn*: "it" and a form of "be" before an adjective whose
+// infinitive tells what is easy.
+constexpr std::string_view kItBe = "<it is><it1 is><it was><it1 was>";
+// The adjectives Polish says there as an adverb: "łatwo jest się nauczyć".
+constexpr std::string_view kImpersonalAdverbAdjectives =
+    "<easy><difficult><hard><nice><pleasant><good><bad><dangerous><safe><boring>"
+    "<interesting><fun><cheap><expensive><healthy><comfortable><sad><cold><warm><hot>";
 
 constexpr int kTenseAfterVerb = 11;
 constexpr int kTenseAsTo = 12;
@@ -81,7 +88,8 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
       verb.Tense = kTenseAfterVerb;
     } else if (LemmaIs(v, "help") || pVerb || (IsWordIndex(p) && WordAt(p).OperatorMark) ||
                FormIs(p, "how") ||
-               (IsAdjectiveLike(p) && PhraseInList(p - 2, 2, "<it is><it1 is>")) ||
+               ((IsAdjectiveLike(p) || PartOfSpeechIs(p, kPosAdverb)) &&
+                (PhraseInList(p - 2, 2, kItBe) || FormInList(p - 1, kItBe))) ||
                FormsAre(t - 3, {"whether", "or", "not"}) || FormInList(p, kQuestionWords)) {
       verb.Tense = kTenseInfinitive;
     } else if (FormIs(p, "glad")) {
@@ -93,6 +101,12 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
       verb.Tense = kTenseAfterVerb;
     }
     if (pVerb && LemmaInList(p, kPhaseVerbs)) verb.AddFeature(kFeatImperfective);
+    if (verb.Tense == kTenseInfinitive && FormInList(p, kImpersonalAdverbAdjectives) &&
+        PhraseInList(p - 2, 2, kItBe)) {
+      // "Łatwo jest…", "Trudno było…": the adverb, and no "to" for "it".
+      if (IsAdjectiveLike(p)) WordAt(p).AddFeature(kFeatLyAdverb);
+      WordAt(p - 2).Output = 0;
+    }
   }
 }
 

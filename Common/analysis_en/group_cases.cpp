@@ -217,6 +217,11 @@ void TGroupStep::Agreement() {
     const int s = U.FindSubject(W, true);
     if (s < 0) return;
     takeFrom(U.WordAt(s).GetGroup(), false);
+    if (int person = 0, gender = 0; U.JoinedSubjectAgreement(s, person, gender)) {
+      Group.Gender = gender;
+      Group.Number = 2;
+      return;
+    }
     const int verb = U.SkipNotAndAdverbs(first - 1, true);
     if ((U.FormInList(verb, "<is><was>") && U.WordAt(verb).PersonNumber < 4) ||
         (U.FormIs(verb, "been") && U.FormIs(verb - 1, "has")))

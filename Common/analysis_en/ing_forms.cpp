@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
@@ -30,6 +31,11 @@ constexpr TGroupKindSet kComplementKinds = {kKindBRAK, kKindD, kKindE};
 
 // Verbs after which an -ing form describes the subject (*came running*).
 constexpr std::string_view kStateVerbLemmas = "<go><come><stand><sit><become><remain><seem>";
+// Pastimes one goes to do (*go swimming*): Polish says the infinitive,
+// "idziemy pływać".
+constexpr std::string_view kPastimeLemmas =
+    "<swim><fish><ski><dance><run><hike><camp><sail><skate><jog><ride><hunt><climb><surf>"
+    "<bowl><cycle><skydive><snorkel><dive>";
 // Intransitive -ing forms that make no adjective before a noun.
 constexpr std::string_view kNoAdjectiveIngLemmas =
     "<be><become><feel><grow><appear><lay><lie><stand>";
@@ -57,6 +63,16 @@ void TWypowiedzenieEn::ResolveIngForm(int I) {
     w.AddRuleTag("[ING_I]");
 
   if (IsOneWordNounGroup(I)) w.GetGroup().Gender = 4;
+
+  if (w.IngMark == 0 && LemmaIs(I - 1, "go") && PartOfSpeechIs(I - 1, kPosVerb) &&
+      LemmaInList(I, kPastimeLemmas) && (!InNounGroup(I) || IsOneWordNounGroup(I)) &&
+      !InNounGroup(I + 1)) {
+    if (InNounGroup(I)) TakeOutOfNounGroup(I);
+    w.Tense = kTenseInfinitive;
+    w.Infinitive = 1;
+    w.AddRuleTag("[GO_ING]");
+    return;
+  }
 
   if (w.IngMark == 0) {
     int mark = 0;

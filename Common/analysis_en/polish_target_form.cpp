@@ -214,7 +214,9 @@ void TTargetFormBuilder::ChooseVerbForm() {
       default: V_ = 27; break;
     }
   }
-  if (tenseRows && tense == 2 && W_.HasFeature(56)) u_ = u_ < 4 ? 3 : 6;
+  // The conjunction carries the person (*gdybym miał*), also for a past
+  // form the -ed reading chose.
+  if ((tenseRows || V_ == 2) && tense == 2 && W_.HasFeature(56)) u_ = u_ < 4 ? 3 : 6;
   if (W_.HasFeature(68) && V_ >= 1 && V_ <= 4) V_ += 20;
 }
 

@@ -149,6 +149,11 @@ void TWypowiedzenieEn::ChoosePrepositions() {
           (!LemmaIs(v, "send") || HasFeature(head, kFeatPerson)) && objectFitsVoice()) {
         bareCase(kCaseDative);
         decisive = true;
+      } else if (groupAfter && FormIs(SkipNotAndAdverbs(j - 1, true), "been") &&
+                 !HasFeature(head, kFeatPerson)) {
+        // *He has been to Rome*: where he was, "był w Rzymie".
+        w.ForceTranslation("w $6");
+        decisive = true;
       }
     } else if (FormIs(j, "with")) {
       if (groupAfter && IsWordIndex(v) && objectFitsVoice()) {

@@ -13,6 +13,7 @@
 #include "foundation/grammar_helpers.h"
 #include "foundation/language_codes.h"
 #include "foundation/number_words.h"
+#include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
 
@@ -29,9 +30,19 @@ constexpr std::string_view kMonthsShort =
     "<January><February><March><April><May><June><July><August><September><October><November>"
     "<December>";
 constexpr std::string_view kClockWords = "<o'clock><am><a.m.><pm><p.m.>";
+constexpr std::string_view kDeadlineWords = "<tomorrow><tonight><noon><midnight><weekend>";
 // What a noun after "of" may be made of; "stone" stands twice.
 constexpr std::string_view kMaterials = "<wood><stone><silk><steel><brick><stone>";
-constexpr std::string_view kTimeUnitNouns = "<week><month><year><night><day>";
+constexpr std::string_view kTimeUnitNouns =
+    "<week><month><year><night><day><morning><evening><afternoon><weekend><summer><winter>"
+    "<spring><autumn>";
+// The time nouns said with "w" and the locative after last, next, this
+// (*w przyszłym tygodniu*), and the one said with "w" and the accusative.
+constexpr std::string_view kLocativeTimeNouns = "<week><month><year>";
+constexpr std::string_view kAccusativeTimeNouns = "<weekend>";
+constexpr std::string_view kNamingDeterminers = "<last><next><previous><this>";
+// "last" and "next" of a calendar span: "zeszły", "przyszły".
+constexpr std::string_view kSpanNouns = "<week><month><year><weekend><summer><winter><spring><autumn>";
 constexpr std::string_view kTimeDeterminers = "<last><next><previous><every><this><that><another>";
 constexpr std::string_view kSuperlativeStarts = "<the least><the most><themost1>";
 constexpr std::string_view kSuperlativePairs =
@@ -73,6 +84,15 @@ constexpr int kPredicativeAdjectivalKind = 17;
 constexpr int kGenitiveAttributeKind = 20;
 constexpr int kWeekdayAfterGroupKind = 46;
 constexpr int kMeasureFlag = 23;
+constexpr int kAdjectiveClass = 21;
+
+// The English number word of an hour, empty for a value it has none of.
+std::string EnglishNumberWordOf(double Value) {
+  for (const auto& row : kNumberWords)
+    if (row.LangCode == LangCodeOfIndex(kLangEnglish) && static_cast<double>(row.Value) == Value)
+      return std::string(row.Word);
+  return {};
+}
 
 }  // namespace
 
@@ -160,7 +180,10 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
     }
 
     bool yearRule = false;
-    if (w.HasFeature(kFeatYear) && IsNounGroupEnd(i) && FormIs(GroupStartOf(i) - 1, "by")) {
+    // "by" a point of time is its deadline: "do poniedziałku", "do jutra".
+    const bool pointOfTime = w.HasFeature(kFeatYear) || FormInList(i, kMonths) ||
+                             LemmaInCategory(i, "weekday$") || FormInList(i, kDeadlineWords);
+    if (pointOfTime && IsNounGroupEnd(i) && FormIs(GroupStartOf(i) - 1, "by")) {
       WordAt(GroupStartOf(i) - 1).ForceTranslation("do $2");
       w.GetGroup().Case = kGenitive;
       yearRule = true;
@@ -195,11 +218,41 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
       w.GetGroup().Case = kLocative;
     }
     TWypSlowoEn& ref = WordAt(r);
-    if (ref.Form == "half") {
+    // Polish tells the half hour by the hour to come, and the quarter to
+    // an hour by "za": "o wpół do dziewiątej", "za kwadrans dziewiąta".
+    const double hour = TextToNumber(w.Form, source);
+    const std::string nextHour = EnglishNumberWordOf(hour >= 12 ? 1 : hour + 1);
+    // The hour word becomes the next hour's, when the dictionary has it.
+    const bool halfPast = ref.Form == "half" && FormIs(c, "past") && !nextHour.empty() &&
+                          LookUpWordAs(i, nextHour, w.ClassCode, nextHour);
+    const bool quarterTo = LemmaIs(r, "quarter") && FormIs(c, "to") && IsOneWordNounGroup(r);
+    if (halfPast) {
+      ref.ForceTranslation("wpół"_cp1250);
+      ref.FixedText = "wpół"_cp1250;
+      WordAt(c).ForceTranslation("do $2");
+      WordAt(c).FixedText = "do";
+      w.GetGroup().Case = kGenitive;
+      if (FormIs(r - 1, "at")) {
+        WordAt(r - 1).ForceTranslation("o $6");
+        WordAt(r - 1).FixedText = "o";
+      }
+    } else if (quarterTo) {
+      ref.ForceTranslation("za kwadrans");
+      ref.FixedText = "za kwadrans";
+      WordAt(c).Output = 0;
+      WordAt(c).SetClass(0);
+      w.GetGroup().Case = kNominative;
+      if (FormIs(r - 1, "at")) WordAt(r - 1).Output = 0;
+    } else if (ref.Form == "half") {
       ref.ForceTranslation(kThirtyMinutes);
     } else if (LemmaInList(r, "<quarter><quarters>")) {
       ref.ForceTranslation("kwadrans *11");
       SetGroupHead(r);
+      // *at quarter past five*: "kwadrans po piątej", with no preposition.
+      if (FormIs(r - 1, "at") && FormIs(c, "past") && IsOneWordNounGroup(r)) {
+        WordAt(r - 1).Output = 0;
+        ref.GetGroup().Case = kAccusative;
+      }
     } else if (ref.Form == "at") {
       ref.ForceTranslation("o $6");
       ref.FixedText = "o";
@@ -239,10 +292,38 @@ void TWypowiedzenieEn::ResolveTimeNounsAndOf() {
         if (code == "55" || code == "455") first = b;
       }
       if (IsGroupStart(first)) {
+        // Polish says when with "w" or with the genitive alone: "w zeszłym
+        // roku", "w ten weekend", "każdego wieczoru", "tej nocy".
+        const std::string determiner = WordAt(a).Form;
+        const std::string noun = WordAt(i).Form;
+        const bool named = IsInTagList(determiner, kNamingDeterminers);
+        const bool accusative = IsInTagList(noun, kAccusativeTimeNouns);
+        const bool span = IsInTagList(noun, kSpanNouns);
         words.InsertWord(first, "praep1", false, false);
-        WordAt(first).Output = 0;
+        TWypSlowoEn& praep = WordAt(first);
+        praep.Output = 0;
         ++i;
-        WordAt(i).GetGroup().SetKind(kPrepositionalKind);
+        TCustomWypGrupa& time = WordAt(i).GetGroup();
+        time.SetKind(kPrepositionalKind);
+        if (accusative || (named && IsInTagList(noun, kLocativeTimeNouns))) {
+          praep.ForceTranslation(accusative ? "w $4" : "w $6");
+          praep.FixedText = "w";
+          praep.Output = 1;
+          time.Case = accusative ? kAccusative : kLocative;
+        } else {
+          time.Case = kGenitive;
+        }
+        std::string_view adjective;
+        if (determiner == "last" && (span || noun == "night"))
+          adjective = "zeszły *8"_cp1250;
+        else if (determiner == "next" && span)
+          adjective = "przyszły *8"_cp1250;
+        if (!adjective.empty()) {
+          // An adjective, even where the grouping took it for a noun modifier.
+          WordAt(i - 1).SetClass(kAdjectiveClass);
+          WordAt(i - 1).RemoveFeature(kFeatNounModifier);
+          WordAt(i - 1).ForceTranslation(adjective);
+        }
         continue;
       }
     }
@@ -372,7 +453,9 @@ void TWypowiedzenieEn::ResolveQuantities() {
           }
         }
       }
-      if (group.Kind == kNumeralSubjectKind) {
+      // Only a quantity that governs the genitive makes the verb neuter
+      // singular: "Moi rodzice spali", "Dwaj chłopcy przyszli".
+      if (q != 0 && group.Kind == kNumeralSubjectKind) {
         // "Five people were there": "Pięć osób było tam".
         int p = ScanToPredicateWord(i + 1);
         if (IsWordIndex(p)) {
@@ -403,6 +486,11 @@ void TWypowiedzenieEn::ResolveQuantities() {
         FormIs(n, "of") && InNounGroup(i + 2)) {
       group.Gender = WordAt(i + 2).GetGroup().Gender;
       group.AddFlag(kMeasureFlag);
+    } else if (IsOneWordNounGroup(i) && FormInList(i, "<one><each>") && FormIs(n, "of") &&
+               InNounGroup(i + 2) && WordAt(i + 2).GetGroup().Gender >= 0) {
+      // *one of my sisters*: "jedna z moich sióstr", *each of the children*:
+      // "każde z dzieci", one of the many, in their gender.
+      group.Gender = WordAt(i + 2).GetGroup().Gender;
     }
     if (w.HasFeature(kFeatClockHour)) w.TargetGender = kFeminine;
   }

@@ -51,6 +51,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   bool IsVerbLike(int I);
   // Word I belongs to a subject group (TWypGrupaEn::IsSubject).
   bool IsInSubjectGroup(int I);
+  // When the subject group of word S follows other subject groups joined to
+  // it by "and" (*John and Mary*): the person-number (4, 5 or 6) and the
+  // gender the joined subjects agree in, masculine personal when any of them
+  // is; false for a subject standing alone.
+  bool JoinedSubjectAgreement(int S, int& PersonNumber, int& Gender);
   // One of features 33..38 (the auxiliary side of a link).
   bool HasAuxiliaryLink(int I);
   // One of features 27..32 (the verb side of a link).

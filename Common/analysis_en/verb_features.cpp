@@ -136,9 +136,13 @@ void TWypowiedzenieEn::AgreeVerbsWithSubjects() {
 
     int n = 0, p = 0;
     const int subject = FindSubject(i, true);
+    int joinedGender = -1;
     if (subject >= 0) {
       n = WordAt(subject).GetGroupEn().Subjectum;
       p = WordAt(subject).GetGroup().Person;
+      // *John and Mary came*: "Jan i Maria przyszli".
+      int joined = 0;
+      if (JoinedSubjectAgreement(subject, joined, joinedGender)) n = joined;
     }
     if (subject < 0 && IsInSubjectGroup(i + 1)) {
       n = WordAt(i + 1).GetGroupEn().Subjectum;
@@ -161,6 +165,7 @@ void TWypowiedzenieEn::AgreeVerbsWithSubjects() {
         w.PersonNumber = NarrowPersonNumber(slots);
     }
     if (w.PersonNumber == 2 && p > 0) w.TargetPerson = p;
+    if (joinedGender >= 0 && w.PersonNumber == n) w.SubjectGender = joinedGender;
   }
 }
 

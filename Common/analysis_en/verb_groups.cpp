@@ -46,6 +46,15 @@ constexpr std::string_view kSplitInfinitiveAdverbs =
     "<now><always><never><sometimes><ever><hardly ever>";
 // Heads of a group before "is to" that make it "the aim is to win".
 constexpr std::string_view kPurposeNouns = "<purpose><goal><objective><subject><aim>";
+// Verbs of feeling whose -ing form after "be" with no object describes the
+// subject (*The film was boring*: "nudny", not "nudził").
+constexpr std::string_view kFeelingIngLemmas =
+    "<amaze><amuse><annoy><astonish><astound><bewilder><bore><captivate><challenge><charm>"
+    "<confuse><convince><delight><depress><disappoint><disgust><distress><disturb><embarrass>"
+    "<encourage><entertain><excite><exhaust><fascinate><frighten><frustrate><horrify>"
+    "<humiliate><inspire><interest><intimidate><intrigue><irritate><mislead><overwhelm>"
+    "<puzzle><reassure><refresh><satisfy><scare><shock><startle><stun><surprise><terrify>"
+    "<thrill><tire>";
 
 constexpr int kVerbBase = 31;
 constexpr int kVerbParticiple = 53;
@@ -400,7 +409,11 @@ int TWypowiedzenieEn::LinkBe(int A) {
     return r - 1;
   }
   TWypSlowoEn& next = WordAt(r);
-  if (!FormIs(A, "being") && (ClassIs(r, kIngForm) || FormIs(r, "being"))) {
+  if (ClassIs(r, kIngForm) && LemmaInList(r, kFeelingIngLemmas) && !InNounGroup(c)) {
+    next.IngMark = 1;
+    if (!InGroup(r)) WordList_.AddGroup(r, 0);
+    next.GetGroup().SetKind(kKindA);
+  } else if (!FormIs(A, "being") && (ClassIs(r, kIngForm) || FormIs(r, "being"))) {
     next.Aspect = FormIs(A, "been") ? kAspectPerfectContinuous : kAspectContinuous;
     be.SetClass(0);
     next.Tense = be.Tense;

@@ -41,6 +41,32 @@ constexpr TWordClassSet kReferredToBefore = {1,  2,  3,  4,  5,  6,  8,  9,  10,
 constexpr TPartOfSpeechSet kAdjectiveOrAdverb =
     PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosAdverb);
 
+constexpr std::string_view kPossessiveDeterminers =
+    "<my><your><our><his><her><her1><its><their>";
+
+// The possessive before a noun names the subject of its clause when it
+// agrees with it in person, number and, for "his" and "her", gender: Polish
+// then says "swój" (*We sold our house*, *She lost her key*).
+bool PossessorIsSubject(TWypowiedzenieEn& U, int I, int S) {
+  constexpr int kMasculinePersonal = 0;
+  constexpr int kFeminine = 3;
+  const int head = U.GroupHeadOf(S);
+  TWypGrupaEn& subject = U.WordAt(S).GetGroupEn();
+  int joined = 0, gender = 0;
+  const bool plural =
+      subject.Subjectum == 6 || U.JoinedSubjectAgreement(U.GroupEndOf(S), joined, gender);
+  const bool third = subject.Subjectum == 3 && !plural;
+  if (U.FormIs(I, "my")) return U.FormIs(head, "I");
+  if (U.FormIs(I, "our")) return U.FormIs(head, "we");
+  if (U.FormIs(I, "your")) return U.FormInList(head, "<you><you1>");
+  if (U.FormIs(I, "their")) return plural && !U.FormInList(head, "<you><you1><we>");
+  if (U.FormIs(I, "his")) return third && subject.Gender == kMasculinePersonal;
+  if (U.FormInList(I, "<her><her1>")) return third && subject.Gender == kFeminine;
+  // "its": a thing or an animal, never a person.
+  return third && !U.FormInList(head, "<he><she>") &&
+         (U.FormInList(head, "<it><it1>") || !U.HasFeature(head, kFeatPerson));
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ChooseNounSenses() {
@@ -102,11 +128,10 @@ void TWypowiedzenieEn::ChooseAdjectivesAndPossessives() {
       }
     } else if (FormIs(i, "conceived") && HasFeature(i, kFeatPassiveVerb) && FormIs(next, "as")) {
       w.ForceTranslation("pomyślany *8 $as:jako1"_cp1250);
-    } else if (FormInList(i, "<your><our>")) {
+    } else if (FormInList(i, kPossessiveDeterminers) && InNounGroup(i) && GroupEndOf(i) > i &&
+               !IsInSubjectGroup(i)) {
       const int s = FirstSubjectInClause(i);
-      if (!((FormIs(s, "we") && FormIs(i, "our")) ||
-            (FormInList(s, "<you><you1>") && FormIs(i, "your"))))
-        continue;
+      if (!IsWordIndex(s) || !PossessorIsSubject(*this, i, s)) continue;
       const int d = FindPredicateWordInClause(s);
       if (!IsWordIndex(d)) continue;
       const bool service = IsWordIndex(ScanToFormInList(s + 1, "<service><services>"));
@@ -171,6 +196,19 @@ void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {
   };
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
+    if (FormIs(i, "since")) {
+      // *She has been working here since May*: Polish says the state that
+      // still lasts in the present, "pracuje tu od maja"; what has not
+      // happened since stays past (*nie widziałem go od maja*).
+      const int clause = PartOfSpeechIs(i, kPosConjunction) ? i - 1 : i;
+      const int main = IsWordIndex(clause) ? FindMainPredicateVerb(clause) : -1;
+      if (IsWordIndex(main) && main != ScanToPredicateWord(i) &&
+          WordAt(main).Tense == kTensePresent && WordAt(main).Negation == 0) {
+        TWypSlowoEn& verb = WordAt(main);
+        if (verb.Aspect == kAspectPerfect) verb.Aspect = kAspectSimple;
+        else if (verb.Aspect == kAspectPerfectContinuous) verb.Aspect = kAspectContinuous;
+      }
+    }
     if (FormIs(i, "since") && PartOfSpeechIs(i, kPosConjunction)) {
       int v = ScanToPredicateWord(i);
       if (IsWordIndex(v) && WordAt(v).Tense == 0) v = FindMainPredicateVerb(v);
@@ -192,9 +230,9 @@ void TWypowiedzenieEn::ChooseConjunctionsAndRelatives() {
         int j = i - 1;
         while (IsWordIndex(j) && !InNounGroup(j)) --j;
         if (!IsWordIndex(j)) continue;
-        const int h = GroupHeadOf(j);
-        const bool thing = HasFeature(h, kFeatThing) || HasFeature(h, kFeatAnimal);
-        w.ForceTranslation(thing ? "który *96"_cp1250 : "czyj *96");
+        // A relative "whose" is "którego", "której", "których" after people
+        // as after things: "czyj" only asks.
+        w.ForceTranslation("który *96"_cp1250);
         w.GetGroup().AddFlag(kFlagGenderFromEarlier);
         w.GetGroup().AddFlag(kFlagNumberFromEarlier);
       }

@@ -60,7 +60,7 @@ bool UsesPolishTenseNames(TLangIndex lang) { return lang == kLangPolish || lang 
 // --- Quantity words ---
 constexpr std::string_view kCountableQuantityWords =
     "<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><bardzo mało><wiele>"
-    "<niewiele><mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo>"_cp1250;
+    "<niewiele><mniej><więcej><najmniej><najwięcej><tyle><ile><zbyt wiele><zbyt dużo>"_cp1250;
 constexpr std::string_view kQuantityNouns = "<duża ilość><pewna ilość><większość><pewna liczba>"_cp1250;
 
 // --- Letters of English stems ---

@@ -49,12 +49,17 @@ TEST(ClassifyInfinitives, TheWordBeforeToDecidesTheVerbFormType) {
            {},
            "they/101 | helped/52 | finish/31 vt=9 | it/101"},
           // An adjective after "it is" takes the plain infinitive; elsewhere
-          // the purpose reading.
+          // the purpose reading. One Polish says as an adverb silences "it".
           {"it is easy to say",
            {101, 41, 21, 90, 31},
            {},
            {},
-           "it/101 | is/41 | easy/21 | to/0 | say/31 vt=9"},
+           "it/101 -out | is/41 | easy/21 | to/0 | say/31 vt=9"},
+          {"it was important to say",
+           {101, 52, 21, 90, 31},
+           {},
+           {},
+           "it/101 | was/52 | important/21 | to/0 | say/31 vt=9"},
           {"a book easy to read",
            {80, 1, 21, 90, 31},
            {},

@@ -205,21 +205,34 @@ TEST_F(TimeExpressions, DatesAndClockTimes) {
                         EXPECT_TRUE(k.U.HasFeature(0, kFeatTitleBeforeName));
                         EXPECT_TRUE(k.U.HasFeature(0, kFeatGroupHead));
                       }},
-                     // Half and quarter hours.
+                     // Half and quarter hours. Polish tells the half hour by the
+                     // next hour, "wpół do szóstej"; without the next hour's word
+                     // in the dictionary (no "seven" here) the minutes stay.
                      {"half past five",
+                      {kPrep, kPrep, kNum},
+                      {{2, 2, 0}},
+                      "half=" + std::string("wpół"_cp1250) + " | past=$2 do/$6 po",
+                      [](TKitUtterance& k) { Cardinals(k, {2}); },
+                      [&](TKitUtterance& k) {
+                        hour(2)(k);
+                        EXPECT_EQ(k.U.WordAt(2).Form, "six");
+                        EXPECT_EQ(k.U.WordAt(2).TargetNumber, 1);
+                        EXPECT_EQ(k.U.WordAt(2).GetGroup().Case, 2);
+                      }},
+                     {"half past six",
                       {kPrep, kPrep, kNum},
                       {{2, 2, 0}},
                       "half=" + std::string("trzydzieści minut"_cp1250) + " | past=$6 po",
                       [](TKitUtterance& k) { Cardinals(k, {2}); },
                       [&](TKitUtterance& k) {
                         hour(2)(k);
-                        EXPECT_EQ(k.U.WordAt(2).TargetNumber, 1);
+                        EXPECT_EQ(k.U.WordAt(2).Form, "six");
                         EXPECT_EQ(k.U.WordAt(2).GetGroup().Case, 6);
                       }},
                      {"half - past five",
                       {kPrep, -1, kPrep, kNum},
                       {{3, 3, 0}},
-                      "half=" + std::string("trzydzieści minut"_cp1250) + " | past=$6 po",
+                      "half=" + std::string("wpół"_cp1250) + " | past=$2 do/$6 po",
                       [](TKitUtterance& k) {
                         Cardinals(k, {3});
                         k.Readings(1, {{99, 50}});
@@ -264,16 +277,29 @@ TEST_F(TimeExpressions, DatesAndClockTimes) {
 TEST_F(TimeExpressions, TimeNounsAndOf) {
   RunForcedCases(&TWypowiedzenieEn::ResolveTimeNounsAndOf,
                  {
-                     // "last week" takes a silent preposition and becomes prepositional.
+                     // "last week" takes a preposition of its own and becomes
+                     // prepositional: "w zeszłym tygodniu", with "w" and the
+                     // locative; other times take the genitive, with no word.
                      {"I saw him last week",
+                      {101, kVerb, 103, kAdj, 1},
+                      {{0, 0, 0}, {2, 2, 0}, {3, 4, 0}},
+                      "praep1=$6 w | last=" + std::string("zeszły *8"_cp1250),
+                      {},
+                      [](TKitUtterance& k) {
+                        EXPECT_EQ(Kinds(k), "{I}:0 saw {him}:0 praep1 {last week}:4");
+                        EXPECT_EQ(k.U.WordAt(3).Output, 1);
+                        EXPECT_TRUE(k.U.PartOfSpeechIs(3, kPosPreposition));
+                        EXPECT_EQ(k.U.WordAt(4).GetGroup().Case, 6);
+                      }},
+                     {"I saw him every night",
                       {101, kVerb, 103, kAdj, 1},
                       {{0, 0, 0}, {2, 2, 0}, {3, 4, 0}},
                       "",
                       {},
                       [](TKitUtterance& k) {
-                        EXPECT_EQ(Kinds(k), "{I}:0 saw {him}:0 praep1 {last week}:4");
+                        EXPECT_EQ(Kinds(k), "{I}:0 saw {him}:0 praep1 {every night}:4");
                         EXPECT_EQ(k.U.WordAt(3).Output, 0);
-                        EXPECT_TRUE(k.U.PartOfSpeechIs(3, kPosPreposition));
+                        EXPECT_EQ(k.U.WordAt(4).GetGroup().Case, 2);
                       }},
                      {"one last day",
                       {kNum, kAdj, 1},

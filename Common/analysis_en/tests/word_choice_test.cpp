@@ -191,10 +191,11 @@ TEST(WordChoice, ConjunctionsAndRelatives) {
                       "",
                       [](TKitUtterance& k) { k.U.Words().TrailingText = "?"; }},
                      {"whose book", {101, 1}, {{0, 1, 6}}, "whose=czyj *96"},
+                     // A relative "whose" is a form of "który" after people too.
                      {"the man whose book",
                       {116, 1, 101, 1},
                       {{0, 1, 6}, {3, 3, 11}},
-                      "whose=czyj *96",
+                      "whose=" + std::string("który *96"_cp1250),
                       {},
                       [](TKitUtterance& k) {
                         EXPECT_EQ(k.U.WordAt(2).TargetCase, 2);

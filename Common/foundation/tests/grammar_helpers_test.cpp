@@ -44,6 +44,7 @@ TEST(NumeralAgreement, ClassOfWordOrValue) {
       {std::string("Dużo"_cp1250), 2, 0},  // case-sensitive
       {std::string("większość"_cp1250), 3, 2},
       {std::string("pewna liczba"), 2.5, 2},
+      {"ile", 0, 1},  // "Ile osób przyszło?"
       {"bardzo", 22, 0},  // a part of an item is no item
       // Beyond the 64-bit integers only the value's size counts.
       {"", 9223372036854775808.0, 1},

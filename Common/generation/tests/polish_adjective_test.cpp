@@ -90,6 +90,10 @@ TEST_F(AdjectiveTest, ComparesAdjectivesAndTheirAdverbs) {
       {"zdrowy", 1, 0, "zdrowszy"},              {"cichy", 1, 0, "cichszy"},
       {"cichy", 1, 1, "ciszej"},                 {"czysty", 2, 0, "najczystszy"},
       {"czysty", 1, 1, "czyściej"_cp1250},       {"suchy", 1, 0, "suchszy"},
+      // adverbs in -o where the endings would give -nie or -wie
+      {"łatwy"_cp1250, 0, 1, "łatwo"_cp1250},    {"trudny", 0, 1, "trudno"},
+      {"smutny", 0, 1, "smutno"},                {"ładny"_cp1250, 0, 1, "ładnie"_cp1250},
+      {"ciekawy", 0, 1, "ciekawie"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.lemma) + " degree " + std::to_string(r.degree) +

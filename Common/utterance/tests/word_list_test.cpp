@@ -489,6 +489,7 @@ TEST_F(WordList, FixPunctuationSpacing) {
     const char* after;
     int output = 1;
     const char* textBefore = "";
+    const char* outputText = "";
   };
   const struct {
     TLangIndex source;
@@ -519,6 +520,18 @@ TEST_F(WordList, FixPunctuationSpacing) {
       {kLangEnglish,
        {{"", "a", " "}, {"", "x", " ", 0, "na"}, {" ", "b", "", 0}},
        "|<a> |<x> |<b>|"},
+      // The silent words after a text ending with a blank bring no other.
+      {kLangEnglish,
+       {{"", "x", "", 0, "czy "}, {" ", "y", "", 0}, {" ", "b", " "}, {" ", "c", ""}},
+       "|<x>|<y>|<b> | <c>|"},
+      {kLangEnglish,
+       {{"", "a", ""}, {" ", "x", "", 0, ", ze "}, {" ", "y", "", 0}, {" ", "b", ""}},
+       "|<a>|<x>|<y>|<b>|"},
+      // A translation that opens with a comma comes right after the word before.
+      {kLangEnglish, {{"", "a", ""}, {" ", "b", "", 1, "", ", ze b"}}, "|<a>|<b>|"},
+      // No blank opens the output, though a moved word brought one along.
+      {kLangEnglish, {{" ", "a", ""}, {" ", "b", ""}}, "|<a>| <b>|"},
+      {kLangEnglish, {{"", "x", "", 0}, {" ", "a", ""}}, "|<x>|<a>|"},
   };
   for (const auto& row : rows) {
     TTestWypSlowa list({row.source, row.source == kLangPolish ? kLangEnglish : kLangPolish});
@@ -529,6 +542,7 @@ TEST_F(WordList, FixPunctuationSpacing) {
       list.GetSurroundings(i).After = w.after;
       list.GetWord(i).Output = static_cast<std::uint8_t>(w.output);
       list.GetWord(i).TextBefore = w.textBefore;
+      list.GetWord(i).OutputText = w.outputText;
     }
     SCOPED_TRACE(Layout(list));
     list.FixPunctuationSpacing();
