@@ -1,5 +1,7 @@
 #include "word_form_export.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <map>
 #include <set>
@@ -41,13 +43,15 @@ std::vector<std::string> PolishReferenceLines(std::string_view lemma, std::strin
 }
 
 std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWord>& readings) {
-  // form -> types, in the order first met
-  std::vector<std::pair<std::string, std::set<int>>> forms;
+  // form -> types, both in the order first met: the readings come in the
+  // order of the word's classes in the dictionary, and the first reading of
+  // a form decides its class ("dark" an adjective before a noun).
+  std::vector<std::pair<std::string, std::vector<int>>> forms;
   auto add = [&forms](const std::string& form, int type) {
     if (form.empty()) return;
     for (auto& [f, types] : forms) {
       if (f == form) {
-        types.insert(type);
+        if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
         return;
       }
     }
@@ -83,17 +87,18 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
     }
   }
   std::vector<std::string> lines;
+  // Two types of one form that have a joint type become it, where the first
+  // of them stood.
+  auto join = [](std::vector<int>& types, int a, int b, int joint) {
+    const auto ia = std::find(types.begin(), types.end(), a);
+    const auto ib = std::find(types.begin(), types.end(), b);
+    if (ia == types.end() || ib == types.end()) return;
+    *std::min(ia, ib) = joint;
+    types.erase(std::max(ia, ib));
+  };
   for (auto [form, types] : forms) {
-    if (types.count(15) && types.count(32)) {
-      types.erase(15);
-      types.erase(32);
-      types.insert(17);
-    }
-    if (types.count(52) && types.count(53)) {
-      types.erase(52);
-      types.erase(53);
-      types.insert(51);
-    }
+    join(types, 15, 32, 17);
+    join(types, 52, 53, 51);
     for (int t : types) {
       lines.push_back(ComposeLine(form, StoredLineType(t, kLangEnglish), 0, lemma, false, 50, kSeparator));
     }
