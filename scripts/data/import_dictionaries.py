@@ -299,7 +299,7 @@ class PolishCoder:
                 return by_module[module][1]
         return None
 
-    def __call__(self, text, pos):
+    def __call__(self, text, pos, floor=False):
         modules = CLASS_MODULES.get(pos, ANY_MODULE)
         words = text.split()
         if not modules:
@@ -392,7 +392,16 @@ def english_lemmas_of(word, wordnet):
 CLOSED = {"pron", "prep", "conj", "det", "num", "part", "interj", "adv"}
 
 
-def form_headwords(engpol, wordnet):
+def plural_only_translation(by_pos, chosen):
+    """Whether a noun line's first translation is a Polish plural-only noun
+    ("glasses" okulary): then the English plural is a word of its own."""
+    for t in by_pos.get("noun", {}).values():
+        found = chosen.get(t.words, {}).get("noun")
+        return bool(found) and found[0].startswith("p")
+    return False
+
+
+def form_headwords(engpol, wordnet, chosen):
     """English headwords that would hide the entry of the word they are a
     form of: a plural noun of a noun ("minutes", "shoes"), an -ing form
     ("doing", "being"), an irregular verb form ("saw", "felt") and any form
@@ -400,7 +409,8 @@ def form_headwords(engpol, wordnet):
     stays."""
     hidden = set()
     for head, by_pos in engpol.items.items():
-        if " " in head or head[:1].isupper() or set(by_pos) & CLOSED:
+        if " " in head or head[:1].isupper() or set(by_pos) & CLOSED or \
+                plural_only_translation(by_pos, chosen):
             continue
         own = sum(wordnet.tagged.get((head, p), 0) for p in "nvar")
         adjective = "adj" in by_pos and "verb" not in by_pos
@@ -475,18 +485,22 @@ class PolishFrequency:
                     self.freq[(lemma, module)] += 1.0 / ranks[form.lower()]
         self.ranks = ranks
 
-    def lemma(self, word, pos):
+    def lemma(self, word, pos, floor=False):
         modules = CLASS_MODULES.get(pos) or ANY_MODULE + ("adv",)
         f = max((self.freq.get((word, m), 0.0) for m in modules), default=0.0)
         if not f and word.lower() in self.ranks:
             f = 1.0 / self.ranks[word.lower()]
-        return f
+        # The list ranks only its most frequent forms (10,000 for Polish): to
+        # tell "clearly more frequent", a lemma with none of them counts as two
+        # forms just below the list, not as a rare one ("myć" is no more
+        # common than "czyścić").
+        return max(f, 2.0 / len(self.ranks)) if floor else f
 
-    def __call__(self, text, pos):
+    def __call__(self, text, pos, floor=False):
         """A multi-word translation counts as its least used word ("na
         zawsze" as "zawsze", not "na"), a third for each further word."""
         words = [w for w in text.split() if w not in self.FILLERS] or text.split()
-        return min(self.lemma(w, pos) for w in words) / 3 ** (len(words) - 1)
+        return min(self.lemma(w, pos, floor) for w in words) / 3 ** (len(words) - 1)
 
 
 def order_own(meanings, freq, pos):
@@ -499,10 +513,10 @@ def order_own(meanings, freq, pos):
     first = plain[0].sense
     lead = [m for m in meanings if m.sense == first]
     rest = [m for m in meanings if m.sense != first]
-    best = max(lead, key=lambda m: freq(m.words, pos))
+    best = max(lead, key=lambda m: freq(m.words, pos, True))
     head = lead[0]
     if best is not head and not marked(best) and \
-            freq(best.words, pos) >= SYNONYM_FACTOR * freq(head.words, pos):
+            freq(best.words, pos, True) >= SYNONYM_FACTOR * freq(head.words, pos, True):
         lead.remove(best)
         lead.insert(0, best)
     plain_lead = [m for m in lead if not marked(m)]
@@ -677,17 +691,17 @@ def main():
         os.path.join(args.work, "npm"))
     engpol, poleng = collect(pol_eng, eng_pol)
     log(len(engpol.items), "English and", len(poleng.items), "Polish headwords collected")
-    hidden = form_headwords(engpol, wordnet)
-    for head in hidden:
-        del engpol.items[head]
-        engpol.phrases.pop(head, None)
-    write_lines(os.path.join(args.work, "form_headwords.txt"), sorted(hidden))
-    log(len(hidden), "English headwords that are forms of another left out (form_headwords.txt)")
 
     coded, order, readings = prepare_polish(args.work, args.lexcode, dump, engpol, poleng,
                                             wordnet)
     chosen = choose_polish_codes(coded, order)
     write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
+    hidden = form_headwords(engpol, wordnet, chosen)
+    for head in hidden:
+        del engpol.items[head]
+        engpol.phrases.pop(head, None)
+    write_lines(os.path.join(args.work, "form_headwords.txt"), sorted(hidden))
+    log(len(hidden), "English headwords that are forms of another left out (form_headwords.txt)")
     en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet)
 
     phrase_words = {w for by_pos in engpol.items.values() for m in by_pos.values()
