@@ -533,12 +533,14 @@ def order_own(meanings, freq, pos):
 
 def place_weight(meaning):
     """How likely an inverted Polish word is the plain equivalent of the
-    English one: its share of the Polish entry's English words ("pracować"
-    work, against "chodzić" walk, go, attend, work ...), more for the first
+    English one: the square root of its share of the Polish entry's English
+    words ("pracować" work, against "chodzić" walk, go, attend, work ...;
+    the root, as a common verb has many senses: "brać"), more for the first
     word of its first sense ("naprawiać" repair, fix; "gapić się" stare,
     gape, fix)."""
     sense, place = getattr(meaning, "place", (99, 99))
-    return getattr(meaning, "share", 1.0) * (2 if sense == 0 else 1) * (3 if place == 0 else 1)
+    return getattr(meaning, "share", 1.0) ** 0.5 * (2 if sense == 0 else 1) * \
+        (3 if place == 0 else 1)
 
 
 def class_order(head, by_pos, own, wordnet):
