@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@
 #include "foundation/letter_case.h"
 #include "foundation/product_identity.h"
 #include "foundation/text_literal.h"
+#include "foundation/utf8.h"
+#include "foundation/word_classes.h"
+#include "tsv.h"
 
 namespace zendra {
 namespace {
@@ -187,6 +192,62 @@ TEST(BundledDictionaryCoverage, MostFrequentEnglishWordsHaveEntries) {
   EXPECT_GE(covered, 900) << "without an entry:" << missing;
   RecordProperty("covered", covered);
   std::printf("%d of %d frequent English words have an entry\n", covered, words);
+}
+
+}  // namespace
+}  // namespace zendra
+
+namespace zendra {
+namespace {
+
+// Every coded Polish word of an English adjective or verb sub-record carries
+// the code of that class (codes/pl.tsv): "dobry" of good #4 is no noun, "brać"
+// of take #8 no noun either. A word the import could not code in that class
+// carries no code; a word no module lists (a participle, "powinien") is the
+// core's to code.
+TEST(BundledDictionaryCodes, AdjectiveAndVerbTranslationsCarryACodeOfTheirClass) {
+  std::map<std::pair<std::string, std::string>, std::string> codes;  // (lemma, module) -> code
+  std::set<std::string> listed;
+  for (const TTsvRecord& r : ReadTsvFile(ZENDRA_POLISH_CODES)) {
+    if (r.Fields.size() >= 3) {
+      const std::string lemma = Utf8ToEngineText(r.Fields[0], kLangPolish);
+      codes[{lemma, r.Fields[1]}] = r.Fields[2];
+      listed.insert(lemma);
+    }
+  }
+  ASSERT_GT(codes.size(), 20000u);
+  auto set = LoadBundledDictionaries(EngPol);
+  TTransSlownikGlowny& main = set->MainDictionary;
+  int checked = 0, bad = 0;
+  for (int i = 0; i < main.Count(); ++i) {
+    TTransSlownikSlowo& entry = main.GetEntry(i);
+    for (int s = 0; s < entry.Subrecords.Count(); ++s) {
+      TTransSlownikPodrekord& sub = *entry.Subrecords.Item(s);
+      const TPartOfSpeech pos = PartOfSpeechOfCode(sub.ClassCode, kLangEnglish, true, false);
+      if (pos != kPosAdjective && pos != kPosVerb) continue;
+      const std::string module = pos == kPosVerb ? "verb" : "adj";
+      for (int m = 0; m < sub.Meanings.Count(); ++m) {
+        TTransSlownikZnaczenie& meaning = *sub.Meanings.Item(m);
+        for (int w = 0; w < meaning.WordCount(); ++w) {
+          std::string code = meaning.GetCode(w);
+          if (code.empty()) continue;
+          code.erase(0, code.find_first_not_of("*%<>"));
+          // Pronominal adjectives and numerals of the core have codes of their own.
+          if (code == "90" || code == "95" || code == "96") continue;
+          if (!listed.count(meaning.GetWord(w))) continue;
+          ++checked;
+          const auto found = codes.find({meaning.GetWord(w), module});
+          if ((found == codes.end() || found->second != code) && ++bad <= 10) {
+            ADD_FAILURE() << main.GetHeadword(i) << " #" << sub.ClassCode << ": "
+                          << meaning.GetWord(w) << " *" << code << " is no " << module
+                          << " code";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 10000);
+  EXPECT_EQ(bad, 0);
 }
 
 }  // namespace

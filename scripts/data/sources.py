@@ -105,6 +105,10 @@ _SUBSENSE_LETTER = re.compile(r"^((?:\[[^\[\]]*\]\s*)*)[a-z]\.(?:\s+|$)")
 _BARE_MARKER = re.compile(r"^\s*(?:[a-z]|[IVX]+)\.\s*$")
 
 
+def _is_note_only(text):
+    return not re.sub(r"\[[^\[\]]*\]", "", text).strip()
+
+
 def _without_subsense_letter(text):
     return _SUBSENSE_LETTER.sub(r"\1", text.strip()).strip()
 
@@ -144,6 +148,13 @@ def english_polish():
                 continue
             pending_phrase = None
             f = _FORM_AND_TEXT.match(body)
+            if f and _is_note_only(f.group(3)):
+                # "bank  [także krwi, danych]": a translation with a note, no form.
+                f = None
+            if f and f.group(1).strip().lower() in ("the " + head.lower(), "a " + head.lower()):
+                # "the dark  ciemność, mrok": the headword itself with its article.
+                body = _without_subsense_letter(f.group(3))
+                f = None
             if f:
                 # "account for  1.  wytłumaczyć się": a phrasal verb or form
                 # with its own senses.
@@ -171,7 +182,9 @@ class WordNet:
         self.sense_count = collections.Counter()         # (lemma, pos) -> senses
         self.lexnames = collections.defaultdict(set)     # noun lemma -> lex file numbers
         self.frames = collections.defaultdict(set)       # verb lemma -> frame numbers
+        self.tagged = collections.Counter()              # (lemma, pos) -> sense-tagged count
         self.exceptions = collections.defaultdict(dict)  # pos -> {lemma: [forms]}
+        self.form_lemmas = collections.defaultdict(dict)  # pos -> {form: [lemmas]}
         for name, p in WORDNET_POS.items():
             with open(os.path.join(WORDNET, "index." + name), encoding="latin-1") as f:
                 for line in f:
@@ -188,6 +201,17 @@ class WordNet:
                         for lemma in fields[1:]:
                             self.exceptions[p].setdefault(lemma.replace("_", " "), []).append(
                                 fields[0].replace("_", " "))
+                            self.form_lemmas[p].setdefault(fields[0].replace("_", " "),
+                                                           []).append(lemma.replace("_", " "))
+        # Sense-tagged frequencies: "take%2:40:05:: 1 115" (lemma%pos:...).
+        with open(os.path.join(WORDNET, "cntlist.rev"), encoding="latin-1") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) == 3 and "%" in fields[0]:
+                    lemma, key = fields[0].split("%", 1)
+                    p = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}.get(key[:1])
+                    if p:
+                        self.tagged[(lemma.replace("_", " "), p)] += int(fields[2])
         self._read_data("noun", self._noun_line)
         self._read_data("verb", self._verb_line)
 

@@ -1,5 +1,7 @@
 #include "word_form_export.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <map>
 #include <set>
@@ -41,21 +43,48 @@ std::vector<std::string> PolishReferenceLines(std::string_view lemma, std::strin
 }
 
 std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWord>& readings) {
-  // form -> types, in the order first met
-  std::vector<std::pair<std::string, std::set<int>>> forms;
-  auto add = [&forms](const std::string& form, int type) {
+  // form -> types in the order of the word's classes in the dictionary (its
+  // rows), as the first reading of a form decides its class ("The street was
+  // dark" reads the adjective, "please" the adverb, "Say hello" the verb);
+  // an adjective's before a verb's, since a verb is found where it stands
+  // and an adjective after "was" is not ("Neither of the shops was open").
+  std::vector<std::pair<std::string, std::vector<int>>> forms;
+  std::vector<std::string> classOrder;
+  for (const TEnglishCodedWord& w : readings) {
+    if (std::find(classOrder.begin(), classOrder.end(), w.PartOfSpeech) == classOrder.end()) {
+      classOrder.push_back(w.PartOfSpeech);
+    }
+  }
+  auto position = [&classOrder](const std::string& partOfSpeech) {
+    const auto at = std::find(classOrder.begin(), classOrder.end(), partOfSpeech);
+    return static_cast<int>(at - classOrder.begin()) * 2 + 1;
+  };
+  auto rank = [&position](const std::string& partOfSpeech, int type) {
+    int p = position(partOfSpeech);
+    if (partOfSpeech == "adj") p = std::min(p, position("verb") - 1);
+    return p * 1000 + type;
+  };
+  // form -> (rank, type) pairs, kept sorted by rank
+  std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> ranked;
+  std::string partOfSpeech;
+  auto add = [&ranked, &rank, &partOfSpeech](const std::string& form, int type) {
     if (form.empty()) return;
-    for (auto& [f, types] : forms) {
+    const std::pair<int, int> item{rank(partOfSpeech, type), type};
+    for (auto& [f, types] : ranked) {
       if (f == form) {
-        types.insert(type);
+        for (const auto& t : types) {
+          if (t.second == type) return;
+        }
+        types.insert(std::upper_bound(types.begin(), types.end(), item), item);
         return;
       }
     }
-    forms.push_back({form, {type}});
+    ranked.push_back({form, {item}});
   };
   std::string lemma;
   for (const TEnglishCodedWord& w : readings) {
     lemma = w.Lemma;
+    partOfSpeech = w.PartOfSpeech;
     if (w.PartOfSpeech == "noun") {
       add(w.Lemma, 1);
       TEnglishNounForms plural;
@@ -82,18 +111,24 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
       add(w.Lemma, 99);
     }
   }
+  for (const auto& [form, types] : ranked) {
+    std::vector<int> plain;
+    for (const auto& t : types) plain.push_back(t.second);
+    forms.push_back({form, plain});
+  }
   std::vector<std::string> lines;
+  // Two types of one form that have a joint type become it, where the first
+  // of them stood.
+  auto join = [](std::vector<int>& types, int a, int b, int joint) {
+    const auto ia = std::find(types.begin(), types.end(), a);
+    const auto ib = std::find(types.begin(), types.end(), b);
+    if (ia == types.end() || ib == types.end()) return;
+    *std::min(ia, ib) = joint;
+    types.erase(std::max(ia, ib));
+  };
   for (auto [form, types] : forms) {
-    if (types.count(15) && types.count(32)) {
-      types.erase(15);
-      types.erase(32);
-      types.insert(17);
-    }
-    if (types.count(52) && types.count(53)) {
-      types.erase(52);
-      types.erase(53);
-      types.insert(51);
-    }
+    join(types, 15, 32, 17);
+    join(types, 52, 53, 51);
     for (int t : types) {
       lines.push_back(ComposeLine(form, StoredLineType(t, kLangEnglish), 0, lemma, false, 50, kSeparator));
     }
