@@ -48,6 +48,11 @@ constexpr std::string_view kImpersonalPredicatives =
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
 
 constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
+// English puts these before the main verb, and these after the object.
+constexpr std::string_view kMidPositionAdverbs =
+    "<already><often><never><always><ever><usually><sometimes><seldom><rarely><frequently>";
+constexpr std::string_view kEndPositionAdverbs =
+    "<now><today><yesterday><tomorrow><tonight><here><there>";
 constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
 constexpr std::string_view kCopulaLemmas = "<być><zostać>"_cp1250;
 // The generator's mark of the first part of a hyphenated compound.
@@ -294,6 +299,32 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
     words.MoveWord(W, T + 1);
     if (withPreposition) words.MoveWord(W - 1, T);
     W += 1;
+  }
+  MoveAdverbsAfterVerb();
+}
+
+// An adverb that Polish puts right after the finite verb: a frequency adverb
+// goes before the verb ("I already know"), a time or place adverb after the
+// object that follows it ("I am drinking coffee now").
+void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
+  TWypSlowaPl& words = Words();
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !InVerbGroup(V)) continue;
+    const int A = GroupEndOf(V) + 1;
+    if (A > ClauseEndOf(B) || !PartOfSpeechIs(A, kPosAdverb) || WordAt(A).Output == 0 ||
+        (InGroup(A) && !IsOneWordGroup(A)))
+      continue;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (IsInTagList(translation, kMidPositionAdverbs)) {
+      int to = GroupStartOf(V);
+      if (to > B && FormInList(to - 1, kPlNegations)) --to;
+      words.MoveWord(A, to);
+    } else if (IsInTagList(translation, kEndPositionAdverbs) && InPlainNounGroup(A + 1) &&
+               GroupEndOf(A + 1) <= ClauseEndOf(B)) {
+      words.MoveWord(A, GroupEndOf(A + 1) + 1);
+    }
   }
 }
 

@@ -35,6 +35,9 @@ constexpr std::string_view kModalTexts = "<will><would><shall>";
 
 constexpr std::string_view kProgressiveLemmas = "<iść><jechać>"_cp1250;
 constexpr std::string_view kStativeVerbs = "<be><have><think>";
+// Verbs that never take the progressive, whatever follows them.
+constexpr std::string_view kStativeOnly = "<be><know><like><love><want><need><believe><own>";
+constexpr std::string_view kWhenLemmas = "<gdy><kiedy>";
 constexpr TWordClassSet kPresentTenseClasses = TWordClassSet::Range(101, 106);
 
 constexpr std::string_view kPronounSubjectForms =
@@ -147,6 +150,34 @@ void TWypowiedzeniePl::MarkProgressive() {
       }
       if (progressive) WordAt(j).AddFeature(kFeatContinuousVerb);
     }
+  }
+  MarkInterruptedPast();
+}
+
+// An imperfective past beside a perfective past, one of them in a
+// "gdy"/"kiedy" clause, was going on when the other happened: "we were
+// having lunch when somebody knocked".
+void TWypowiedzeniePl::MarkInterruptedPast() {
+  TWypSlowaPl& words = Words();
+  const auto pastVerb = [&](int B) {
+    const int V = FindFiniteVerbInClause(B);
+    return V >= 0 && InVerbGroup(V) && WordAt(V).GetGroup().VerbForm == 2 ? V : -1;
+  };
+  bool when = false, perfective = false;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    when = when || LemmaInList(SkipCommas(B, false), kWhenLemmas);
+    const int V = pastVerb(B);
+    perfective = perfective || (V >= 0 && HasFeature(V, kFeatEnglishTenseFlag));
+  }
+  if (!when || !perfective) return;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int V = pastVerb(B);
+    if (V < 0 || HasFeature(V, kFeatEnglishTenseFlag) || HasFeature(V, kFeatPerfectVerb)) continue;
+    std::string translation;
+    WordAt(V).GetFirstTranslation(false, translation);
+    if (translation.starts_with("to ")) translation.erase(0, 3);
+    if (!IsInTagList(translation, kStativeVerbs) && !IsInTagList(FirstWordOf(translation), kStativeOnly))
+      WordAt(V).AddFeature(kFeatContinuousVerb);
   }
 }
 

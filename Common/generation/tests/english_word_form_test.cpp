@@ -240,5 +240,35 @@ TEST(SplitFirstWord, HeadAndRest) {
   EXPECT_EQ(rest, "");
 }
 
+TEST(CompareEnglish, ShortWordsTakeEndingsLongerOnesMoreAndMost) {
+  struct Case {
+    std::string_view text;
+    TPartOfSpeech pos;
+    int degree;
+    std::string_view expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"sweet", kPosAdjective, 1, "sweeter"},
+           {"long", kPosAdjective, 2, "longest"},
+           {"happy", kPosAdjective, 1, "happier"},
+           {"easy", kPosAdjective, 2, "easiest"},
+           {"big", kPosAdjective, 1, "bigger"},
+           {"new", kPosAdjective, 1, "newer"},
+           {"large", kPosAdjective, 2, "largest"},
+           {"free", kPosAdjective, 1, "freer"},
+           {"grey", kPosAdjective, 1, "greyer"},
+           {"good", kPosAdjective, 1, "better"},
+           {"bad", kPosAdjective, 2, "worst"},
+           {"fast", kPosAdverb, 1, "faster"},
+           {"tired", kPosAdjective, 1, "more tired"},
+           {"expensive", kPosAdjective, 2, "most expensive"},
+           {"quickly", kPosAdverb, 1, "more quickly"},
+           {"well known", kPosAdjective, 1, "more well known"},
+           {"long", kPosAdjective, 0, "long"},
+       }) {
+    EXPECT_EQ(CompareEnglish(c.text, c.pos, c.degree), c.expected) << c.text << " " << c.degree;
+  }
+}
+
 }  // namespace
 }  // namespace zendra
