@@ -416,8 +416,12 @@ void TWypowiedzeniePl::ChooseArticles() {
         !LemmaInList(N, kAddressedLemmas);
     if (countable) {
       const int V = FindFiniteVerbInClause(first);
+      // The subject of "there is" is new to the text.
+      const bool existential = G.IsSubject() && V >= 0 && V < first &&
+                               WordAt(V).TargetPreWord.starts_with("there ");
       const bool indefinite =
-          n.HasFeature(kFeatOrz) || (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
+          n.HasFeature(kFeatOrz) || existential ||
+          (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
     }

@@ -182,6 +182,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MarkInterruptedPast();
   // Adverbs after the finite verb put in their English places (constructions.cpp).
   void MoveAdverbsAfterVerb();
+  // "there" before an existential "być" after adverbials (word_order.cpp).
+  void InsertThereBeforeBe();
 
   // --- Steps of the particle senses (particles.cpp); K the word's index ---
   void MarkTimePrepositions(int I);
