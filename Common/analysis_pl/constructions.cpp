@@ -51,6 +51,8 @@ constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
 // English puts these before the main verb, and these after the object.
 constexpr std::string_view kMidPositionAdverbs =
     "<already><often><never><always><ever><usually><sometimes><seldom><rarely><frequently>";
+constexpr std::string_view kDemonstrativesAndPossessives =
+    "<ten><tamten><ów><mój><twój><swój><nasz><wasz><każdy>"_cp1250;
 constexpr std::string_view kEndPositionAdverbs =
     "<now><today><yesterday><tomorrow><tonight><here><there>";
 constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
@@ -312,11 +314,23 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
     const int V = FindFiniteVerbInClause(B);
     if (V < 0 || !InVerbGroup(V)) continue;
     const int A = GroupEndOf(V) + 1;
-    if (A > ClauseEndOf(B) || !PartOfSpeechIs(A, kPosAdverb) || WordAt(A).Output == 0 ||
-        (InGroup(A) && !IsOneWordGroup(A)))
+    // The adverbs are known by their translations, whatever their class.
+    if (A > ClauseEndOf(B) || WordAt(A).Output == 0 ||
+        PartOfSpeechIs(A, kPosNoun) || PartOfSpeechIs(A, kPosVerb) || PartOfSpeechIs(A, kPosAdjective))
       continue;
     std::string translation;
     WordAt(A).GetFirstTranslation(false, translation);
+    if (!IsInTagList(translation, kMidPositionAdverbs) && !IsInTagList(translation, kEndPositionAdverbs))
+      continue;
+    // An adverb before a demonstrative or possessive modifies no word of
+    // that group ("już tę piosenkę").
+    if (InNounGroup(A) && GroupStartOf(A) == A && !IsOneWordGroup(A) &&
+        (PartOfSpeechIs(A + 1, kPosPronoun) || PartOfSpeechIs(A + 1, kPosDeterminer) ||
+         LemmaInList(A + 1, kDemonstrativesAndPossessives))) {
+      WordAt(A).GetGroup().SetFirstWord(A + 1);
+      WordAt(A).SetGroup(&words.EmptyGroup());
+    }
+    if (InGroup(A) && !IsOneWordGroup(A)) continue;
     if (IsInTagList(translation, kMidPositionAdverbs)) {
       int to = GroupStartOf(V);
       if (to > B && FormInList(to - 1, kPlNegations)) --to;

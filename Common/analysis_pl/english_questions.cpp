@@ -36,7 +36,8 @@ constexpr std::string_view kModalTexts = "<will><would><shall>";
 constexpr std::string_view kProgressiveLemmas = "<iść><jechać>"_cp1250;
 constexpr std::string_view kStativeVerbs = "<be><have><think>";
 // Verbs that never take the progressive, whatever follows them.
-constexpr std::string_view kStativeOnly = "<be><know><like><love><want><need><believe><own>";
+constexpr std::string_view kStativeOnly =
+    "<be><know><like><love><want><need><believe><own><see><hear><understand><remember>";
 constexpr std::string_view kWhenLemmas = "<gdy><kiedy>";
 constexpr TWordClassSet kPresentTenseClasses = TWordClassSet::Range(101, 106);
 
@@ -97,6 +98,13 @@ void TWypowiedzeniePl::MarkQuestions() {
       ++Q;
       if (PartOfSpeechIs(Q, kPosPreposition)) ++Q;
     }
+    // A question without a question word asks about its first clause: the
+    // verb is inverted as after "czy".
+    if (question && B == 0 && Q < E && !LemmaInList(Q, kQuestionWords)) {
+      const int V = FindFiniteVerbInClause(Q);
+      if (V >= 0) WordAt(V).AddFeature(kFeatQuestionVerb);
+      continue;
+    }
     if (Q >= E || !LemmaInList(Q, kQuestionWords) || WordAt(Q).GetGroup().IsSubject()) continue;
     if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
     const int V = FindFiniteVerbInClause(Q);
@@ -146,7 +154,8 @@ void TWypowiedzeniePl::MarkProgressive() {
         std::string translation;
         WordAt(j).GetFirstTranslation(false, translation);
         if (translation.starts_with("to ")) translation.erase(0, 3);
-        progressive = !IsInTagList(FirstWordOf(translation), kStativeVerbs);
+        progressive = !IsInTagList(FirstWordOf(translation), kStativeVerbs) &&
+                      !IsInTagList(FirstWordOf(translation), kStativeOnly);
       }
       if (progressive) WordAt(j).AddFeature(kFeatContinuousVerb);
     }
@@ -227,8 +236,9 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
     if (!verb.HasFeature(kFeatQuestionVerb)) continue;
     const std::string auxiliary = FirstWordOf(verb.OutputText);
     if (!IsInTagList(auxiliary, kQuestionAuxiliaries, true)) continue;
+    // An adverb before the verb is passed by InvertAfterAdverb.
     if (!InPlainNounGroup(V - 1) || LemmaInList(V - 1, kQuestionWords) ||
-        GroupHasFlag(V - 1, kFlagQuestionWord))
+        GroupHasFlag(V - 1, kFlagQuestionWord) || PartOfSpeechIs(V - 1, kPosAdverb))
       continue;
     verb.OutputText = AfterFirstWord(verb.OutputText);
     if (verb.OutputText.empty()) verb.Output = 0;
@@ -250,8 +260,11 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     const bool afterPronoun = next.HasFeature(kFeatQuestionVerb) && A > 0 &&
                               IsInTagList(WordAt(A - 1).OutputText, kSubjectPronounsEn, true);
     TWypSlowoPl& target = WordAt(afterPronoun ? A - 1 : A);
+    // The pronoun no longer opens the sentence.
+    const std::string text =
+        afterPronoun && target.OutputText != "I" ? LowerCase1250(target.OutputText) : target.OutputText;
     target.OutputText = ApplyLetterCase(
-        auxiliary + " " + target.OutputText,
+        auxiliary + " " + text,
         LetterCaseFromFlags(target.CapitalFlag != 0 || target.FoundCapitalized != 0,
                             target.FoundUpperCase != 0, target.FoundTitleCase != 0));
   }

@@ -204,7 +204,13 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   }
   if (!pastBeside) group.VerbForm = group.VerbForm == 2 ? 1 : 21;
   WordAt(V).AddFeature(kFeatPerfectVerb);
-  if (kiedys) WordAt(I).FixedText = "ever";
+  if (!kiedys) return;
+  WordAt(I).FixedText = "ever";
+  WordAt(I).SetClass(kPlAdverbClass);
+  // "ever" stands before the main verb: "have you ever seen".
+  if (Words().Context.Settings().ZmieniajSzykPL && I == GroupEndOf(V) + 1 &&
+      (!InGroup(I) || IsOneWordGroup(I)))
+    Words().MoveWord(I, GroupStartOf(V));
 }
 
 void TWypowiedzeniePl::AdjustTimeExpressions() {

@@ -30,6 +30,7 @@ constexpr std::string_view kAdverbRules =
     "whole=wholly,public=publicly,due=duly,true=truly,ble=bly,cle=cly,dle=dly,fle=fly,gle=gly,"
     "kle=kly,ple=ply,tle=tly,zle=zly,ll=lly,ic=ically,y=ily,=ly";
 constexpr std::string_view kNessRules = "y=iness,=ness";
+constexpr std::string_view kOwnAdverbs = "<often><fast><hard><late><well><much><little><straight>";
 
 constexpr std::string_view kPluralDeterminers = "<this><that><another>";
 constexpr std::string_view kSingularSubjectPronouns = "<I><he><she><who>";
@@ -199,7 +200,13 @@ void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int numb
 
   const bool oneWord = result.find(' ') == std::string::npos;
   if ((features.Contains(kFeatureAdverbLy) || features.Contains(kFeatureAdverbOrIng)) && oneWord) {
-    result = ByRules(result, kAdverbRules);
+    // Words in -ly and a few others are their own adverbs (daily, often,
+    // hard); "good" has "well".
+    if (result == "good") {
+      result = "well";
+    } else if (!result.ends_with("ly") && !IsInTagList(result, kOwnAdverbs)) {
+      result = ByRules(result, kAdverbRules);
+    }
   }
   if (features.Contains(kFeatureNess)) {
     result =

@@ -213,6 +213,11 @@ TEST(InflectEnglish, AdverbsNounsInNessMarksAndEmptyEntries) {
       {.entry = "full", .pos = kPosAdjective, .features = {79}, .expected = "fully"},
       {.entry = "tragic", .pos = kPosAdjective, .features = {79}, .expected = "tragically"},
       {.entry = "public", .pos = kPosAdjective, .features = {79}, .expected = "publicly"},
+      // their own adverbs
+      {.entry = "daily", .pos = kPosAdjective, .features = {79}, .expected = "daily"},
+      {.entry = "often", .pos = kPosAdjective, .features = {79}, .expected = "often"},
+      {.entry = "hard", .pos = kPosAdjective, .features = {79}, .expected = "hard"},
+      {.entry = "good", .pos = kPosAdjective, .features = {79}, .expected = "well"},
       {.entry = "kind", .pos = kPosAdjective, .features = {148}, .expected = "kindness"},
       {.entry = "happy", .pos = kPosAdjective, .features = {148}, .expected = "happiness"},
       {.entry = "very kind",
