@@ -7,8 +7,9 @@
 # windows offscreen to PNG files in $(BUILD)/screenshots: the options
 # dialog's pages, the translator after translating a sample paragraph, the
 # dictionary window showing an entry, the add-in configurator and the
-# uninstaller. `make install` puts the programs (the uninstaller Purgana
-# among them), add-in libraries, filter and
+# uninstaller, `make quality` prints the translation quality figures (the
+# sentence regression corpus, the development sets). `make install` puts the
+# programs (the uninstaller Purgana among them), add-in libraries, filter and
 # dictionaries into PREFIX (one folder,
 # ~/.local/opt/zendra by default) and lets the configurator record the
 # installation for the user: the folder, menu and desktop entries, the add-in
@@ -28,7 +29,7 @@ FUZZ_TARGETS ?=
 ARGS ?=
 PREFIX ?= $(HOME)/.local/opt/zendra
 
-.PHONY: deps run build install test bench fuzz screenshots clean
+.PHONY: deps run build install test bench fuzz screenshots quality clean
 
 deps:
 	bash scripts/install-deps
@@ -64,6 +65,13 @@ fuzz: deps
 	  -DCMAKE_CXX_COMPILER=clang++ -DZENDRA_TESTS=OFF -DZENDRA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run $(FUZZ_BUILD) $(FUZZ_TARGETS)
+
+# The regression corpus's table per direction and the development sets'
+# chrF++ by category (where ../shared/mt is there).
+quality: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRA_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target translate bundled_dictionaries
+	bash scripts/quality $(BUILD)
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots
