@@ -51,6 +51,8 @@ constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
 // English puts these before the main verb, and these after the object.
 constexpr std::string_view kMidPositionAdverbs =
     "<already><often><never><always><ever><usually><sometimes><seldom><rarely><frequently>";
+constexpr std::string_view kAuxiliaryTranslations =
+    "<be><can><could><may><might><must><should><will><would><shall><ought>";
 constexpr std::string_view kDemonstrativesAndPossessives =
     "<ten><tamten><ów><mój><twój><swój><nasz><wasz><każdy>"_cp1250;
 constexpr std::string_view kEndPositionAdverbs =
@@ -331,7 +333,12 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
       WordAt(A).SetGroup(&words.EmptyGroup());
     }
     if (InGroup(A) && !IsOneWordGroup(A)) continue;
+    std::string verb;
+    WordAt(V).GetFirstTranslation(false, verb);
+    if (verb.starts_with("to ")) verb.erase(0, 3);
     if (IsInTagList(translation, kMidPositionAdverbs)) {
+      // After "be" and a modal the adverb stays: "is always", "can never".
+      if (IsInTagList(verb.substr(0, verb.find(' ')), kAuxiliaryTranslations)) continue;
       int to = GroupStartOf(V);
       if (to > B && FormInList(to - 1, kPlNegations)) --to;
       words.MoveWord(A, to);

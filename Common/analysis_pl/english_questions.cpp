@@ -131,6 +131,11 @@ void TWypowiedzeniePl::MarkModalVerbs(int I) {
     if (token == "need") need = true;
   }
   if (need && text.find("not") != std::string::npos) modal = true;
+  // "be able" in the present and past is written "can", "could", which take
+  // the bare infinitive.
+  if ((text == "be able" || text == "to be able") && InVerbGroup(I) &&
+      IsOneOf(WordAt(I).GetGroup().VerbForm, {1, 21, 2, 22}))
+    modal = true;
   for (int j = ClauseStartOf(I); j >= 0 && j <= ClauseEndOf(I); ++j) {
     if (!PartOfSpeechIs(j, kPosVerb)) continue;
     if (modal) {

@@ -324,6 +324,9 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
       WordAt(N).GetFirstTranslation(false, translation);
       if (TranslationIsPluralOnly(WordAt(N))) {
         G.TargetNumber = 2;
+      } else if (translation.find(" and ") != std::string::npos) {
+        // "Mr and Mrs", "ladies and gentlemen": a pair that is complete as it is.
+        G.TargetNumber = 1;
       } else if (IsInTagList(translation, kUncountedTranslations)) {
         G.TargetNumber = 0;
       }

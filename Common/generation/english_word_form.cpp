@@ -226,6 +226,7 @@ constexpr TIrregularDegree kIrregularDegrees[] = {
     {"good", "better", "best"},     {"well", "better", "best"},  {"bad", "worse", "worst"},
     {"badly", "worse", "worst"},    {"far", "farther", "farthest"},
     {"little", "less", "least"},    {"much", "more", "most"},    {"many", "more", "most"},
+    {"very", "more", "most"},
 };
 
 bool IsVowelAt(std::string_view Word, std::size_t I) {
