@@ -123,6 +123,14 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
     if (!ClassIs(W, kImpersonalReflexiveClass)) continue;
     const int sie = FormIs(W - 1, "się"_cp1250) ? W - 1 : FormIs(W + 1, "się"_cp1250) ? W + 1 : -1;
     TWypSlowoPl& w = WordAt(W);
+    // A reflexive verb joined with its "się" cannot take a direct object:
+    // with one and no subject the clause is impersonal ("naprawia się zegarki").
+    if (sie < 0 && w.Form.ends_with(" się"_cp1250)) {
+      if (FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0 &&
+          !HasSubjectInClause(W, true, false, true, false, false))
+        w.AddFeature(kFeatImpersonalPassive);
+      continue;
+    }
     if (sie < 0 || w.Meanings.IndexOfReflexiveSubrecord() >= 0) continue;
     int m = -1;
     for (int k = 0; k < w.Meanings.Count() && m < 0; ++k)

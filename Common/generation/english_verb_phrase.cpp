@@ -311,6 +311,12 @@ void EnglishVerbPhrase(std::string_view phrase, std::string_view code, int numbe
   if (t.starts_with("one ")) {
     t.remove_prefix(4);
     o = "one";
+  } else if (t.starts_with("it be ")) {
+    // An entry with its dummy subject ("it be necessary to"): "it is ...".
+    t.remove_prefix(3);
+    o = "it";
+    person = 3;
+    number = 1;
   }
 
   const bool continuous = features.Contains(kFeatureContinuous);
