@@ -458,12 +458,19 @@ void TWypowiedzeniePl::PropagateSubjectAgreement() {
     const int V = FindFiniteVerbInClause(B);
     if (V < 0) continue;
     TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    bool subject = false;
     for (int j = B; j <= E; ++j) {
       if (!InNounGroup(j)) continue;
       TCustomWypGrupa& group = words.GetWord(j).GetGroup();
       group.PersonNumber = verbGroup.PersonNumber;
-      if (group.IsSubject()) verbGroup.TargetGender = group.TargetGender;
+      if (group.IsSubject()) {
+        verbGroup.TargetGender = group.TargetGender;
+        subject = true;
+      }
     }
+    // "swój" is the possessive of the clause's subject: his, her, their.
+    for (int j = B; j <= E && subject; ++j)
+      if (LemmaIs(j, "swój"_cp1250)) WordAt(j).TargetGender = verbGroup.TargetGender;
   }
   for (int i = 0; i < words.WordCount(); ++i) {
     if (!LemmaIs(i, "sam")) continue;

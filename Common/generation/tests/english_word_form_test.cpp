@@ -58,6 +58,9 @@ TEST(InflectEnglish, ModalSubstitutes) {
       {.entry = "can swim", .features = {61}, .expected = "cannot swim"},
       {.entry = "be able to swim", .tense = 1, .expected = "can swim"},
       {.entry = "must", .features = {61}, .expected = "need not"},
+      // an entry with its dummy subject
+      {.entry = "it be necessary to", .person = 1, .expected = "it is necessary to"},
+      {.entry = "it be possible", .tense = 2, .expected = "it was possible"},
       {.entry = "have to go", .tense = 1, .expected = "must go"},
       {.entry = "must go", .person = 4, .tense = 2, .expected = "had to go"},
       {.entry = "may go", .tense = 2, .expected = "might go"},
