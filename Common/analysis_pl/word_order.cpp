@@ -341,8 +341,12 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
       } else if (IsOneOf(c, {115, 128})) {
         placeholder = FindAntecedent(*this, B, {3}, gender, sc) && sc ? "ona2" : "ona0";
       } else if (IsOneOf(c, {103, 138})) {
+        // Without an antecedent, a verb with a direct object has a person
+        // as its subject ("gotuje zupę": he cooks), any other "it" ("pada").
         if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
-          placeholder = "ono32";
+          placeholder = FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0
+                            ? "on30"
+                            : "ono32";
         else if (gender == 0)
           placeholder = "on30";
         else if (gender == 1 || gender == 2)

@@ -185,8 +185,9 @@ std::string TTranslationRun::TranslateParagraph(std::string_view Utf8, std::stri
   const TLangIndex source = Utterances_->Context.SourceLang;
   const TLangIndex target = Utterances_->Context.TargetLang;
   const int mode = Utterances_->Context.Settings().TrybPracy;
+  // Each paragraph starts without the subjects and names of the one before.
+  Utterances_ = std::make_unique<TWypowiedzenia>(nullptr, Utterances_->Context);
   TWypowiedzenia& list = *Utterances_;
-  list.Clear();
   list.ParseParagraph(WideToAnsiLang(wide, source), wide, true, 0);
   LimitPasses(list, PassLimit_);
   std::string out;
