@@ -289,7 +289,10 @@ void TWypowiedzeniePl::JoinHyphenatedCompounds() {
 
 void TWypowiedzeniePl::RemoveDoubleTo() {
   for (int i = 0; i + 1 < Words().WordCount(); ++i) {
-    std::string& next = WordAt(i + 1).OutputText;
+    // Words without output between the two do not count.
+    int n = i + 1;
+    while (n + 1 < Words().WordCount() && WordAt(n).Output == 0) ++n;
+    std::string& next = WordAt(n).OutputText;
     if (LowerCase1250(WordAt(i).OutputText).ends_with(" to") &&
         LowerCase1250(next).starts_with("to ")) {
       next.erase(0, 3);

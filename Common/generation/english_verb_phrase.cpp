@@ -302,8 +302,9 @@ std::string PassiveVoice(const TEnglishVerbForms& f, std::string_view t, int ten
 
 void EnglishVerbPhrase(std::string_view phrase, std::string_view code, int number, int gender,
                        int person, int sourceVerbForm, int tense, char voiceMark,
-                       const TWordFeatureSet& features, const TGroupFlagSet& groupFlags,
+                       const TWordFeatureSet& givenFeatures, const TGroupFlagSet& groupFlags,
                        std::string& res) {
+  TWordFeatureSet features = givenFeatures;
   if (person < 1 || person > 6) person = 3;
   std::string_view t = phrase;
   std::string_view o;
@@ -317,6 +318,7 @@ void EnglishVerbPhrase(std::string_view phrase, std::string_view code, int numbe
     o = "it";
     person = 3;
     number = 1;
+    features.Remove(kFeatureBaseFormPresent);
   }
 
   const bool continuous = features.Contains(kFeatureContinuous);

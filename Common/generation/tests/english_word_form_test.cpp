@@ -61,6 +61,7 @@ TEST(InflectEnglish, ModalSubstitutes) {
       // an entry with its dummy subject
       {.entry = "it be necessary to", .person = 1, .expected = "it is necessary to"},
       {.entry = "it be possible", .tense = 2, .expected = "it was possible"},
+      {.entry = "it be necessary to", .features = {69}, .expected = "it is necessary to"},
       {.entry = "have to go", .tense = 1, .expected = "must go"},
       {.entry = "must go", .person = 4, .tense = 2, .expected = "had to go"},
       {.entry = "may go", .tense = 2, .expected = "might go"},
