@@ -2,6 +2,7 @@
 // forms expanded, unknown capitalised words tried in lower case, a few
 // function words fixed, and late, the modifier and idiom marks and the time
 // expressions of an English target.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -193,6 +194,9 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   if (kiedys && !question) return;
   const int V = FindFiniteVerbInClause(I);
   if (V < 0 || !InVerbGroup(V)) return;
+  // A comma between them: the verb is another clause's, unrecognised as such.
+  for (int j = std::min(V, I) + 1; j < std::max(V, I); ++j)
+    if (FormIs(j, ",")) return;
   TCustomWypGrupa& group = WordAt(V).GetGroup();
   if (group.VerbForm != 2 && group.VerbForm != 22) return;
   if (FormInList(I, "<już><jeszcze>"_cp1250) && !HasFeature(V, kFeatEnglishTenseFlag)) return;
