@@ -302,6 +302,13 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
         // English; any other plural stays plural.
         if (H >= 0 && HasFeature(H, kFeatPluralOnlyNoun) && IsPluralLetter(letter)) {
           G.TargetNumber = TranslationIsPluralOnly(WordAt(F)) ? 2 : 1;
+          // "Drzwi są otwarte": the door is open, the verb singular too.
+          std::string translation;
+          WordAt(H).GetFirstTranslation(false, translation);
+          const int V = FindFiniteVerbInClause(F);
+          if (G.TargetNumber == 1 && G.IsSubject() && !translation.ends_with("s") && V >= 0 &&
+              InVerbGroup(V) && WordAt(V).GetGroup().PersonNumber == 6)
+            WordAt(V).GetGroup().PersonNumber = 3;
         } else if (IsPluralLetter(letter)) {
           G.TargetNumber = 2;
           G.Number = 2;
@@ -408,7 +415,8 @@ void TWypowiedzeniePl::ChooseArticles() {
       return PartOfSpeechIs(I, kPosPronoun) || PartOfSpeechIs(I, kPosDeterminer);
     };
     const bool countable =
-        gender >= 0 && gender <= 4 && NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly &&
+        gender >= 0 && gender <= 4 &&
+        (NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly || G.TargetNumber == 1) &&
         (first == N || !f.Meanings.GetSubrecordCode(0, kPosAdjective).empty() ||
          !f.Meanings.GetSubrecordCode(0, kPosAdverb).empty()) &&
         G.TargetNumber != 2 && !pronounOrDeterminer(N) && !pronounOrDeterminer(first) &&
