@@ -48,6 +48,15 @@ constexpr std::string_view kImpersonalPredicatives =
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
 
 constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
+// English puts these before the main verb, and these after the object.
+constexpr std::string_view kMidPositionAdverbs =
+    "<already><often><never><always><ever><usually><sometimes><seldom><rarely><frequently>";
+constexpr std::string_view kAuxiliaryTranslations =
+    "<be><can><could><may><might><must><should><will><would><shall><ought>";
+constexpr std::string_view kDemonstrativesAndPossessives =
+    "<ten><tamten><ów><mój><twój><swój><nasz><wasz><każdy>"_cp1250;
+constexpr std::string_view kEndPositionAdverbs =
+    "<now><today><yesterday><tomorrow><tonight><here><there>";
 constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
 constexpr std::string_view kCopulaLemmas = "<być><zostać>"_cp1250;
 // The generator's mark of the first part of a hyphenated compound.
@@ -114,6 +123,14 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
     if (!ClassIs(W, kImpersonalReflexiveClass)) continue;
     const int sie = FormIs(W - 1, "się"_cp1250) ? W - 1 : FormIs(W + 1, "się"_cp1250) ? W + 1 : -1;
     TWypSlowoPl& w = WordAt(W);
+    // A reflexive verb joined with its "się" cannot take a direct object:
+    // with one and no subject the clause is impersonal ("naprawia się zegarki").
+    if (sie < 0 && w.Form.ends_with(" się"_cp1250)) {
+      if (FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0 &&
+          !HasSubjectInClause(W, true, false, true, false, false))
+        w.AddFeature(kFeatImpersonalPassive);
+      continue;
+    }
     if (sie < 0 || w.Meanings.IndexOfReflexiveSubrecord() >= 0) continue;
     int m = -1;
     for (int k = 0; k < w.Meanings.Count() && m < 0; ++k)
@@ -294,6 +311,49 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
     words.MoveWord(W, T + 1);
     if (withPreposition) words.MoveWord(W - 1, T);
     W += 1;
+  }
+  MoveAdverbsAfterVerb();
+}
+
+// An adverb that Polish puts right after the finite verb: a frequency adverb
+// goes before the verb ("I already know"), a time or place adverb after the
+// object that follows it ("I am drinking coffee now").
+void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
+  TWypSlowaPl& words = Words();
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !InVerbGroup(V)) continue;
+    const int A = GroupEndOf(V) + 1;
+    // The adverbs are known by their translations, whatever their class.
+    if (A > ClauseEndOf(B) || WordAt(A).Output == 0 ||
+        PartOfSpeechIs(A, kPosNoun) || PartOfSpeechIs(A, kPosVerb) || PartOfSpeechIs(A, kPosAdjective))
+      continue;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (!IsInTagList(translation, kMidPositionAdverbs) && !IsInTagList(translation, kEndPositionAdverbs))
+      continue;
+    // An adverb before a demonstrative or possessive modifies no word of
+    // that group ("już tę piosenkę").
+    if (InNounGroup(A) && GroupStartOf(A) == A && !IsOneWordGroup(A) &&
+        (PartOfSpeechIs(A + 1, kPosPronoun) || PartOfSpeechIs(A + 1, kPosDeterminer) ||
+         LemmaInList(A + 1, kDemonstrativesAndPossessives))) {
+      WordAt(A).GetGroup().SetFirstWord(A + 1);
+      WordAt(A).SetGroup(&words.EmptyGroup());
+    }
+    if (InGroup(A) && !IsOneWordGroup(A)) continue;
+    std::string verb;
+    WordAt(V).GetFirstTranslation(false, verb);
+    if (verb.starts_with("to ")) verb.erase(0, 3);
+    if (IsInTagList(translation, kMidPositionAdverbs)) {
+      // After "be" and a modal the adverb stays: "is always", "can never".
+      if (IsInTagList(verb.substr(0, verb.find(' ')), kAuxiliaryTranslations)) continue;
+      int to = GroupStartOf(V);
+      if (to > B && FormInList(to - 1, kPlNegations)) --to;
+      words.MoveWord(A, to);
+    } else if (IsInTagList(translation, kEndPositionAdverbs) && InPlainNounGroup(A + 1) &&
+               GroupEndOf(A + 1) <= ClauseEndOf(B)) {
+      words.MoveWord(A, GroupEndOf(A + 1) + 1);
+    }
   }
 }
 

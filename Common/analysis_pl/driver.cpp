@@ -71,6 +71,7 @@ void TWypowiedzeniePl::Generate() {
     JoinHyphenatedCompounds();
     RemoveDoubleTo();
   }
+  AdjustPunctuation();
   TCustomWypowiedzenie::Generate();
 }
 

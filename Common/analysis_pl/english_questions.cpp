@@ -35,6 +35,10 @@ constexpr std::string_view kModalTexts = "<will><would><shall>";
 
 constexpr std::string_view kProgressiveLemmas = "<iść><jechać>"_cp1250;
 constexpr std::string_view kStativeVerbs = "<be><have><think>";
+// Verbs that never take the progressive, whatever follows them.
+constexpr std::string_view kStativeOnly =
+    "<be><know><like><love><want><need><believe><own><see><hear><understand><remember>";
+constexpr std::string_view kWhenLemmas = "<gdy><kiedy>";
 constexpr TWordClassSet kPresentTenseClasses = TWordClassSet::Range(101, 106);
 
 constexpr std::string_view kPronounSubjectForms =
@@ -94,6 +98,13 @@ void TWypowiedzeniePl::MarkQuestions() {
       ++Q;
       if (PartOfSpeechIs(Q, kPosPreposition)) ++Q;
     }
+    // A question without a question word asks about its first clause: the
+    // verb is inverted as after "czy".
+    if (question && B == 0 && Q < E && !LemmaInList(Q, kQuestionWords)) {
+      const int V = FindFiniteVerbInClause(Q);
+      if (V >= 0) WordAt(V).AddFeature(kFeatQuestionVerb);
+      continue;
+    }
     if (Q >= E || !LemmaInList(Q, kQuestionWords) || WordAt(Q).GetGroup().IsSubject()) continue;
     if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
     const int V = FindFiniteVerbInClause(Q);
@@ -120,6 +131,11 @@ void TWypowiedzeniePl::MarkModalVerbs(int I) {
     if (token == "need") need = true;
   }
   if (need && text.find("not") != std::string::npos) modal = true;
+  // "be able" in the present and past is written "can", "could", which take
+  // the bare infinitive.
+  if ((text == "be able" || text == "to be able") && InVerbGroup(I) &&
+      IsOneOf(WordAt(I).GetGroup().VerbForm, {1, 21, 2, 22}))
+    modal = true;
   for (int j = ClauseStartOf(I); j >= 0 && j <= ClauseEndOf(I); ++j) {
     if (!PartOfSpeechIs(j, kPosVerb)) continue;
     if (modal) {
@@ -143,10 +159,39 @@ void TWypowiedzeniePl::MarkProgressive() {
         std::string translation;
         WordAt(j).GetFirstTranslation(false, translation);
         if (translation.starts_with("to ")) translation.erase(0, 3);
-        progressive = !IsInTagList(FirstWordOf(translation), kStativeVerbs);
+        progressive = !IsInTagList(FirstWordOf(translation), kStativeVerbs) &&
+                      !IsInTagList(FirstWordOf(translation), kStativeOnly);
       }
       if (progressive) WordAt(j).AddFeature(kFeatContinuousVerb);
     }
+  }
+  MarkInterruptedPast();
+}
+
+// An imperfective past beside a perfective past, one of them in a
+// "gdy"/"kiedy" clause, was going on when the other happened: "we were
+// having lunch when somebody knocked".
+void TWypowiedzeniePl::MarkInterruptedPast() {
+  TWypSlowaPl& words = Words();
+  const auto pastVerb = [&](int B) {
+    const int V = FindFiniteVerbInClause(B);
+    return V >= 0 && InVerbGroup(V) && WordAt(V).GetGroup().VerbForm == 2 ? V : -1;
+  };
+  bool when = false, perfective = false;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    when = when || LemmaInList(SkipCommas(B, false), kWhenLemmas);
+    const int V = pastVerb(B);
+    perfective = perfective || (V >= 0 && HasFeature(V, kFeatEnglishTenseFlag));
+  }
+  if (!when || !perfective) return;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int V = pastVerb(B);
+    if (V < 0 || HasFeature(V, kFeatEnglishTenseFlag) || HasFeature(V, kFeatPerfectVerb)) continue;
+    std::string translation;
+    WordAt(V).GetFirstTranslation(false, translation);
+    if (translation.starts_with("to ")) translation.erase(0, 3);
+    if (!IsInTagList(translation, kStativeVerbs) && !IsInTagList(FirstWordOf(translation), kStativeOnly))
+      WordAt(V).AddFeature(kFeatContinuousVerb);
   }
 }
 
@@ -196,8 +241,9 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
     if (!verb.HasFeature(kFeatQuestionVerb)) continue;
     const std::string auxiliary = FirstWordOf(verb.OutputText);
     if (!IsInTagList(auxiliary, kQuestionAuxiliaries, true)) continue;
+    // An adverb before the verb is passed by InvertAfterAdverb.
     if (!InPlainNounGroup(V - 1) || LemmaInList(V - 1, kQuestionWords) ||
-        GroupHasFlag(V - 1, kFlagQuestionWord))
+        GroupHasFlag(V - 1, kFlagQuestionWord) || PartOfSpeechIs(V - 1, kPosAdverb))
       continue;
     verb.OutputText = AfterFirstWord(verb.OutputText);
     if (verb.OutputText.empty()) verb.Output = 0;
@@ -219,8 +265,11 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     const bool afterPronoun = next.HasFeature(kFeatQuestionVerb) && A > 0 &&
                               IsInTagList(WordAt(A - 1).OutputText, kSubjectPronounsEn, true);
     TWypSlowoPl& target = WordAt(afterPronoun ? A - 1 : A);
+    // The pronoun no longer opens the sentence.
+    const std::string text =
+        afterPronoun && target.OutputText != "I" ? LowerCase1250(target.OutputText) : target.OutputText;
     target.OutputText = ApplyLetterCase(
-        auxiliary + " " + target.OutputText,
+        auxiliary + " " + text,
         LetterCaseFromFlags(target.CapitalFlag != 0 || target.FoundCapitalized != 0,
                             target.FoundUpperCase != 0, target.FoundTitleCase != 0));
   }
@@ -240,7 +289,10 @@ void TWypowiedzeniePl::JoinHyphenatedCompounds() {
 
 void TWypowiedzeniePl::RemoveDoubleTo() {
   for (int i = 0; i + 1 < Words().WordCount(); ++i) {
-    std::string& next = WordAt(i + 1).OutputText;
+    // Words without output between the two do not count.
+    int n = i + 1;
+    while (n + 1 < Words().WordCount() && WordAt(n).Output == 0) ++n;
+    std::string& next = WordAt(n).OutputText;
     if (LowerCase1250(WordAt(i).OutputText).ends_with(" to") &&
         LowerCase1250(next).starts_with("to ")) {
       next.erase(0, 3);

@@ -2,6 +2,7 @@
 // forms expanded, unknown capitalised words tried in lower case, a few
 // function words fixed, and late, the modifier and idiom marks and the time
 // expressions of an English target.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -183,6 +184,39 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
   }
 }
 
+// A past verb with "już" or "jeszcze nie" (a perfective one), "nigdy", or
+// "kiedyś" in a question speaks of a result or an experience: the present
+// perfect, or the past perfect beside a past "gdy"/"zanim" clause; "kiedyś"
+// of such a question is "ever".
+void TWypowiedzeniePl::PerfectForExperience(int I) {
+  const bool question = TrailingTextContains("?");
+  const bool kiedys = FormIs(I, "kiedyś"_cp1250);
+  if (kiedys && !question) return;
+  const int V = FindFiniteVerbInClause(I);
+  if (V < 0 || !InVerbGroup(V)) return;
+  // A comma between them: the verb is another clause's, unrecognised as such.
+  for (int j = std::min(V, I) + 1; j < std::max(V, I); ++j)
+    if (FormIs(j, ",")) return;
+  TCustomWypGrupa& group = WordAt(V).GetGroup();
+  if (group.VerbForm != 2 && group.VerbForm != 22) return;
+  if (FormInList(I, "<już><jeszcze>"_cp1250) && !HasFeature(V, kFeatEnglishTenseFlag)) return;
+  bool pastBeside = false;
+  for (int B = 0; B < Words().WordCount(); B = ClauseEndOf(B) + 1) {
+    if (B == ClauseStartOf(V) || !LemmaInList(SkipCommas(B, false), "<gdy><kiedy><zanim>")) continue;
+    const int W = FindFiniteVerbInClause(B);
+    pastBeside = pastBeside || (W >= 0 && InVerbGroup(W) && WordAt(W).GetGroup().VerbForm == 2);
+  }
+  if (!pastBeside) group.VerbForm = group.VerbForm == 2 ? 1 : 21;
+  WordAt(V).AddFeature(kFeatPerfectVerb);
+  if (!kiedys) return;
+  WordAt(I).FixedText = "ever";
+  WordAt(I).SetClass(kPlAdverbClass);
+  // "ever" stands before the main verb: "have you ever seen".
+  if (Words().Context.Settings().ZmieniajSzykPL && I == GroupEndOf(V) + 1 &&
+      (!InGroup(I) || IsOneWordGroup(I)))
+    Words().MoveWord(I, GroupStartOf(V));
+}
+
 void TWypowiedzeniePl::AdjustTimeExpressions() {
   if (Words().Context.TargetLang != kLangEnglish) return;
   const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
@@ -217,6 +251,9 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           ++group.VerbForm;
         }
       }
+    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250) ||
+               (FormIs(i, "jeszcze") && FormInList(i + 1, "<nie><nie1><nie2>"))) {
+      PerfectForExperience(i);
     } else if (FormInList(i, "<r.>") && HasAllFeatures(i - 1, yearDate)) {
       word.Output = 0;
     } else if (FormInList(i, "<rok><roku><rokiem>") && HasAllFeatures(i - 1, yearDate)) {

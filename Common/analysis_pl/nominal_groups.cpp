@@ -401,7 +401,10 @@ void TWypowiedzeniePl::ApplyNumeralGovernment() {
 
 void TWypowiedzeniePl::MarkAgoGroups() {
   for (int i = 0; i < Words().WordCount(); ++i) {
-    if (!IsNounGroupStart(i) || !GroupKindIs(i, 0) || !PartOfSpeechIs(i, kPosNumeral)) continue;
+    // "dwa lata temu", and a time noun alone: "miesiąc temu".
+    if (!IsNounGroupStart(i) || !GroupKindIs(i, 0) ||
+        !(PartOfSpeechIs(i, kPosNumeral) || LemmaInCategory(HeadNounOfGroup(i), "czas$")))
+      continue;
     if (FormInList(GroupEndOf(i) + 1, kAgoWords)) Words().GetWord(i).GetGroup().SetKind(kKindAgo);
   }
 }

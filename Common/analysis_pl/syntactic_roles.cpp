@@ -47,8 +47,11 @@ void TWypowiedzeniePl::AgreeSubjectPersonPl(int V) {
   if (!IsWordIndex(V)) return;
   const int c = WordAt(V).ClassCode;
   std::vector<int> candidates;
+  // The reflexive pronoun is never the subject.
   for (int g : NominalGroupsOfClause(*this, V))
-    if (!GroupKindIn(g, TGroupKindSet{kKindP, kKind19, kKindWeekday})) candidates.push_back(g);
+    if (!GroupKindIn(g, TGroupKindSet{kKindP, kKind19, kKindWeekday}) &&
+        !(IsOneWordGroup(g) && FormInList(g, "<się>"_cp1250)))
+      candidates.push_back(g);
   const auto group = [this](int G) -> TCustomWypGrupa& { return Words().GetWord(G).GetGroup(); };
   const auto genders = [](std::initializer_list<int> Codes) {
     TCharSet set;

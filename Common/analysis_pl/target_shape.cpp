@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kFeatAddressAgreement = 73;
 constexpr int kFeatAfterNumber = 168;
+constexpr int kFeatPluralOnlyNoun = 77;
 constexpr int kFeatPassive = 208;
 
 constexpr int kFlagArticle = 3;
@@ -34,6 +35,8 @@ constexpr int kAgreementSecondPerson = 2;
 // ---- Forms of address ----
 
 constexpr std::string_view kAddressLemmas = "<pan3><pani3><pan4><pani4>";
+// The readings "you" of the forms of address, which take no article.
+constexpr std::string_view kAddressedLemmas = "<pan3><pani3><Panstwo3>";
 
 // ---- Case prepositions ----
 
@@ -65,7 +68,8 @@ constexpr std::string_view kAbbreviatedHeads = "<r.><mln><mld>";
 constexpr std::string_view kUncountableCategory = "uncountable$";
 constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><million><billion>";
 constexpr std::string_view kTimeCategory = "czas$";
-constexpr std::string_view kIndefiniteObjectVerbs = "<mieć><znajdować><znaleźć>"_cp1250;
+constexpr std::string_view kIndefiniteObjectVerbs =
+    "<mieć><znajdować><znaleźć><widzieć><zobaczyć>"_cp1250;
 
 // ---- Agreement ----
 
@@ -176,18 +180,21 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
     return IsWordIndex(I) && WordAt(I).Guessed != 0 &&
            (StartsWithUpperLetter(WordAt(I).Form) || WordAt(I).FoundCapitalized != 0);
   };
+  // A bare "pan"/"pani" asked something is the one spoken to.
+  const bool question = TrailingTextContains("?");
   for (int i = 0; i < words.WordCount(); ++i) {
     if (!InNounGroup(i)) continue;
     TWypSlowoPl& w = WordAt(i);
     const int V = FindFiniteVerbInClause(i);
     if (LemmaIs(i, "pan") || LemmaIs(i, "pani")) {
+      const bool addressed = courtesy || (question && GroupKindIs(i, kKindS));
       const std::string base = w.Lemma;
       std::string headword;
       if (!IsOneWordGroup(i)) {
         headword = base + "1";
       } else if (untranslatedName(i + 1)) {
         headword = base + "2";
-      } else if (!courtesy && (w.CapitalFlag != 0 || w.FoundCapitalized == 0) &&
+      } else if (!addressed && (w.CapitalFlag != 0 || w.FoundCapitalized == 0) &&
                  !w.Form.starts_with("P")) {
         headword = base + "4";
       } else {
@@ -195,7 +202,7 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
       }
       RereadAsHeadword(i, headword);
       if (LemmaInList(i, kAddressLemmas) && GroupKindIs(i, kKindS) &&
-          (courtesy || w.CapitalFlag != 0 || w.FoundCapitalized != 0) && V >= 0) {
+          (addressed || w.CapitalFlag != 0 || w.FoundCapitalized != 0) && V >= 0) {
         words.GetWord(V).GetGroup().Person = kAgreementSecondPerson;
         WordAt(V).AddFeature(kFeatAddressAgreement);
       }
@@ -284,10 +291,24 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
                  : G.Kind == kKindG ? preferred('2', 'B')
                                     : cases[0];
       }
+      // The case a valency governs stands for the English preposition.
+      if (G.TargetCase >= 1 && G.TargetCase <= 6) {
+        letter = IsPluralLetter(letter) ? static_cast<char>('A' + G.TargetCase - 1)
+                                        : static_cast<char>('0' + G.TargetCase);
+      }
       G.TargetCaseCodes = std::string(1, letter);
       if (G.TargetNumber == 0) {
-        if (H >= 0 && WordAt(H).Number == 2 && IsPluralLetter(letter)) {
+        // Only a noun without a singular (drzwi, nożyczki) may be singular in
+        // English; any other plural stays plural.
+        if (H >= 0 && HasFeature(H, kFeatPluralOnlyNoun) && IsPluralLetter(letter)) {
           G.TargetNumber = TranslationIsPluralOnly(WordAt(F)) ? 2 : 1;
+          // "Drzwi są otwarte": the door is open, the verb singular too.
+          std::string translation;
+          WordAt(H).GetFirstTranslation(false, translation);
+          const int V = FindFiniteVerbInClause(F);
+          if (G.TargetNumber == 1 && G.IsSubject() && !translation.ends_with("s") && V >= 0 &&
+              InVerbGroup(V) && WordAt(V).GetGroup().PersonNumber == 6)
+            WordAt(V).GetGroup().PersonNumber = 3;
         } else if (IsPluralLetter(letter)) {
           G.TargetNumber = 2;
           G.Number = 2;
@@ -310,6 +331,9 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
       WordAt(N).GetFirstTranslation(false, translation);
       if (TranslationIsPluralOnly(WordAt(N))) {
         G.TargetNumber = 2;
+      } else if (translation.find(" and ") != std::string::npos) {
+        // "Mr and Mrs", "ladies and gentlemen": a pair that is complete as it is.
+        G.TargetNumber = 1;
       } else if (IsInTagList(translation, kUncountedTranslations)) {
         G.TargetNumber = 0;
       }
@@ -334,7 +358,8 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
       std::string preposition;
       if (G.Kind == kKindSVB) {
         preposition = "by";
-      } else if (!G.HasFlag(kFlagCaseByValency) && !VerbEndsInPreposition(*this, F - 1)) {
+      } else if ((!G.HasFlag(kFlagCaseByValency) || G.TargetCase > 0) &&
+                 !VerbEndsInPreposition(*this, F - 1)) {
         preposition = CasePreposition(*this, F, predicative);
       }
       if (!preposition.empty() && (L > F || WordAt(F).Output != 0 || G.Kind == kKindSVB)) {
@@ -359,6 +384,14 @@ void TWypowiedzeniePl::ChooseArticles() {
     TCustomWypGrupa& G = words.GetWord(F).GetGroup();
     const int first = F;
     F = L;
+    // A superlative or an ordinal singles its group out: "the", with a noun
+    // or without one ("the longest").
+    const bool ranked = (WordAt(first).Degree == 2 && PartOfSpeechIs(first, kPosAdjective)) ||
+                        (OrdinalValue(first) > 0 && first < L);
+    if (ranked && WordAt(first).Meanings.Count() > 0 && G.CaseCodes != "7") {
+      G.Determiner = 1;
+      continue;
+    }
     if (!G.HasFlag(kFlagArticle) || FormInList(GroupHeadOf(first), kAbbreviatedHeads)) continue;
     bool afterRelative = false;
     for (std::size_t k = 0; k < std::size(kKtoryForms) && !afterRelative; ++k) {
@@ -382,18 +415,24 @@ void TWypowiedzeniePl::ChooseArticles() {
       return PartOfSpeechIs(I, kPosPronoun) || PartOfSpeechIs(I, kPosDeterminer);
     };
     const bool countable =
-        gender >= 0 && gender <= 4 && NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly &&
+        gender >= 0 && gender <= 4 &&
+        (NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly || G.TargetNumber == 1) &&
         (first == N || !f.Meanings.GetSubrecordCode(0, kPosAdjective).empty() ||
          !f.Meanings.GetSubrecordCode(0, kPosAdverb).empty()) &&
         G.TargetNumber != 2 && !pronounOrDeterminer(N) && !pronounOrDeterminer(first) &&
         !n.HasFeature(kFeatNie) && StartsWithLowerLetter(n.Form) &&
         StartsWithLowerLetter(translation) &&
         !CategoryDictionary().IsInCategory(translation, kUncountableCategory) &&
-        !IsInTagList(translation, kNoArticleTranslations, true);
+        !IsInTagList(translation, kNoArticleTranslations, true) &&
+        !LemmaInList(N, kAddressedLemmas);
     if (countable) {
       const int V = FindFiniteVerbInClause(first);
+      // The subject of "there is" is new to the text.
+      const bool existential = G.IsSubject() && V >= 0 && V < first &&
+                               WordAt(V).TargetPreWord.starts_with("there ");
       const bool indefinite =
-          n.HasFeature(kFeatOrz) || (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
+          n.HasFeature(kFeatOrz) || existential ||
+          (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
     }
@@ -427,12 +466,19 @@ void TWypowiedzeniePl::PropagateSubjectAgreement() {
     const int V = FindFiniteVerbInClause(B);
     if (V < 0) continue;
     TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    bool subject = false;
     for (int j = B; j <= E; ++j) {
       if (!InNounGroup(j)) continue;
       TCustomWypGrupa& group = words.GetWord(j).GetGroup();
       group.PersonNumber = verbGroup.PersonNumber;
-      if (group.IsSubject()) verbGroup.TargetGender = group.TargetGender;
+      if (group.IsSubject()) {
+        verbGroup.TargetGender = group.TargetGender;
+        subject = true;
+      }
     }
+    // "swój" is the possessive of the clause's subject: his, her, their.
+    for (int j = B; j <= E && subject; ++j)
+      if (LemmaIs(j, "swój"_cp1250)) WordAt(j).TargetGender = verbGroup.TargetGender;
   }
   for (int i = 0; i < words.WordCount(); ++i) {
     if (!LemmaIs(i, "sam")) continue;

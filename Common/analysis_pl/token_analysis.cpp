@@ -64,7 +64,7 @@ void TWypSlowoPl::AnalyseToken() {
   }
   // 7.
   if (LookUp()) return;
-  if (!IsInTagList(Form, kNotRomanNumerals, true) && DetectRomanNumeral(false)) return;
+  if (!IsInTagList(Form, kNotRomanNumerals, true) && DetectRomanNumeral(true)) return;
   AnalyseUnknownToken(token);
 }
 

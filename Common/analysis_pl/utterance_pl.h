@@ -174,6 +174,16 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ChooseMeaningByGroupCase(int I);
   // A placeholder subject word ("ja0", "on0" ...) before verb V's group.
   void InsertSubjectPronoun(int V, const std::string& Placeholder);
+  // The perfect of the past verb of word I's clause ("już", "nigdy" ...;
+  // lexical_passes.cpp).
+  void PerfectForExperience(int I);
+  // The past continuous of a past interrupted in a "gdy"/"kiedy" sentence
+  // (english_questions.cpp).
+  void MarkInterruptedPast();
+  // Adverbs after the finite verb put in their English places (constructions.cpp).
+  void MoveAdverbsAfterVerb();
+  // "there" before an existential "być" after adverbials (word_order.cpp).
+  void InsertThereBeforeBe();
 
   // --- Steps of the particle senses (particles.cpp); K the word's index ---
   void MarkTimePrepositions(int I);

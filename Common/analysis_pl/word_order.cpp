@@ -9,6 +9,7 @@
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/polish_word_lists.h"
 #include "analysis_pl/utterance_pl.h"
+#include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
@@ -170,8 +171,61 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
 
 // ---- "there" ----
 
+// "W pokoju jest stół", "Jest stół w pokoju": a form of "być" right before
+// its subject, a plain noun, with prepositional adverbials on one side says
+// that something exists: "there" before the verb, the adverbials after the
+// subject ("There is a table in the room").
+void TWypowiedzeniePl::InsertThereBeforeBe() {
+  TWypSlowaPl& words = Words();
+  if (TrailingTextContains("?")) return;
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !LemmaIs(V, "być"_cp1250) || !InVerbGroup(V) || GroupEndOf(V) != V ||
+        !IsOneOf(WordAt(V).GetGroup().VerbForm, {1, 2, 3}))
+      continue;
+    const auto prepositionalUpTo = [this](int From, int To) {
+      for (int j = From; j < To;) {
+        if (!IsGroupPreposition(j) || !IsNounGroupStart(j + 1)) return false;
+        j = GroupEndOf(j + 1) + 1;
+      }
+      return true;
+    };
+    const int S = V + 1;
+    // Adverbials before the verb, or after the subject of a verb that opens the clause.
+    if (!IsNounGroupStart(S) || !GroupKindIn(S, TGroupKindSet{kKindS, kKindSD}) ||
+        !prepositionalUpTo(B, V) || !prepositionalUpTo(GroupEndOf(S) + 1, E + 1) ||
+        (V == B) == (GroupEndOf(S) == E) || WordAt(S).Meanings.Count() == 0 ||
+        !StartsWithLowerLetter(WordAt(S).Form) || WordAt(S).FoundCapitalized != 0)
+      continue;
+    bool plainSubject = true;
+    for (int j = S; j <= E; ++j)
+      plainSubject = plainSubject && !PartOfSpeechIs(j, kPosPronoun) &&
+                     !PartOfSpeechIs(j, kPosDeterminer) && !HasFeature(j, kFeatOrz);
+    if (!plainSubject) continue;
+    WordAt(V).TargetPreWord.insert(0, "there ");
+    // Each piece taken from the front goes behind the clause's last word.
+    for (int n = V - B; n > 0;) {
+      if (InGroup(B) && GroupStartOf(B) == B) {
+        n -= GroupEndOf(B) - B + 1;
+        words.MoveGroup(B, E + 1);
+      } else {
+        --n;
+        words.MoveWord(B, E + 1);
+      }
+    }
+    // The verb now opens the text: no blank before it.
+    if (B == 0) {
+      std::string& before = words.GetSurroundings(0).Before;
+      before.erase(0, before.find_first_not_of(' ') == std::string::npos ? before.size()
+                                                                          : before.find_first_not_of(' '));
+    }
+  }
+}
+
 void TWypowiedzeniePl::InsertExistentialThere() {
   TWypSlowaPl& words = Words();
+  InsertThereBeforeBe();
   const int count = words.WordCount();
   if (count < 2 || !ClassIn(0, kPlVerbClasses - TWordClassSet{100}) || ClauseEndOf(0) != count - 1)
     return;
@@ -287,8 +341,12 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
       } else if (IsOneOf(c, {115, 128})) {
         placeholder = FindAntecedent(*this, B, {3}, gender, sc) && sc ? "ona2" : "ona0";
       } else if (IsOneOf(c, {103, 138})) {
+        // Without an antecedent, a verb with a direct object has a person
+        // as its subject ("gotuje zupę": he cooks), any other "it" ("pada").
         if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
-          placeholder = "ono32";
+          placeholder = FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0
+                            ? "on30"
+                            : "ono32";
         else if (gender == 0)
           placeholder = "on30";
         else if (gender == 1 || gender == 2)

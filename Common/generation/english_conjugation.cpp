@@ -15,6 +15,8 @@ constexpr std::string_view kThirdPersonRules =
 
 // -ing stem doubled, both spellings kept (duelling, dueling).
 constexpr std::string_view kDoubledOrSingleL = "<duel><fuel><equal><gossip><focus><combat>";
+// Of these the single consonant is the usual form.
+constexpr std::string_view kSingleBeforeDoubled = "<focus><gossip><combat>";
 // Stress before the last syllable: no doubling (developing, targeting).
 constexpr std::string_view kNeverDoubled =
     "<blossom><bottom><orphan><develop><gallop><envelop><scallop><scollop><overdevelop><lollop>"
@@ -136,6 +138,9 @@ void ConjugateEnglishVerb(std::string_view verb, TEnglishVerbForms& forms, std::
     if (h == "hie") {
       b = "hy";
       c = "hie";
+    } else if (IsInTagList(h, kSingleBeforeDoubled)) {
+      b = h;  // focusing before focussing
+      c = WithLastDoubled(h);
     } else if (IsInTagList(h, kDoubledOrSingleL)) {
       b = WithLastDoubled(h);
       c = h;

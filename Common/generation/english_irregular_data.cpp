@@ -1594,6 +1594,7 @@ constexpr TIrregularRow kPluralRows[] = {
     {"excursus", "excursuses"},
     {"hero", "heroes"},
     {"potato", "potatoes"},
+    {"veto", "vetoes"},
     {"rabbi", "rabbies"},
     {"tomato", "tomatoes"},
     {"crab-louse", "crab-lice"},
@@ -1740,7 +1741,7 @@ constexpr TIrregularRow kPluralRows[] = {
     {"antipasto", "antipastos, antipasti"},
     {"apparatchik", "apparatchiks, apparatchiki"},
     {"apparatus", "apparatus, apparatuses"},
-    {"appendix", "appendixes, appendices"},
+    {"appendix", "appendices, appendixes"},
     {"aquarium", "aquariums, aquaria"},
     {"auto-da-fe", "autos-da-fé, autos-da-fe"_cp1252},
     {"bandit", "bandits, banditti"},
@@ -1783,7 +1784,7 @@ constexpr TIrregularRow kPluralRows[] = {
     {"tonneau", "tonneaux, tonneaus"},
     {"virtuoso", "virtuosos, virtuosi"},
 };
-static_assert(std::size(kPluralRows) == 826);
+static_assert(std::size(kPluralRows) == 827);
 
 }  // namespace
 

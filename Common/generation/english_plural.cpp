@@ -12,6 +12,8 @@ constexpr std::string_view kNoPluralNouns = "<statistics><regulations><euro>";
 constexpr std::string_view kPhrasePrepositions =
     "<of><with><to><for><in><on><at><from><without><by><before><after><per><against><upon><over>"
     "<under>";
+// Particles after an agent noun in a hyphenated compound (runners-up).
+constexpr std::string_view kCompoundParticles = "<up><out><off><down>";
 constexpr std::string_view kRegularPluralRules =
     "oo=oos,o=oes,ay=ays,ey=eys,oy=oys,uy=uys,y=ies,man=men,s=ses,x=xes,ch=ches,sh=shes,=s";
 constexpr std::string_view kPluralInOs = "o=os";
@@ -65,7 +67,8 @@ void SplitHyphenCompound(std::string_view word, std::string_view& head, std::str
     const std::size_t next = word.find('-', hyphen + 1);
     const std::string_view part =
         word.substr(hyphen + 1, next == std::string_view::npos ? next : next - hyphen - 1);
-    if (part.empty() || !IsInTagList(part, kPhrasePrepositions)) continue;
+    if (part.empty() || (!IsInTagList(part, kPhrasePrepositions) && !IsInTagList(part, kCompoundParticles)))
+      continue;
     const std::string_view before = word.substr(0, hyphen);
     if (next != std::string_view::npos || EndsWith(before, "er", false)) {
       head = before;

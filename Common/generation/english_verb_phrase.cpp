@@ -302,8 +302,9 @@ std::string PassiveVoice(const TEnglishVerbForms& f, std::string_view t, int ten
 
 void EnglishVerbPhrase(std::string_view phrase, std::string_view code, int number, int gender,
                        int person, int sourceVerbForm, int tense, char voiceMark,
-                       const TWordFeatureSet& features, const TGroupFlagSet& groupFlags,
+                       const TWordFeatureSet& givenFeatures, const TGroupFlagSet& groupFlags,
                        std::string& res) {
+  TWordFeatureSet features = givenFeatures;
   if (person < 1 || person > 6) person = 3;
   std::string_view t = phrase;
   std::string_view o;
@@ -311,6 +312,13 @@ void EnglishVerbPhrase(std::string_view phrase, std::string_view code, int numbe
   if (t.starts_with("one ")) {
     t.remove_prefix(4);
     o = "one";
+  } else if (t.starts_with("it be ")) {
+    // An entry with its dummy subject ("it be necessary to"): "it is ...".
+    t.remove_prefix(3);
+    o = "it";
+    person = 3;
+    number = 1;
+    features.Remove(kFeatureBaseFormPresent);
   }
 
   const bool continuous = features.Contains(kFeatureContinuous);

@@ -1,5 +1,7 @@
 #include "generation/english_word_form.h"
 
+#include <algorithm>
+
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/tokens.h"
@@ -28,6 +30,7 @@ constexpr std::string_view kAdverbRules =
     "whole=wholly,public=publicly,due=duly,true=truly,ble=bly,cle=cly,dle=dly,fle=fly,gle=gly,"
     "kle=kly,ple=ply,tle=tly,zle=zly,ll=lly,ic=ically,y=ily,=ly";
 constexpr std::string_view kNessRules = "y=iness,=ness";
+constexpr std::string_view kOwnAdverbs = "<often><fast><hard><late><well><much><little><straight>";
 
 constexpr std::string_view kPluralDeterminers = "<this><that><another>";
 constexpr std::string_view kSingularSubjectPronouns = "<I><he><she><who>";
@@ -197,7 +200,13 @@ void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int numb
 
   const bool oneWord = result.find(' ') == std::string::npos;
   if ((features.Contains(kFeatureAdverbLy) || features.Contains(kFeatureAdverbOrIng)) && oneWord) {
-    result = ByRules(result, kAdverbRules);
+    // Words in -ly and a few others are their own adverbs (daily, often,
+    // hard); "good" has "well".
+    if (result == "good") {
+      result = "well";
+    } else if (!result.ends_with("ly") && !IsInTagList(result, kOwnAdverbs)) {
+      result = ByRules(result, kAdverbRules);
+    }
   }
   if (features.Contains(kFeatureNess)) {
     result =
@@ -205,6 +214,64 @@ void InflectEnglish(std::string_view entry, TPartOfSpeech partOfSpeech, int numb
   }
   if (!result.empty()) result.append(mark);
   res = std::move(result);
+}
+
+namespace {
+
+struct TIrregularDegree {
+  std::string_view Word, Comparative, Superlative;
+};
+
+constexpr TIrregularDegree kIrregularDegrees[] = {
+    {"good", "better", "best"},     {"well", "better", "best"},  {"bad", "worse", "worst"},
+    {"badly", "worse", "worst"},    {"far", "farther", "farthest"},
+    {"little", "less", "least"},    {"much", "more", "most"},    {"many", "more", "most"},
+    {"very", "more", "most"},
+};
+
+bool IsVowelAt(std::string_view Word, std::size_t I) {
+  const char c = Word[I];
+  return std::string_view("aeiou").find(c) != std::string_view::npos || (c == 'y' && I > 0);
+}
+
+// Vowel groups, less a silent final "e" (large, nice; not "simple").
+int SyllableCount(std::string_view Word) {
+  int count = 0;
+  for (std::size_t i = 0; i < Word.size(); ++i)
+    if (IsVowelAt(Word, i) && (i == 0 || !IsVowelAt(Word, i - 1))) ++count;
+  const std::size_t n = Word.size();
+  if (count > 1 && n >= 2 && Word[n - 1] == 'e' && !IsVowelAt(Word, n - 2) &&
+      !(n >= 3 && Word[n - 2] == 'l' && !IsVowelAt(Word, n - 3)))
+    --count;
+  return count;
+}
+
+}  // namespace
+
+std::string CompareEnglish(std::string_view text, TPartOfSpeech partOfSpeech, int degree) {
+  if (degree != 1 && degree != 2) return std::string(text);
+  for (const TIrregularDegree& row : kIrregularDegrees)
+    if (text == row.Word) return std::string(degree == 1 ? row.Comparative : row.Superlative);
+  const std::string_view ending = degree == 1 ? "er" : "est";
+  const std::string analytic = std::string(degree == 1 ? "more " : "most ") + std::string(text);
+  const bool word = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 'a' && c <= 'z';
+  });
+  if (!word || (partOfSpeech == kPosAdverb && text.ends_with("ly"))) return analytic;
+  const int syllables = SyllableCount(text);
+  const std::size_t n = text.size();
+  const bool endsInY = n >= 2 && text.back() == 'y' && !IsVowelAt(text, n - 2);
+  if (!(syllables == 1 || (syllables == 2 && endsInY))) return analytic;
+  std::string stem(text);
+  if (endsInY) {
+    stem.back() = 'i';
+  } else if (stem.back() == 'e') {
+    stem.pop_back();
+  } else if (syllables == 1 && n >= 3 && !IsVowelAt(text, n - 1) && IsVowelAt(text, n - 2) &&
+             !IsVowelAt(text, n - 3) && std::string_view("wxy").find(text.back()) == std::string_view::npos) {
+    stem += text.back();  // big, bigger
+  }
+  return stem + std::string(ending);
 }
 
 }  // namespace zendra

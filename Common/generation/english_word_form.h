@@ -65,6 +65,13 @@ void EnglishPronounForm(std::string_view word, std::string_view code, int number
                         int person, char caseChar, const TWordFeatureSet& features,
                         std::string& res);
 
+// The comparative (degree 1) or superlative (degree 2) of an English adjective
+// or adverb: "-er"/"-est" on a word of one syllable or of two ending in -y
+// (sweeter, longest, happier, bigger), the irregular forms (better, worst),
+// "more"/"most" before any other text, an adverb in -ly and a phrase. Any
+// other degree gives the text unchanged.
+std::string CompareEnglish(std::string_view text, TPartOfSpeech partOfSpeech, int degree);
+
 // Head := s up to its first blank, rest := the remainder from that blank on;
 // without a blank head = s and rest is empty. Both view s.
 void SplitFirstWord(std::string_view s, std::string_view& head, std::string_view& rest);

@@ -74,7 +74,8 @@ std::string InflectedTargetWords(TCustomWypSlowo& W, const TTlumaczenie& K, TCus
       K.MeaningIndex != 0 ? W.Meanings.Get(K.MeaningIndex).PartOfSpeech : W.PartOfSpeech;
   const int number = G ? G->TargetNumber : 1;
   const int altGender = G ? G->TargetGender : 1;
-  const int person = G ? G->PersonNumber : 1;
+  // An address form as subject sets the person the verb agrees with.
+  const int person = G ? (G->Person != 0 ? G->Person : G->PersonNumber) : 1;
   const int verbForm = G ? G->VerbForm : 1;
   const std::string caseCodes = G ? G->CaseCodes : "1";
   // The group kind travels as the generator's voice mark: kind 37 is '%',
@@ -98,8 +99,7 @@ std::string InflectedTargetWords(TCustomWypSlowo& W, const TTlumaczenie& K, TCus
       W.AddFeature(kFeatHyphenatedPart);
     }
   }
-  if (W.Degree == 1) text = "more " + text;
-  if (W.Degree == 2) text = "most " + text;
+  text = CompareEnglish(text, partOfSpeech, W.Degree);
 
   TInflectionRecord& record = W.InflectionRecord;
   record.Number = number;

@@ -1,5 +1,9 @@
 #include "utterance/utterance.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "foundation/grammar_helpers.h"
 #include "foundation/letter_case.h"
 #include "foundation/word_classes.h"
@@ -99,6 +103,60 @@ void TCustomWypowiedzenie::VocalizePrepositions() {
     word.OutputText =
         ApplyLetterCase(a + "e", LetterCaseFromFlags(word.FoundCapitalized || word.CapitalFlag,
                                                      word.FoundUpperCase, word.FoundTitleCase));
+  }
+}
+
+void TCustomWypowiedzenie::AdjustPunctuation() {
+  TCustomWypSlowa& words = Words();
+  const std::string_view closing =
+      words.Context.TargetLang == kLangFrench ? std::string_view(",.") : std::string_view(",.;:?!");
+  // The pieces in the order they are written; none (nullptr) stands for a
+  // text spaced on its own: an unanalysed word's source text or the nested
+  // utterances.
+  std::vector<std::string*> pieces;
+  for (int i = 0; i < words.WordCount(); ++i) {
+    TCustomWypSlowo& word = words.GetWord(i);
+    TPrzedPo& around = words.GetSurroundings(i);
+    for (std::string* piece : {&around.Before, &word.TextBefore, &word.AddedBefore})
+      pieces.push_back(piece);
+    pieces.push_back(word.HasFeature(kFeatNotAnalysed) ? nullptr : &word.OutputText);
+    for (std::string* piece : {&word.AddedAfter, &word.TextAfter, &around.After})
+      pieces.push_back(piece);
+    // The nested utterances are written here and spaced by themselves.
+    if (word.NestedUtterances != nullptr && word.NestedUtterances->Count() > 0)
+      pieces.push_back(nullptr);
+  }
+  // The blank last written: its piece and place, none after any other character.
+  std::string* blankPiece = nullptr;
+  std::size_t blankAt = 0;
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    if (pieces[p] == nullptr) {
+      blankPiece = nullptr;
+      continue;
+    }
+    std::string& piece = *pieces[p];
+    for (std::size_t c = 0; c < piece.size();) {
+      if (piece[c] == ' ' && blankPiece != nullptr) {
+        piece.erase(c, 1);
+        continue;
+      }
+      if (blankPiece != nullptr && closing.find(piece[c]) != std::string_view::npos) {
+        blankPiece->erase(blankAt, 1);
+        if (blankPiece == &piece) --c;
+        blankPiece = nullptr;
+      }
+      if (piece[c] == ' ') {
+        blankPiece = &piece;
+        blankAt = c;
+      } else {
+        blankPiece = nullptr;
+      }
+      ++c;
+    }
+  }
+  if (blankPiece != nullptr && !words.TrailingText.empty() &&
+      closing.find(words.TrailingText.front()) != std::string_view::npos) {
+    blankPiece->erase(blankAt, 1);
   }
 }
 

@@ -92,6 +92,10 @@ class TCustomWypowiedzenie {
   // Polish target only: a preposition before a word that needs it gets its
   // vowel form ("w" -> "we"), in the letter case it was found in.
   void VocalizePrepositions();
+  // The written target text of the words: no blank before a closing mark
+  // (, . ; : ? ! or the trailing text's first), no two blanks in a row; a
+  // French target keeps its blanks before the high marks.
+  void AdjustPunctuation();
 
   // --- Word queries: every test on a word that does not exist is false ---
   bool IsWordIndex(int I);

@@ -36,8 +36,20 @@ std::u16string Utf8ToWide(std::string_view Text) {
   return wide;
 }
 
+// The window shows the apostrophe, caret and backquote as look-alikes; text for
+// the command line keeps the characters themselves.
 std::string ToUtf8(std::string_view Text, TLangIndex Language) {
-  return WideToUtf8(AnsiToWideLang(Text, Language));
+  std::u16string wide = AnsiToWideLang(Text, Language);
+  for (char16_t& c : wide) {
+    if (c == u'\u2032') {
+      c = u'\'';
+    } else if (c == u'\u2035') {
+      c = u'`';
+    } else if (c == u'\u2038') {
+      c = u'^';
+    }
+  }
+  return WideToUtf8(wide);
 }
 
 // The output of an utterance and of the utterances nested in its words.
@@ -173,8 +185,9 @@ std::string TTranslationRun::TranslateParagraph(std::string_view Utf8, std::stri
   const TLangIndex source = Utterances_->Context.SourceLang;
   const TLangIndex target = Utterances_->Context.TargetLang;
   const int mode = Utterances_->Context.Settings().TrybPracy;
+  // Each paragraph starts without the subjects and names of the one before.
+  Utterances_ = std::make_unique<TWypowiedzenia>(nullptr, Utterances_->Context);
   TWypowiedzenia& list = *Utterances_;
-  list.Clear();
   list.ParseParagraph(WideToAnsiLang(wide, source), wide, true, 0);
   LimitPasses(list, PassLimit_);
   std::string out;

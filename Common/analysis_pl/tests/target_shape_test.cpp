@@ -22,6 +22,7 @@ constexpr int kPresent3 = 103;
 constexpr int kPastMasculine = 114;
 
 constexpr int kFeatAddressAgreement = 73;
+constexpr int kFeatPluralOnlyNoun = 77;
 constexpr int kFlagArticle = 3;
 
 std::string Prepositions(TKitUtterance& K, int I) {
@@ -138,9 +139,17 @@ TEST(PolishCasePrepositions, TargetCaseAndNumber) {
   AddKitReading(k.U.WordAt(0), "drzwi_#1 door", kNoun);
   k.Classes({kNoun}).Group(0, 0, 0, "A", kKindS);
   k.U.WordAt(0).Number = 2;
+  k.U.WordAt(0).AddFeature(kFeatPluralOnlyNoun);
   k.U.ChooseCasePrepositions();
   EXPECT_EQ(k.GroupOf(0).TargetCaseCodes, "A");
   EXPECT_EQ(k.GroupOf(0).TargetNumber, 1);
+  // Any other plural form stays plural: "ptaki", birds.
+  TKitUtterance birds("ptaki");
+  AddKitReading(birds.U.WordAt(0), "ptak_#10 bird", kNoun);
+  birds.Classes({kNoun}).Group(0, 0, 0, "A", kKindS);
+  birds.U.WordAt(0).Number = 2;
+  birds.U.ChooseCasePrepositions();
+  EXPECT_EQ(birds.GroupOf(0).TargetNumber, 2);
 
   // A direct object prefers its accusative; the dative-or-plural ambiguity
   // reads as the nominative plural.
@@ -167,8 +176,9 @@ TEST(PolishArticles, CountableNounsTakeTheDefiniteOrIndefiniteArticle) {
     int Expected;
   };
   const std::vector<TCase> cases = {
-      {"widzę dom"_cp1250, "dom_#1 house", "widzieć", "4", true, 1},
+      {"buduję dom"_cp1250, "dom_#1 house", "budować", "4", true, 1},
       {"mam dom", "dom_#1 house", "mieć"_cp1250, "4", true, 2},
+      {"widzę dom"_cp1250, "dom_#1 house", "widzieć"_cp1250, "4", true, 2},
       {"widzę dom"_cp1250, "dom_#1 house", "widzieć", "4", false, 0},
       // A name, and a vocative.
       {"widzę Jana"_cp1250, "Jan_#1 John", "widzieć", "4", true, 0},

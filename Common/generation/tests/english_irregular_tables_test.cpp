@@ -20,7 +20,7 @@ TEST(EnglishIrregularTables, RowCountsAndEdgeRows) {
   const Case cases[] = {
       {IrregularVerbRows(), 274, {"abide", "abode\\abode"}, {"write", "wrote\\written"}},
       {ParticipleVerbRows(), 664, {"abounding", "abound"}, {"won", "win"}},
-      {IrregularPluralRows(), 826, {"acetabulum", "acetabula"}, {"virtuoso", "virtuosos, virtuosi"}},
+      {IrregularPluralRows(), 827, {"acetabulum", "acetabula"}, {"virtuoso", "virtuosos, virtuosi"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first.key);

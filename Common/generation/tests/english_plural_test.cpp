@@ -24,6 +24,8 @@ TEST(EnglishPlural, Forms) {
       {"quiz", "", "quizzes", ""},
       // the irregular table, whole phrase or head word
       {"potato", "", "potatoes", ""},
+      {"veto", "", "vetoes", ""},
+      {"appendix", "", "appendices", ""},
       {"banjo", "", "banjos", ""},
       {"woman", "", "women", ""},
       {"mother-in-law", "", "mothers-in-law", ""},
@@ -45,6 +47,7 @@ TEST(EnglishPlural, Forms) {
       {"mother-to-be", "", "mothers-to-be", ""},
       {"jack-of-all-trades", "", "jacks-of-all-trades", ""},
       {"stander-by", "", "standers-by", ""},
+      {"runner-up", "", "runners-up", ""},
       {"sitter-in", "", "sitters-in", ""},
       {"woman-at-arms", "", "women-at-arms", ""},
       {"break-in", "", "break-ins", ""},

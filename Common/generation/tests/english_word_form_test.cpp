@@ -58,6 +58,10 @@ TEST(InflectEnglish, ModalSubstitutes) {
       {.entry = "can swim", .features = {61}, .expected = "cannot swim"},
       {.entry = "be able to swim", .tense = 1, .expected = "can swim"},
       {.entry = "must", .features = {61}, .expected = "need not"},
+      // an entry with its dummy subject
+      {.entry = "it be necessary to", .person = 1, .expected = "it is necessary to"},
+      {.entry = "it be possible", .tense = 2, .expected = "it was possible"},
+      {.entry = "it be necessary to", .features = {69}, .expected = "it is necessary to"},
       {.entry = "have to go", .tense = 1, .expected = "must go"},
       {.entry = "must go", .person = 4, .tense = 2, .expected = "had to go"},
       {.entry = "may go", .tense = 2, .expected = "might go"},
@@ -213,6 +217,11 @@ TEST(InflectEnglish, AdverbsNounsInNessMarksAndEmptyEntries) {
       {.entry = "full", .pos = kPosAdjective, .features = {79}, .expected = "fully"},
       {.entry = "tragic", .pos = kPosAdjective, .features = {79}, .expected = "tragically"},
       {.entry = "public", .pos = kPosAdjective, .features = {79}, .expected = "publicly"},
+      // their own adverbs
+      {.entry = "daily", .pos = kPosAdjective, .features = {79}, .expected = "daily"},
+      {.entry = "often", .pos = kPosAdjective, .features = {79}, .expected = "often"},
+      {.entry = "hard", .pos = kPosAdjective, .features = {79}, .expected = "hard"},
+      {.entry = "good", .pos = kPosAdjective, .features = {79}, .expected = "well"},
       {.entry = "kind", .pos = kPosAdjective, .features = {148}, .expected = "kindness"},
       {.entry = "happy", .pos = kPosAdjective, .features = {148}, .expected = "happiness"},
       {.entry = "very kind",
@@ -238,6 +247,36 @@ TEST(SplitFirstWord, HeadAndRest) {
   SplitFirstWord("go", head, rest);
   EXPECT_EQ(head, "go");
   EXPECT_EQ(rest, "");
+}
+
+TEST(CompareEnglish, ShortWordsTakeEndingsLongerOnesMoreAndMost) {
+  struct Case {
+    std::string_view text;
+    TPartOfSpeech pos;
+    int degree;
+    std::string_view expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"sweet", kPosAdjective, 1, "sweeter"},
+           {"long", kPosAdjective, 2, "longest"},
+           {"happy", kPosAdjective, 1, "happier"},
+           {"easy", kPosAdjective, 2, "easiest"},
+           {"big", kPosAdjective, 1, "bigger"},
+           {"new", kPosAdjective, 1, "newer"},
+           {"large", kPosAdjective, 2, "largest"},
+           {"free", kPosAdjective, 1, "freer"},
+           {"grey", kPosAdjective, 1, "greyer"},
+           {"good", kPosAdjective, 1, "better"},
+           {"bad", kPosAdjective, 2, "worst"},
+           {"fast", kPosAdverb, 1, "faster"},
+           {"tired", kPosAdjective, 1, "more tired"},
+           {"expensive", kPosAdjective, 2, "most expensive"},
+           {"quickly", kPosAdverb, 1, "more quickly"},
+           {"well known", kPosAdjective, 1, "more well known"},
+           {"long", kPosAdjective, 0, "long"},
+       }) {
+    EXPECT_EQ(CompareEnglish(c.text, c.pos, c.degree), c.expected) << c.text << " " << c.degree;
+  }
 }
 
 }  // namespace
