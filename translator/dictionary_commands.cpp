@@ -23,6 +23,7 @@
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
 #include "foundation/product_tables.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui/shell_ui.h"
 #include "translator/dictionary_form.h"
 #include "translator/speech/gadanie.h"
@@ -288,9 +289,7 @@ void TfrmSlownikZew::actOSlownikuExecute() {
 
 void TfrmSlownikZew::actDodajSlowoExecute() {
   if (!frmDodaj) return;
-  frmDodaj->show();
-  frmDodaj->raise();
-  frmDodaj->activateWindow();
+  ShowOver(*frmDodaj, this);
 }
 
 void TfrmSlownikZew::actZamknijWewExecute() { close(); }

@@ -32,7 +32,7 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
   EXPECT_EQ(numbers, 610);
-  EXPECT_EQ(entries, 1063);
+  EXPECT_EQ(entries, 1222);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {
