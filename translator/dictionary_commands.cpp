@@ -15,16 +15,20 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <array>
+#include <filesystem>
 
 #include "configuration/settings.h"
 #include "configuration/ui/editor_fonts.h"
 #include "configuration/ui/interface_font.h"
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
+#include "foundation/help_viewer.h"
 #include "foundation/product_identity.h"
 #include "foundation/product_tables.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui/shell_ui.h"
 #include "translator/dictionary_form.h"
+#include "translator/help_manual.h"
 #include "translator/speech/gadanie.h"
 #include "translator/user_dictionary_window.h"
 
@@ -248,9 +252,18 @@ void TfrmSlownikZew::SpeakIfEnabled(const std::string& Word) {
 // --- Help ---
 
 void TfrmSlownikZew::actPomocSpisExecute() {
+  // The help file of the interface language where a viewer of it is bound,
+  // else the program's manual.
   const bool second = S().JezykInterfejsu != FirstInterfaceLang;
-  ShowHelpContext(std::string(DictWindowHelpFiles(AppId)), 0, true,
-                  std::string(DictWindowHelpFiles2(AppId)), second);
+  const std::string file = ChosenHelpFile(std::string(DictWindowHelpFiles(AppId)),
+                                          std::string(DictWindowHelpFiles2(AppId)), second);
+  std::error_code ec;
+  if (HtmlHelpAvailable() && std::filesystem::is_regular_file(file, ec)) {
+    ShowHelpContext(std::string(DictWindowHelpFiles(AppId)), 0, true,
+                    std::string(DictWindowHelpFiles2(AppId)), second);
+    return;
+  }
+  OpenManual(kManualDictionary);
 }
 
 void TfrmSlownikZew::actPomocGramExecute() {
@@ -288,9 +301,7 @@ void TfrmSlownikZew::actOSlownikuExecute() {
 
 void TfrmSlownikZew::actDodajSlowoExecute() {
   if (!frmDodaj) return;
-  frmDodaj->show();
-  frmDodaj->raise();
-  frmDodaj->activateWindow();
+  ShowOver(*frmDodaj, this);
 }
 
 void TfrmSlownikZew::actZamknijWewExecute() { close(); }

@@ -2,12 +2,6 @@
 // icon, close and exit, and the user-dictionary broadcast.
 #include "translator/dictionary_form.h"
 
-#include "translator/about_form.h"
-#include "translator/dictionary_options_dialog.h"
-#include "translator/lemma_slots.h"
-#include "translator/notes_window.h"
-#include "translator/pattern_search_dialog.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,8 +35,14 @@
 #include "foundation/rich/rich_edit.h"
 #include "foundation/ui_texts.h"
 #include "foundation/window_broadcast.h"
+#include "translator/about_form.h"
+#include "translator/dictionary_options_dialog.h"
 #include "translator/dictionary_paging.h"
+#include "translator/flag_images.h"
+#include "translator/lemma_slots.h"
 #include "translator/named.h"
+#include "translator/notes_window.h"
+#include "translator/pattern_search_dialog.h"
 #include "translator/tray_icon.h"
 #include "translator/working_modes.h"
 
@@ -245,6 +245,9 @@ void TfrmSlownikZew::BuildBars() {
     button->setCheckable(true);
     button->setAutoExclusive(true);
     tbrMainZew->addWidget(button);
+    const bool english = std::string_view(name) == "btnSlownikAng";
+    button->setIcon(english ? DirectionIcon(kLangEnglish, kLangPolish)
+                            : DirectionIcon(kLangPolish, kLangEnglish));
     // The clicked button stays down; the direction follows the buttons.
     connect(button, &QToolButton::clicked, this, [this] {
       if ((SourceLang == ForeignLang) != Component<QToolButton>("btnSlownikAng")->isChecked())

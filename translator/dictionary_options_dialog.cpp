@@ -16,6 +16,7 @@
 #include "configuration/ui/ui_text.h"
 #include "foundation/product_identity.h"
 #include "foundation/ui/control_placement.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui/shell_ui.h"
 #include "translator/dialog_captions.h"
 #include "translator/dictionary_commands.h"
@@ -323,6 +324,7 @@ void ConnectDictionaryOptions(TDictionaryWindowSlots& Slots) {
     if (!frmOpcjeSlZew) return;
     frmOpcjeSlZew->pgcKonfiguracja->setCurrentWidget(
         frmOpcjeSlZew->Component<QWidget>("tabOpcje"));
+    AttachToOwner(*frmOpcjeSlZew, frmSlownikZew);
     frmOpcjeSlZew->exec();
     QApplication::processEvents();
   };

@@ -323,6 +323,12 @@ void TfrmMain::ApplyInterfaceTexts() {
   ApplyCaptionRows(*this, kCaptionRows);
   for (const TToggleCaptionRow& row : kToggleRows) ApplyToggleCaption(*this, row.Component);
 
+  // Redo has no number in the interface texts.
+  const QString redo =
+      lang == kLangPolish ? QString::fromUtf16(u"&Ponów") : QStringLiteral("&Redo");
+  SetComponentCaption(Component("actPonow"), redo);
+  SetComponentHint(Component("actPonow"), WithoutAccelerators(redo));
+
   SetComponentHint(Component("btnTlumacz"), ComponentHint(Component("actTlumacz")));
   const QString foreignName = QString::fromStdU16String(settings.TextsW.LanguageNames[ForeignLang]);
   const QString nativeName = QString::fromStdU16String(settings.TextsW.LanguageNames[NativeLang]);

@@ -20,6 +20,7 @@
 #include "foundation/ui/keyboard_state.h"
 #include "foundation/ui/shell_ui.h"
 #include "translator/common/interface_calls.h"
+#include "translator/help_manual.h"
 #include "translator/main_form.h"
 #include "translator/options/options_dialog.h"
 #include "translator/options/radio_group.h"
@@ -239,7 +240,7 @@ void TfrmMain::pmiTrybPracyClick(int Tag) {
 
 // --- Help ---
 
-void TfrmMain::actPomocExecute() { ShowProgramHelp(HelpFiles(AppId), HelpFiles2(AppId), true); }
+void TfrmMain::actPomocExecute() { OpenManual(kManualTranslator); }
 
 void TfrmMain::mniPomocGramatykaClick() { ShowProgramHelp(GrammarHelpFiles(AppId), {}, false); }
 
@@ -253,7 +254,7 @@ bool TfrmMain::AppEventsHelp(int Command, int, bool& CallHelp) {
   if (IsTranslatorMode(WorkingMode)) {
     actPomocExecute();
   } else {
-    ShowProgramHelp(DictWindowHelpFiles(AppId), DictWindowHelpFiles2(AppId), true);
+    OpenManual(kManualDictionary);
   }
   return true;
 }

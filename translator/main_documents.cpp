@@ -6,6 +6,7 @@
 // text and leaves the pane and the record as they were: a file is loaded
 // into a scratch pane first and only a successful load replaces the text.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include "foundation/rich/editor_files.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/text_converters.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui_texts.h"
 #include "foundation/wide_text.h"
 #include "translator/flag_scope.h"
@@ -93,7 +95,7 @@ void MakeCurrentFolderOf(const QString& FileName) {
 
 bool RunDesktopFileDialog(TFileDialogComponent& Dialog, bool Save, QString& FileName,
                           int& FilterIndex, const std::function<void(int)>& OnTypeChange) {
-  QFileDialog dialog(nullptr, Dialog.Title);
+  QFileDialog dialog(VisibleOwner(nullptr, QApplication::activeWindow()), Dialog.Title);
   dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(Dialog.Filter);

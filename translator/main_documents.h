@@ -4,13 +4,14 @@
 // with a script.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
-class QFont;
 class QWidget;
 
 namespace zendra {
@@ -39,6 +40,9 @@ struct TDocumentSlots {
       RunFileDialog;
   // The font dialog over Font; true on OK. Unset: the desktop's font dialog.
   std::function<bool(QFont& Font)> RunFontDialog;
+  // The font dialog of the text, with its colour; true on OK. Unset: the
+  // desktop's font dialog with a colour chooser.
+  std::function<bool(QFont& Font, QColor& Colour)> RunFontColourDialog;
   // Whether one of the program's windows is the active window of the
   // desktop. Unset: the application's state.
   std::function<bool()> ApplicationActive;
@@ -52,6 +56,8 @@ struct TDocumentSlots {
 // The font dialog over Font through Slots.RunFontDialog, else the desktop's;
 // true on OK.
 bool RunFontDialog(const TDocumentSlots& Slots, QFont& Font, QWidget* Parent);
+// The same with the text's colour, through Slots.RunFontColourDialog.
+bool RunFontColourDialog(const TDocumentSlots& Slots, QFont& Font, QColor& Colour, QWidget* Parent);
 
 // Whether a source text looks hard-wrapped: of its first 30 lines none has
 // 80 characters or more, and it has more than 2 line breaks. Lines end at CR

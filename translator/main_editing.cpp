@@ -3,8 +3,8 @@
 #include "translator/main_editing.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QTextCursor>
@@ -18,6 +18,7 @@
 #include "foundation/code_pages.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/tokens.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui_texts.h"
 #include "foundation/wide_text.h"
 #include "translator/find_replace_dialogs.h"
@@ -174,12 +175,10 @@ void TfrmMain::HookFindDialogs() {
 
 namespace {
 
-void ShowOver(TSearchDialog& Dialog, const QWidget& Window, int Side) {
+void ShowOver(TSearchDialog& Dialog, QWidget& Window, int Side) {
   Dialog.SetSide(Side);
   if (!Dialog.isVisible()) Dialog.move(Window.geometry().center() - Dialog.rect().center());
-  Dialog.show();
-  Dialog.raise();
-  Dialog.activateWindow();
+  ShowOver(Dialog, &Window);
 }
 
 }  // namespace

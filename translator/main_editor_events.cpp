@@ -2,11 +2,19 @@
 // the modified flags and segment trackers, the format toolbar, and the
 // dictionary pane that follows the word at the source pane's caret.
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -16,15 +24,19 @@
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "configuration/settings.h"
 #include "configuration/ui/key_map_typing.h"
+#include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
 #include "foundation/letter_case.h"
 #include "foundation/product_identity.h"
 #include "foundation/rich/rich_edit.h"
 #include "translator/dictionary_form.h"
+#include "translator/format_icons.h"
+#include "translator/main_captions.h"
 #include "translator/main_form.h"
 #include "translator/translation_panes.h"
 
@@ -103,6 +115,50 @@ bool RunFontDialog(const TDocumentSlots& Slots, QFont& Font, QWidget* Parent) {
   return chosen;
 }
 
+bool RunFontColourDialog(const TDocumentSlots& Slots, QFont& Font, QColor& Colour,
+                         QWidget* Parent) {
+  if (Slots.RunFontColourDialog) return Slots.RunFontColourDialog(Font, Colour);
+  // Qt's font dialog has no colour: it is shown inside a dialog of ours
+  // that has.
+  QDialog dialog(Parent);
+  dialog.setWindowTitle(WithoutAccelerators(UiText(352)).remove(QStringLiteral("...")));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* fonts = new QFontDialog(Font, &dialog);
+  fonts->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+  fonts->setWindowFlags(Qt::Widget);
+  layout->addWidget(fonts);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(UiText(912), &dialog));
+  auto* colour = new QPushButton(&dialog);
+  colour->setObjectName(QStringLiteral("btnKolor"));
+  QColor chosen = Colour;
+  const auto showColour = [colour, &chosen] {
+    QPixmap swatch(24, 12);
+    swatch.fill(chosen);
+    colour->setIcon(QIcon(swatch));
+    colour->setText(chosen.name());
+  };
+  showColour();
+  QObject::connect(colour, &QPushButton::clicked, &dialog, [&] {
+    const QColor picked = QColorDialog::getColor(chosen, &dialog);
+    if (picked.isValid()) chosen = picked;
+    showColour();
+  });
+  row->addWidget(colour);
+  row->addStretch();
+  layout->addLayout(row);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(UiText(24), QDialogButtonBox::AcceptRole);
+  buttons->addButton(UiText(23), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  Font = fonts->currentFont();
+  Colour = chosen;
+  return true;
+}
+
 void TfrmMain::ConnectPaneEvents() {
   for (QTextEdit* pane : {redTop, redBottom}) {
     new TPaneFocusWatch(*this, pane);
@@ -121,6 +177,7 @@ void TfrmMain::ConnectPaneEvents() {
     control->setEnabled(true);
     ShowBarControl(control, true);
     if (auto* button = qobject_cast<QToolButton*>(control)) {
+      button->setIcon(FormatIcon(tag));
       button->setCheckable(tag >= kFirstCheckable && tag <= kLastCheckable);
       connect(button, &QToolButton::clicked, this, [this, tag] { FormatChange(tag); });
     }
@@ -329,10 +386,15 @@ void TfrmMain::FormatChange(int Tag) {
 
 void TfrmMain::actCzcionkaExecute() {
   if (ActiveEditor == nullptr || (Translating && !TranslationPaused)) return;
-  QFont font = ActiveEditor->currentCharFormat().font();
-  if (!RunFontDialog(DocumentSlots, font, this)) return;
+  const QTextCharFormat current = ActiveEditor->currentCharFormat();
+  QFont font = current.font();
+  QColor colour = current.hasProperty(QTextFormat::ForegroundBrush)
+                      ? current.foreground().color()
+                      : ActiveEditor->palette().color(QPalette::Text);
+  if (!RunFontColourDialog(DocumentSlots, font, colour, this)) return;
   QTextCharFormat chars;
   chars.setFont(font);
+  chars.setForeground(colour);
   if (!Panes->pnlZdania->isHidden()) {
     FormatWholeView(Panes->redZdaniaLeft, chars, {}, false);
     FormatWholeView(Panes->redZdaniaRight, chars, {}, false);

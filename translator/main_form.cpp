@@ -196,8 +196,8 @@ void TfrmMain::BuildMenus() {
           [this] { mniPlikZakonczClick(); });
 
   QMenu* edycja = m.Top(mnuMain, "mniEdycja");
-  for (const char* name : {"actCofnij", "actWytnij", "actKopiuj", "actKopiuj2", "actWklej",
-                           "actWyczysc", "actZaznaczWszystko", "actSzukaj", "actZamien",
+  for (const char* name : {"actCofnij", "actPonow", "actWytnij", "actKopiuj", "actKopiuj2",
+                           "actWklej", "actWyczysc", "actZaznaczWszystko", "actSzukaj", "actZamien",
                            "mniEdycjaUsunPrzeklad", "actZaznaczZdanie", "actRozszerzZaznaczenie"})
     m.Item(edycja, name);
   QMenu* wielkosc = m.Sub(edycja, "mniZmienWielkosc");
@@ -380,6 +380,7 @@ void TfrmMain::FormCreate() {
   ConnectSentenceView();
   ConnectTargetMeanings();
   ConnectEditingCommands();
+  ConnectEditMenuCommands();
 
   // 7. Trackers and workspace.
   sourceWorkspacePane_ = std::make_unique<TWorkspaceTextEdit>(redTop);

@@ -204,6 +204,7 @@ class TfrmMain : public QMainWindow {
   // Translates Editor's range From..To (-1: from its start, to its end)
   // into redBottom on a new job; KeepTarget appends to the target and keeps
   // the trackers. Does nothing while a job runs.
+  void SetDictionariesMissing(bool Missing);
   void StartTranslation(QTextEdit* Editor, int From, int To, bool SentenceBySentence,
                         bool Retranslate, bool KeepTarget);
   // actTlumacz stops a running job instead of starting one.
@@ -544,6 +545,9 @@ class TfrmMain : public QMainWindow {
   TObszarRoboczy Workspace;
   bool Translating = false;
   bool TranslationPaused = false;
+  // The dictionaries of the mode are not there: every translate command is
+  // off, for a translation would only copy the text.
+  bool DictionariesMissing = false;
   bool InCommand = false;
   bool Closing = false;
   bool SuppressEditorEvents = false;
@@ -634,6 +638,9 @@ class TfrmMain : public QMainWindow {
   void ConnectSentenceView();
   void ConnectTargetMeanings();
   void ConnectEditingCommands();
+  void ConnectEditMenuCommands();
+  // The text control the Edit menu acts on.
+  QWidget* EditTarget() const;
   void ConnectFileCommands();
   void ReplaceAllStep();
   // Ends the replace-all: its message, the dialog idle.
@@ -661,6 +668,7 @@ class TfrmMain : public QMainWindow {
   // The job running or last run; jobs whose end was handled wait in
   // endedJobs_ for their posted deletion.
   std::unique_ptr<TTranslatorThread> job_;
+  QActionGroup* translateCommands_ = nullptr;
   std::vector<std::unique_ptr<TTranslatorThread>> endedJobs_;
   bool destroying_ = false;
   // The watches of the message hook and of the source pane's mouse; freed

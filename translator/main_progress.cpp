@@ -134,12 +134,15 @@ void TfrmMain::UpdateWindowCaption() {
     foreign = WithPercent(percent, TitleForeign, ForeignLang);
     native = WithPercent(percent, TitleNative, NativeLang);
   }
-  setWindowTitle(QString::fromStdU16String(lang == ForeignLang ? foreign : native));
+  // The desktop's title is the window's followed by the application's
+  // unless it ends with it; it is composed as the window's is set, so the
+  // application's goes first, or the title keeps the one before.
   if (TitlesTheApplication(WorkingMode)) {
     std::u16string title;
     PickTextForLanguage(lang, true, foreign, native, title);
     QGuiApplication::setApplicationDisplayName(QString::fromStdU16String(title));
   }
+  setWindowTitle(QString::fromStdU16String(lang == ForeignLang ? foreign : native));
 }
 
 void TfrmMain::AutosaveChanged() {

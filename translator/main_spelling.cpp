@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "foundation/rich/rich_edit.h"
+#include "foundation/ui/dialog_owner.h"
 #include "translator/join_lines_window.h"
 #include "translator/main_form.h"
 #include "translator/spelling_dialog.h"
@@ -27,7 +28,9 @@ void TfrmMain::ConnectSpellingCommands() {
 
 void TfrmMain::mniNarzedziaSprawdzPisownieClick() {
   if (Slots.CloseSentenceView) Slots.CloseSentenceView();
-  if (frmPisownia2 && PaneLength(*redTop->document()) > 0) frmPisownia2->exec();
+  if (!frmPisownia2 || PaneLength(*redTop->document()) == 0) return;
+  AttachToOwner(*frmPisownia2, this);
+  frmPisownia2->exec();
 }
 
 void TfrmMain::mniNarzedziaUsunZnakiClick() {
@@ -35,7 +38,9 @@ void TfrmMain::mniNarzedziaUsunZnakiClick() {
 }
 
 void TfrmMain::actPisowniaOpcjeExecute() {
-  if (frmPisowniaOpcje) frmPisowniaOpcje->exec();
+  if (!frmPisowniaOpcje) return;
+  AttachToOwner(*frmPisowniaOpcje, this);
+  frmPisowniaOpcje->exec();
 }
 
 }  // namespace zendra

@@ -8,6 +8,7 @@
 #include "dictionaries/dictionary_set.h"
 #include "foundation/product_identity.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/ui/dialog_owner.h"
 #include "translator/about_form.h"
 #include "translator/dictionary_backup_dialog.h"
 #include "translator/main_form.h"
@@ -61,13 +62,6 @@ std::string SelectedText(const QTextEdit* Pane, TLangIndex Lang) {
                        Lang, 0, 0);
 }
 
-void ShowInFront(QWidget* Window) {
-  if (Window == nullptr) return;
-  Window->show();
-  Window->raise();
-  Window->activateWindow();
-}
-
 }  // namespace
 
 void TfrmMain::ConnectToolCommands() {
@@ -85,9 +79,13 @@ void TfrmMain::ConnectToolCommands() {
   }
 }
 
-void TfrmMain::actDodajExecute() { ShowInFront(frmDodaj); }
+void TfrmMain::actDodajExecute() {
+  if (frmDodaj) ShowOver(*frmDodaj, this);
+}
 
-void TfrmMain::actArchiwumZdanExecute() { ShowInFront(frmArchiwumZdan); }
+void TfrmMain::actArchiwumZdanExecute() {
+  if (frmArchiwumZdan) ShowOver(*frmArchiwumZdan, this);
+}
 
 void TfrmMain::actArchiwumZdanDodajExecute() {
   if (frmArchiwumZdanDodaj)
@@ -100,11 +98,15 @@ void TfrmMain::actDodajZdanieDoArchiwumExecute() {
 }
 
 void TfrmMain::actSlownikiUzytkownikaExecute() {
-  if (frmSlownikiUzytkownika) frmSlownikiUzytkownika->exec();
+  if (!frmSlownikiUzytkownika) return;
+  AttachToOwner(*frmSlownikiUzytkownika, this);
+  frmSlownikiUzytkownika->exec();
 }
 
 void TfrmMain::actSlowaNietlumaczoneExecute() {
-  if (frmSlowaNietlumaczone) frmSlowaNietlumaczone->exec();
+  if (!frmSlowaNietlumaczone) return;
+  AttachToOwner(*frmSlowaNietlumaczone, this);
+  frmSlowaNietlumaczone->exec();
 }
 
 void TfrmMain::actSlownikiArchiwizacjaZapisExecute() {

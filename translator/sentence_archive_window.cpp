@@ -22,6 +22,7 @@
 #include "dictionaries/dictionary_set.h"
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui_texts.h"
 #include "generation/form_for_count.h"
 #include "translator/add_word_choices.h"
@@ -49,6 +50,7 @@ QString Wide(std::string_view Text, TLangIndex Lang) {
 TfrmArchiwumZdan::TfrmArchiwumZdan(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmArchiwumZdan"));
+  MarkToolWindow(*this);
   resize(640, 520);
   auto* outer = new QVBoxLayout(this);
 

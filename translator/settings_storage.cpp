@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "configuration/settings.h"
 #include "foundation/product_identity.h"
+#include "foundation/registry_store.h"
 #include "foundation/ui_texts.h"
+#include "translator/startup_checks.h"
 #include "translator/working_modes.h"
 
 namespace zendra {
@@ -24,6 +27,14 @@ void Report(int Text) {
 
 void LoadModeSettings() {
   TTransUstawienia& settings = Settings();
+  // A damaged settings file is moved aside before anything reads it: the
+  // load then writes the values in use into a sound file, and every later
+  // change is kept.
+  std::optional<TDamagedRegistryFile> damaged;
+  try {
+    damaged = SetAsideDamagedUserRegistry();
+  } catch (const ERegistryException&) {
+  }
   try {
     if (IsTranslatorMode(WorkingMode)) {
       settings.LoadTranslatorSettings(true);
@@ -35,6 +46,7 @@ void LoadModeSettings() {
   } catch (const std::exception&) {
     Report(kUnknownError);
   }
+  if (damaged) settings.Ask(DamagedSettingsText(settings.JezykInterfejsu, *damaged), 0, 2);
 }
 
 bool SaveModeSettings() { return Settings().SaveTranslatorSettings(); }

@@ -13,6 +13,7 @@
 #include "foundation/dbus/dbus_broadcast.h"
 #include "foundation/hot_keys.h"
 #include "foundation/product_identity.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/window_broadcast.h"
 #include "translator/about_form.h"
 #include "translator/add_word_dialog.h"
@@ -31,9 +32,11 @@
 #include "translator/pattern_search_dialog.h"
 #include "translator/sentence_archive_dialog.h"
 #include "translator/sentence_archive_window.h"
+#include "translator/session_end.h"
 #include "translator/settings_storage.h"
 #include "translator/spelling_dialog.h"
 #include "translator/spelling_options_dialog.h"
+#include "translator/startup_checks.h"
 #include "translator/synchronize_qt.h"
 #include "translator/unit_converter.h"
 #include "translator/user_dictionary_entry_dialog.h"
@@ -136,6 +139,8 @@ std::vector<std::string_view> FormCreationOrder(TWorkingMode Mode) {
 
 TStartedProgram StartProgram(const std::vector<std::string>& Arguments) {
   TTransUstawienia& settings = Settings();
+  // Every dialog opens over the window it belongs to.
+  InstallDialogOwners();
 
   // 2, 3. Working mode and the settings' defaults.
   const TWorkingMode mode = ChooseWorkingMode(Arguments);
@@ -242,7 +247,11 @@ int RunProgram(int argc, char** argv) {
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const TStartedProgram started = StartProgram(arguments);
   if (started.ShowMainForm && started.MainForm != nullptr) started.MainForm->show();
+  // Told over the window just shown.
+  WatchDictionaryFolder();
+  std::unique_ptr<QObject> sessionEnd = InstallSessionEndHandlers();
   const int result = QApplication::exec();
+  sessionEnd.reset();
   FreeForms();
   hotKeyEvents.reset();
   SetWindowBroadcast(nullptr);

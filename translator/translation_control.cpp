@@ -6,6 +6,7 @@
 // and posts its deletion to the event loop. The interface thread never
 // waits on a running job; stopping one is Stop() and return.
 #include <QAction>
+#include <QActionGroup>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +166,22 @@ void TfrmMain::ConnectTranslateCommands() {
   ShowTranslateImage(false);
 }
 
+void TfrmMain::SetDictionariesMissing(bool Missing) {
+  DictionariesMissing = Missing;
+  // Actions of a disabled group stay disabled whoever enables them.
+  if (!translateCommands_) {
+    translateCommands_ = new QActionGroup(this);
+    translateCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (const char* name : {"actTlumaczBiezaceZdanie"})
+      translateCommands_->addAction(Component<QAction>(name));
+    for (const TTranslateActionRow& row : kTranslateActions)
+      translateCommands_->addAction(Component<QAction>(row.Action.data()));
+    translateCommands_->addAction(Component<QMenu>("mniTlumaczSchowek")->menuAction());
+  }
+  translateCommands_->setEnabled(!Missing);
+  Component<QToolButton>("btnTlumacz")->setEnabled(!Missing);
+}
+
 void TfrmMain::actTlumaczExecute() {
   if (Translating) {
     if (job_) job_->Stop();
@@ -235,7 +252,7 @@ bool TfrmMain::CheckTextDirection() {
 
 void TfrmMain::StartTranslation(QTextEdit* Editor, int From, int To, bool SentenceBySentence,
                                 bool Retranslate, bool KeepTarget) {
-  if (Translating || Editor == nullptr) return;
+  if (Translating || DictionariesMissing || Editor == nullptr) return;
   TTransUstawienia& settings = Settings();
 
   // 1.

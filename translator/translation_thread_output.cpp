@@ -85,7 +85,7 @@ void TTranslatorThread::MarkUnknownWords(TCustomWypowiedzenie& Utterance) {
   for (int i = 0; i < words.WordCount(); ++i) {
     TCustomWypSlowo& word = words.GetWord(i);
     // The step would only test the setting on the interface thread.
-    if (word.Guessed != 0 && !word.IsAddress() && !IsSign(word) &&
+    if (word.Unknown != 0 && !word.IsAddress() && !IsSign(word) &&
         Context.Settings().ZaznaczNieznane) {
       Sync([&] { MarkUnknownWord(word); });
     }

@@ -1,5 +1,6 @@
 #include "translator/unit_converter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "configuration/settings.h"
 #include "configuration/ui/ui_text.h"
 #include "foundation/code_pages.h"
+#include "foundation/ui/dialog_owner.h"
 #include "translator/named.h"
 #include "translator/options/radio_group.h"
 #include "translator/unit_tables.h"
@@ -72,6 +74,7 @@ QString FormatUnitNumber(double Value, const QLocale& Locale) {
 
 TfrmKonwJedn::TfrmKonwJedn(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("frmKonwJedn"));
+  MarkToolWindow(*this);
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
@@ -189,9 +192,7 @@ void TfrmKonwJedn::FormShow() {
 
 void ShowUnitConverter() {
   if (!frmKonwJedn) return;
-  frmKonwJedn->show();
-  frmKonwJedn->raise();
-  frmKonwJedn->activateWindow();
+  ShowOver(*frmKonwJedn, QApplication::activeWindow());
 }
 
 }  // namespace zendra

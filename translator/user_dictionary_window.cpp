@@ -20,6 +20,7 @@
 #include "dictionaries/main_dictionary.h"
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
+#include "foundation/ui/dialog_owner.h"
 #include "translator/add_word_dialog.h"
 #include "translator/named.h"
 #include "translator/window_fonts.h"
@@ -79,6 +80,7 @@ std::u16string TypedRejectedItems(std::u16string_view Typed, std::string_view Re
 
 TfrmDodaj::TfrmDodaj(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmDodaj"));
+  MarkToolWindow(*this);
   resize(620, 420);
   auto* outer = new QVBoxLayout(this);
 

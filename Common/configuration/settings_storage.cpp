@@ -595,6 +595,11 @@ void WriteFontToRegistry(TRegistry& Registry, const TFont& Font, std::string_vie
 
 void TTransUstawienia::ReadTranslatorRegistry(bool Full) {
   const std::string key = ModeRegistryKeys(AppId, WorkingMode);
+  // The target name's suffix names the target language of this mode, also
+  // after a switch from the other direction, unless the mode stored its own.
+  const TLangIndex target = TargetLang;
+  DomyslneRozszerzenie =
+      std::string(target < DefaultNameSuffixes.size() ? DefaultNameSuffixes[target] : "");
   try {
     TRegistry reg(KEY_READ);
     if (!reg.KeyExists(Absolute(key))) WriteTranslatorRegistry();

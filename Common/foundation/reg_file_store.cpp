@@ -122,6 +122,59 @@ void TFileRegistryStore::Read(const std::function<void(const TRegTree&)>& fn) {
   fn(tree_);
 }
 
+std::optional<TDamagedRegistryFile> TFileRegistryStore::SetAsideDamaged() {
+  std::lock_guard lock(mutex_);
+  const std::string name = file_.string();
+  FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return std::nullopt;
+  // Another program of the suite may be saving it just now.
+  const std::string lockName = name + ".lock";
+  FileDescriptor lockFile(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  if (lockFile.get() >= 0) {
+    while (::flock(lockFile.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  std::string text;
+  try {
+    text = ReadWhole(file.get(), name);
+  } catch (const ERegistryException&) {
+    return std::nullopt;
+  }
+  TDamagedRegistryFile damaged;
+  try {
+    ParseRegFile(text, RootKeyName(root_), name);
+    return std::nullopt;
+  } catch (const ERegistryException& e) {
+    damaged.What = e.what();
+  }
+  damaged.File = file_;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path kept = file_;
+    kept += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(kept, ec))) continue;
+    // link + unlink never replaces a file that appeared meanwhile; where
+    // the file system has no links, a rename does.
+    bool moved = false;
+    if (::link(name.c_str(), kept.c_str()) == 0) {
+      moved = ::unlink(name.c_str()) == 0;
+      if (!moved) ::unlink(kept.c_str());
+    } else if (errno == EEXIST) {
+      continue;
+    } else {
+      moved = ::rename(name.c_str(), kept.c_str()) == 0;
+    }
+    if (moved) damaged.KeptAs = kept;
+    break;
+  }
+  // A file that could not be moved aside is never written over.
+  if (!damaged.KeptAs.empty()) {
+    tree_ = TRegTree();
+    stamp_.reset();
+  }
+  return damaged;
+}
+
 void TFileRegistryStore::Modify(const std::function<bool(TRegTree&)>& fn) {
   std::lock_guard lock(mutex_);
   const std::string name = file_.string();

@@ -71,6 +71,12 @@ std::shared_ptr<TRegistryStore> RegistryStoreOf(HKEY root) {
   return store;
 }
 
+std::optional<TDamagedRegistryFile> SetAsideDamagedUserRegistry() {
+  const std::shared_ptr<TRegistryStore> store = RegistryStoreOf(HKEY_CURRENT_USER);
+  if (auto* file = dynamic_cast<TFileRegistryStore*>(store.get())) return file->SetAsideDamaged();
+  return std::nullopt;
+}
+
 void SetRegistryFiles(const std::filesystem::path& userFile,
                       const std::filesystem::path& machineFile) {
   auto& roots = Roots();

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "foundation/reg_file.h"
@@ -60,6 +61,14 @@ class TMemoryRegistryStore : public TRegistryStore {
   TRegTree tree_;
 };
 
+// A file that did not parse, why, and the name it is kept under now (empty
+// when it could not be moved aside).
+struct TDamagedRegistryFile {
+  std::filesystem::path File;
+  std::filesystem::path KeptAs;
+  std::string What;
+};
+
 // A store kept in a ".reg" file (see the top of this header). A missing file
 // is an empty store; the file and its folder are created by the first change.
 class TFileRegistryStore : public TRegistryStore {
@@ -72,6 +81,13 @@ class TFileRegistryStore : public TRegistryStore {
 
   const std::filesystem::path& File() const { return file_; }
 
+  // When the file does not parse: moves it aside to "<file>.damaged" (or
+  // "<file>.damaged.2", ".3", ... when a copy of an earlier damage is kept
+  // there, so that none is overwritten) and goes on as an empty store, so
+  // that the next change writes a sound file. Nothing when the file is
+  // sound, missing or unreadable (an unreadable one is no damage of ours).
+  std::optional<TDamagedRegistryFile> SetAsideDamaged();
+
  private:
   struct FileStamp;
   // Loads the file when it changed since the last load.
@@ -83,6 +99,9 @@ class TFileRegistryStore : public TRegistryStore {
   TRegTree tree_;
   std::unique_ptr<FileStamp> stamp_;  // of the file tree_ was read from
 };
+
+// SetAsideDamaged of the user root when it is kept in a file.
+std::optional<TDamagedRegistryFile> SetAsideDamagedUserRegistry();
 
 // The store of a root; throws ERegistryException for an unknown root.
 std::shared_ptr<TRegistryStore> RegistryStoreOf(HKEY root);

@@ -25,7 +25,9 @@ constexpr TUiTextCell kCells[] = {
     {13, 0, "francuski"sv},
     {13, 1, "French"sv},
     {14, 0, "polskim"sv},
+    {14, 1, "Polish"sv},
     {15, 0, "angielskim"sv},
+    {15, 1, "English"sv},
     {21, 0, "&Tak"sv},
     {21, 1, "&Yes"sv},
     {22, 0, "&Nie"sv},
@@ -91,6 +93,7 @@ constexpr TUiTextCell kCells[] = {
     {116, 0, " Tekst, kt\363ry nie zosta\263 dodany z powodu b\263\352d\363w, znajduje si\352 w oknie."sv},  //  Tekst, który nie został dodany z powodu błędów, znajduje się w oknie.
     {116, 1, " Text not added because of mistakes was left in the window."sv},
     {117, 0, "Ta kombinacja klawiszy ju\277 istnieje. Wprowad\237 inn\271 kombinacj\352."sv},  // Ta kombinacja klawiszy już istnieje. Wprowadź inną kombinację.
+    {117, 1, "This key combination already exists. Enter another combination."sv},
     {119, 0, "Opcja ta jest przydatna przy t\263umaczeniu tekst\363w, je\234li chcemy szybko zorientowa\346 si\352 w ich tre\234ci ..."sv},  // Opcja ta jest przydatna przy tłumaczeniu tekstów, jeśli chcemy szybko zorientować się w ich treści ...
     {119, 1, "This option is useful when you want to grasp the content of a text quickly. A kind of text chosen by hand gives a far more accurate translation."sv},
     {120, 0, "Istnieje %s mo\277liwych interpretacji tego zdania. Czy wy\234wietli\346 %s pierwszych ?"sv},  // Istnieje %s możliwych interpretacji tego zdania. Czy wyświetlić %s pierwszych ?
@@ -141,7 +144,9 @@ constexpr TUiTextCell kCells[] = {
     {153, 0, "&Otw\363rz"sv},  // &Otwórz
     {153, 1, "&Open"sv},
     {160, 0, "Znajd\237"sv},  // Znajdź
+    {160, 1, "Find"sv},
     {161, 0, "Zamie\361"sv},  // Zamień
+    {161, 1, "Replace"sv},
     {164, 0, "Tryb pracy"sv},
     {164, 1, "Translation mode"sv},
     {165, 0, "S\263ownik"sv},  // Słownik
@@ -411,17 +416,27 @@ constexpr TUiTextCell kCells[] = {
     {556, 0, "Eksportuj plik"sv},
     {556, 1, "Export file"sv},
     {558, 0, "Wszystkie dokumenty"sv},
+    {558, 1, "All documents"sv},
     {559, 0, "Tekst sformatowany RTF"sv},
+    {559, 1, "RTF formatted text"sv},
     {560, 0, "Pliki tekstowe"sv},
+    {560, 1, "Text files"sv},
     {561, 0, "Pliki tekstowe Unicode"sv},
+    {561, 1, "Unicode text files"sv},
     {562, 0, "Wszystkie pliki"sv},
+    {562, 1, "All files"sv},
     {563, 0, "Pliki tekstowe UTF-8"sv},
     {563, 1, "UTF-8 text files"sv},
     {564, 0, "Tekst sformatowany RTF"sv},
+    {564, 1, "RTF formatted text"sv},
     {565, 0, "Plik tekstowy"sv},
+    {565, 1, "Text file"sv},
     {566, 0, "Plik tekstowy Unicode"sv},
+    {566, 1, "Unicode text file"sv},
     {567, 0, "Dokument Word"sv},
+    {567, 1, "Word document"sv},
     {568, 0, "Dowolny plik"sv},
+    {568, 1, "Any file"sv},
     {569, 0, "Plik tekstowy UTF-8"sv},
     {569, 1, "UTF-8 text file"sv},
     {571, 0, "T\263umacz zawsze jako"sv},  // Tłumacz zawsze jako
@@ -784,23 +799,41 @@ constexpr TUiTextCell kCells[] = {
     {956, 0, "Koniec"sv},
     {956, 1, "Finish"sv},
     {1000, 0, "Znaleziono ponad %d pasuj\271cych hase\263. Wy\234wietlono %d pierwszych."sv},  // Znaleziono ponad %d pasujących haseł. Wyświetlono %d pierwszych.
+    {1000, 1, "More than %d matching entries were found. The first %d are shown."sv},
     {1002, 0, "Usuwanie pojedynczych znak\363w ko\361ca linii"sv},  // Usuwanie pojedynczych znaków końca linii
+    {1002, 1, "Removing single line breaks"sv},
     {1012, 0, "&Ignoruj"sv},
+    {1012, 1, "&Ignore"sv},
     {1013, 0, "I&gnoruj wszystkie"sv},
+    {1013, 1, "I&gnore all"sv},
     {1014, 0, "Z&mie\361"sv},  // Z&mień
+    {1014, 1, "&Change"sv},
     {1015, 0, "Zmie\361 &wszystkie"sv},  // Zmień &wszystkie
+    {1015, 1, "Change &all"sv},
     {1016, 0, "&Opcje..."sv},
+    {1016, 1, "&Options..."sv},
     {1018, 0, "Program zako\361czy\263 sprawdzanie pisowni w wybranym obszarze dokumentu. Czy chcesz sprawdzi\346 pisowni\352 w pozosta\263ej cz\352\234ci tekstu?"sv},  // Program zakończył sprawdzanie pisowni w wybranym obszarze dokumentu. Czy chcesz sprawdzić pisownię w pozostałej części tekstu?
+    {1018, 1, "The spelling check of the selected part of the document is finished. Do you want to check the spelling of the rest of the text?"sv},
     {1019, 0, "Sprawdzanie pisowni zosta\263o zako\361czone"sv},  // Sprawdzanie pisowni zostało zakończone
+    {1019, 1, "The spelling check is finished"sv},
     {1021, 0, "Opcje sprawdzania pisowni"sv},
+    {1021, 1, "Spelling options"sv},
     {1022, 0, " Ignoruj:  "sv},
+    {1022, 1, " Ignore:  "sv},
     {1023, 0, "s\263owa pisane WIELKIMI literami"sv},  // słowa pisane WIELKIMI literami
+    {1023, 1, "words in CAPITALS"sv},
     {1024, 0, "s\263owa z liczbami"sv},  // słowa z liczbami
+    {1024, 1, "words with numbers"sv},
     {1025, 0, "s\263owa powtarzaj\271ce si\352"sv},  // słowa powtarzające się
+    {1025, 1, "repeated words"sv},
     {1026, 0, " Szukaj propozycji:  "sv},
+    {1026, 1, " Look for suggestions:  "sv},
     {1027, 0, "w s\263owniku g\263\363wnym"sv},  // w słowniku głównym
+    {1027, 1, "in the main dictionary"sv},
     {1028, 0, "w s\263owniku form fleksyjnych"sv},  // w słowniku form fleksyjnych
+    {1028, 1, "in the dictionary of word forms"sv},
     {1029, 0, "w s\263owniku u\277ytkownika"sv},  // w słowniku użytkownika
+    {1029, 1, "in the user dictionary"sv},
     {1031, 0, "Konwerter jednostek miary"sv},
     {1031, 1, "Measure units converter"sv},
     {1032, 0, " Jednostki:  "sv},
@@ -862,20 +895,35 @@ constexpr TUiTextCell kCells[] = {
     {1440, 0, "Czcionka &listy s\263\363w..."sv},  // Czcionka &listy słów...
     {1440, 1, "&Word list font..."sv},
     {1451, 0, "Notatki"sv},
+    {1451, 1, "Notes"sv},
     {1452, 0, "&Id\237 do has\263a"sv},  // &Idź do hasła
+    {1452, 1, "&Go to the entry"sv},
     {1453, 0, "Usu\361 &wszystkie"sv},  // Usuń &wszystkie
+    {1453, 1, "Remove &all"sv},
     {1501, 0, "Konfiguracja"sv},
+    {1501, 1, "Configuration"sv},
     {1503, 0, "Kolory"sv},
+    {1503, 1, "Colours"sv},
     {1571, 0, "Wyb\363r s\263ownika dopisa\361"sv},  // Wybór słownika dopisań
+    {1571, 1, "Dictionary for added words"sv},
     {1572, 0, "U\277ywaj &odr\352bnego s\263ownika dopisa\361"sv},  // Używaj &odrębnego słownika dopisań
+    {1572, 1, "Use a &separate dictionary for added words"sv},
     {1573, 0, "U\277ywaj &s\263ownika dopisa\361 translatora"sv},  // Używaj &słownika dopisań translatora
+    {1573, 1, "Use the &translator's dictionary for added words"sv},
     {1581, 0, "Zawarto\234\346 wydruku"sv},  // Zawartość wydruku
+    {1581, 1, "Printout contents"sv},
     {1582, 0, "&Znaczenie has\263a"sv},  // &Znaczenie hasła
+    {1582, 1, "&Meaning of the entry"sv},
     {1583, 0, "&Notatki"sv},
+    {1583, 1, "&Notes"sv},
     {1584, 0, "Inne ustawienia"sv},
+    {1584, 1, "Other settings"sv},
     {1585, 0, "Przechodzenie mi\352dzy s\263ownikami przez klikni\352cie s\263owa"sv},  // Przechodzenie między słownikami przez kliknięcie słowa
+    {1585, 1, "Switching between the dictionaries by clicking a word"sv},
     {1591, 0, "Minimalizuj do paska stanu"sv},
+    {1591, 1, "Minimise to the notification area"sv},
     {1592, 0, "Uruchamiaj zminimalizowany przy starcie systemu"sv},
+    {1592, 1, "Start minimised when the system starts"sv},
     {1659, 0, "Uk\263ad:"sv},  // Układ:
     {1659, 1, "Layout:"sv},
     {1660, 0, "uk\263ad klawiatury polskiej"sv},  // układ klawiatury polskiej
@@ -883,82 +931,159 @@ constexpr TUiTextCell kCells[] = {
     {1661, 0, "uk\263ad klawiatury rosyjskiej"sv},  // układ klawiatury rosyjskiej
     {1661, 1, "Russian keyboard layout"sv},
     {1701, 0, "Szukaj wed\263ug wzorca"sv},  // Szukaj według wzorca
+    {1701, 1, "Pattern search"sv},
     {1702, 0, "Wyra\277enie:"sv},  // Wyrażenie:
+    {1702, 1, "Expression:"sv},
     {1703, 0, "(? - dowolny znak; * - dowolny ci\271g znak\363w)"sv},  // (? - dowolny znak; * - dowolny ciąg znaków)
+    {1703, 1, "(? - any character; * - any string of characters)"sv},
     {1704, 0, "Uwzgl\352dnij &wielko\234\346 liter"sv},  // Uwzględnij &wielkość liter
+    {1704, 1, "Match &case"sv},
     {1705, 0, "Tylko &ca\263e s\263owa"sv},  // Tylko &całe słowa
+    {1705, 1, "Whole &words only"sv},
     {1751, 0, "zwyk\263y"sv},  // zwykły
+    {1751, 1, "general"sv},
     {1752, 0, "archeologia"sv},
+    {1752, 1, "archaeology"sv},
     {1753, 0, "astronomia"sv},
+    {1753, 1, "astronomy"sv},
     {1754, 0, "biologia"sv},
+    {1754, 1, "biology"sv},
     {1755, 0, "botanika"sv},
+    {1755, 1, "botany"sv},
     {1756, 0, "budownictwo"sv},
+    {1756, 1, "building"sv},
     {1757, 0, "chemia"sv},
+    {1757, 1, "chemistry"sv},
     {1758, 0, "drukarstwo"sv},
+    {1758, 1, "printing"sv},
     {1759, 0, "ekonomia"sv},
+    {1759, 1, "economics"sv},
     {1760, 0, "elektronika"sv},
+    {1760, 1, "electronics"sv},
     {1761, 0, "filozofia"sv},
+    {1761, 1, "philosophy"sv},
     {1762, 0, "fizyka"sv},
+    {1762, 1, "physics"sv},
     {1763, 0, "fotografia"sv},
+    {1763, 1, "photography"sv},
     {1764, 0, "geografia"sv},
+    {1764, 1, "geography"sv},
     {1765, 0, "geologia"sv},
+    {1765, 1, "geology"sv},
     {1766, 0, "g\363rnictwo"sv},  // górnictwo
+    {1766, 1, "mining"sv},
     {1767, 0, "gramatyka"sv},
+    {1767, 1, "grammar"sv},
     {1768, 0, "handel"sv},
+    {1768, 1, "commerce"sv},
     {1769, 0, "historia"sv},
+    {1769, 1, "history"sv},
     {1770, 0, "informatyka"sv},
+    {1770, 1, "computing"sv},
     {1771, 0, "komunikacja"sv},
+    {1771, 1, "communications"sv},
     {1772, 0, "le\234nictwo"sv},  // leśnictwo
+    {1772, 1, "forestry"sv},
     {1773, 0, "lotnictwo"sv},
+    {1773, 1, "aviation"sv},
     {1774, 0, "malarstwo"sv},
+    {1774, 1, "painting"sv},
     {1775, 0, "matematyka"sv},
+    {1775, 1, "mathematics"sv},
     {1776, 0, "medycyna"sv},
+    {1776, 1, "medicine"sv},
     {1777, 0, "mineralogia"sv},
+    {1777, 1, "mineralogy"sv},
     {1778, 0, "muzyka"sv},
+    {1778, 1, "music"sv},
     {1779, 0, "my\234listwo"sv},  // myślistwo
+    {1779, 1, "hunting"sv},
     {1780, 0, "polityka"sv},
+    {1780, 1, "politics"sv},
     {1781, 0, "prawo"sv},
+    {1781, 1, "law"sv},
     {1782, 0, "religia"sv},
+    {1782, 1, "religion"sv},
     {1783, 0, "rolnictwo"sv},
+    {1783, 1, "agriculture"sv},
     {1784, 0, "rzemios\263o"sv},  // rzemiosło
+    {1784, 1, "crafts"sv},
     {1785, 0, "samochody"sv},
+    {1785, 1, "motor vehicles"sv},
     {1786, 0, "sport"sv},
+    {1786, 1, "sport"sv},
     {1787, 0, "szko\263a"sv},  // szkoła
+    {1787, 1, "school"sv},
     {1788, 0, "sztuka kucharska"sv},
+    {1788, 1, "cookery"sv},
     {1789, 0, "teatr"sv},
+    {1789, 1, "theatre"sv},
     {1790, 0, "technika"sv},
+    {1790, 1, "technology"sv},
     {1791, 0, "telefonia"sv},
+    {1791, 1, "telephony"sv},
     {1792, 0, "transport kolejowy"sv},
+    {1792, 1, "railways"sv},
     {1793, 0, "weterynaria"sv},
+    {1793, 1, "veterinary medicine"sv},
     {1794, 0, "wojsko"sv},
+    {1794, 1, "military"sv},
     {1795, 0, "zoologia"sv},
+    {1795, 1, "zoology"sv},
     {1796, 0, "\277eglarstwo"sv},  // żeglarstwo
+    {1796, 1, "sailing"sv},
     {1797, 0, "radio"sv},
+    {1797, 1, "radio"sv},
     {1798, 0, "mechanika"sv},
+    {1798, 1, "mechanics"sv},
     {1799, 0, "anatomia"sv},
+    {1799, 1, "anatomy"sv},
     {1800, 0, "geometria"sv},
+    {1800, 1, "geometry"sv},
     {1801, 0, "ornitologia"sv},
+    {1801, 1, "ornithology"sv},
     {1802, 0, "literatura"sv},
+    {1802, 1, "literature"sv},
     {1803, 0, "finanse"sv},
+    {1803, 1, "finance"sv},
     {1804, 0, "ksi\352gowo\234\346"sv},  // księgowość
+    {1804, 1, "accounting"sv},
     {1805, 0, "lingwistyka"sv},
+    {1805, 1, "linguistics"sv},
     {1806, 0, "sztuka"sv},
+    {1806, 1, "art"sv},
     {1807, 0, "\277egluga"sv},  // żegluga
+    {1807, 1, "shipping"sv},
     {1808, 0, "wulgarny"sv},
+    {1808, 1, "vulgar"sv},
     {1809, 0, "architektura"sv},
+    {1809, 1, "architecture"sv},
     {1810, 0, "administracja"sv},
+    {1810, 1, "administration"sv},
     {1811, 0, "farmakologia"sv},
+    {1811, 1, "pharmacology"sv},
     {1812, 0, "socjologia"sv},
+    {1812, 1, "sociology"sv},
     {1813, 0, "telewizja"sv},
+    {1813, 1, "television"sv},
     {1814, 0, "ubezpieczenia"sv},
+    {1814, 1, "insurance"sv},
     {1815, 0, "reklama"sv},
+    {1815, 1, "advertising"sv},
     {1816, 0, "mitologia"sv},
+    {1816, 1, "mythology"sv},
     {1817, 0, "turystyka"sv},
+    {1817, 1, "tourism"sv},
     {1818, 0, "psychologia"sv},
+    {1818, 1, "psychology"sv},
     {1819, 0, "pedagogika"sv},
+    {1819, 1, "education"sv},
     {1820, 0, "ekologia"sv},
+    {1820, 1, "ecology"sv},
     {1821, 0, "zarzadzanie"sv},
+    {1821, 1, "management"sv},
     {1822, 0, "logika"sv},
+    {1822, 1, "logic"sv},
     {1851, 0, "Archiwum zda\361"sv},  // Archiwum zdań
     {1851, 1, "Sentence archive"sv},
     {1852, 0, "Zdania:"sv},
@@ -1048,45 +1173,79 @@ constexpr TUiTextCell kCells[] = {
     {1930, 0, "Plik s\263ownika u\277ytkownika (*.suz)|*.suz|Dowolny plik (*.*)|*.*"sv},  // Plik słownika użytkownika (*.suz)|*.suz|Dowolny plik (*.*)|*.*
     {1930, 1, "User dictionary file (*.suz)|*.suz|Any file (*.*)|*.*"sv},
     {1931, 0, "suz"sv},
+    {1931, 1, "suz"sv},
     {1941, 0, "S\263owa niet\263umaczone"sv},  // Słowa nietłumaczone
     {1941, 1, "Words not to translate"sv},
     {1952, 0, "od"sv},
     {1952, 1, "from"sv},
     {1953, 0, "forma pl"sv},
+    {1953, 1, "pl form"sv},
     {1954, 0, "forma 3 osoby czasu present simple"sv},
+    {1954, 1, "3rd person present simple form"sv},
     {1955, 0, "forma pl oraz 3 osoby czasu present simple"sv},
+    {1955, 1, "pl and 3rd person present simple form"sv},
     {1956, 0, "forma past simple i past participle"sv},
+    {1956, 1, "past simple and past participle form"sv},
     {1957, 0, "forma past simple"sv},
+    {1957, 1, "past simple form"sv},
     {1958, 0, "forma past participle"sv},
+    {1958, 1, "past participle form"sv},
     {1959, 0, "pl"sv},
+    {1959, 1, "pl"sv},
     {1960, 0, "ps i pp"sv},
+    {1960, 1, "ps and pp"sv},
     {1961, 0, "ps"sv},
+    {1961, 1, "ps"sv},
     {1962, 0, "pp"sv},
+    {1962, 1, "pp"sv},
     {1963, 0, "forma gerund"sv},
+    {1963, 1, "gerund form"sv},
     {1964, 0, "skr\363t"sv},  // skrót
+    {1964, 1, "abbreviation"sv},
     {1965, 0, "(dialekt szkocki)"sv},
+    {1965, 1, "(Scottish dialect)"sv},
     {1981, 0, "zwrot z czas."sv},
+    {1981, 1, "phrasal verb"sv},
     {1991, 0, "forma imies\263owu czynnego"sv},  // forma imiesłowu czynnego
+    {1991, 1, "active participle form"sv},
     {1992, 0, "forma imies\263owu biernego"sv},  // forma imiesłowu biernego
+    {1992, 1, "passive participle form"sv},
     {1993, 0, "forma rzeczownika ods\263ownego"sv},  // forma rzeczownika odsłownego
+    {1993, 1, "verbal noun form"sv},
     {2003, 0, "Znajd\237:"sv},  // Znajdź:
+    {2003, 1, "Find:"sv},
     {2004, 0, "Zamie\361 na:"sv},  // Zamień na:
+    {2004, 1, "Replace with:"sv},
     {2005, 0, "Tylko ca\263e wyrazy"sv},  // Tylko całe wyrazy
+    {2005, 1, "Whole words only"sv},
     {2006, 0, "Uzwgl\352dniaj wielko\234\346 liter"sv},  // Uzwględniaj wielkość liter
+    {2006, 1, "Match case"sv},
     {2007, 0, "Znajd\237 nast\352pny"sv},  // Znajdź następny
+    {2007, 1, "Find next"sv},
     {2009, 0, "Zamie\361 wszystko"sv},  // Zamień wszystko
+    {2009, 1, "Replace all"sv},
     {2041, 0, "Zapis s\263ownik\363w do archiwum"sv},  // Zapis słowników do archiwum
+    {2041, 1, "Saving the dictionaries to an archive"sv},
     {2042, 0, "Odczyt s\263ownik\363w z archiwum"sv},  // Odczyt słowników z archiwum
+    {2042, 1, "Reading the dictionaries from an archive"sv},
     {2043, 0, "Wybierz s\263owniki do archiwizacji i naci\234nij \"OK\":"sv},  // Wybierz słowniki do archiwizacji i naciśnij "OK":
+    {2043, 1, "Choose the dictionaries to archive and press \"OK\":"sv},
     {2044, 0, "Wybierz s\263owniki do wczytania i naci\234nij \"OK\":"sv},  // Wybierz słowniki do wczytania i naciśnij "OK":
+    {2044, 1, "Choose the dictionaries to read and press \"OK\":"sv},
     {2045, 0, "Plik s\263ownika \"%s\" ju\277 istnieje. Czy zast\271pi\346 istniej\271cy plik?"sv},  // Plik słownika "%s" już istnieje. Czy zastąpić istniejący plik?
+    {2045, 1, "The dictionary file \"%s\" already exists. Do you want to replace the existing file?"sv},
     {2046, 0, "Otw\363rz archiwum s\263ownik\363w"sv},  // Otwórz archiwum słowników
+    {2046, 1, "Open a dictionary archive"sv},
     {2047, 0, "Zapisz archiwum s\263ownik\363w"sv},  // Zapisz archiwum słowników
+    {2047, 1, "Save a dictionary archive"sv},
     {2048, 0, "Archiwum s\263ownik\363w u\277ytkownika (*.asu)|*.asu"sv},  // Archiwum słowników użytkownika (*.asu)|*.asu
+    {2048, 1, "User dictionary archive (*.asu)|*.asu"sv},
     {2049, 0, "asu"sv},
+    {2049, 1, "asu"sv},
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
+    {2050, 1, "The chosen file was made by an unknown version of the program."sv},
 };
-static_assert(std::size(kCells) == 1067);
+static_assert(std::size(kCells) == 1226);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

@@ -53,6 +53,7 @@ int TCustomWypSlowo::GetIndex() const { return WordList ? WordList->IndexOfWord(
 
 void TCustomWypSlowo::SetClass(int Code) {
   Guessed = 0;
+  Unknown = 0;
   ClassCode = Code;
   if (Code > 0) {
     if (HasFeature(kFeatAsPronoun)) {
@@ -70,6 +71,7 @@ void TCustomWypSlowo::SetClass(int Code) {
     ClassCode = 1;
     PartOfSpeech = kPosNoun;
     Guessed = 1;
+    Unknown = 1;
   }
 }
 
@@ -138,6 +140,7 @@ void TCustomWypSlowo::ApplyFirstMeaning(bool KeepClass) {
 void TCustomWypSlowo::TakeOverFirstMeaning(bool KeepClass) {
   const TZnaczenie& first = Meanings.Get(0);
   Guessed = 0;
+  Unknown = 0;
   Lemma = first.Lemma;
   if (!KeepClass) {
     ClassCode = first.ClassCode;

@@ -81,6 +81,11 @@ struct TWordValues {
   int SavedClass = 0;
   int InitialClass = 0;
   std::uint8_t Guessed = 0;
+  // The dictionaries do not know the word: its class was unknown and it
+  // begins with a letter or digit. Unlike Guessed, which the translation
+  // candidates reuse for a word left without any, nothing but the class and
+  // the meanings change it.
+  std::uint8_t Unknown = 0;
   TWordFeatureSet Features;
   std::uint8_t MeaningApplied = 0;
 
@@ -183,7 +188,7 @@ class TCustomWypSlowo : public TWordValues {
   static constexpr int kMaxReanalyses = 16;
 
   // --- Virtual operations, in slot order ---
-  // Guessed := 0 and ClassCode := Code; a positive code sets PartOfSpeech
+  // Guessed := Unknown := 0 and ClassCode := Code; a positive code sets PartOfSpeech
   // (4 with feature 50, 8 with 51, else that of the class), 0 switches the
   // output off, -1 on a token beginning with a letter or digit guesses class
   // 1, a noun.

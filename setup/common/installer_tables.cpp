@@ -211,6 +211,12 @@ std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_
     TStartupCommand command{path, {}};
     if (!modeSwitch.empty()) command.Arguments.emplace_back(modeSwitch);
     text += "Exec=" + DesktopExecLine(command) + "\n";
+    // The desktop's menus file a program by its categories and show it by
+    // its icon; the icon is the theme's, the suite installing none.
+    const bool translates = program == kMainProgram;
+    text += translates ? "Icon=accessories-dictionary\n" : "Icon=preferences-system\n";
+    text += translates ? "Categories=Office;Dictionary;Education;Languages;\n"
+                       : "Categories=Settings;\n";
   } else {
     text += "URL=" + FileUrl(path) + "\n";
   }

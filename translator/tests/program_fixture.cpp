@@ -41,6 +41,7 @@ TStartedProgram ProgramTest::Start(const std::vector<std::string>& Arguments) {
     frmMain->DocumentSlots.RunFileDialog = [](TFileDialogComponent&, bool, QString&, int&,
                                               const std::function<void(int)>&) { return false; };
     frmMain->DocumentSlots.RunFontDialog = [](QFont&) { return false; };
+    frmMain->DocumentSlots.RunFontColourDialog = [](QFont&, QColor&) { return false; };
     TEditingSlots& printing = frmMain->EditingSlots;
     printing.HasPrinter = [] { return false; };
     printing.RunPrintDialog = [](QPrinter&) { return false; };

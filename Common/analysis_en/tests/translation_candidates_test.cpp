@@ -187,6 +187,25 @@ TEST_F(TranslationCandidatesTest, NameWithoutReadingIsWrittenByItsLemma) {
   }
 }
 
+// A known word left without candidates (an article, a word without output)
+// is no unknown word; a word the dictionary lacks stays one.
+TEST_F(TranslationCandidatesTest, OnlyWordsTheDictionaryLacksStayUnknown) {
+  TWypSlowaEn list(MakeContext());
+  AddTokens(list, "make xyzzy");
+  TWypSlowoEn& known = list.GetWord(0);
+  TWypSlowoEn& lacking = list.GetWord(1);
+  EXPECT_EQ(known.Unknown, 0);
+  EXPECT_EQ(lacking.Unknown, 1);
+  known.Output = 0;
+  for (TWypSlowoEn* word : {&known, &lacking}) {
+    word->FilterMeanings();
+    word->BuildTranslations();
+  }
+  EXPECT_EQ(Candidates(known), "");
+  EXPECT_EQ(known.Unknown, 0);
+  EXPECT_EQ(lacking.Unknown, 1);
+}
+
 TEST(AddReflexive, AppendsSieOnce) {
   struct Row {
     std::vector<std::string> Words;

@@ -9,6 +9,7 @@
 #include "configuration/ui/interface_font.h"
 #include "configuration/ui/question_dialog.h"
 #include "foundation/code_pages.h"
+#include "foundation/ui/dialog_owner.h"
 #include "foundation/ui/font_charsets_ui.h"
 #include "foundation/ui/shell_ui.h"
 
@@ -44,8 +45,13 @@ void InstallSettingsWindowHooks() {
   };
   hooks.SetScreenFonts = SetScreenFonts;
   hooks.Ask = [](std::u16string_view Text, int Kind, int Alignment) {
-    return frmPytanie().Ask(
-        questionOwner.data(),
+    // The question belongs over the window the user sees, never over a
+    // hidden one (the main window of the dictionary program).
+    TfrmPytanie& dialog = frmPytanie();
+    QWidget* owner = VisibleOwner(&dialog, questionOwner.data());
+    AttachToOwner(dialog, owner);
+    return dialog.Ask(
+        owner,
         QString(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size())),
         Kind, Alignment);
   };

@@ -136,6 +136,43 @@ TEST_F(RegFileStoreTest, AFileThatDoesNotParseIsReportedAndNeverOverwritten) {
   EXPECT_EQ(value, 1);
 }
 
+TEST_F(RegFileStoreTest, ADamagedFileSetAsideKeepsEveryCopyAndTheStoreWritesASoundOne) {
+  std::filesystem::create_directories(UserFile().parent_path());
+  std::filesystem::path kept = UserFile();
+  kept += ".damaged";
+  std::filesystem::path keptAgain = UserFile();
+  keptAgain += ".damaged.2";
+
+  // Sound and missing files are left alone.
+  EXPECT_FALSE(SetAsideDamagedUserRegistry());
+  testing::WriteFileBytes(UserFile(), "REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:1\n");
+  EXPECT_FALSE(SetAsideDamagedUserRegistry());
+
+  const std::string first = "REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"W\"=garbage\n";
+  const std::string second = "not a registry file";
+  for (const auto& [text, copy] : {std::pair{first, kept}, std::pair{second, keptAgain}}) {
+    SCOPED_TRACE(copy.string());
+    testing::WriteFileBytes(UserFile(), text);
+    const auto damaged = SetAsideDamagedUserRegistry();
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->File, UserFile());
+    EXPECT_EQ(damaged->KeptAs, copy);
+    EXPECT_FALSE(damaged->What.empty());
+    EXPECT_FALSE(std::filesystem::exists(UserFile()));
+    // The next change writes a sound file, which a fresh store reads.
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", true));
+    reg.WriteInteger("V", 7);
+    SetRegistryFiles(UserFile(), folder_ / "system.reg");
+    std::int32_t value = 0;
+    EXPECT_TRUE(ReadRegistryInteger(HKEY_CURRENT_USER, "K", "V", value));
+    EXPECT_EQ(value, 7);
+  }
+  // Neither copy was written over.
+  EXPECT_EQ(testing::ReadFileBytes(kept), first);
+  EXPECT_EQ(testing::ReadFileBytes(keptAgain), second);
+}
+
 TEST_F(RegFileStoreTest, AStoreThatCannotBeSavedRaisesAndKeepsTheOldContent) {
   // A store name so long that no temporary file can be made beside it.
   const auto file = folder_ / (std::string(250, 'u') + ".reg");

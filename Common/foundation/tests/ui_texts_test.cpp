@@ -32,7 +32,7 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
   EXPECT_EQ(numbers, 612);
-  EXPECT_EQ(entries, 1067);
+  EXPECT_EQ(entries, 1226);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {

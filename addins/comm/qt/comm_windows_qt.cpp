@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "configuration/ui/question_dialog.h"
+#include "foundation/ui/dialog_owner.h"
 #include "translator/options/options_dialog.h"
 
 namespace zendra {
@@ -79,8 +80,9 @@ void TQtCommWindows::SetProgressPosition(int Position) {
 }
 
 void TQtCommWindows::ShowMessage(std::u16string_view Text) {
+  // Over the caller's window, so that it never waits behind it.
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), Wide(Text),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, VisibleOwner(nullptr, QApplication::activeWindow()));
   box.exec();
 }
 
@@ -88,6 +90,7 @@ void TQtCommWindows::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TQtCommWindows::ShowOptionsDialog() {
   Create();
+  AttachToOwner(*Options_, QApplication::activeWindow());
   Options_->exec();
 }
 

@@ -219,6 +219,16 @@ TEST(InstallerTablesTest, ShortcutsStartTheMainProgramInTheirMode) {
         << *text;
     EXPECT_TRUE(IsProductShortcut(*text, 15));
     EXPECT_FALSE(IsProductShortcut(*text, 14));
+    // The desktop's menus show it with a picture, under its kind.
+    const bool translates = c.exec.find("Zendra") != std::string::npos;
+    EXPECT_NE(
+        text->find(translates ? "\nIcon=accessories-dictionary\n" : "\nIcon=preferences-system\n"),
+        std::string::npos)
+        << *text;
+    EXPECT_NE(text->find(translates ? "\nCategories=Office;Dictionary;Education;Languages;\n"
+                                    : "\nCategories=Settings;\n"),
+              std::string::npos)
+        << *text;
   }
   EXPECT_FALSE(IsProductShortcut("[Desktop Entry]\nName=Tłumacz\nExec=zendra\n", 15));
 }
