@@ -114,7 +114,7 @@ std::string TTransSlownikOdwolan::GetHeadword(int Index) const { return Headword
 
 std::optional<std::string> TTransSlownikOdwolan::HeadwordOfStoredLine(
     std::string_view Stored) const {
-  return GetLineHead(DecodeDictLine(Stored, *this), HeadwordSeparator);
+  return GetLineHead(DecodeDictLineHead(Stored, *this), HeadwordSeparator);
 }
 
 void TTransSlownikOdwolan::SetSourceLanguage(TLangIndex Lang) {
