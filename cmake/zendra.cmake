@@ -18,9 +18,11 @@ endfunction()
 # One test program per tests/*_test.cpp, so a test that fails to build stops
 # only itself. Shared test helpers are tests/*.cpp files without the suffix.
 # Tests given one LOCK never run at the same time (they share something
-# outside the process, such as the grabs of one X display).
+# outside the process, such as the grabs of one X display). Without the tests
+# but with the benchmarks only the support library is built, for the
+# benchmarks that use it.
 function(zendra_tests prefix)
-  if(NOT ZENDRA_TESTS)
+  if(NOT ZENDRA_TESTS AND NOT ZENDRA_BENCH)
     return()
   endif()
   cmake_parse_arguments(ARG "" "DIR;LOCK" "DEPS" ${ARGN})
@@ -34,10 +36,18 @@ function(zendra_tests prefix)
     list(REMOVE_ITEM support ${tests})
   endif()
   if(support)
-    add_library(${prefix}_test_support STATIC ${support})
+    set(exclude)
+    if(NOT ZENDRA_TESTS)
+      # Built only for a benchmark that links it.
+      set(exclude EXCLUDE_FROM_ALL)
+    endif()
+    add_library(${prefix}_test_support STATIC ${exclude} ${support})
     target_link_libraries(${prefix}_test_support PUBLIC ${ARG_DEPS} GTest::gtest)
     target_include_directories(${prefix}_test_support PUBLIC ${ARG_DIR})
     set(support_lib ${prefix}_test_support)
+  endif()
+  if(NOT ZENDRA_TESTS)
+    return()
   endif()
   foreach(src ${tests})
     get_filename_component(stem ${src} NAME_WE)

@@ -63,6 +63,7 @@ class TWypSlowoEn : public TCustomWypSlowo, public TWordValuesEn {
   bool CollectSenses(int MeaningIndex, int SubrecordIndex, bool Several, bool AllSenses) override;
   TCustomWypGrupa& GetGroup() override;
   void SetGroup(TCustomWypGrupa* Group) override;
+  const TCustomWypGrupa* GroupForComparison() override { return Group_; }
   // The base behaviour, then GroupingNumber := -1.
   void ResetToText(const std::string& Text) override;
   // Keeps four pairs exclusive before setting Bit: 50 clears 51 (part of

@@ -84,6 +84,7 @@ class TWypSlowoPl : public TCustomWypSlowo, public TWordValuesPl {
   int ChooseSubrecord(int MeaningIndex, bool VerbFallback, bool AnyFallback) override;
   TCustomWypGrupa& GetGroup() override;
   void SetGroup(TCustomWypGrupa* Group) override;
+  const TCustomWypGrupa* GroupForComparison() override { return Group_; }
   // The base behaviour, then the subject placeholder cleared.
   void ResetToText(const std::string& Text) override;
   // Prunes duplicate readings and the sub-records that do not fit the word

@@ -148,9 +148,54 @@ bool TTransSlownik::Find(TZnajdzOpcje& Options) {
   if (count == 0 || Options.Key.empty()) return false;
 
   const std::size_t tailAt = Options.Key.find(KeyTailMarker);
-  const std::string K = Options.Key.substr(0, tailAt);
-  const std::string T = tailAt == std::string::npos ? std::string() : Options.Key.substr(tailAt);
+  std::string K = Options.Key.substr(0, tailAt);
+  std::string T = tailAt == std::string::npos ? std::string() : Options.Key.substr(tailAt);
 
+  // Only a kind whose headwords come from the stored lines alone (the tag
+  // names all they depend on) may answer from what an earlier search found.
+  const std::string& tag = SortKeyTag();
+  if (tag.empty()) {
+    const bool found = Search(K, Options);
+    if (found) Options.KeyTail = std::move(T);
+    Options.FoundIndex = SearchIndex;
+    return found;
+  }
+  const std::uint64_t generation = Lines_->Generation();
+  if (FoundList_ != Lines_ || FoundGeneration_ != generation || FoundTag_ != tag ||
+      FoundLanguage_ != SourceLanguage) {
+    Found_.clear();
+    FoundList_ = Lines_;
+    FoundGeneration_ = generation;
+    FoundTag_ = tag;
+    FoundLanguage_ = SourceLanguage;
+  }
+  // The key and every option the search reads.
+  std::string memo = K;
+  memo += static_cast<char>((Options.Variant1 ? 1 : 0) | (Options.Variant2 ? 2 : 0) |
+                            (Options.Variant3 ? 4 : 0));
+  memo.append(reinterpret_cast<const char*>(&Options.CompareFlags), sizeof Options.CompareFlags);
+  if (const auto known = Found_.find(memo); known != Found_.end()) {
+    const TFoundRecord& r = known->second;
+    SearchIndex = r.Index;
+    Options.Key = r.Key;
+    Options.Variant2 = r.Variant2;
+    Options.Variant3 = r.Variant3;
+    if (r.Found) Options.KeyTail = std::move(T);
+    Options.FoundIndex = r.Index;
+    return r.Found;
+  }
+  const bool found = Search(K, Options);
+  if (found) Options.KeyTail = std::move(T);
+  Options.FoundIndex = SearchIndex;
+  // An unbounded stream of new words must not grow it for ever.
+  if (Found_.size() >= 65536) Found_.clear();
+  Found_.emplace(std::move(memo), TFoundRecord{found, Options.Variant2, Options.Variant3,
+                                               SearchIndex, Options.Key});
+  return found;
+}
+
+bool TTransSlownik::Search(const std::string& K, TZnajdzOpcje& Options) {
+  const int count = Count();
   bool found = false;
   int lo = 0;
   int hi = count - 1;
@@ -193,8 +238,6 @@ bool TTransSlownik::Find(TZnajdzOpcje& Options) {
   }
   // A German key with its umlauts spelt as two letters would be retried here;
   // this system has no German source.
-  if (found) Options.KeyTail = T;
-  Options.FoundIndex = SearchIndex;
   return found;
 }
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "dictionaries/line_list.h"
 #include "dictionaries/search_options.h"
@@ -105,7 +106,9 @@ class TTransSlownik {
   // Binary search for Options.Key; the first of equal headwords wins; the
   // case and accent variants of Options are retried where the search ends.
   // FoundIndex is the entry or where the key would stand (0 for an unbound or
-  // empty dictionary).
+  // empty dictionary). For a kind that reads headwords from the stored lines
+  // alone, the outcome of each key and variant set is kept until the list or
+  // the reading changes, so that a word met again is not searched again.
   bool Find(TZnajdzOpcje& Options);
   // Find with plain options; Index := FoundIndex.
   bool FindHeadword(std::string_view Key, int& Index);
@@ -213,6 +216,22 @@ class TTransSlownik {
   // to the search key.
   bool SortKeyDiffers(int Index, std::uint64_t Key) const;
   bool MatchesPattern(std::string_view H, std::string_view P, bool WholeWords) const;
+  // The search of Find for the key K without its tail.
+  bool Search(const std::string& K, TZnajdzOpcje& Options);
+
+  // What Find gave for a key and its variant options.
+  struct TFoundRecord {
+    bool Found;
+    bool Variant2;
+    bool Variant3;
+    int Index;
+    std::string Key;
+  };
+  std::unordered_map<std::string, TFoundRecord> Found_;
+  const TLineList* FoundList_ = nullptr;
+  std::uint64_t FoundGeneration_ = 0;
+  std::string FoundTag_;  // SortKeyTag
+  TLangIndex FoundLanguage_ = 0;
 
   TLineList* Lines_ = nullptr;
   TLineList* SavedLines_ = nullptr;  // the full list while the results are shown

@@ -114,7 +114,12 @@ std::string TTransSlownikOdwolan::GetHeadword(int Index) const { return Headword
 
 std::optional<std::string> TTransSlownikOdwolan::HeadwordOfStoredLine(
     std::string_view Stored) const {
-  return GetLineHead(DecodeDictLine(Stored, *this), HeadwordSeparator);
+  // GetLineHead of the decoded prefix, cut in place.
+  std::string head = DecodeDictLineHead(Stored, *this);
+  const std::size_t at = head.find(HeadwordSeparator);
+  if (at == std::string::npos) return std::string();
+  head.resize(at);
+  return head;
 }
 
 void TTransSlownikOdwolan::SetSourceLanguage(TLangIndex Lang) {

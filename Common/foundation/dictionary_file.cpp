@@ -1,5 +1,6 @@
 #include "foundation/dictionary_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -24,6 +25,7 @@ void SetDictionaryWriteHook(std::function<void(std::size_t linesWritten)> hook) 
 
 std::vector<std::string> SplitDictionaryFileLines(std::string_view contents) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < contents.size()) {
     const std::size_t lf = contents.find('\n', start);
@@ -43,7 +45,13 @@ std::vector<std::string> SplitDictionaryFileLines(std::string_view contents) {
 std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FoundationError("cannot open dictionary file " + file.string());
-  std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In blocks, not a character at a time: the word forms are megabytes.
+  std::string contents;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    contents.append(block, static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
   if (in.bad()) throw FoundationError("cannot read dictionary file " + file.string());
   return SplitDictionaryFileLines(contents);
 }

@@ -540,18 +540,36 @@ std::uint64_t HeadwordSortKey(std::string_view s, TLangCode code) {
   // their folded capital in the alphabet; a first '-', 151 or 173 is passed
   // over. A shorter run of them sorts first, so 0 marks the end. Places fit
   // in 6 bits.
-  const CodeTables& t = kCodeTables[code];
   static_assert(kPolishAlphabet.size() < 63 && kEnglishAlphabet.size() < 63);
+  // Per code and byte: -1 a character that does not count, 0 one missing
+  // from the alphabet, else its place.
+  static const auto kPlaces = [] {
+    std::array<std::array<std::int8_t, 256>, kCodeTables.size()> places{};
+    for (std::size_t n = 0; n < kCodeTables.size(); ++n) {
+      const CodeTables& t = kCodeTables[n];
+      if (t.alphabet.size() >= 63) continue;  // no key for this code
+      for (unsigned b = 0; b < 256; ++b) {
+        char u = UpCase1250(static_cast<char>(b));
+        if (!t.significant.Contains(u)) {
+          places[n][b] = -1;
+          continue;
+        }
+        if (const int k = PlaceIn(t.collationFold.accented, u); k > 0)
+          u = t.collationFold.plain[k - 1];
+        places[n][b] = static_cast<std::int8_t>(PlaceIn(t.alphabet, UpCase1250(u)));
+      }
+    }
+    return places;
+  }();
+  const std::array<std::int8_t, 256>& places = kPlaces[code];
   bool first = true;
   for (char c : s) {
     if (U(c) == 173) continue;
     const bool leading = first;
     first = false;
     if (leading && (c == '-' || U(c) == 151)) continue;
-    char u = UpCase1250(c);
-    if (!t.significant.Contains(u)) continue;
-    if (const int k = PlaceIn(t.collationFold.accented, u); k > 0) u = t.collationFold.plain[k - 1];
-    const int place = PlaceIn(t.alphabet, UpCase1250(u));
+    const int place = places[U(c)];
+    if (place < 0) continue;
     // Two characters missing from the alphabet do not compare consistently.
     if (place == 0) return kNoHeadwordSortKey;
     key = key << 6 | static_cast<std::uint64_t>(place);

@@ -40,6 +40,10 @@ std::string StripTrailingDigits(std::string_view s);
 // drops word's trailing digits first; ignoreCase lower-cases both sides.
 bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCase = false,
                  bool stripDigits = false);
+// IsInTagList(word, "<" + tag + ">", ignoreCase, stripDigits), without
+// building the list.
+bool IsTagWord(std::string_view word, std::string_view tag, bool ignoreCase = false,
+               bool stripDigits = false);
 // "," + item + "," occurs in "," + list + ","; exact.
 bool IsInCommaList(std::string_view item, std::string_view list);
 // True at the first item of the comma list that s starts / ends with.

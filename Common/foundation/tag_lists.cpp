@@ -199,6 +199,24 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
   return false;
 }
 
+bool IsTagWord(std::string_view word, std::string_view tag, bool ignoreCase, bool stripDigits) {
+  // A tag without brackets holds "<" + w + ">" only as the whole of itself.
+  if (HasAngleBracket(tag)) {
+    std::string list;
+    list.reserve(tag.size() + 2);
+    list += '<';
+    list += tag;
+    list += '>';
+    return IsInTagList(word, list, ignoreCase, stripDigits);
+  }
+  const std::string_view w = stripDigits ? WithoutTrailingDigits(word) : word;
+  if (w.size() != tag.size()) return false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (!SameChar(w[i], tag[i], ignoreCase)) return false;
+  }
+  return true;
+}
+
 bool IsInCommaList(std::string_view item, std::string_view list) {
   // The same as finding "," + item + "," in "," + list + ",".
   if (item.size() > list.size()) return false;

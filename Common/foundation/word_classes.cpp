@@ -103,10 +103,49 @@ constexpr std::array<CodeTags, 12> kEnglishCodeTags{{
     {"<591><592><593><594><596><598>", kPosMultiWord},
 }};
 
+// The tags of kEnglishCodeTags, each with the part of speech of the first
+// row that lists it, sorted for a binary search.
+struct TaggedCode {
+  std::string_view code;
+  TPartOfSpeech partOfSpeech;
+};
+// Appends the tags not yet seen to out (when given); the number of them.
+constexpr std::size_t FirstTaggedCodes(TaggedCode* out) {
+  std::array<std::string_view, 128> seen{};
+  std::size_t n = 0;
+  for (const CodeTags& row : kEnglishCodeTags) {
+    for (std::size_t open = row.tags.find('<'); open != std::string_view::npos;
+         open = row.tags.find('<', open + 1)) {
+      const std::string_view tag = row.tags.substr(open + 1, row.tags.find('>', open) - open - 1);
+      bool known = false;
+      for (std::size_t i = 0; i < n; ++i) known = known || seen[i] == tag;
+      if (known) continue;
+      if (out) out[n] = {tag, row.partOfSpeech};
+      seen[n++] = tag;
+    }
+  }
+  return n;
+}
+constexpr std::size_t kEnglishTaggedCodeCount = FirstTaggedCodes(nullptr);
+constexpr std::array<TaggedCode, kEnglishTaggedCodeCount> kEnglishTaggedCodes = [] {
+  std::array<TaggedCode, kEnglishTaggedCodeCount> all{};
+  FirstTaggedCodes(all.data());
+  std::sort(all.begin(), all.end(),
+            [](const TaggedCode& a, const TaggedCode& b) { return a.code < b.code; });
+  return all;
+}();
+
 TPartOfSpeech EnglishPartOfSpeechOfCode(std::string_view c, std::string_view code,
                                         TPartOfSpeech fallback) {
   if (c == "596") return kPosEnglish596;
   if (c == "58") return kPosEnglish58;
+  if (code.find_first_of("<>") == std::string_view::npos) {
+    // "<" + code + ">" is in a row's list exactly when code is one of its tags.
+    const auto at = std::lower_bound(
+        kEnglishTaggedCodes.begin(), kEnglishTaggedCodes.end(), code,
+        [](const TaggedCode& a, std::string_view b) { return a.code < b; });
+    return at != kEnglishTaggedCodes.end() && at->code == code ? at->partOfSpeech : fallback;
+  }
   for (const CodeTags& row : kEnglishCodeTags) {
     if (IsTag(code, row.tags)) return row.partOfSpeech;
   }

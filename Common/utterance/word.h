@@ -214,6 +214,9 @@ class TCustomWypSlowo : public TWordValues {
   // The word's group; the list's empty group, reset, when it is in none.
   virtual TCustomWypGrupa& GetGroup() = 0;
   virtual void SetGroup(TCustomWypGrupa* Group) = 0;
+  // The group GetGroup gives, or any other object when that is the empty
+  // group, without resetting the empty group: for comparing with real groups.
+  virtual const TCustomWypGrupa* GroupForComparison() { return &GetGroup(); }
   // The token becomes plain text: no meanings, Form and Lemma Text, the class
   // guessed again, of the features only 74..76, 222 and 223 kept (74 set),
   // the found-case flags, genders, numbers, cases and role marks reset.

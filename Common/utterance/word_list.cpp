@@ -2,6 +2,7 @@
 #include "utterance/word_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "dictionaries/dictionary_set.h"
 #include "foundation/letter_case.h"
@@ -72,16 +73,43 @@ void TCustomWypSlowa::Clear() {
   Variants.Clear();
 }
 
-int TCustomWypSlowa::IndexOfWord(const TCustomWypSlowo* Word) const {
-  for (int i = 0; i < WordCount(); ++i)
-    if (Words_[static_cast<std::size_t>(i)].Word.get() == Word) return i;
+namespace {
+
+// The place of Object among Count objects (At(i) the i-th), -1 when absent.
+// In a long list the place where each object was last found is tried first,
+// and always checked, so that the rules' many questions about a word or a
+// group do not each walk a sentence of thousands of words.
+template <typename At>
+int PlaceOf(const void* Object, int Count, At at) {
+  constexpr int kShortList = 32;
+  if (Count <= kShortList) {
+    for (int i = 0; i < Count; ++i)
+      if (at(i) == Object) return i;
+    return -1;
+  }
+  thread_local std::unordered_map<const void*, int> lastPlaces;
+  const auto known = lastPlaces.find(Object);
+  if (known != lastPlaces.end() && known->second < Count && at(known->second) == Object)
+    return known->second;
+  for (int i = 0; i < Count; ++i) {
+    if (at(i) != Object) continue;
+    if (lastPlaces.size() >= 65536) lastPlaces.clear();
+    lastPlaces[Object] = i;
+    return i;
+  }
   return -1;
 }
 
+}  // namespace
+
+int TCustomWypSlowa::IndexOfWord(const TCustomWypSlowo* Word) const {
+  return PlaceOf(Word, WordCount(),
+                 [this](int i) { return Words_[static_cast<std::size_t>(i)].Word.get(); });
+}
+
 int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* Group) const {
-  for (int i = 0; i < GroupCount(); ++i)
-    if (Groups_[static_cast<std::size_t>(i)].get() == Group) return i;
-  return -1;
+  return PlaceOf(Group, GroupCount(),
+                 [this](int i) { return Groups_[static_cast<std::size_t>(i)].get(); });
 }
 
 TPrzedPo& TCustomWypSlowa::GetSurroundings(int Index) {

@@ -2,6 +2,7 @@
 // groups, with the surrounding texts, capital, clause start and group bounds.
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "utterance/feature_catalogue.h"
@@ -28,14 +29,27 @@ void TCustomWypSlowa::KeepBlankAfter(int Index, bool OnSecond) {
 }
 
 void TCustomWypSlowa::RecomputeGroupBounds() {
+  // One walk over the words: a group takes the run of words that starts at
+  // its first word; a group no word points to keeps its bounds.
+  std::unordered_map<const TCustomWypGrupa*, std::pair<int, int>> runs;
+  runs.reserve(Groups_.size());
+  for (const auto& owned : Groups_) runs.emplace(owned.get(), std::pair(-1, -1));
+  const int count = WordCount();
+  for (int i = 0; i < count; ++i) {
+    const auto found = runs.find(WordOrNull(i)->GroupForComparison());
+    if (found == runs.end()) continue;
+    auto& [first, last] = found->second;
+    if (first < 0) {
+      first = last = i;
+    } else if (last == i - 1) {
+      last = i;
+    }
+  }
   for (const auto& owned : Groups_) {
-    TCustomWypGrupa* group = owned.get();
-    int i = 0;
-    while (i < WordCount() && &WordOrNull(i)->GetGroup() != group) ++i;
-    if (i == WordCount()) continue;
-    group->FirstWord = i;
-    while (i + 1 < WordCount() && &WordOrNull(i + 1)->GetGroup() == group) ++i;
-    group->LastWord = i;
+    const auto& [first, last] = runs.at(owned.get());
+    if (first < 0) continue;
+    owned->FirstWord = first;
+    owned->LastWord = last;
   }
 }
 

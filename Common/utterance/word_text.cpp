@@ -28,7 +28,7 @@ bool TCustomWypSlowo::FormInList(std::string_view TagList, bool IgnoreCase,
 }
 
 bool TCustomWypSlowo::FormEquals(std::string_view Word, bool IgnoreCase, bool StripDigits) const {
-  return FormInList("<" + std::string(Word) + ">", IgnoreCase, StripDigits);
+  return IsTagWord(Form, Word, IgnoreCase, StripDigits);
 }
 
 bool TCustomWypSlowo::FormHasTagWord(std::string_view TagList, bool IgnoreCase,
