@@ -1,5 +1,6 @@
 #include "addins/comm/filter/text_document_host.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 #include "foundation/letter_case.h"
 #include "foundation/rich/editor_files.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/rich/rtf_reader.h"
 #include "foundation/text_converters.h"
 
 namespace zendra::filter {
@@ -198,6 +200,20 @@ bool TTextDocumentFile::Load(const QString& Path, std::string& Error) {
     ok = LoadEditorFile(&State_->Editor, Path, kFormatText, {}, false, SystemLanguage);
   } else if (extension == "rtf") {
     ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, SystemLanguage);
+    // Text skipped in too deep groups would be lost from the translation
+    // without a word.
+    QFile file(Path);
+    if (ok && file.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = file.readAll();
+      QTextDocument scratch;
+      if (ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                  scratch)
+              .TooDeep) {
+        Error = Path.toStdString() + ": groups nested deeper than " +
+                std::to_string(kRtfMaxGroupDepth) + " levels: not translated";
+        return false;
+      }
+    }
   } else {
     const std::string converter = ConverterFor(kConverterImport, Path);
     if (converter.empty()) {
