@@ -1,7 +1,8 @@
 # Thin wrapper over CMake: `make run` builds and starts the main program
 # (`make run ARGS=/transpl` the Polish-English translator), `make test`
-# builds everything with sanitizers and runs every test (then the tsan-labelled
-# ones alone in a ThreadSanitizer tree), `make fuzz` builds
+# builds everything with sanitizers and runs every test with twice as many
+# jobs as cores (the window-labelled ones a second time in random order, then
+# the tsan-labelled ones alone in a ThreadSanitizer tree), `make fuzz` builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
 # windows offscreen to PNG files in $(BUILD)/screenshots: the options
@@ -15,6 +16,8 @@
 # installation for the user: the folder, menu and desktop entries, the add-in
 # libraries' registration and the office converters.
 JOBS ?= $(shell nproc)
+# The suite runs with twice as many jobs as cores, so that it sees load.
+TEST_JOBS ?= $(shell echo $$((2 * $$(nproc))))
 # Compiler-cache entries are keyed by paths relative to the clone, so a fresh
 # clone elsewhere reuses what an earlier build of the same sources compiled.
 export CCACHE_BASEDIR ?= $(CURDIR)
@@ -48,7 +51,10 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRA_SANITIZE=ON -DZENDRA_BENCH=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	# Without a display the X11 tests run on a virtual one.
-	cd $(TEST_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -j $(TEST_JOBS)
+	# The window tests again in random order, so that an order dependence shows.
+	cd $(TEST_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -j $(TEST_JOBS) \
+	  -L window --schedule-random
 	# The tsan-labelled tests alone, in a ThreadSanitizer tree.
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRA_TSAN=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests

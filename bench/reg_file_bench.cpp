@@ -1,6 +1,6 @@
 // Parsing a settings store file whose keys nest deep, each key with its own
-// section as the formatter writes them, and one whose key holds many values.
-// Both should grow linearly with the file.
+// section as the formatter writes them, and one whose key holds many values;
+// setting every value of a key that holds many. All should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,6 +49,18 @@ BENCHMARK(BM_ParseManyValues)
     ->Arg(16000)
     ->Arg(64000)
     ->Complexity(benchmark::oN);
+
+void BM_SetManyValues(benchmark::State& state) {
+  const int values = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    TRegKey key;
+    for (int i = 0; i < values; ++i) key.SetValue("v" + std::to_string(i), std::int32_t{i});
+    for (int i = 0; i < values; ++i) key.SetValue("V" + std::to_string(i), std::int32_t{-i});
+    benchmark::DoNotOptimize(key.Values.data());
+  }
+  state.SetComplexityN(values);
+}
+BENCHMARK(BM_SetManyValues)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace zendra

@@ -18,9 +18,10 @@ endfunction()
 # One test program per tests/*_test.cpp, so a test that fails to build stops
 # only itself. Shared test helpers are tests/*.cpp files without the suffix.
 # Tests given one LOCK never run at the same time (they share something
-# outside the process, such as the grabs of one X display). Without the tests
-# but with the benchmarks only the support library is built, for the
-# benchmarks that use it.
+# outside the process, such as the grabs of one X display). Programs that
+# link Qt6::Test drive windows: they are labelled window (unless tsan), and
+# CI runs them a second time in random order. Without the tests but with the
+# benchmarks only the support library is built, for the benchmarks that use it.
 function(zendra_tests prefix)
   if(NOT ZENDRA_TESTS AND NOT ZENDRA_BENCH)
     return()
@@ -62,10 +63,13 @@ function(zendra_tests prefix)
     endif()
     # A *_tsan_test is also run alone in a ThreadSanitizer tree (label tsan,
     # built by the target tsan_tests).
+    # One label each: a list would not pass through the test discovery.
     set(labels)
     if(stem MATCHES "_tsan_test$")
       set(labels LABELS tsan)
       set_property(GLOBAL APPEND PROPERTY ZENDRA_TSAN_TESTS ${target})
+    elseif("Qt6::Test" IN_LIST ARG_DEPS)
+      set(labels LABELS window)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock} ${labels})

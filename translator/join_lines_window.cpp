@@ -40,7 +40,14 @@ TfrmPisownia::TfrmPisownia(QWidget* Parent) : QDialog(Parent) {
 
 TfrmPisownia::~TfrmPisownia() {
   Settings().InterfaceHandlers.Remove(interfaceHandler_);
-  thread_.reset();
+  FreeThread();
+}
+
+void TfrmPisownia::FreeThread() {
+  // Out of thread_ first: an end handler the destructor serves meanwhile
+  // must not find the thread being freed as the running one.
+  std::unique_ptr<TUsunZnakiThread> ended = std::move(thread_);
+  ended.reset();
 }
 
 void TfrmPisownia::FormCreate() {
@@ -79,21 +86,26 @@ void TfrmPisownia::FormShow() {
     QTimer::singleShot(0, this, [this] { done(QDialog::Accepted); });
     return;
   }
-  thread_.reset();
+  FreeThread();
+  ++run_;
   thread_ = std::make_unique<TUsunZnakiThread>(editor, prbPisownia);
   thread_->RangeStart = JoinStart;
   thread_->RangeStop = JoinStop;
-  thread_->SetOnTerminate([this](TBaseThread&) { ThreadEnded(); });
+  thread_->SetOnTerminate(
+      [this](TBaseThread& Ended) { ThreadEnded(static_cast<TUsunZnakiThread&>(Ended)); });
   thread_->Resume();
 }
 
-void TfrmPisownia::ThreadEnded() {
-  TUsunZnakiThread& t = *thread_;
-  ApplyJoins(*t.Editor, t.Edits, t.RangeStart, t.RangeStop);
-  JoinStart = t.RangeStart;
-  JoinStop = t.RangeStop;
-  QTimer::singleShot(0, this, [this, ended = thread_.get()] {
-    if (thread_.get() == ended) thread_.reset();
+void TfrmPisownia::ThreadEnded(TUsunZnakiThread& Ended) {
+  // A thread of an earlier run, being freed, ends unheard.
+  if (&Ended != thread_.get()) return;
+  ApplyJoins(*Ended.Editor, Ended.Edits, Ended.RangeStart, Ended.RangeStop);
+  JoinStart = Ended.RangeStart;
+  JoinStop = Ended.RangeStop;
+  // Freed once its end handler has returned; by its run, not its address,
+  // which the next run's thread may reuse.
+  QTimer::singleShot(0, this, [this, run = run_] {
+    if (run_ == run) FreeThread();
   });
   done(QDialog::Accepted);
 }

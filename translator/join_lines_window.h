@@ -50,9 +50,11 @@ class TfrmPisownia : public QDialog {
   void reject() override;
 
  private:
-  void ThreadEnded();
+  void ThreadEnded(TUsunZnakiThread& Ended);
+  void FreeThread();
 
   std::unique_ptr<TUsunZnakiThread> thread_;
+  std::uint64_t run_ = 0;  // counts the runs started
   std::uint64_t interfaceHandler_ = 0;
 };
 

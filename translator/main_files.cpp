@@ -79,8 +79,10 @@ void TfrmMain::ConnectFileCommands() {
       {"actWorkplaceOpen", &TfrmMain::actWorkplaceOpenExecute},
       {"actWorkplaceSave", &TfrmMain::actWorkplaceSaveExecute},
   };
-  for (const auto& [name, handler] : kCommands) {
-    connect(OfferCommand(name), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  for (const auto& command : kCommands) {
+    const auto handler = command.second;
+    connect(OfferCommand(command.first), &QAction::triggered, this,
+            [this, handler] { (this->*handler)(); });
   }
   Component<QAction>("actDrukuj")->setShortcut(Qt::CTRL | Qt::Key_P);
   // The dictionary window's desktop dialogs serve here too.

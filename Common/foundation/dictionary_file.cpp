@@ -43,6 +43,8 @@ std::vector<std::string> SplitDictionaryFileLines(std::string_view contents) {
 }
 
 std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file) {
+  // A save killed earlier may have left its temporary file.
+  RemoveStaleReplacements(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FoundationError("cannot open dictionary file " + file.string());
   // In blocks, not a character at a time: the word forms are megabytes.
@@ -56,7 +58,8 @@ std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file) {
   return SplitDictionaryFileLines(contents);
 }
 
-void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                         TFileSharing sharing) {
   std::error_code ec;
   const TReplaceFileResult result = ReplaceFile(
       file,
@@ -72,9 +75,9 @@ void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<st
           }
         }
       },
-      ec);
+      ec, sharing);
   if (result == TReplaceFileResult::NotWritten) {
-    throw FoundationError("cannot write dictionary file " + ReplacementOf(file).string());
+    throw FoundationError("cannot write dictionary file " + file.string());
   }
   if (result == TReplaceFileResult::NotRenamed) {
     throw FoundationError("cannot replace dictionary file " + file.string() + ": " + ec.message());

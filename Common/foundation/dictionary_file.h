@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/replace_file.h"
+
 namespace zendra {
 
 // The lines of a file's contents: split at LF, a CR before the LF dropped; a
@@ -19,17 +21,20 @@ namespace zendra {
 std::vector<std::string> SplitDictionaryFileLines(std::string_view contents);
 
 // The lines of the file; a file that cannot be read throws FoundationError
-// naming it.
+// naming it. Temporary files that killed saves left beside it go first.
 std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file);
 
 // Writes the lines, each ended by CR LF, into a temporary file beside `file`
-// and renames it over `file`, so a failed write leaves the old file as it was.
-// Throws FoundationError naming the file.
-void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// and renames it over `file` (ReplaceFile), so a failed write leaves the old
+// file as it was; user data by default, under the file's lock, so two saves
+// at once leave one of their versions. Throws FoundationError naming the file.
+void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                         TFileSharing sharing = TFileSharing::Shared);
 
 // Test hook: while set, WriteDictionaryFile flushes the temporary file after
 // each line and calls it with the number of lines written so far, so a test
-// can end the process in the middle of a save. An empty function removes it.
+// can fail the save (by throwing) or end the process in the middle of it. An empty function removes
+// it.
 void SetDictionaryWriteHook(std::function<void(std::size_t linesWritten)> hook);
 
 }  // namespace zendra

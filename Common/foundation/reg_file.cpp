@@ -271,10 +271,15 @@ bool SameRegName(std::string_view a, std::string_view b) {
 }
 
 const TRegValue* TRegKey::FindValue(std::string_view name) const {
-  for (const auto& v : Values) {
-    if (SameRegName(v.Name, name)) return &v;
+  if (indexed_ > Values.size()) {
+    index_.clear();
+    indexed_ = 0;
   }
-  return nullptr;
+  for (; indexed_ < Values.size(); ++indexed_)
+    index_.try_emplace(FoldName(Values[indexed_].Name), indexed_);
+  const auto it = index_.find(FoldName(name));
+  if (it == index_.end()) return nullptr;
+  return &Values[it->second];
 }
 
 TRegValue* TRegKey::FindValue(std::string_view name) {
@@ -293,6 +298,9 @@ bool TRegKey::DeleteValue(std::string_view name) {
   for (auto it = Values.begin(); it != Values.end(); ++it) {
     if (SameRegName(it->Name, name)) {
       Values.erase(it);
+      // The places after it moved.
+      index_.clear();
+      indexed_ = 0;
       return true;
     }
   }

@@ -22,6 +22,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -53,15 +54,26 @@ struct TRegValue {
 
 struct TRegKey {
   std::string Path;
-  std::vector<TRegValue> Values;  // in the order they were created
+  // In the order they were created; values may be appended directly, any
+  // other change goes through SetValue and DeleteValue.
+  std::vector<TRegValue> Values;
 
+  // By name, in time independent of the number of values.
   const TRegValue* FindValue(std::string_view name) const;
   TRegValue* FindValue(std::string_view name);
   // Replaces the data of an existing value in place, else appends the value.
   void SetValue(std::string_view name, TRegData data);
   bool DeleteValue(std::string_view name);
   std::vector<std::string> ValueNames() const;
-  bool operator==(const TRegKey&) const = default;
+  bool operator==(const TRegKey& other) const {
+    return Path == other.Path && Values == other.Values;
+  }
+
+ private:
+  // Folded name -> place in Values, for the first indexed_ values; values
+  // appended since are indexed at the next look-up.
+  mutable std::unordered_map<std::string, std::size_t> index_;
+  mutable std::size_t indexed_ = 0;
 };
 
 // Case-insensitive equality of key and value names.

@@ -1,5 +1,5 @@
-// The ".reg" file store on POSIX: flock on a lock file beside the store,
-// atomic replacement by rename.
+// The ".reg" file store on POSIX: the file's lock (flock on a lock file
+// beside it), atomic replacement by rename.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "foundation/registry_store.h"
+#include "foundation/replace_file.h"
 
 namespace zendra {
 
@@ -89,6 +90,7 @@ struct TFileRegistryStore::FileStamp {
 TFileRegistryStore::TFileRegistryStore(std::filesystem::path file, HKEY root)
     : file_(std::move(file)), root_(root) {
   RootKeyName(root_);
+  RemoveStaleReplacements(file_);
 }
 
 TFileRegistryStore::~TFileRegistryStore() = default;
@@ -187,12 +189,10 @@ void TFileRegistryStore::Modify(const std::function<bool(TRegTree&)>& fn) {
     std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) fail(ec.message());
   }
-  const std::string lockName = name + ".lock";
-  FileDescriptor lockFile(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (lockFile.get() < 0) fail(ErrnoText());
-  while (::flock(lockFile.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) fail(ErrnoText());
-  }
+  const TFileLock fileLock(file_);
+  if (!fileLock.Locked()) fail(ErrnoText());
+  // Under the lock every temporary file is a killed save's.
+  RemoveReplacementsOf(file_);
 
   // Another program may have saved since our last look: start from its file.
   Refresh(true);
@@ -200,13 +200,17 @@ void TFileRegistryStore::Modify(const std::function<bool(TRegTree&)>& fn) {
   if (!fn(tree)) return;
   const std::string text = FormatRegFile(tree, RootKeyName(root_));
 
-  static std::atomic<unsigned> counter{0};
   std::string tempName;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    tempName = name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
-    fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt > 100)) fail(ErrnoText());
+  try {
+    tempName = MakeReplacement(file_).string();
+  } catch (const std::system_error& e) {
+    fail(e.code().message());
+  }
+  const int fd = ::open(tempName.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) {
+    const std::string why = ErrnoText();
+    ::unlink(tempName.c_str());
+    fail(why);
   }
   FileDescriptor temp(fd);
   struct stat old {};

@@ -140,7 +140,7 @@ void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
       [&bytes](std::ostream& out) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       },
-      ec);
+      ec, TFileSharing::Shared);
   if (result == TReplaceFileResult::NotWritten) Fail(FileName, "cannot be written");
   if (result == TReplaceFileResult::NotRenamed) {
     Fail(FileName, "cannot be replaced: " + ec.message());
@@ -149,6 +149,7 @@ void TObszarRoboczy::SaveToFile(const std::string& FileName) const {
 
 void TObszarRoboczy::LoadFromFile(const std::string& FileName) {
   CheckReferences();
+  RemoveStaleReplacements(FileName);
   LoadFromData(ReadWholeFile(FileName), FileName);
 }
 

@@ -29,6 +29,8 @@ template <typename... F>
 struct TOverloads : F... {
   using F::operator()...;
 };
+template <typename... F>
+TOverloads(F...) -> TOverloads<F...>;
 
 }  // namespace
 

@@ -118,6 +118,42 @@ std::string SortingHead(std::string_view line, const DictionarySourceOptions& op
   return TrimRightCharsInSet(head, TCharSet::Range(0, 32));
 }
 
+std::vector<std::string> SplitSourceLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
+  }
+  return lines;
+}
+
+namespace {
+
+// A source line the compiler must not take: a control character (the
+// separator may be one), no separator, nothing before it.
+void CheckSourceLine(std::string_view line, const DictionarySourceOptions& options,
+                     std::string_view where) {
+  auto fail = [&](const std::string& why) {
+    throw DictionaryCompileError(std::string(where) + ": " + why);
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if ((c < 0x20 || c == 0x7F) && line[i] != options.separator) {
+      static constexpr char kDigits[] = "0123456789ABCDEF";
+      fail(std::string("control character 0x") + kDigits[c >> 4] + kDigits[c & 15] + " at byte " +
+           std::to_string(i + 1));
+    }
+  }
+  const std::size_t sep = line.find(options.separator);
+  if (sep == std::string_view::npos) fail("no separator");
+  if (line.substr(0, sep).find_first_not_of(' ') == std::string_view::npos) fail("no headword");
+}
+
+}  // namespace
+
 std::vector<std::string> ReadDictionarySource(std::string_view text, std::string_view sourceName,
                                               const DictionarySourceOptions& options) {
   if (static_cast<unsigned char>(options.separator) >= 0x80) {
@@ -127,12 +163,44 @@ std::vector<std::string> ReadDictionarySource(std::string_view text, std::string
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string> lines;
   int number = 0;
-  for (const std::string& raw : SplitDictionaryFileLines(text)) {
+  for (const std::string& raw : SplitSourceLines(text)) {
     ++number;
     if (raw.empty()) continue;
     const std::string where = std::string(sourceName) + ":" + std::to_string(number);
-    lines.push_back(options.readableReferences ? ConvertReferenceLine(raw, options, where)
-                                               : ConvertSourceLine(raw, options, where));
+    if (options.readableReferences) {
+      lines.push_back(ConvertReferenceLine(raw, options, where));
+    } else {
+      CheckSourceLine(raw, options, where);
+      lines.push_back(ConvertSourceLine(raw, options, where));
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> BoundMeanings(std::vector<std::string> lines,
+                                       const DictionarySourceOptions& options,
+                                       std::vector<std::string>& warnings) {
+  for (std::string& line : lines) {
+    const std::size_t sep = line.find(options.separator);
+    if (sep == std::string::npos) continue;
+    const std::size_t end = std::min(line.find(PhraseMarkerChar, sep), line.size());
+    std::size_t meanings = 1;
+    std::size_t cut = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = sep + 1; i < end; ++i) {
+      const char c = line[i];
+      if (c == '(' || c == '{' || c == '[') ++depth;
+      if ((c == ')' || c == '}' || c == ']') && depth > 0) --depth;
+      const bool separates = depth == 0 && (c == ',' || c == ';' || c == '|' ||
+                                            (c == '#' && i > sep + 1 && line[i - 1] == ' '));
+      if (!separates) continue;
+      if (++meanings > kMaxLineMeanings && cut == std::string::npos) cut = c == '#' ? i - 1 : i;
+    }
+    if (cut == std::string::npos) continue;
+    warnings.push_back("headword \"" + SortingHead(line, options) +
+                       "\": " + std::to_string(meanings) + " meanings, the first " +
+                       std::to_string(kMaxLineMeanings) + " kept");
+    line.erase(cut, end - cut);
   }
   return lines;
 }

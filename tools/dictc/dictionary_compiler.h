@@ -1,8 +1,10 @@
 // The dictionary compiler: turns a plain dictionary source into the lines of
 // a dictionary file.
 //
-// A source is UTF-8 text, one decoded dictionary line per line (LF or CR LF;
-// empty lines are skipped, a leading byte-order mark too). The head of a line
+// A source is UTF-8 text, one decoded dictionary line per line (LF, CR LF or
+// CR alone ends a line; empty lines are skipped, a leading byte-order mark
+// too). A line needs a headword before its separator and holds no control
+// character but the separator. The head of a line
 // (the text before the first separator) is converted to the code page of the
 // head language, the separator and the rest to that of the tail language.
 // The lines are sorted in the headword order of the head language with the
@@ -56,9 +58,23 @@ std::string ConvertReferenceLine(std::string_view utf8, const DictionarySourceOp
 // The headword by which an engine line is sorted.
 std::string SortingHead(std::string_view line, const DictionarySourceOptions& options);
 
+// The lines of a source text: LF, CR LF and CR each end one.
+std::vector<std::string> SplitSourceLines(std::string_view text);
+
 // Every line of the source text converted; `sourceName` names it in errors.
 std::vector<std::string> ReadDictionarySource(std::string_view text, std::string_view sourceName,
                                               const DictionarySourceOptions& options);
+
+// The most meanings one line keeps; a search for its headword goes through
+// all of them.
+inline constexpr std::size_t kMaxLineMeanings = 1000;
+
+// Each line cut after its kMaxLineMeanings-th meaning (the pieces of its
+// record between the separators ',' ';' '|' and before each '#' sub-record,
+// outside brackets), with a warning naming the headword for each line cut.
+std::vector<std::string> BoundMeanings(std::vector<std::string> lines,
+                                       const DictionarySourceOptions& options,
+                                       std::vector<std::string>& warnings);
 
 // The lines sorted in headword order (stable for equal headwords).
 std::vector<std::string> SortDictionaryLines(std::vector<std::string> lines,

@@ -142,8 +142,13 @@ int main(int argc, char** argv) {
         for (std::string& line : source) lines.push_back(std::move(line));
       }
     }
+    std::vector<std::string> warnings;
+    lines = zendra::BoundMeanings(std::move(lines), options, warnings);
+    for (const std::string& warning : warnings) std::cerr << "dictc: warning: " << warning << "\n";
     lines = zendra::SortDictionaryLines(std::move(lines), options);
-    zendra::WriteDictionaryFile(output, zendra::ScrambleDictionaryLines(lines, options));
+    // A build output: no lock file beside it.
+    zendra::WriteDictionaryFile(output, zendra::ScrambleDictionaryLines(lines, options),
+                                zendra::TFileSharing::Private);
   } catch (const std::exception& e) {
     std::cerr << "dictc: " << e.what() << "\n";
     return 1;

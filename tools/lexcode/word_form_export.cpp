@@ -27,7 +27,7 @@ int WriteReferences(std::vector<std::string> lines, TLangIndex lang, const std::
   options.keyVariant = 2;
   options.separator = kSeparator;
   lines = SortDictionaryLines(std::move(lines), options);
-  WriteDictionaryFile(out, ScrambleDictionaryLines(lines, options));
+  WriteDictionaryFile(out, ScrambleDictionaryLines(lines, options), TFileSharing::Private);
   return 0;
 }
 

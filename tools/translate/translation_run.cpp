@@ -52,8 +52,29 @@ std::string ToUtf8(std::string_view Text, TLangIndex Language) {
   return WideToUtf8(wide);
 }
 
+// Whether a word comes out as the source had it: an unanalysed token, a
+// word of characters the source code page lacks (no dictionary holds them),
+// and a word left untranslated, whose letters the target's code page may
+// lack.
+bool WrittenAsInTheSource(TCustomWypSlowo& Word, TLangIndex Source) {
+  if (Word.HasFeature(kFeatNotAnalysed)) return true;
+  const std::string bytes = WideToAnsiLang(Word.SourceTextW, Source);
+  if (Word.OutputText == bytes) return true;
+  // Characters the code page gives ASCII for (a prime for the apostrophe)
+  // are read so on purpose.
+  for (const char16_t c : Word.SourceTextW) {
+    if (c < 0x80) continue;
+    const std::string byte = WideToAnsiLang(std::u16string_view(&c, 1), Source);
+    if (byte == "?") return true;
+    if (byte.size() != 1 || static_cast<unsigned char>(byte[0]) < 0x80) continue;
+    if (AnsiToWideLang(byte, Source) != std::u16string_view(&c, 1)) return true;
+  }
+  return false;
+}
+
 // The output of an utterance and of the utterances nested in its words.
-void WriteUtterance(TCustomWypowiedzenie& Utterance, TLangIndex Target, std::string& Out) {
+void WriteUtterance(TCustomWypowiedzenie& Utterance, TLangIndex Source, TLangIndex Target,
+                    std::string& Out) {
   TCustomWypSlowa& words = Utterance.Words();
   Out += ToUtf8(words.LeadingText, Target);
   if (Utterance.Archived) {
@@ -63,13 +84,12 @@ void WriteUtterance(TCustomWypowiedzenie& Utterance, TLangIndex Target, std::str
       TCustomWypSlowo& word = words.GetWord(i);
       const TPrzedPo& around = words.GetSurroundings(i);
       Out += ToUtf8(around.Before + word.TextBefore + word.AddedBefore, Target);
-      // An unanalysed token is written as the source had it.
-      Out += word.HasFeature(kFeatNotAnalysed) ? WideToUtf8(word.SourceTextW)
-                                               : ToUtf8(word.OutputText, word.OutputLanguage);
+      Out += WrittenAsInTheSource(word, Source) ? WideToUtf8(word.SourceTextW)
+                                                 : ToUtf8(word.OutputText, word.OutputLanguage);
       Out += ToUtf8(word.AddedAfter + word.TextAfter + around.After, Target);
       if (word.NestedUtterances != nullptr) {
         for (int n = 0; n < word.NestedUtterances->Count(); ++n)
-          WriteUtterance(*word.NestedUtterances->GetItem(n), Target, Out);
+          WriteUtterance(*word.NestedUtterances->GetItem(n), Source, Target, Out);
       }
     }
   }
@@ -199,7 +219,7 @@ std::string TTranslationRun::TranslateParagraph(std::string_view Utf8, std::stri
       if (u.Words().BuildSentenceVariants() > 0) u.Words().ApplySentenceVariant(0);
     }
     u.Generate();
-    WriteUtterance(u, target, out);
+    WriteUtterance(u, source, target, out);
     u.RecordAnalysis();
     if (Trace != nullptr) WriteTrace(u, source, *Trace);
   }

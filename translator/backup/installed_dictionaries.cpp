@@ -192,7 +192,7 @@ bool TZainstalowanySlownik::Restore() {
       [this](std::ostream& out) {
         out.write(Data->data(), static_cast<std::streamsize>(Data->size()));
       },
-      renameError);
+      renameError, TFileSharing::Shared);
   if (written != TReplaceFileResult::Replaced) return false;
   if (Kind != kInstalledTranslatorUserDict || Owner == nullptr) return true;
   TSlownikiUzytkownika list;
@@ -314,7 +314,7 @@ bool TZainstalowaneSlowniki::SaveToFile(const std::string& File) {
              [&out](std::ostream& stream) {
                stream.write(out.data(), static_cast<std::streamsize>(out.size()));
              },
-             renameError) == TReplaceFileResult::Replaced;
+             renameError, TFileSharing::Shared) == TReplaceFileResult::Replaced;
 }
 
 bool TZainstalowaneSlowniki::LoadFromFile(const std::string& File) {

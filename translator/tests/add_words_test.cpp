@@ -495,14 +495,14 @@ TEST_F(DictionaryModeSaveTest, AnAddSavesAndBroadcastsAndAKilledSaveLosesNothing
     UserDictionary().AddMeaning("cat", "kot", kPosNoun, {}, false, false, {}, false, {}, {});
   });
 
-  // A restart finds both words; the next save goes over the half-written
-  // temporary file.
+  // A restart finds both words and removes the half-written temporary file.
   FreeForms();
   Start({"/slzewen"});
+  EXPECT_TRUE(ReplacementsOf(file).empty());
   EXPECT_EQ(UserDictionary().Count(), 2);
   ASSERT_GE(UserDictionary().AddMeaning("cat", "kot", kPosNoun, {}, false, false, {}, false, {}, {}), 0);
   EXPECT_EQ(ReadDictionaryFile(file).size(), 3u);
-  EXPECT_FALSE(fs::exists(ReplacementOf(file)));
+  EXPECT_TRUE(ReplacementsOf(file).empty());
   EXPECT_EQ(TimesAsked(1929), 0);
 }
 

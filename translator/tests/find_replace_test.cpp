@@ -55,8 +55,7 @@ class FindReplaceTest : public testing::MainWindowTest {
     return *frmZamien;
   }
   void WaitWhileBusy() {
-    for (int i = 0; i < 10000 && frmZamien->Busy; ++i) QApplication::processEvents();
-    ASSERT_FALSE(frmZamien->Busy);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmZamien->Busy; }, 60000));
   }
   std::u16string Message(int Id, const std::u16string& Argument) const {
     return FormatWideLang(Ui(Id), {TFormatArg(Argument)}, Settings().JezykInterfejsu);

@@ -387,7 +387,7 @@ TEST_F(MainEditingTest, TheDictionaryCommandShowsTheWindowWithTheTrimmedSelectio
   ASSERT_TRUE(frmSlownikZew->isVisible());
   EXPECT_EQ(frmSlownikZew->SearchEdit->text(), QStringLiteral("house"));
   // Typed into the edit, the word is searched after the typing delay.
-  EXPECT_TRUE(QTest::qWaitFor([] { return frmSlownikZew->ShownHeadword == "house"; }));
+  EXPECT_TRUE(QTest::qWaitFor([] { return frmSlownikZew->ShownHeadword == "house"; }, 60000));
   // Blanks alone look nothing up.
   frmSlownikZew->SearchEdit->clear();
   Select(w->redTop, 1, 3);

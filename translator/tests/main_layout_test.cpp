@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -139,6 +140,18 @@ class MainLayoutTest : public testing::MainWindowTest {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   TTranslationPanes& P() const { return *w->Panes; }
+  // The height a vertical splitter gives Pane when asked for Asked: never
+  // less than the pane's own minimum, which its contents' metrics (fonts,
+  // toolbars) may make larger than the layout's kMinPaneSize.
+  static int GivenHeight(const QWidget* Pane, int Asked) {
+    int minimum = Pane->minimumHeight();
+    if (minimum <= 0) {
+      minimum = Pane->minimumSizeHint().height();
+      if (!(Pane->sizePolicy().verticalPolicy() & QSizePolicy::ShrinkFlag))
+        minimum = std::max(minimum, Pane->sizeHint().height());
+    }
+    return std::max(Asked, minimum);
+  }
   QLabel* Panel(int i) const { return w->StatusPanels[static_cast<std::size_t>(i)]; }
   // Whether the progress panel is filled at a fraction of its width.
   bool FilledAt(double Fraction) const {
@@ -185,20 +198,20 @@ TEST_F(MainLayoutTest, ZeroRatiosStillGiveThirtyPixelPanesAndTheGridItsShare) {
   s.MainRatio = 0;
   w->pnlTransResize();
   Settle();
-  EXPECT_EQ(P().pnlTransBottom->height(), kMinPaneSize);
+  EXPECT_EQ(P().pnlTransBottom->height(), GivenHeight(P().pnlTransBottom, kMinPaneSize));
 
   P().pnlMiddle->show();
   w->pnlTransResize();
   Settle();
   const int height = P().pnlTrans->height();
-  EXPECT_EQ(P().pnlTransBottom->height(), PaneSize(50, height));
-  EXPECT_EQ(P().pnlMiddle->height(), PaneSize(20, height));
+  EXPECT_EQ(P().pnlTransBottom->height(), GivenHeight(P().pnlTransBottom, PaneSize(50, height)));
+  EXPECT_EQ(P().pnlMiddle->height(), GivenHeight(P().pnlMiddle, PaneSize(20, height)));
 
   s.SetHorizontalView(false);
   Settle();
   // Side by side the grid lies below both panes.
   EXPECT_FALSE(P().pnlTransBottom->isHidden());
-  EXPECT_EQ(P().pnlTransBottom->height(), PaneSize(20, height));
+  EXPECT_EQ(P().pnlTransBottom->height(), GivenHeight(P().pnlTransBottom, PaneSize(20, height)));
   EXPECT_GT(P().pnlMiddle->mapTo(w, QPoint()).y(), P().redBottom->mapTo(w, QPoint()).y());
 }
 

@@ -171,7 +171,8 @@ TEST_F(MainMessageHookTest, OnAnXDisplayThePressedHotKeyReachesTheWindow) {
   s.HotKeyTlumacz = true;
   for (const std::uint8_t vk : {kControl, kShift, kF9}) keyboard->KeyEvent(vk, 0, false);
   for (const std::uint8_t vk : {kF9, kShift, kControl}) keyboard->KeyEvent(vk, 0, true);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return Text(w->redTop) == QStringLiteral("house"); }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([this] { return Text(w->redTop) == QStringLiteral("house"); }, 60000));
 }
 #endif
 

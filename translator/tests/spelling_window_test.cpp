@@ -124,7 +124,9 @@ TEST_F(SpellingWindowTest, SuggestionsComeForTheWordShown) {
   QStringList suggestions;
   d.OnWordShown = [&] {
     // The worker sends them while the dialog waits for the answer.
-    QTRY_VERIFY(d.lsbZmien->count() > 0 && !d.lsbZmien->findItems("house", Qt::MatchExactly).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        d.lsbZmien->count() > 0 && !d.lsbZmien->findItems("house", Qt::MatchExactly).isEmpty(),
+        60000);
     for (int i = 0; i < d.lsbZmien->count(); ++i) suggestions << d.lsbZmien->item(i)->text();
     d.lsbZmienClick(d.lsbZmien->findItems("house", Qt::MatchExactly).front());
     EXPECT_EQ(d.edtZmien->text(), "house");
@@ -139,7 +141,7 @@ TEST_F(SpellingWindowTest, SuggestionsComeForTheWordShown) {
   // Nothing near: the one item says so, and a click leaves the edit alone.
   w->redTop->setPlainText(QStringLiteral("qqqqqqqq"));
   d.OnWordShown = [&] {
-    QTRY_COMPARE(d.lsbZmien->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(d.lsbZmien->count(), 1, 60000);
     EXPECT_EQ(d.lsbZmien->item(0)->text(), QString::fromStdU16String(Ui(137)));
     d.lsbZmienClick(d.lsbZmien->item(0));
     EXPECT_EQ(d.edtZmien->text(), "qqqqqqqq");

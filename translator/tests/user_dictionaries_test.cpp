@@ -311,7 +311,7 @@ TEST_F(UserDictionaryListTest, APathChangeKilledHalfWayLeavesTheOldFile) {
       ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(ReadFileBytes(InHome("copy.su")), before);
   EXPECT_FALSE(fs::exists(moved));
-  EXPECT_TRUE(fs::exists(ReplacementOf(moved)));
+  EXPECT_EQ(ReplacementsOf(moved).size(), 1u);
 }
 
 // --- Words not to translate ---

@@ -12,6 +12,7 @@
 #include "dictionaries/line_codec.h"
 #include "foundation/dictionary_file.h"
 #include "foundation/product_identity.h"
+#include "foundation/replace_file.h"
 #include "foundation/tests/temp_folder.h"
 #include "foundation/text_literal.h"
 #include "test_dictionary.h"
@@ -310,7 +311,7 @@ TEST_F(DictionarySetTest, SavingWritesTheEditedListsAndDeletesEmptyOnes) {
   EXPECT_EQ(ReadDictionaryFile(UserFile()).size(), 2u);
   EXPECT_FALSE(fs::exists(Data() + "engpol3.szd"));
   EXPECT_TRUE(fs::exists(Data() + "engpol3.snt"));
-  EXPECT_FALSE(fs::exists(UserFile() + ".tmp"));
+  EXPECT_TRUE(ReplacementsOf(UserFile()).empty());
 
   // Read back, the new line is there.
   Load(*set, EngPol);
@@ -383,7 +384,7 @@ TEST_F(DictionarySetTest, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("engpol3.su"), std::string::npos);
   EXPECT_EQ(testing::ReadFileBytes(UserFile()), before);
-  EXPECT_FALSE(fs::exists(UserFile() + ".tmp"));
+  EXPECT_TRUE(ReplacementsOf(UserFile()).empty());
   // The other files were still written.
   EXPECT_EQ(ReadDictionaryFile(Data() + "engpol3.szd").size(), 2u);
 }

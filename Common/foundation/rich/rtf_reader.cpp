@@ -18,8 +18,9 @@
 namespace zendra {
 namespace {
 
-// Deeper groups are only counted, and their content is skipped.
-constexpr std::size_t kMaxGroupDepth = 512;
+// Deeper groups are only counted, their content is skipped, and the report
+// tells.
+constexpr std::size_t kMaxGroupDepth = kRtfMaxGroupDepth;
 // Sizes beyond this (in half points) are taken as this.
 constexpr int kMaxHalfPoints = 3276;
 
@@ -191,6 +192,7 @@ class Reader {
     Parse();
     Finish();
     report.Damaged = damaged_;
+    report.TooDeep = tooDeep_;
     return report;
   }
 
@@ -233,6 +235,7 @@ class Reader {
     unicodeFallback_ = 0;
     if (skipped_ > 0 || groups_.size() >= kMaxGroupDepth) {
       ++skipped_;
+      tooDeep_ = true;
       return;
     }
     if (groups_.empty()) {
@@ -567,7 +570,7 @@ class Reader {
     Group& g = Top();
     auto append = [&](char16_t ch) {
       if (g.Destination == Dest::Text)
-        AppendText(ch);
+        AppendText(ch, true);
       else if (g.Destination == Dest::FontTable && fontOpen_)
         font_.Name += QChar(ch);
     };
@@ -580,10 +583,14 @@ class Reader {
     }
   }
 
-  void AppendText(char16_t ch) {
-    // Control characters other than the tab and embedded objects are no text
-    // of a pane, and the writer leaves them out.
-    if ((ch < 0x20 && ch != u'\t') || ch == 0x7F || ch == 0xFFFC) return;
+  // Escaped is true for a character written as \uN: the writer writes every
+  // character of a paragraph so, control characters among them; raw control
+  // bytes are no text. Nothing makes a paragraph or frame of its own here.
+  void AppendText(char16_t ch, bool Escaped = false) {
+    if (!Escaped && ((ch < 0x20 && ch != u'\t') || ch == 0x7F || ch == 0xFFFC)) return;
+    if (ch == u'\r' || ch == u'\n' || ch == QChar::ParagraphSeparator || ch == 0xFDD0 ||
+        ch == 0xFDD1)
+      return;
     OpenPendingParagraph();
     const CharProps& props = Top().Char;
     if (!pending_.isEmpty() && !(props == pendingProps_)) FlushText();
@@ -664,6 +671,7 @@ class Reader {
   std::size_t pos_ = 0;
   std::vector<Group> groups_;
   std::size_t skipped_ = 0;  // open groups beyond kMaxGroupDepth
+  bool tooDeep_ = false;
   bool damaged_ = false;
   int unicodeFallback_ = 0;  // fallback characters still to skip after \u
   int codePage_ = kCodePageWestern;

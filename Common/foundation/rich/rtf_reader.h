@@ -11,8 +11,9 @@
 // Characters: \'hh and raw bytes above 127 are decoded by the code page of the
 // current font (its \cpg, else its \fcharset: 238 Windows-1250, 0 Windows-1252,
 // 204 Windows-1251), else by the document's (\ansicpg; \ansi alone is 1252).
-// \uN gives the UTF-16 unit N (negative N counts from 65536) and skips the
-// next \ucN fallback characters (default 1) of the same group.
+// \uN gives the UTF-16 unit N (negative N counts from 65536), control
+// characters included, and skips the next \ucN fallback characters (default
+// 1) of the same group; raw control bytes are no text.
 //
 // Skipped safely: every group that begins with \*, the known destinations that
 // carry no document text (style sheet, information, pictures, headers and
@@ -24,6 +25,7 @@
 // before stays in the document.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 class QTextCursor;
@@ -31,9 +33,13 @@ class QTextDocument;
 
 namespace zendra {
 
+// Groups nested deeper are skipped with their content.
+constexpr std::size_t kRtfMaxGroupDepth = 512;
+
 struct TRtfReadReport {
   bool IsRtf = false;    // the data begins with "{\rtf" (after blanks)
   bool Damaged = false;  // unbalanced groups, truncated data, text after the end
+  bool TooDeep = false;  // groups nested deeper than kRtfMaxGroupDepth were skipped
 };
 
 bool LooksLikeRtf(std::string_view data);

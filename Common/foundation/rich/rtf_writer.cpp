@@ -177,13 +177,12 @@ class Writer {
           out_ += "\\_";
           needSpace_ = false;
           continue;
-        case 0xFFFC:
-          continue;  // an embedded object
         default:
           break;
       }
-      if (ch < 0x20 || ch == 0x7F) continue;
-      if (ch < 0x80) {
+      // Control characters and the object mark are kept as \uN: a raw one
+      // would be no text to a reader.
+      if (ch >= 0x20 && ch < 0x7F) {
         if (needSpace_) out_ += ' ';
         out_ += static_cast<char>(ch);
         needSpace_ = false;

@@ -4,7 +4,8 @@
 // character set), a colour table of its text and background colours, one
 // \par after every paragraph, and per paragraph its alignment, indents and
 // spacing; per run the font, size, bold, italic, underline, strike-out,
-// colours and vertical offset. Every character outside ASCII is written as
+// colours and vertical offset. Every character of the text is kept: each one
+// outside printable ASCII (control characters too) is written as
 // \uN followed by one fallback byte (\uc1) in the code page of its font, '?'
 // when that code page has no byte for it, so that readers without Unicode
 // still read the letters of the font's own code page.

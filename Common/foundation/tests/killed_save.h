@@ -23,14 +23,14 @@ namespace zendra::testing {
 // file is there (so the child did write the save of this very file). The
 // child is a fork, not a re-run of the test: it sees the test's folders and
 // objects as they are. Save runs on the forking thread only; a Save that
-// ends before the kill fails the check.
+// ends before the kill fails the check. The temporary file stays until the
+// next save or read of File.
 inline void ExpectKilledSaveKeepsFile(const std::filesystem::path& File,
                                       const std::function<void()>& Save,
                                       std::size_t AfterLines = 1) {
   ASSERT_TRUE(std::filesystem::exists(File)) << File;
   const std::string before = ReadFileBytes(File);
-  const std::filesystem::path temporary = ReplacementOf(File);
-  std::filesystem::remove(temporary);
+  RemoveReplacementsOf(File);
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(
       {
@@ -42,7 +42,7 @@ inline void ExpectKilledSaveKeepsFile(const std::filesystem::path& File,
       },
       ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(ReadFileBytes(File), before) << File;
-  EXPECT_TRUE(std::filesystem::exists(temporary)) << "the save never started: " << temporary;
+  EXPECT_EQ(ReplacementsOf(File).size(), 1u) << "the save never started: " << File;
 }
 
 }  // namespace zendra::testing

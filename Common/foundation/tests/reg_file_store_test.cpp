@@ -8,6 +8,7 @@
 
 #include "foundation/registry.h"
 #include "foundation/registry_values.h"
+#include "foundation/replace_file.h"
 #include "temp_folder.h"
 
 namespace zendra {
@@ -48,6 +49,33 @@ TEST_F(RegFileStoreTest, ChangesReachTheFileAndAFreshStoreReadsThem) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"user.reg", "user.reg.lock"}));
+}
+
+// Saves killed half-way leave their temporary files; the next start (a new
+// store object) and every save remove them.
+TEST_F(RegFileStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextStartAndSave) {
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", true));
+    reg.WriteString("V", "kept");
+  }
+  const auto killed = [this](int N) {
+    for (int i = 0; i < N; ++i) {
+      testing::WriteFileBytes(UserFile().string() + ".999" + std::to_string(i) + ".0.tmp",
+                              "REGEDIT4\n[half");
+    }
+  };
+  killed(3);
+  EXPECT_EQ(ReplacementsOf(UserFile()).size(), 3u);
+  SetRegistryFiles(UserFile(), folder_ / "system.reg");  // the next start
+  EXPECT_TRUE(ReplacementsOf(UserFile()).empty());
+  killed(2);
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("\\K", false));
+  EXPECT_EQ(reg.ReadString("V"), "kept");
+  reg.WriteString("W", "new");
+  EXPECT_TRUE(ReplacementsOf(UserFile()).empty());
+  EXPECT_EQ(reg.ReadString("V"), "kept");
 }
 
 TEST_F(RegFileStoreTest, SeesWhatAnotherProgramWrote) {

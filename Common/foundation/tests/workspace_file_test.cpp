@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/product_identity.h"
+#include "foundation/replace_file.h"
 #include "foundation/stream_records.h"
 #include "temp_folder.h"
 
@@ -104,7 +105,7 @@ TEST_F(WorkspaceFile, AnEmptyWorkspaceIsTheHeaderTwoEmptyTrackersAndTheEmptyPane
                                       5,  0, 0, 0, 0, 0, 0, 0, 0,                       //
                                       0,  0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(ReadFileBytes(file), expected);
-  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  EXPECT_TRUE(ReplacementsOf(file).empty());
 }
 
 TEST_F(WorkspaceFile, TwoSentencePairsRoundTripByteForByte) {

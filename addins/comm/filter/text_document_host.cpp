@@ -60,14 +60,22 @@ std::string ConverterFor(int Kind, const QString& Path) {
   return {};
 }
 
-bool IsDamagedRtf(const QString& Path) {
+// What makes the rich text at Path unfit to translate: truncated or broken,
+// or nested so deep that text would be skipped; empty when nothing does (or
+// the file is no RTF, or unreadable: the load says so).
+std::string RtfProblem(const QString& Path) {
   QFile file(Path);
-  if (!file.open(QIODevice::ReadOnly)) return false;  // the load says so
+  if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  if (!LooksLikeRtf(data)) return false;
+  if (!LooksLikeRtf(data)) return {};
   QTextDocument scratch;
-  return ReadRtf(data, scratch).Damaged;
+  const auto read = ReadRtf(data, scratch);
+  if (read.TooDeep)
+    return ": groups nested deeper than " + std::to_string(kRtfMaxGroupDepth) +
+           " levels: not translated";
+  if (read.Damaged) return " is damaged RTF (truncated or malformed)";
+  return {};
 }
 
 }  // namespace
@@ -212,9 +220,9 @@ bool TTextDocumentFile::Load(const QString& Path, TLangIndex Lang, std::string& 
   if (extension == "txt") {
     ok = LoadEditorFile(&State_->Editor, Path, kFormatUtf8Text, {}, false, Lang);
   } else if (extension == "rtf") {
-    // A truncated or broken rich text would be translated in part only.
-    if (IsDamagedRtf(Path)) {
-      Error = Path.toStdString() + " is damaged RTF (truncated or malformed)";
+    // Text lost from a broken or too deep rich text would go without a word.
+    if (const std::string problem = RtfProblem(Path); !problem.empty()) {
+      Error = Path.toStdString() + problem;
       return false;
     }
     ok = LoadEditorFile(&State_->Editor, Path, kFormatRtf, {}, false, Lang);

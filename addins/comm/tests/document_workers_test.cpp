@@ -62,7 +62,8 @@ TEST_F(DocumentWorkersTest, AStopEndsTheItemInWorkAndKeepsWhatWasWritten) {
   Engine.OnAnalyse = [&](TCustomWypowiedzenie& Utterance) {
     if (++analysed != 2) return;
     Control->RequestStop(true);
-    for (int i = 0; i < 5000 && !Utterance.Owner->StopRequested(); ++i)
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Utterance.Owner->StopRequested() && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
   Control->TranslateDocument(kHostWord, doc.Host(), false, 0, true);

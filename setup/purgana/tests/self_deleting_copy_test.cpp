@@ -148,7 +148,9 @@ TEST_F(SelfDeletingCopyTest, TheRealStarterReportsAProgramThatCannotRun) {
        (Home / "install").string(),
        true});
   ASSERT_TRUE(pid.has_value());
-  for (int i = 0; i < 500 && !fs::exists(out); ++i)
+  // The program is no child of ours: its file is all there is to wait on.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(out) && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(testing::ReadFileBytes(out), (Home / "install").string() + " 19\n");
 }

@@ -89,10 +89,59 @@ TEST(DictionaryCompiler, RejectsTextThatIsNotUtf8OrHasNoByte) {
   }
 }
 
-TEST(DictionaryCompiler, ReadsLfAndCrLfAndSkipsEmptyLinesAndTheByteOrderMark) {
-  const std::vector<std::string> lines =
-      ReadDictionarySource("\xEF\xBB\xBF" "a_b\r\n\r\nc_d\n\ne_f", "s", EnglishPolish());
-  EXPECT_EQ(lines, (std::vector<std::string>{"a_b", "c_d", "e_f"}));
+TEST(DictionaryCompiler, ReadsLfCrLfAndCrAndSkipsEmptyLinesAndTheByteOrderMark) {
+  const std::vector<std::string> lines = ReadDictionarySource(
+      "\xEF\xBB\xBF" "a_b\r\n\r\nc_d\n\ne_f\rg_h\r\ri_j\n\r", "s", EnglishPolish());
+  EXPECT_EQ(lines, (std::vector<std::string>{"a_b", "c_d", "e_f", "g_h", "i_j"}));
+}
+
+TEST(DictionaryCompiler, RejectsLinesWithoutHeadwordOrSeparatorOrWithControlCharacters) {
+  const struct {
+    std::string Text;
+    const char* Message;
+  } cases[] = {
+      {"a_b\nc\x01_d\n", "src.txt:2: control character 0x01 at byte 2"},
+      {std::string("a_b\nc_\0d", 9), "src.txt:2: control character 0x00 at byte 3"},
+      {"a_b\nc_d\x7F", "src.txt:2: control character 0x7F at byte 4"},
+      {"a_b\nc_\td", "src.txt:2: control character 0x09 at byte 3"},
+      {"a_b\r\n\r\nno separator\n", "src.txt:3: no separator"},
+      {"_b\n", "src.txt:1: no headword"},
+      {"   _b\n", "src.txt:1: no headword"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Message);
+    try {
+      ReadDictionarySource(c.Text, "src.txt", EnglishPolish());
+      ADD_FAILURE() << "accepted";
+    } catch (const DictionaryCompileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+  // A control character that is the separator itself is one.
+  DictionarySourceOptions sentences = EnglishPolish();
+  sentences.separator = '\x14';
+  EXPECT_EQ(ReadDictionarySource("Hello. \x14 Hi.\n", "s", sentences),
+            std::vector<std::string>{"Hello. \x14 Hi."});
+}
+
+TEST(DictionaryCompiler, AHeadwordKeepsAThousandMeaningsAndAWarning) {
+  const DictionarySourceOptions o = EnglishPolish();
+  std::string many = "word_#1 m0";
+  for (int i = 1; i < 1500; ++i) many += (i % 2 ? ", m" : " #1 m") + std::to_string(i);
+  const std::string phrase = "\xD7" "a word_591 x";
+  std::string bracketed = "pair_#1 (a, b, c)";
+  for (int i = 0; i < 998; ++i) bracketed += ", x";
+  std::vector<std::string> warnings;
+  const std::vector<std::string> bounded =
+      BoundMeanings({many + phrase, bracketed, "cat_#1 kot"}, o, warnings);
+  ASSERT_EQ(bounded.size(), 3u);
+  std::string kept = "word_#1 m0";
+  for (int i = 1; i < 1000; ++i) kept += (i % 2 ? ", m" : " #1 m") + std::to_string(i);
+  EXPECT_EQ(bounded[0], kept + phrase);
+  // Separators inside brackets part no meanings.
+  EXPECT_EQ(bounded[1], bracketed);
+  EXPECT_EQ(bounded[2], "cat_#1 kot");
+  EXPECT_EQ(warnings, std::vector<std::string>{"headword \"word\": 1500 meanings, the first 1000 kept"});
 }
 
 TEST(DictionaryCompiler, SortsByTheHeadwordOfTheHeadLanguage) {

@@ -17,6 +17,7 @@
 #include "foundation/product_tables.h"
 #include "foundation/registry.h"
 #include "foundation/registry_store.h"
+#include "foundation/replace_file.h"
 #include "foundation/tests/temp_folder.h"
 #include "foundation/text_literal.h"
 
@@ -167,7 +168,7 @@ TEST_F(InstalledDictionariesTest, TheBackupReadsBackTheSelectedFilesByteForByte)
   for (int i = 0; i < read.Count(); ++i) EXPECT_TRUE(read.Get(i)->Restore());
   EXPECT_EQ(ReadFileBytes(Folder + "engpol3.su"), scrambled);
   EXPECT_TRUE(fs::exists(Folder + "poleng3.snt"));
-  EXPECT_FALSE(fs::exists(Folder + "engpol3.su.tmp"));
+  EXPECT_TRUE(ReplacementsOf(Folder + "engpol3.su").empty());
 }
 
 TEST_F(InstalledDictionariesTest, ARestoredTranslatorDictionaryJoinsTheListOfItsDirectionOnce) {

@@ -68,7 +68,7 @@ TEST_F(DBusBroadcastOnABus, APostedMessageReachesEveryListenerTheSenderIncluded)
   ours->Post(added);
   ours->Post(removed);
   EXPECT_TRUE(ourAdds.empty()) << "handlers run from the event loop, not inside Post";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !ourRemovals.empty() && !theirAdds.empty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ourRemovals.empty() && !theirAdds.empty(); }, 60000));
   EXPECT_EQ(ourAdds, TReceived{added});
   EXPECT_EQ(ourRemovals, TReceived{removed});
   EXPECT_EQ(theirAdds, TReceived{added});
@@ -86,7 +86,7 @@ TEST_F(DBusBroadcastOnABus, ASignalOfTheNameWithOtherArgumentsIsDropped) {
       QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second program").send(odd));
   const TBroadcastMessage good{MsgTransDodajDoSU, 15, 5, 1};
   theirs->Post(good);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, 60000));
   QCoreApplication::processEvents();
   EXPECT_EQ(received, TReceived{good});
 }

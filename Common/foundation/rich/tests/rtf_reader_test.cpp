@@ -75,10 +75,12 @@ TEST_F(RtfReaderTest, ReadsTextCharactersAndDestinations) {
       {R"({\rtf1 {\pict\wmetafile8 0a0b}{\*\objdata \bin3 }{}}x})", u"x"},
       {R"({\rtf1 \foo12 \bar a\baz-3 b})", u"ab"},
       {"{\\rtf1 a\r\nb}", u"ab"},
-      // Control characters, raw or written, are no text (the writer drops
-      // them); the tab stays.
+      // Raw control characters are no text, the tab aside; those written as
+      // \uN are (the writer writes every one so), but for the breaks that
+      // would make paragraphs.
       {std::string_view("{\\rtf\0\x03}", 8), u""},
-      {"{\\rtf1 a\x01\x1f\x7f\tb\\'03\\u12?\\u65532?c}", u"a\tbc"},
+      {"{\\rtf1 a\x01\x1f\x7f\tb\\'03\\u12?\\u65532?\\u0?\\u13?\\u8233?c}",
+       std::u16string(u"a\tb\u000c\ufffc\0c", 7)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rtf);
@@ -221,6 +223,16 @@ TEST_F(RtfReaderTest, DamagedInputReadsWhatItCan) {
     TRtfReadReport report;
     EXPECT_EQ(Read(c.rtf, &report), c.text);
     EXPECT_EQ(report.Damaged, c.damaged);
+    EXPECT_EQ(report.TooDeep, c.rtf.size() > 20000);
+  }
+  // The deepest group read still has its text; one more is too deep.
+  for (const std::size_t depth : {kRtfMaxGroupDepth - 1, kRtfMaxGroupDepth}) {
+    SCOPED_TRACE(depth);
+    const std::string rtf =
+        "{\\rtf1 " + std::string(depth, '{') + "x" + std::string(depth, '}') + "}";
+    TRtfReadReport report;
+    EXPECT_EQ(Read(rtf, &report), depth < kRtfMaxGroupDepth ? "x" : "");
+    EXPECT_EQ(report.TooDeep, depth == kRtfMaxGroupDepth);
   }
 }
 

@@ -145,6 +145,19 @@ TEST_F(RtfWriterTest, EveryFormatAndSpecialCharacterRoundTrips) {
   EXPECT_EQ(second.bottomMargin(), 10);
 }
 
+TEST_F(RtfWriterTest, ControlCharactersAndObjectMarksAreKept) {
+  const QString text =
+      QString::fromStdU16String(std::u16string(u"a\0b\u0001\u001f\u007f\ufffcc", 8));
+  cursor_.insertText(text);
+  const std::string rtf = WriteRtf(doc_);
+  // Every byte of the file is printable, its line ends aside.
+  for (const char c : rtf) EXPECT_TRUE(c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F)) << int(c);
+  QTextDocument back;
+  const TRtfReadReport report = ReadRtf(rtf, back);
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_EQ(back.toPlainText(), text) << rtf;
+}
+
 TEST_F(RtfWriterTest, EmptyParagraphsStay) {
   QTextDocument back;
   ReadRtf(WriteRtf(doc_), back);

@@ -183,6 +183,18 @@ TEST_F(BuiltLibraryTest, FilterNeverWritesOverItsInput) {
   EXPECT_EQ(RunFilter("--document " + Quoted(in)).first, 2 << 8);
 }
 
+TEST_F(BuiltLibraryTest, FilterRefusesRichTextNestedTooDeepWithAMessage) {
+  ASSERT_EQ(Module->RegisterServer(), S_OK);
+  const auto in = Home / "deep.rtf";
+  const auto out = Home / "out-deep.rtf";
+  WriteFile(in, "{\\rtf1 The cat sleeps." + std::string(600, '{') + "The dog runs." +
+                    std::string(600, '}') + "}");
+  const auto [status, output] = RunFilter("--document " + Quoted(in) + " " + Quoted(out));
+  EXPECT_NE(status, 0) << output;
+  EXPECT_NE(output.find("deeper than 512"), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST_F(BuiltLibraryTest, FilterTranslatesAPageAndItsLocalFrames) {
   ASSERT_EQ(Module->RegisterServer(), S_OK);
   const auto site = Home / "site";
