@@ -31,14 +31,17 @@ void TWypowiedzenieEn::ChooseVerbAspect() {
     if (w.HasFeature(kFeatPerfective) || w.HasFeature(kFeatImperfective)) continue;
     const bool passiveParticiple = w.HasFeature(kFeatPassiveVerb) && w.EdMark == 1;
     const bool simple = w.Aspect == 0 || w.Aspect == kAspectSimple;
+    const bool continuous = w.Aspect == kAspectContinuous || w.Aspect == kAspectPerfectContinuous;
     int mark = 0;
     if (w.TargetVerbForm == kTargetPresent || w.TargetVerbForm == kTargetAfterPrzestac ||
         w.IngMark == 1 || w.IngMark == 3 || (passiveParticiple && frequency) ||
-        (passiveParticiple && w.HasFeature(kFeatImpersonalPassive))) {
+        (passiveParticiple && w.HasFeature(kFeatImpersonalPassive)) ||
+        // "The road is being repaired": an action going on, never a result.
+        (passiveParticiple && continuous)) {
       mark = kFeatImperfective;
     } else if (w.EdMark == 1) {
       mark = kFeatPerfective;
-    } else if (w.Aspect == kAspectContinuous || w.Aspect == kAspectPerfectContinuous) {
+    } else if (continuous) {
       mark = kFeatImperfective;
     } else if (w.Aspect == kAspectPerfect) {
       mark = kFeatPerfective;

@@ -72,6 +72,7 @@ TEST(VerbAspect, RulesInOrder) {
       {"it used", kAllOff,
        With(passiveEd, [](TWypSlowoEn& w) { w.AddFeature(kFeatImpersonalPassive); }), "-I"},
       {"it used", kAllOff, passiveEd, "-P"},
+      {"it being_used", kAllOn, With(passiveEd, Values(1, 2)), "-I"},
       {"it used often", kAllOff, adjectivalEd, "-P-"},
       {"he was_reading", kAllOn, Values(2, 2), "-I"},
       {"he has_been_reading", kAllOn, Values(1, 4), "-I"},
