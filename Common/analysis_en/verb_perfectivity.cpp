@@ -3,6 +3,7 @@
 // progressive and perfect forms, participles and frequency adverbs, and the
 // options decide what English leaves open (a simple past, future, modal or
 // infinitive). The sense collection then takes the member the mark names.
+#include <algorithm>
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
@@ -18,10 +19,31 @@ constexpr std::string_view FrequencyAdverbs =
     "<continually><continuously><sometimes><occasionally><habitually><usually><everyday>"
     "<everytime><every day>";
 
+// Before a verb, with "not", these forbid the action as such ("You must
+// not use", "You are not allowed to park"), which Polish says with the
+// imperfective ("Nie możesz używać", "Nie wolno parkować").
+constexpr std::string_view ProhibitionWords =
+    "<must><allowed><permitted><am allowed to><is allowed to><are allowed to><was allowed to>"
+    "<were allowed to><be allowed to><been allowed to>";
+constexpr std::string_view NotWords = "<not><n't>";
+constexpr int kProhibitionReach = 4;
+
 constexpr int kTargetPresent = 1;
 constexpr int kTargetAfterPrzestac = 27;
 
 }  // namespace
+
+// Whether the verb at I follows a negated word of prohibition close before it.
+static bool Prohibited(TWypowiedzenieEn& U, int I) {
+  for (int j = I - 1; j >= 0 && j >= I - kProhibitionReach; --j) {
+    if (!U.FormInList(j, ProhibitionWords, true, true)) continue;
+    if (U.WordAt(j).Negation != 0) return true;
+    for (int k = std::max(0, j - 2); k < I; ++k)
+      if (U.FormInList(k, NotWords, true)) return true;
+    return false;
+  }
+  return false;
+}
 
 void TWypowiedzenieEn::ChooseVerbAspect() {
   const TTranslationSnapshot& options = WordList_.Context.Settings();
@@ -52,7 +74,9 @@ void TWypowiedzenieEn::ChooseVerbAspect() {
     } else if (simple) {
       const bool future = w.Tense == kTenseFuture || w.Tense == kTenseConditional;
       const bool infinitive = w.Tense >= kTenseInfinitive && w.Tense <= 12;
-      if ((w.Tense == kTensePast && options.PrzeszloscDokonane && !frequency) ||
+      if ((w.HasFeature(kFeatModalVerb) || infinitive) && Prohibited(*this, i))
+        mark = kFeatImperfective;
+      else if ((w.Tense == kTensePast && options.PrzeszloscDokonane && !frequency) ||
           (future && options.PrzyszloscDokonane && !frequency) ||
           (options.ModalDokonane && w.HasFeature(kFeatModalVerb)) ||
           (options.InfDokonane && infinitive))
