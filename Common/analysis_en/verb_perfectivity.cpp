@@ -19,12 +19,13 @@ constexpr std::string_view FrequencyAdverbs =
     "<continually><continuously><sometimes><occasionally><habitually><usually><everyday>"
     "<everytime><every day>";
 
-// Before a verb, with "not", these forbid the action as such ("You must
-// not use", "You are not allowed to park"), which Polish says with the
-// imperfective ("Nie możesz używać", "Nie wolno parkować").
+// Before a verb, with "not", these forbid the action or free one from it
+// ("You must not use", "You are not allowed to park", "You don't have to
+// wait"), which Polish says of the action as such, with the imperfective
+// ("Nie możesz używać", "Nie wolno parkować", "Nie musisz czekać").
 constexpr std::string_view ProhibitionWords =
     "<must><allowed><permitted><am allowed to><is allowed to><are allowed to><was allowed to>"
-    "<were allowed to><be allowed to><been allowed to>";
+    "<were allowed to><be allowed to><been allowed to><have><has><had><need><needs><needed>";
 constexpr std::string_view NotWords = "<not><n't>";
 constexpr int kProhibitionReach = 4;
 
@@ -33,7 +34,7 @@ constexpr int kTargetAfterPrzestac = 27;
 
 }  // namespace
 
-// Whether the verb at I follows a negated word of prohibition close before it.
+// Whether the verb at I follows a negated word of obligation close before it.
 static bool Prohibited(TWypowiedzenieEn& U, int I) {
   for (int j = I - 1; j >= 0 && j >= I - kProhibitionReach; --j) {
     if (!U.FormInList(j, ProhibitionWords, true, true)) continue;

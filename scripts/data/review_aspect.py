@@ -23,11 +23,13 @@ import re
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
 COUNT = {"verbs": 300, "pairs": 100}
+VERB_CODES = ("6", "7", "8", "71", "81", "82")
 
 
 def verb_subrecords():
-    """English head -> first verb sub-record text, the English-Polish
-    source's line before the inverted one, as the build joins them."""
+    """English head -> its first sub-record's text when that is a verb's
+    (None otherwise), the English-Polish source's line before the inverted
+    one, as the build joins them."""
     out = {}
     for name in ("freedict-eng-pol.txt", "wikdict-pol-eng.txt"):
         with open(os.path.join(DATA, "engpol", name), encoding="utf-8") as f:
@@ -35,10 +37,10 @@ def verb_subrecords():
                 head, _, rest = line.rstrip("\n").partition("_")
                 if head in out:
                     continue
-                for code, text in re.findall(r"#(\d+) ([^#×]*)", rest):
-                    if code in ("6", "7", "8", "71", "81", "82"):
-                        out[head] = text.strip()
-                        break
+                # A verb first: the words read as verbs where nothing decides.
+                found = re.findall(r"#(\d+) ([^#×]*)", rest)
+                if found:
+                    out[head] = found[0][1].strip() if found[0][0] in VERB_CODES else None
     return out
 
 
@@ -68,7 +70,7 @@ def verbs(work, out, old):
     subrecords = verb_subrecords()
     rows = []
     for word in words:
-        if word in subrecords and len(rows) < COUNT["verbs"]:
+        if subrecords.get(word) and len(rows) < COUNT["verbs"]:
             meaning = first_meaning(subrecords[word])
             rows.append([word, meaning, "paired" if "<" in meaning else "unpaired"])
     verdicts = read_verdicts(old, 1)
@@ -89,10 +91,16 @@ def pairs(work, out, old):
     with open(os.path.join(work, "aspect_pairs_used.tsv"), encoding="utf-8") as f:
         used = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     sample = sorted(random.Random(107).sample(used, min(COUNT["pairs"], len(used))))
-    verdicts = read_verdicts(old, 0)
-    lines = ["# imperfective\tperfective\thow found\tverdict (right, wrong)"]
+    verdicts = {}
+    if old and os.path.exists(old):
+        with open(old, encoding="utf-8") as f:
+            for line in f:
+                r = line.rstrip("\n").split("\t")
+                if not line.startswith("#") and len(r) == 5:
+                    verdicts[tuple(r[:3])] = r[3:]
+    lines = ["# imperfective\tperfective\thow found\treason when wrong\tverdict (right, wrong)"]
     for row in sample:
-        lines.append("\t".join(row + [verdicts.get(tuple(row), "")]))
+        lines.append("\t".join(row + verdicts.get(tuple(row), ["", ""])))
     write(out, lines)
     right = sum(line.endswith("\tright") for line in lines)
     wrong = sum(line.endswith("\twrong") for line in lines)

@@ -92,10 +92,12 @@ TEST(VerbAspect, RulesInOrder) {
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "-P"},
       {"he can_read", kAllOff,
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "--"},
-      // A prohibition is imperfective whatever the options; "can't" is not one.
+      // A prohibition or a negated need is imperfective whatever the
+      // options; "can't" is neither.
       {"you must not read", kAllOn,
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "---I", 3},
       {"you are_allowed_to not read", kAllOn, Values(9, 1), "---I", 3},
+      {"you do not have to read", kAllOn, Values(9, 1), "-----I", 5},
       {"you can not read", kAllOn,
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "---P", 3},
       {"to read", kInfinitive, Values(11, 0), "-P"},
