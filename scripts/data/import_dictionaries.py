@@ -649,17 +649,22 @@ def write_poleng(poleng, chosen, ranks_en, own, path):
 
 
 def give_perfectives_entries(poleng, pairs, work):
-    """A perfective of a pair written in an English-Polish line that has no
-    verb entry of its own gets its imperfective's meanings (the English verb
-    is the same), so that its forms are found and translated."""
+    """A perfective of a pair with no verb entry of its own in the
+    Polish-English sources gets its imperfective's meanings (the English verb
+    is the same), so that its forms are found and translated; a reflexive
+    one ("dowiedzieć się") those of the imperfective with "się"."""
     given = 0
-    for imperfective, perfective in sorted(pairs.used):
-        own = poleng.items.get(perfective, {})
-        source = poleng.items.get(imperfective, {}).get("verb")
-        if "verb" in own or not source:
+    candidates = set(pairs.used) | {(i, p) for i, ps in pairs.perfectives.items() for p in ps}
+    for imperfective, perfective in sorted(candidates):
+        if not pairs.coded(perfective):
             continue
-        poleng.items[perfective]["verb"] = dict(source)
-        given += 1
+        for tail in ("", " się"):
+            own = poleng.items.get(perfective + tail, {})
+            source = poleng.items.get(imperfective + tail, {}).get("verb")
+            if "verb" in own or not source:
+                continue
+            poleng.items[perfective + tail]["verb"] = dict(source)
+            given += 1
     write_lines(os.path.join(work, "aspect_pairs_used.tsv"),
                 ["%s\t%s\t%s" % (i, p, "list" if (i, p) in pairs.listed_pairs else
                                         "derived" if (i, p) in pairs.derived_pairs else "prefix")
