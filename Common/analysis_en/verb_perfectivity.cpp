@@ -3,6 +3,7 @@
 // progressive and perfect forms, participles and frequency adverbs, and the
 // options decide what English leaves open (a simple past, future, modal or
 // infinitive). The sense collection then takes the member the mark names.
+#include <algorithm>
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
@@ -18,10 +19,32 @@ constexpr std::string_view FrequencyAdverbs =
     "<continually><continuously><sometimes><occasionally><habitually><usually><everyday>"
     "<everytime><every day>";
 
+// Before a verb, with "not", these forbid the action or free one from it
+// ("You must not use", "You are not allowed to park", "You don't have to
+// wait"), which Polish says of the action as such, with the imperfective
+// ("Nie możesz używać", "Nie wolno parkować", "Nie musisz czekać").
+constexpr std::string_view ProhibitionWords =
+    "<must><allowed><permitted><am allowed to><is allowed to><are allowed to><was allowed to>"
+    "<were allowed to><be allowed to><been allowed to><have><has><had><need><needs><needed>";
+constexpr std::string_view NotWords = "<not><n't>";
+constexpr int kProhibitionReach = 4;
+
 constexpr int kTargetPresent = 1;
 constexpr int kTargetAfterPrzestac = 27;
 
 }  // namespace
+
+// Whether the verb at I follows a negated word of obligation close before it.
+static bool Prohibited(TWypowiedzenieEn& U, int I) {
+  for (int j = I - 1; j >= 0 && j >= I - kProhibitionReach; --j) {
+    if (!U.FormInList(j, ProhibitionWords, true, true)) continue;
+    if (U.WordAt(j).Negation != 0) return true;
+    for (int k = std::max(0, j - 2); k < I; ++k)
+      if (U.FormInList(k, NotWords, true)) return true;
+    return false;
+  }
+  return false;
+}
 
 void TWypowiedzenieEn::ChooseVerbAspect() {
   const TTranslationSnapshot& options = WordList_.Context.Settings();
@@ -31,14 +54,17 @@ void TWypowiedzenieEn::ChooseVerbAspect() {
     if (w.HasFeature(kFeatPerfective) || w.HasFeature(kFeatImperfective)) continue;
     const bool passiveParticiple = w.HasFeature(kFeatPassiveVerb) && w.EdMark == 1;
     const bool simple = w.Aspect == 0 || w.Aspect == kAspectSimple;
+    const bool continuous = w.Aspect == kAspectContinuous || w.Aspect == kAspectPerfectContinuous;
     int mark = 0;
     if (w.TargetVerbForm == kTargetPresent || w.TargetVerbForm == kTargetAfterPrzestac ||
         w.IngMark == 1 || w.IngMark == 3 || (passiveParticiple && frequency) ||
-        (passiveParticiple && w.HasFeature(kFeatImpersonalPassive))) {
+        (passiveParticiple && w.HasFeature(kFeatImpersonalPassive)) ||
+        // "The road is being repaired": an action going on, never a result.
+        (passiveParticiple && continuous)) {
       mark = kFeatImperfective;
     } else if (w.EdMark == 1) {
       mark = kFeatPerfective;
-    } else if (w.Aspect == kAspectContinuous || w.Aspect == kAspectPerfectContinuous) {
+    } else if (continuous) {
       mark = kFeatImperfective;
     } else if (w.Aspect == kAspectPerfect) {
       mark = kFeatPerfective;
@@ -49,7 +75,9 @@ void TWypowiedzenieEn::ChooseVerbAspect() {
     } else if (simple) {
       const bool future = w.Tense == kTenseFuture || w.Tense == kTenseConditional;
       const bool infinitive = w.Tense >= kTenseInfinitive && w.Tense <= 12;
-      if ((w.Tense == kTensePast && options.PrzeszloscDokonane && !frequency) ||
+      if ((w.HasFeature(kFeatModalVerb) || infinitive) && Prohibited(*this, i))
+        mark = kFeatImperfective;
+      else if ((w.Tense == kTensePast && options.PrzeszloscDokonane && !frequency) ||
           (future && options.PrzyszloscDokonane && !frequency) ||
           (options.ModalDokonane && w.HasFeature(kFeatModalVerb)) ||
           (options.InfDokonane && infinitive))

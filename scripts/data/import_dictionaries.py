@@ -21,6 +21,7 @@ import random
 import subprocess
 import sys
 
+import aspect
 import notation
 import polish_words
 import sources
@@ -134,8 +135,11 @@ def polish_lemmas(engpol, poleng):
     return words
 
 
-def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet):
+def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet, pairs):
     lemmas = polish_lemmas(engpol, poleng)
+    # The partners of the verbs there, so that both members of a pair are coded.
+    for word in pairs.words() & lemmas:
+        lemmas.update(pairs.perfectives.get(word, []) + pairs.imperfectives.get(word, []))
     log("reading the morphological dictionary for", len(lemmas), "Polish words")
     readings = sources.morfologik_readings(dump, lemmas)
     # The gender a noun is coded with first follows what its English
@@ -158,8 +162,10 @@ def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet):
     return coded, order, readings
 
 
-def choose_polish_codes(coded, order):
-    """lemma -> module -> (code, exact, differences, key)."""
+def choose_polish_codes(coded, order, perfectives=frozenset()):
+    """lemma -> module -> (code, exact, differences, key); a verb is coded
+    imperfective first, unless it is the perfective of an aspect pair (the
+    morphological dictionary also reads "kupić" as imperfective)."""
     rows = collections.defaultdict(lambda: collections.defaultdict(list))
     with open(coded, encoding="utf-8") as f:
         for line in f:
@@ -174,7 +180,8 @@ def choose_polish_codes(coded, order):
                 rank = {g: i for i, g in enumerate(order.get(lemma, []))}
                 variants.sort(key=lambda v: rank.get(v[0], 99))
             elif module == "verb":
-                variants.sort(key=lambda v: v[0] != "imperf")
+                first = "perf" if lemma in perfectives else "imperf"
+                variants.sort(key=lambda v: v[0] != first)
             exact = [v for v in variants if v[2]]
             chosen[lemma][module] = (exact or variants)[0]
     return chosen
@@ -299,11 +306,16 @@ class PolishCoder:
                 return by_module[module][1]
         return None
 
-    def __call__(self, text, pos, floor=False):
+    def __call__(self, text, pos, floor=False, partner=None):
         modules = CLASS_MODULES.get(pos, ANY_MODULE)
         words = text.split()
         if not modules:
             return text
+        if pos == "verb" and partner:
+            # An aspect pair: "sprzedawać *5 < sprzedać *6 >", what follows
+            # the verb ("się", an object) shared by both members.
+            c, p = self.code_of_word(words[0], ("verb",)), self.code_of_word(partner, ("verb",))
+            return " ".join([words[0], "*" + c, "<", partner, "*" + p, ">"] + words[1:])
         if len(words) == 1:
             c = self.code_of_word(words[0], modules)
             if c is None and pos in CLASS_MODULES:
@@ -567,9 +579,17 @@ def wordnet_weight(head, pos, wordnet):
             POS_ORDER.index(pos))
 
 
-def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet):
+def copy_meaning(meaning, words):
+    out = notation.Translation(words, meaning.comment, meaning.valency)
+    out.__dict__.update({k: v for k, v in meaning.__dict__.items()
+                         if k not in ("words", "comment", "valency")})
+    return out
+
+
+def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs):
     """The English-Polish lines of one source: its own senses in its order
-    (own), or the inverted ones of the other source by frequency."""
+    (own), or the inverted ones of the other source by frequency; a verb's
+    meanings as aspect pairs where the Polish verb has a partner."""
     lines = []
     for head in sorted(engpol.items, key=str.lower):
         by_pos = engpol.items[head]
@@ -583,8 +603,10 @@ def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet):
                 meanings = order_own(meanings, freq, pos)
             else:
                 meanings.sort(key=lambda m: -freq(m.words, pos) * place_weight(m))
-            texts = [notation.polish_meaning(m, lambda text: code_polish(text, pos))
-                     for m in meanings[:MAX_MEANINGS]]
+            if pos == "verb":
+                meanings = pairs.pair_meanings(meanings, copy_meaning)
+            texts = [notation.polish_meaning(m, lambda text, m=m: code_polish(
+                text, pos, partner=getattr(m, "partner", None))) for m in meanings[:MAX_MEANINGS]]
             if pos in ("noun", "verb"):
                 cls = en_codes.get(head, {}).get(pos, "1" if pos == "noun" else "8")
             else:
@@ -624,6 +646,31 @@ def write_poleng(poleng, chosen, ranks_en, own, path):
         if subrecords:
             lines.append(head + "_" + " ".join(subrecords))
     write_lines(path, lines)
+
+
+def give_perfectives_entries(poleng, pairs, work):
+    """A perfective of a pair with no verb entry of its own in the
+    Polish-English sources gets its imperfective's meanings (the English verb
+    is the same), so that its forms are found and translated; a reflexive
+    one ("dowiedzieć się") those of the imperfective with "się"."""
+    given = 0
+    candidates = set(pairs.used) | {(i, p) for i, ps in pairs.perfectives.items() for p in ps}
+    for imperfective, perfective in sorted(candidates):
+        if not pairs.coded(perfective):
+            continue
+        for tail in ("", " się"):
+            own = poleng.items.get(perfective + tail, {})
+            source = poleng.items.get(imperfective + tail, {}).get("verb")
+            if "verb" in own or not source:
+                continue
+            poleng.items[perfective + tail]["verb"] = dict(source)
+            given += 1
+    write_lines(os.path.join(work, "aspect_pairs_used.tsv"),
+                ["%s\t%s\t%s" % (i, p, "list" if (i, p) in pairs.listed_pairs else
+                                        "derived" if (i, p) in pairs.derived_pairs else "prefix")
+                 for i, p in sorted(pairs.used)])
+    log(len(pairs.used), "aspect pairs written (aspect_pairs_used.tsv);", given,
+        "perfectives given their imperfective's meanings")
 
 
 def write_lines(path, lines):
@@ -694,9 +741,14 @@ def main():
     engpol, poleng = collect(pol_eng, eng_pol)
     log(len(engpol.items), "English and", len(poleng.items), "Polish headwords collected")
 
+    log("reading the aspects of the Polish verbs")
+    pairs = aspect.AspectPairs(aspect.read_list(), aspect.infinitive_aspects(dump))
+    log(len(pairs.listed), "verbs in the list of aspect pairs,", pairs.derived,
+        "secondary imperfectives found")
     coded, order, readings = prepare_polish(args.work, args.lexcode, dump, engpol, poleng,
-                                            wordnet)
-    chosen = choose_polish_codes(coded, order)
+                                            wordnet, pairs)
+    chosen = choose_polish_codes(coded, order, set(pairs.imperfectives))
+    pairs.coded = lambda word: "verb" in chosen.get(word, {})
     write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
     hidden = form_headwords(engpol, wordnet, chosen)
     for head in hidden:
@@ -716,8 +768,9 @@ def main():
     files = []
     for own, name in ((True, "freedict-eng-pol.txt"), (False, "wikdict-pol-eng.txt")):
         path = os.path.join(DATA, "engpol", name)
-        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet)
+        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
         files.append(("engpol", path))
+    give_perfectives_entries(poleng, pairs, args.work)
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)
         write_poleng(poleng, chosen, ranks_en, own, path)

@@ -72,6 +72,7 @@ TEST(VerbAspect, RulesInOrder) {
       {"it used", kAllOff,
        With(passiveEd, [](TWypSlowoEn& w) { w.AddFeature(kFeatImpersonalPassive); }), "-I"},
       {"it used", kAllOff, passiveEd, "-P"},
+      {"it being_used", kAllOn, With(passiveEd, Values(1, 2)), "-I"},
       {"it used often", kAllOff, adjectivalEd, "-P-"},
       {"he was_reading", kAllOn, Values(2, 2), "-I"},
       {"he has_been_reading", kAllOn, Values(1, 4), "-I"},
@@ -91,6 +92,14 @@ TEST(VerbAspect, RulesInOrder) {
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "-P"},
       {"he can_read", kAllOff,
        With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "--"},
+      // A prohibition or a negated need is imperfective whatever the
+      // options; "can't" is neither.
+      {"you must not read", kAllOn,
+       With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "---I", 3},
+      {"you are_allowed_to not read", kAllOn, Values(9, 1), "---I", 3},
+      {"you do not have to read", kAllOn, Values(9, 1), "-----I", 5},
+      {"you can not read", kAllOn,
+       With(Values(9, 1), [](TWypSlowoEn& w) { w.AddFeature(kFeatModalVerb); }), "---P", 3},
       {"to read", kInfinitive, Values(11, 0), "-P"},
       {"to read", kInfinitive, Values(12, 1), "-P"},
       {"to read", kAllOff, Values(11, 0), "--"},
