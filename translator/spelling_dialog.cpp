@@ -122,6 +122,7 @@ void TfrmPisownia2::FormShow() {
   // A run ended before this show was freed by its posted deletion, or is
   // freed now.
   thread_.reset();
+  ++run_;
   wordNumber_ = 0;
   thread_ = std::make_unique<TSprawdzPisownieThread>(*this, editor);
   thread_->SetOnTerminate([this](TBaseThread&) { ThreadEnded(); });
@@ -130,9 +131,10 @@ void TfrmPisownia2::FormShow() {
 
 void TfrmPisownia2::ThreadEnded() {
   AskUiText(kFinished, kAskOk);
-  // The end handler runs inside the thread's last call; it is freed after.
-  QTimer::singleShot(0, this, [this, ended = thread_.get()] {
-    if (thread_.get() == ended) thread_.reset();
+  // The end handler runs inside the thread's last call; it is freed after,
+  // unless a new run has begun (its thread may reuse the address).
+  QTimer::singleShot(0, this, [this, ended = run_] {
+    if (run_ == ended) thread_.reset();
   });
   done(QDialog::Accepted);
 }

@@ -79,6 +79,8 @@ class TfrmPisownia2 : public QDialog, public TSpellingAsker {
 
   std::unique_ptr<TSprawdzPisownieThread> thread_;
   int wordNumber_ = 0;
+  // The number of the run begun by the last show.
+  int run_ = 0;
   std::uint64_t interfaceHandler_ = 0;
 };
 
