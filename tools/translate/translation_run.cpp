@@ -52,17 +52,31 @@ std::string ToUtf8(std::string_view Text, TLangIndex Language) {
   return WideToUtf8(wide);
 }
 
+// The token of Word as the source had it, less the marks the analysis split
+// off it and writes after the word ("Gdańsk." is the word "Gdańsk" and a
+// full stop).
+std::u16string SourceWordText(TCustomWypSlowo& Word) {
+  std::u16string text = Word.SourceTextW;
+  if (Word.HasFeature(kFeatNotAnalysed)) return text;
+  auto isMark = [](char16_t C) {
+    return C < 0x80 && !((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'));
+  };
+  while (text.size() > Word.Form.size() && isMark(text.back())) text.pop_back();
+  return text;
+}
+
 // Whether a word comes out as the source had it: an unanalysed token, a
 // word of characters the source code page lacks (no dictionary holds them),
 // and a word left untranslated, whose letters the target's code page may
 // lack.
 bool WrittenAsInTheSource(TCustomWypSlowo& Word, TLangIndex Source) {
   if (Word.HasFeature(kFeatNotAnalysed)) return true;
-  const std::string bytes = WideToAnsiLang(Word.SourceTextW, Source);
+  const std::u16string source = SourceWordText(Word);
+  const std::string bytes = WideToAnsiLang(source, Source);
   if (Word.OutputText == bytes) return true;
   // Characters the code page gives ASCII for (a prime for the apostrophe)
   // are read so on purpose.
-  for (const char16_t c : Word.SourceTextW) {
+  for (const char16_t c : source) {
     if (c < 0x80) continue;
     const std::string byte = WideToAnsiLang(std::u16string_view(&c, 1), Source);
     if (byte == "?") return true;
@@ -84,7 +98,7 @@ void WriteUtterance(TCustomWypowiedzenie& Utterance, TLangIndex Source, TLangInd
       TCustomWypSlowo& word = words.GetWord(i);
       const TPrzedPo& around = words.GetSurroundings(i);
       Out += ToUtf8(around.Before + word.TextBefore + word.AddedBefore, Target);
-      Out += WrittenAsInTheSource(word, Source) ? WideToUtf8(word.SourceTextW)
+      Out += WrittenAsInTheSource(word, Source) ? WideToUtf8(SourceWordText(word))
                                                  : ToUtf8(word.OutputText, word.OutputLanguage);
       Out += ToUtf8(word.AddedAfter + word.TextAfter + around.After, Target);
       if (word.NestedUtterances != nullptr) {
