@@ -52,6 +52,20 @@ std::vector<std::string> Paragraphs(const char* const (&Sentences)[N], int& Word
   return paragraphs;
 }
 
+// Translates Text, paragraph by paragraph, in every iteration; words/s from
+// its Words words.
+void TranslateParagraphs(benchmark::State& State, const std::vector<std::string>& Text,
+                         int Words) {
+  zendra::TTranslationSnapshot options;
+  options.ActiveDomains = zendra::TDomainSet::Of(0);
+  zendra::TTranslationRun run(options);
+  for (auto _ : State) {
+    for (const std::string& p : Text) benchmark::DoNotOptimize(run.TranslateParagraph(p));
+  }
+  State.counters["words/s"] = benchmark::Counter(static_cast<double>(Words) * State.iterations(),
+                                                 benchmark::Counter::kIsRate);
+}
+
 template <std::size_t N>
 void TranslateText(benchmark::State& State, zendra::TWorkingMode Mode,
                    const char* const (&Sentences)[N]) {
@@ -63,14 +77,7 @@ void TranslateText(benchmark::State& State, zendra::TWorkingMode Mode,
   }
   int words = 0;
   const std::vector<std::string> text = Paragraphs(Sentences, words);
-  zendra::TTranslationSnapshot options;
-  options.ActiveDomains = zendra::TDomainSet::Of(0);
-  zendra::TTranslationRun run(options);
-  for (auto _ : State) {
-    for (const std::string& p : text) benchmark::DoNotOptimize(run.TranslateParagraph(p));
-  }
-  State.counters["words/s"] = benchmark::Counter(static_cast<double>(words) * State.iterations(),
-                                                 benchmark::Counter::kIsRate);
+  TranslateParagraphs(State, text, words);
 }
 
 void BM_TranslateText(benchmark::State& State) {
@@ -114,14 +121,7 @@ void TranslateEverydayText(benchmark::State& State, zendra::TWorkingMode Mode, c
     State.SkipWithError("the text is missing");
     return;
   }
-  zendra::TTranslationSnapshot options;
-  options.ActiveDomains = zendra::TDomainSet::Of(0);
-  zendra::TTranslationRun run(options);
-  for (auto _ : State) {
-    for (const std::string& p : text) benchmark::DoNotOptimize(run.TranslateParagraph(p));
-  }
-  State.counters["words/s"] = benchmark::Counter(static_cast<double>(words) * State.iterations(),
-                                                 benchmark::Counter::kIsRate);
+  TranslateParagraphs(State, text, words);
 }
 
 void BM_TranslateEverydayEnglish(benchmark::State& State) {
