@@ -51,6 +51,30 @@ std::string ProtectedWord(const std::string& word, const std::string& dropChar,
   return out;
 }
 
+// A target-English meaning reads every "(of%)" as the word "of%". A code
+// holds one only by a code mark deleted from inside it, and a comment only as
+// its end, from brackets turned into parentheses: written with the mark
+// after the '(', or the '(' as a square bracket, neither reads as "(of%)".
+constexpr std::string_view kOfWord = "(of%)";
+
+std::string WrittenCode(std::string code, const TTransSlownik& D) {
+  if (D.TargetLanguage != kLangEnglish) return code;
+  for (std::size_t p = code.find(kOfWord); p != std::string::npos; p = code.find(kOfWord, p)) {
+    code.insert(p + 1, 1, kCodeMark);
+  }
+  return code;
+}
+
+std::string WrittenComment(std::string comment, const TTransSlownik& D) {
+  if (D.TargetLanguage != kLangEnglish) return comment;
+  for (std::size_t p = comment.find(kOfWord); p != std::string::npos;
+       p = comment.find(kOfWord, p + 1)) {
+    if (p > 0 || D.MeaningBracketChars2.Contains('[')) comment[p] = '[';
+    if (p == 0 && comment[0] == '[') comment.back() = ']';
+  }
+  return comment;
+}
+
 // Without the default qualifier set {0}, which a meaning without qualifier
 // codes reads as anyway, when omitDefaultQualifier asks so.
 std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
@@ -136,9 +160,9 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
   bool codeMark = m.CodeMarked;
   for (std::size_t i = 0; i < m.Words.size(); ++i) {
     if (i > 0 && wouldJoin(i)) put(qualifier);
-    put(m.CommentsBefore[i]);
+    put(WrittenComment(m.CommentsBefore[i], D));
     put(emptied(i) ? droppedWord : ProtectedWord(m.Words[i], droppedWord, wordStops));
-    std::string code = m.Codes[i];
+    std::string code = WrittenCode(m.Codes[i], D);
     if (writesCode(i)) {
       if (codeMark) {
         code += kCodeMark;
@@ -147,7 +171,7 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
       put(code);
     }
     put(m.Extras[i]);
-    put(m.CommentsAfter[i]);
+    put(WrittenComment(m.CommentsAfter[i], D));
   }
   return out;
 }
