@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "dictionaries/trans_slownik.h"
 #include "foundation/letter_case.h"
 
 namespace zendra::entry_scan {
@@ -109,11 +110,13 @@ std::string CutBlock(std::string& s, std::string_view opener, bool& Clean) {
   }
   std::string block = s.substr(p, e - p);
   s.erase(p, e - p);
-  // A second block would be read as the text it stands in. A filler "/-/"
-  // that the cut joins is deleted from any line that holds it, and the
-  // dictionaries with blocks have no group to break it with when written.
-  if (s.find(opener) != std::string::npos || s.find("/-/") != std::string::npos) Clean = false;
+  // A second block would be read as the text it stands in.
+  if (s.find(opener) != std::string::npos) Clean = false;
   return block;
+}
+
+bool WritesFillers(const TTransSlownik& D) {
+  return D.CategoryBracketChars.Contains('{') || D.SourceLanguage == kLangPolish;
 }
 
 }  // namespace zendra::entry_scan

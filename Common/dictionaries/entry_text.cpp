@@ -52,9 +52,8 @@ std::string ProtectedWord(const std::string& word, const std::string& dropChar,
 }
 
 // A target-English meaning reads every "(of%)" as the word "of%". A code
-// holds one only by a code mark deleted from inside it, and a comment only as
-// its end, from brackets turned into parentheses: written with the mark
-// after the '(', or the '(' as a square bracket, neither reads as "(of%)".
+// holds one only by a code mark deleted from inside it: written with the
+// mark after the '(', it does not read as one.
 constexpr std::string_view kOfWord = "(of%)";
 
 std::string WrittenCode(std::string code, const TTransSlownik& D) {
@@ -65,12 +64,29 @@ std::string WrittenCode(std::string code, const TTransSlownik& D) {
   return code;
 }
 
+// A comment, whose brackets the reader turns into parentheses, may hold what
+// the reader takes out of a meaning before its slots: "(of%)" of a
+// target-English meaning, an information block's opener in a user
+// dictionary. Its '(' written as a square bracket (the whole comment in
+// square ones when it starts there and they open comments) reads back the
+// same and is taken for neither.
 std::string WrittenComment(std::string comment, const TTransSlownik& D) {
-  if (D.TargetLanguage != kLangEnglish) return comment;
-  for (std::size_t p = comment.find(kOfWord); p != std::string::npos;
-       p = comment.find(kOfWord, p + 1)) {
-    if (p > 0 || D.MeaningBracketChars2.Contains('[')) comment[p] = '[';
-    if (p == 0 && comment[0] == '[') comment.back() = ']';
+  if (comment.empty()) return comment;
+  std::vector<std::string_view> taken;
+  if (D.TargetLanguage == kLangEnglish) taken.push_back(kOfWord);
+  if (D.Kind == DictKindUser) {
+    taken.push_back("(ZNACZSUINFO");
+    taken.push_back("(PODSUINFO");
+  }
+  for (std::string_view t : taken) {
+    for (std::size_t p = comment.find(t); p != std::string::npos; p = comment.find(t, p + 1)) {
+      if (p > 0) {
+        comment[p] = '[';
+      } else if (D.MeaningBracketChars2.Contains('[') && comment.back() == ')') {
+        comment.front() = '[';
+        comment.back() = ']';
+      }
+    }
   }
   return comment;
 }

@@ -101,11 +101,17 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {pl.get(), "x_(\xA4)``(\xA4){NOPRIOR}"},
       // "(of%)" of a target-English meaning made by a deleted code mark or
       // by brackets turned into parentheses, which the reader would take
-      // for the word "of%"; a category group that reads as one.
+      // for the word "of%", and information openers made the same way; a
+      // category group that reads as one.
       {pl.get(), "x_#1 a *(of\xEF%)"},
       {pl.get(), "x_#1 a [of%], b (c[of%), d *(\xEFof%)(of\xEF%)"},
       {plUser.get(), "x_#1 a (b[of%)"},
       {pl.get(), "x_#1 {of%} a"},
+      {enUser.get(), "x_#1 a ([ZNACZSUINFO b), c ([PODSUINFO)"},
+      // Fillers made by a deleted note, and by the cut of an information
+      // block, of a Polish-source user dictionary.
+      {plUser.get(), " /-{}/ /-{}"},
+      {plUser.get(), "x_#1 a/(PODSUINFO)-/b, c/(ZNACZSUINFO)-/d"},
       // Backquotes: a note of a marker's text, a word of them in a user
       // dictionary; commas inside brackets of a word.
       {pl.get(), "x_#1 ```` a"},
@@ -180,7 +186,7 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // A filler joined by the cut of an information block, which the
       // reader deletes from any line.
       {enUser.get(), "x_#1 /(ZNACZSUINFO)-/"},
-      {plUser.get(), "x_#1 a/(PODSUINFO)-/b"},
+      {enUser.get(), "x_#1 a/(PODSUINFO)-/b"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
