@@ -129,13 +129,13 @@ std::string TTransSlownikPodrekordy::ToText(const TTransSlownik& Dictionary) con
 namespace {
 
 // The reader turns every " // " of a record into a blank and then deletes
-// every "/-/" (Parse), and only then the category groups. A record that
-// holds "/-/" of its own (made by a deleted group when it was read) keeps an
-// empty group inside it. A record that holds " // " of its own (a word "//")
+// every "/-/" (Parse), and only then the category groups and the notes of a
+// Polish source. A record that holds "/-/" of its own (made by a deleted
+// group when it was read) keeps an empty group inside it. A record that holds " // " of its own (a word "//")
 // is written with "/-/" between every two adjacent slashes: no " // " is left
 // to be taken for a filler, and deleting the "/-/" gives the text back.
 std::string ProtectFromFillers(std::string record, const TTransSlownik& D) {
-  if (D.CategoryBracketChars.Contains('{')) record = ReplaceAll(record, "/-/", "/{}-/");
+  if (entry_scan::WritesFillers(D)) record = ReplaceAll(record, "/-/", "/{}-/");
   if (record.find("//") == std::string::npos) return record;
   std::string out;
   for (std::size_t i = 0; i < record.size(); ++i) {

@@ -91,6 +91,9 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
 
   if (D.Kind == DictKindUser) {
     const std::string block = entry_scan::CutBlock(s, kUserInfoOpener, clean);
+    // A filler "/-/" that the cut joins is deleted from any written line
+    // unless a group can break it.
+    if (!entry_scan::WritesFillers(D) && s.find("/-/") != std::string::npos) clean = false;
     if (!block.empty() && !UserInfo.Parse(block)) clean = false;
   }
   // Read "(of%)" as a word, not as a comment.

@@ -191,6 +191,9 @@ bool TTransSlownikPodrekord::Parse(std::string_view Text, std::string_view Defau
 
   if (D.Kind == DictKindUser) {
     const std::string block = entry_scan::CutBlock(s, kSubrecordInfoOpener, clean);
+    // A filler "/-/" that the cut joins is deleted from any written line
+    // unless a group can break it.
+    if (!entry_scan::WritesFillers(D) && s.find("/-/") != std::string::npos) clean = false;
     if (!block.empty() && !UserInfo.Parse(block)) clean = false;
   }
 

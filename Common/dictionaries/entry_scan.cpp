@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "dictionaries/trans_slownik.h"
 #include "foundation/letter_case.h"
 
 namespace zendra::entry_scan {
@@ -112,6 +113,10 @@ std::string CutBlock(std::string& s, std::string_view opener, bool& Clean) {
   // A second block would be read as the text it stands in.
   if (s.find(opener) != std::string::npos) Clean = false;
   return block;
+}
+
+bool WritesFillers(const TTransSlownik& D) {
+  return D.CategoryBracketChars.Contains('{') || D.SourceLanguage == kLangPolish;
 }
 
 }  // namespace zendra::entry_scan

@@ -58,4 +58,9 @@ bool WritesWithAlternative(const TTransSlownikZnaczenie& Meaning,
 // when s holds no opener.
 std::string CutBlock(std::string& s, std::string_view opener, bool& Clean);
 
+// Whether a written line can hold a filler "/-/" of the entry's own text: a
+// brace group, which the reader deletes after the fillers (as a category or
+// as a note), breaks it.
+bool WritesFillers(const TTransSlownik& Dictionary);
+
 }  // namespace zendra::entry_scan

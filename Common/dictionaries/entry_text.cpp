@@ -51,6 +51,46 @@ std::string ProtectedWord(const std::string& word, const std::string& dropChar,
   return out;
 }
 
+// A target-English meaning reads every "(of%)" as the word "of%". A code
+// holds one only by a code mark deleted from inside it: written with the
+// mark after the '(', it does not read as one.
+constexpr std::string_view kOfWord = "(of%)";
+
+std::string WrittenCode(std::string code, const TTransSlownik& D) {
+  if (D.TargetLanguage != kLangEnglish) return code;
+  for (std::size_t p = code.find(kOfWord); p != std::string::npos; p = code.find(kOfWord, p)) {
+    code.insert(p + 1, 1, kCodeMark);
+  }
+  return code;
+}
+
+// A comment, whose brackets the reader turns into parentheses, may hold what
+// the reader takes out of a meaning before its slots: "(of%)" of a
+// target-English meaning, an information block's opener in a user
+// dictionary. Its '(' written as a square bracket (the whole comment in
+// square ones when it starts there and they open comments) reads back the
+// same and is taken for neither.
+std::string WrittenComment(std::string comment, const TTransSlownik& D) {
+  if (comment.empty()) return comment;
+  std::vector<std::string_view> taken;
+  if (D.TargetLanguage == kLangEnglish) taken.push_back(kOfWord);
+  if (D.Kind == DictKindUser) {
+    taken.push_back("(ZNACZSUINFO");
+    taken.push_back("(PODSUINFO");
+  }
+  for (std::string_view t : taken) {
+    for (std::size_t p = comment.find(t); p != std::string::npos; p = comment.find(t, p + 1)) {
+      if (p > 0) {
+        comment[p] = '[';
+      } else if (D.MeaningBracketChars2.Contains('[') && comment.back() == ')') {
+        comment.front() = '[';
+        comment.back() = ']';
+      }
+    }
+  }
+  return comment;
+}
+
 // Without the default qualifier set {0}, which a meaning without qualifier
 // codes reads as anyway, when omitDefaultQualifier asks so.
 std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
@@ -136,9 +176,9 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
   bool codeMark = m.CodeMarked;
   for (std::size_t i = 0; i < m.Words.size(); ++i) {
     if (i > 0 && wouldJoin(i)) put(qualifier);
-    put(m.CommentsBefore[i]);
+    put(WrittenComment(m.CommentsBefore[i], D));
     put(emptied(i) ? droppedWord : ProtectedWord(m.Words[i], droppedWord, wordStops));
-    std::string code = m.Codes[i];
+    std::string code = WrittenCode(m.Codes[i], D);
     if (writesCode(i)) {
       if (codeMark) {
         code += kCodeMark;
@@ -147,7 +187,7 @@ std::string MeaningBody(const TTransSlownikZnaczenie& m, const TTransSlownik& D,
       put(code);
     }
     put(m.Extras[i]);
-    put(m.CommentsAfter[i]);
+    put(WrittenComment(m.CommentsAfter[i], D));
   }
   return out;
 }

@@ -99,6 +99,27 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       // in a note.
       {pl.get(), "x_#(\xA4{}) c"},
       {pl.get(), "x_(\xA4)``(\xA4){NOPRIOR}"},
+      // "(of%)" of a target-English meaning made by a deleted code mark or
+      // by brackets turned into parentheses, which the reader would take
+      // for the word "of%", and information openers made the same way; a
+      // category group that reads as one.
+      {pl.get(), "x_#1 a *(of\xEF%)"},
+      {pl.get(), "x_#1 a [of%], b (c[of%), d *(\xEFof%)(of\xEF%)"},
+      {plUser.get(), "x_#1 a (b[of%)"},
+      {pl.get(), "x_#1 {of%} a"},
+      {enUser.get(), "x_#1 a ([ZNACZSUINFO b), c ([PODSUINFO)"},
+      // Fillers made by a deleted note, and by the cut of an information
+      // block, of a Polish-source user dictionary.
+      {plUser.get(), " /-{}/ /-{}"},
+      {plUser.get(), "x_#1 a/(PODSUINFO)-/b, c/(ZNACZSUINFO)-/d"},
+      // Backquotes: a note of a marker's text, a word of them in a user
+      // dictionary; commas inside brackets of a word.
+      {pl.get(), "x_#1 ```` a"},
+      {pl.get(), "x_#1 a ````"},
+      {plUser.get(), "x_#1 ``"},
+      {enUser.get(), "x_#1 a(,)"},
+      {en.get(), "x_#1 a{,}"},
+      {pl.get(), "x_#1 (a,b)c"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -162,6 +183,10 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // A second low-priority mark in a note group, or in a phrase's.
       {pl.get(), "x_(\xA4) #1 a {Tx(\xA4)y}"},
       {pl.get(), "x_(\xA4)\xD7{T(\xA4)}"},
+      // A filler joined by the cut of an information block, which the
+      // reader deletes from any line.
+      {enUser.get(), "x_#1 /(ZNACZSUINFO)-/"},
+      {enUser.get(), "x_#1 a/(PODSUINFO)-/b"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
