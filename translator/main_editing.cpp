@@ -158,6 +158,7 @@ void TfrmMain::ConnectEditingCommands() {
     if (frmZnajdz) frmZnajdz->SetSide(Side);
     if (frmZamien) frmZamien->SetSide(Side);
   };
+  DocumentSlots.ShowTrackedEntry = [this] { ShowDictionaryEntryInPane(); };
   ConnectFileCommands();
 }
 

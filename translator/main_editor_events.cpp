@@ -301,6 +301,14 @@ void TfrmMain::ShowWordAtCaret() {
   // 3.
   const QString shown = QString::fromStdU16String(AnsiToWideLang(word, SourceLang));
   if (!paneShown || (!LookupHistory.isEmpty() && LookupHistory.constFirst() == shown)) return;
+  ShowDictionaryEntryInPane();
+  LookupHistory.prepend(shown);
+  while (LookupHistory.size() > kLookupHistorySize) LookupHistory.removeLast();
+}
+
+void TfrmMain::ShowDictionaryEntryInPane() {
+  TfrmSlownikZew* dictionary = frmSlownikZew.data();
+  if (dictionary == nullptr || Panes->pnlTransSlownik->isHidden()) return;
   QTextEdit* pane = Panes->redTransSlownik;
   pane->clear();
   QTextCursor(pane->document())
@@ -308,8 +316,6 @@ void TfrmMain::ShowWordAtCaret() {
   PaneHiddenRanges.clear();
   for (const std::string& range : dictionary->HiddenRanges)
     PaneHiddenRanges << QString::fromStdString(range);
-  LookupHistory.prepend(shown);
-  while (LookupHistory.size() > kLookupHistorySize) LookupHistory.removeLast();
 }
 
 void TfrmMain::FormatChange(int Tag) {

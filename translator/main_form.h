@@ -255,6 +255,9 @@ class TfrmMain : public QMainWindow {
   void redChange(QTextEdit* Editor);
   void redSelectionChange();
   void ShowWordAtCaret();
+  // The dictionary window's entry with its hidden ranges into the dictionary
+  // pane (DocumentSlots.ShowTrackedEntry while the sentence tracking selects).
+  void ShowDictionaryEntryInPane();
   // A control of the format toolbar by its tag (FormatControlNames).
   void FormatChange(int Tag);
   void actCzcionkaExecute();

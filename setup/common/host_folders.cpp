@@ -30,6 +30,10 @@ std::string HostEntryName(std::string_view Entry) {
   return std::string(Entry.substr(0, Entry.find('=')));
 }
 
+bool HostEntryFound(std::string_view Entry) {
+  return !HostEntryName(Entry).ends_with(kHostNotFoundMark);
+}
+
 std::string HostEntryFolder(std::string_view Entry) {
   const std::size_t eq = Entry.find('=');
   return eq == std::string_view::npos ? std::string() : std::string(Entry.substr(eq + 1));
@@ -85,7 +89,8 @@ void ListVersions(std::vector<std::string>& List, std::string_view Host,
   if (!names.empty()) {
     List.push_back("Microsoft " + std::string(Host) + " " + names + "=" + DefaultFolder);
   } else if (List.empty()) {
-    List.push_back("Microsoft " + std::string(Host) + " (nie znaleziono)=" + DefaultFolder);
+    List.push_back("Microsoft " + std::string(Host) + std::string(kHostNotFoundMark) + "=" +
+                   DefaultFolder);
   }
 }
 

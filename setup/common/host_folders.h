@@ -32,6 +32,10 @@ extern const std::array<TOfficeVersion, 4> ExcelVersions;
 // The entries' parts: before and after the first '='.
 std::string HostEntryName(std::string_view Entry);
 std::string HostEntryFolder(std::string_view Entry);
+// The name of the entry a host without any version found gets ends so.
+inline constexpr std::string_view kHostNotFoundMark = " (nie znaleziono)";
+// False for that entry: the host is not on the machine.
+bool HostEntryFound(std::string_view Entry);
 
 // Clears List; for each Word version whose key opens: an entry "Microsoft
 // Word <name>=<folder>" of its own STARTUP-PATH (no trailing '/') when that

@@ -84,6 +84,11 @@ std::vector<bool> UpdateHosts(TAppId ProductId, const std::vector<THostChoice>& 
   std::vector<bool> results;
   for (const THostChoice& choice : Choices) {
     bool result = false;
+    // Nothing goes into a host that is not there, and the report says so.
+    if (!HostEntryFound(choice.Entry)) {
+      results.push_back(false);
+      continue;
+    }
     switch (HostKindOf(HostEntryName(choice.Entry))) {
       case THostKind::InternetExplorer:
         if (choice.Ticked) RegisterProductDlls(ProductId, InstallFolder, Actions);

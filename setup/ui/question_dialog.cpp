@@ -1,7 +1,12 @@
 #include "setup/ui/question_dialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "setup/common/installer_texts.h"
@@ -28,12 +33,19 @@ TfrmPytanie::TfrmPytanie(QWidget* Parent)
   setObjectName(u"frmPytanie"_qs);
   setWindowTitle(u"Uwaga"_qs);
   setFont(QFont(u"MS Sans Serif"_qs, 8));
-  lblPytanie = new QLabel(this);
+  scrPytanie = new QScrollArea(this);
+  scrPytanie->setObjectName(u"scrPytanie"_qs);
+  scrPytanie->setFrameShape(QFrame::NoFrame);
+  scrPytanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scrPytanie->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scrPytanie->setWidgetResizable(false);
+  scrPytanie->move(16, 16);
+  lblPytanie = new QLabel;
   lblPytanie->setObjectName(u"lblPytanie"_qs);
   lblPytanie->setTextFormat(Qt::PlainText);
   lblPytanie->setAlignment(Qt::AlignCenter);
   lblPytanie->setMaximumWidth(400);
-  lblPytanie->move(16, 16);
+  scrPytanie->setWidget(lblPytanie);
   btnTak = MakeButton(this, "btnTak", u"Tak"_qs, 8, kAskYes, this);
   btnNie = MakeButton(this, "btnNie", u"Nie"_qs, 112, kAskNo, this);
   btnAnuluj = MakeButton(this, "btnAnuluj", u"Anuluj"_qs, 216, kAskCancel, this);
@@ -68,15 +80,40 @@ int AskQuestion(TfrmPytanie& Dialog, QWidget* OwnerForm, const QString& Text, in
   label.adjustSize();
   const int natural = label.width();
   label.setWordWrap(true);
-  const int height = label.heightForWidth(natural) > 0 ? label.heightForWidth(natural)
+  int height = label.heightForWidth(natural) > 0 ? label.heightForWidth(natural)
                                                         : label.sizeHint().height();
 
-  const TAskLayout layout =
-      LayoutAskQuestion({Kind, label.x(), label.y(), natural, height, Dialog.btnTak->width(),
-                         Dialog.btnNie->width(), Dialog.btnAnuluj->width(),
-                         Dialog.btnTak->height()});
+  QScrollArea& scroll = *Dialog.scrPytanie;
+  const auto layOut = [&](int LabelHeight) {
+    return LayoutAskQuestion({Kind, scroll.x(), scroll.y(), natural, LabelHeight,
+                              Dialog.btnTak->width(), Dialog.btnNie->width(),
+                              Dialog.btnAnuluj->width(), Dialog.btnTak->height()});
+  };
+  TAskLayout layout = layOut(height);
   label.setMaximumWidth(std::max(400, layout.LabelWidth));
-  label.resize(layout.LabelWidth, height);
+
+  // A text taller than the screen leaves room for (its title bar as the
+  // owner's) scrolls, narrowed by the scroll bar, under buttons kept on it.
+  const QScreen* screen = OwnerForm != nullptr && OwnerForm->screen() != nullptr
+                              ? OwnerForm->screen()
+                              : QGuiApplication::primaryScreen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  const int titleBar =
+      OwnerForm != nullptr ? OwnerForm->frameGeometry().height() - OwnerForm->height() : 0;
+  const int room = available.height() - titleBar;
+  int labelWidth = layout.LabelWidth;
+  int shownHeight = height;
+  if (available.isValid() && layout.ClientHeight > room) {
+    const int bar = scroll.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &scroll);
+    const int around = layout.ClientHeight - height;
+    labelWidth = std::max(1, layout.LabelWidth - bar);
+    height = label.heightForWidth(labelWidth) > 0 ? label.heightForWidth(labelWidth) : height;
+    shownHeight = std::max(label.fontMetrics().lineSpacing(), room - around);
+    layout = layOut(shownHeight);
+  }
+  label.resize(labelWidth, height);
+  scroll.resize(layout.LabelWidth, shownHeight);
+  scroll.verticalScrollBar()->setValue(0);
   Dialog.btnTak->move(layout.TakLeft, layout.ButtonTop);
   Dialog.btnNie->move(layout.NieLeft, layout.ButtonTop);
   Dialog.btnAnuluj->move(layout.AnulujLeft, layout.ButtonTop);
@@ -92,8 +129,17 @@ int AskQuestion(TfrmPytanie& Dialog, QWidget* OwnerForm, const QString& Text, in
   Dialog.setFixedSize(layout.ClientWidth, layout.ClientHeight);
   if (OwnerForm != nullptr) {
     const QRect owner = OwnerForm->frameGeometry();
-    Dialog.move(owner.left() + (owner.width() - layout.ClientWidth) / 2,
-                owner.top() + (owner.height() - layout.ClientHeight) / 2);
+    int left = owner.left() + (owner.width() - layout.ClientWidth) / 2;
+    int top = owner.top() + (owner.height() - layout.ClientHeight) / 2;
+    // Centred on the owner, but never past the screen's edges.
+    if (available.isValid()) {
+      left = std::clamp(left, available.left(),
+                        std::max(available.left(), available.right() + 1 - layout.ClientWidth));
+      top = std::clamp(top, available.top(),
+                       std::max(available.top(),
+                                available.bottom() + 1 - titleBar - layout.ClientHeight));
+    }
+    Dialog.move(left, top);
   }
 
   int result = kAskCancel;

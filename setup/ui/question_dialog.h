@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace zendra::setup {
 
@@ -20,6 +21,9 @@ class TfrmPytanie : public QDialog {
  public:
   explicit TfrmPytanie(QWidget* Parent = nullptr);
 
+  // The label scrolls inside scrPytanie when the text is taller than the
+  // screen leaves room for.
+  QScrollArea* scrPytanie;
   QLabel* lblPytanie;
   QPushButton* btnTak;
   QPushButton* btnNie;

@@ -32,6 +32,7 @@
 #include "translator/options/options_dialog.h"
 #include "translator/startup.h"
 #include "translator/synchronize_qt.h"
+#include "translator/translation_panes.h"
 #ifdef ZENDRA_HAVE_X11
 #include "foundation/x11/x11_key_sink.h"
 #endif
@@ -334,6 +335,35 @@ TEST_F(MainTrackingTest, APairPastTheTextEndIsNoTracking) {
   DoubleClick(w->redTop, 8);
   EXPECT_EQ(Selection(w->redTop), (std::pair{7, 9}));
   EXPECT_EQ(w->TrackedSourceSegment, -1);
+}
+
+TEST_F(MainTrackingTest, TheDictionaryPaneFollowsTheTrackedSentence) {
+  Settings().SledzZdania = true;
+  TfrmSlownikZew& dictionary = *frmSlownikZew;
+  // A list of a few rows to find the word in.
+  dictionary.show();
+  dictionary.resize(500, 260);
+  QApplication::processEvents();
+  dictionary.pnlSlownikMainResize();
+  dictionary.SearchDelayEnabled = false;
+  dictionary.LookUpWord("house");
+  ASSERT_EQ(dictionary.ShownHeadword, "house");
+  // The pane follows with the window closed too.
+  dictionary.hide();
+  Settings().SetDictionaryPane(2);
+  w->show();
+  ASSERT_FALSE(w->Panes->pnlTransSlownik->isHidden());
+  w->Panes->redTransSlownik->setPlainText(QStringLiteral("stale"));
+  w->PaneHiddenRanges = {QStringLiteral("0:1")};
+  DoubleClick(w->redBottom, 1);
+  ASSERT_EQ(w->TrackedSourceSegment, 0);
+  // The pane takes the window's entry and the hidden ranges that go with it,
+  // and the tracked pair is no look-up of its own.
+  EXPECT_EQ(w->Panes->redTransSlownik->toPlainText(), dictionary.redSlownik->toPlainText());
+  QStringList ranges;
+  for (const std::string& range : dictionary.HiddenRanges) ranges << QString::fromStdString(range);
+  EXPECT_EQ(w->PaneHiddenRanges, ranges);
+  EXPECT_TRUE(w->LookupHistory.isEmpty());
 }
 
 // --- Paste and the clipboard ---

@@ -10,6 +10,7 @@
 #include "foundation/product_identity.h"
 #include "fake_tray.h"
 #include "program_fixture.h"
+#include "translator/dictionary_form.h"
 #include "translator/intro_form.h"
 #include "translator/main_form.h"
 #include "translator/main_placement.h"
@@ -89,6 +90,26 @@ TEST_F(StartupTest, HiddenDictionaryStartShowsNoWindowAndNoSplash) {
   EXPECT_FALSE(frmIntro->WasShown());
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(StartupTest, HiddenDictionaryStartWithoutANotificationAreaKeepsTheWindowReachable) {
+  testing::UseFakeTray(false);
+  const TStartedProgram started = Start({"/slzewen", "/m"});
+  ASSERT_TRUE(frmSlownikZew);
+  ASSERT_EQ(started.MainForm, frmSlownikZew.data());
+  // Shown as the program shows its first window; looked at once the loop
+  // runs (quitting closes the windows).
+  if (started.ShowMainForm) started.MainForm->show();
+  bool visible = false;
+  bool minimised = false;
+  QTimer::singleShot(0, [&] {
+    visible = frmSlownikZew->isVisible();
+    minimised = frmSlownikZew->isMinimized();
+    QApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(minimised);
 }
 
 TEST_F(StartupTest, HiddenSwitchAloneStartsTheTranslatorNormally) {

@@ -149,7 +149,7 @@ TEST_F(ConfiguratorTest, EnglishChangesTheTextsAndReadsTheTicksAgain) {
   ASSERT_EQ(shown.size(), 2);
   EXPECT_EQ(Window.LastReport(),
             u"Plug-in for Microsoft Internet Explorer successfully updated.\r"
-            "Plug-in for Microsoft Word (nie znaleziono) successfully updated.\r"
+            "An error occured during updating plug-in for Microsoft Word (nie znaleziono).\r"
             "Plug-in for Microsoft Outlook successfully updated."_qs);
 
   Window.btnJezyk1->click();
@@ -189,6 +189,23 @@ TEST_F(ConfiguratorTest, AWordFolderTickedInEnglishTradesThePolishTemplate) {
   Update(setup::kAskYes);
   EXPECT_EQ(testing::ReadFileBytes(Startup + "/VelmorMivaxe.dot"), "installed VelmorMivaxe.dot");
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, true, false}));
+}
+
+TEST_F(ConfiguratorTest, AHostThatIsNotFoundGetsNothingAndIsReportedAsNotUpdated) {
+  PlaceHostFiles();
+  Window.FormShow();
+  ASSERT_EQ(Items().value(1), u"Microsoft Word (nie znaleziono)"_qs);
+  for (const bool ticked : {true, false}) {
+    SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+    Tick(1, ticked);
+    const QStringList shown = Update(setup::kAskYes);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_FALSE(shown[0].contains(u"Startup"_qs));
+    EXPECT_FALSE(fs::exists(Startup + "/VelmorMivax.dot"));
+    EXPECT_EQ(Window.LastReport().split(u'\r').value(1),
+              u"Wystąpił błąd podczas aktualizacji dodatku dla Microsoft Word (nie znaleziono)."_qs);
+    EXPECT_FALSE(Ticks()[1]);
+  }
 }
 
 TEST_F(ConfiguratorTest, FourHostsReportFourLinesAndCancelChangesNothing) {

@@ -5,6 +5,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
 
 #include "qt_application.h"
 #include "setup/common/installer_texts.h"
@@ -84,9 +89,12 @@ TEST(SetupQuestionDialogTest, EachKindShowsItsButtonsAnswersAndRestoresTheCaptio
         anulujShown = d.btnAnuluj->isVisible();
         labelWidth = d.lblPytanie->width();
         takLeft = d.btnTak->x();
-        EXPECT_EQ(d.width(), 2 * d.lblPytanie->x() + labelWidth);
+        const QScrollArea& text = *d.scrPytanie;
+        EXPECT_EQ(text.width(), labelWidth);
+        EXPECT_EQ(text.height(), d.lblPytanie->height());
+        EXPECT_EQ(d.width(), 2 * text.x() + labelWidth);
         EXPECT_LE(d.btnTak->y() + d.btnTak->height(), d.height());
-        EXPECT_GT(d.btnTak->y(), d.lblPytanie->y() + d.lblPytanie->height());
+        EXPECT_GT(d.btnTak->y(), text.y() + text.height());
         d.findChild<QPushButton*>(QString::fromLatin1(c.press))->click();
         return d.result();
       };
@@ -109,6 +117,49 @@ TEST(SetupQuestionDialogTest, EachKindShowsItsButtonsAnswersAndRestoresTheCaptio
       EXPECT_EQ(dialog.btnNie->text(), u"No"_qs);
     }
   }
+}
+
+TEST(SetupQuestionDialogTest, ATextTallerThanTheScreenScrollsAndTheDialogStaysOnIt) {
+  testing::TestApplication();
+  QWidget owner;
+  owner.resize(300, 200);
+  owner.show();
+  const QRect available = owner.screen()->availableGeometry();
+  // Enough lines of changes for any font to outgrow the screen.
+  QStringList lines;
+  for (int i = 0; i < 400; ++i) lines << QStringLiteral("Plik %1 zostanie skopiowany.").arg(i);
+  TfrmPytanie dialog;
+  SetQuestionDialogLanguage(dialog, kLangPolish);
+  for (const int kind : {0, 2}) {
+    SCOPED_TRACE(kind);
+    bool checked = false;
+    dialog.OnShown = [&](TfrmPytanie& d) {
+      checked = true;
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+      EXPECT_TRUE(available.contains(d.frameGeometry()))
+          << d.frameGeometry().height() << " " << d.geometry().height() << " " << d.height();
+      const QScrollArea& text = *d.scrPytanie;
+      EXPECT_GT(d.lblPytanie->height(), text.viewport()->height());
+      EXPECT_GT(text.verticalScrollBar()->maximum(), 0);
+      EXPECT_TRUE(text.verticalScrollBar()->isVisible());
+      // The whole width of a line is readable beside the bar.
+      EXPECT_LE(d.lblPytanie->width(), text.viewport()->width());
+      EXPECT_GT(d.btnTak->y(), text.y() + text.height());
+      EXPECT_LE(d.btnTak->y() + d.btnTak->height(), d.height());
+      d.btnTak->click();
+      return d.result();
+    };
+    EXPECT_EQ(AskQuestion(dialog, &owner, lines.join(u'\r'), kind), kAskYes);
+    EXPECT_TRUE(checked);
+  }
+  // A short text again gets a dialog of its own size without a bar.
+  dialog.OnShown = [](TfrmPytanie& d) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_FALSE(d.scrPytanie->verticalScrollBar()->isVisible());
+    EXPECT_EQ(d.scrPytanie->height(), d.lblPytanie->height());
+    return kAskYes;
+  };
+  EXPECT_EQ(AskQuestion(dialog, &owner, u"Krótko."_qs, 0), kAskYes);
 }
 
 }  // namespace
