@@ -21,7 +21,7 @@ import random
 import subprocess
 import sys
 
-import aspect
+import verb_pairs
 import notation
 import polish_words
 import sources
@@ -665,11 +665,11 @@ def give_perfectives_entries(poleng, pairs, work):
                 continue
             poleng.items[perfective + tail]["verb"] = dict(source)
             given += 1
-    write_lines(os.path.join(work, "aspect_pairs_used.tsv"),
+    write_lines(os.path.join(work, "verb_pairs_used.tsv"),
                 ["%s\t%s\t%s" % (i, p, "list" if (i, p) in pairs.listed_pairs else
                                         "derived" if (i, p) in pairs.derived_pairs else "prefix")
                  for i, p in sorted(pairs.used)])
-    log(len(pairs.used), "aspect pairs written (aspect_pairs_used.tsv);", given,
+    log(len(pairs.used), "aspect pairs written (verb_pairs_used.tsv);", given,
         "perfectives given their imperfective's meanings")
 
 
@@ -742,7 +742,7 @@ def main():
     log(len(engpol.items), "English and", len(poleng.items), "Polish headwords collected")
 
     log("reading the aspects of the Polish verbs")
-    pairs = aspect.AspectPairs(aspect.read_list(), aspect.infinitive_aspects(dump))
+    pairs = verb_pairs.AspectPairs(verb_pairs.read_list(), verb_pairs.infinitive_aspects(dump))
     log(len(pairs.listed), "verbs in the list of aspect pairs,", pairs.derived,
         "secondary imperfectives found")
     coded, order, readings = prepare_polish(args.work, args.lexcode, dump, engpol, poleng,

@@ -1,6 +1,6 @@
 """Polish verb aspect pairs for the import.
 
-A pair comes from the hand-written list (data/aspect_pairs.txt), from the
+A pair comes from the hand-written list (data/verb_pairs.txt), from the
 secondary imperfective of a prefixed perfective (zapisać/zapisywać,
 wydać/wydawać, zmienić/zmieniać, zarobić/zarabiać), or, within one English
 verb's sub-record, from a perfective made by a prefix of an imperfective that
@@ -13,7 +13,7 @@ import collections
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LIST = os.path.join(ROOT, "data", "aspect_pairs.txt")
+LIST = os.path.join(ROOT, "data", "verb_pairs.txt")
 
 # Prefixes of Polish perfectives, longest first.
 PREFIXES = sorted(["prze", "przy", "roz", "roze", "wy", "za", "na", "po", "do", "od", "ode",

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The review lists of the aspect pairs, after an import.
 
-    review_aspect.py verbs WORK OUT [--verdicts OLD]
+    review_pairs.py verbs WORK OUT [--verdicts OLD]
         the 300 most frequent English verbs (SUBTLEX order) with the first
         Polish meaning of their first verb sub-record and whether it is
         written as a pair; a reader marks each unpaired one as having no
         partner ("no-partner") or not ("missing")
-    review_aspect.py pairs WORK OUT [--verdicts OLD]
-        100 of the pairs the import wrote (WORK/aspect_pairs_used.tsv, seed
+    review_pairs.py pairs WORK OUT [--verdicts OLD]
+        100 of the pairs the import wrote (WORK/verb_pairs_used.tsv, seed
         107), for a reader to judge right or wrong
 
 --verdicts keeps the verdicts of rows that did not change. Both print the
@@ -88,7 +88,7 @@ def verbs(work, out, old):
 
 
 def pairs(work, out, old):
-    with open(os.path.join(work, "aspect_pairs_used.tsv"), encoding="utf-8") as f:
+    with open(os.path.join(work, "verb_pairs_used.tsv"), encoding="utf-8") as f:
         used = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     sample = sorted(random.Random(107).sample(used, min(COUNT["pairs"], len(used))))
     verdicts = {}
