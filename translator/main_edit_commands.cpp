@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <type_traits>
 
 #include "translator/main_form.h"
 
@@ -16,65 +17,40 @@ namespace {
 
 enum class TEditCommand { Undo, Redo, Cut, Clear, SelectAll };
 
-void Run(QWidget* Target, TEditCommand Command) {
-  if (auto* rich = qobject_cast<QTextEdit*>(Target)) {
-    const bool writable = !rich->isReadOnly();
-    switch (Command) {
-      case TEditCommand::Undo:
-        if (writable) rich->undo();
-        break;
-      case TEditCommand::Redo:
-        if (writable) rich->redo();
-        break;
-      case TEditCommand::Cut:
-        if (writable) rich->cut();
-        break;
-      case TEditCommand::Clear:
-        if (writable) rich->textCursor().removeSelectedText();
-        break;
-      case TEditCommand::SelectAll:
-        rich->selectAll();
-        break;
-    }
-  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(Target)) {
-    const bool writable = !plain->isReadOnly();
-    switch (Command) {
-      case TEditCommand::Undo:
-        if (writable) plain->undo();
-        break;
-      case TEditCommand::Redo:
-        if (writable) plain->redo();
-        break;
-      case TEditCommand::Cut:
-        if (writable) plain->cut();
-        break;
-      case TEditCommand::Clear:
-        if (writable) plain->textCursor().removeSelectedText();
-        break;
-      case TEditCommand::SelectAll:
-        plain->selectAll();
-        break;
-    }
-  } else if (auto* line = qobject_cast<QLineEdit*>(Target)) {
-    const bool writable = !line->isReadOnly();
-    switch (Command) {
-      case TEditCommand::Undo:
-        if (writable) line->undo();
-        break;
-      case TEditCommand::Redo:
-        if (writable) line->redo();
-        break;
-      case TEditCommand::Cut:
-        if (writable) line->cut();
-        break;
-      case TEditCommand::Clear:
-        if (writable && line->hasSelectedText()) line->del();
-        break;
-      case TEditCommand::SelectAll:
-        line->selectAll();
-        break;
-    }
+// The three text controls share these slots; only clearing differs.
+template <class TEdit>
+void RunOn(TEdit& Edit, TEditCommand Command) {
+  const bool writable = !Edit.isReadOnly();
+  switch (Command) {
+    case TEditCommand::Undo:
+      if (writable) Edit.undo();
+      break;
+    case TEditCommand::Redo:
+      if (writable) Edit.redo();
+      break;
+    case TEditCommand::Cut:
+      if (writable) Edit.cut();
+      break;
+    case TEditCommand::Clear:
+      if constexpr (std::is_same_v<TEdit, QLineEdit>) {
+        if (writable && Edit.hasSelectedText()) Edit.del();
+      } else if (writable) {
+        Edit.textCursor().removeSelectedText();
+      }
+      break;
+    case TEditCommand::SelectAll:
+      Edit.selectAll();
+      break;
   }
+}
+
+void Run(QWidget* Target, TEditCommand Command) {
+  if (auto* rich = qobject_cast<QTextEdit*>(Target))
+    RunOn(*rich, Command);
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(Target))
+    RunOn(*plain, Command);
+  else if (auto* line = qobject_cast<QLineEdit*>(Target))
+    RunOn(*line, Command);
 }
 
 }  // namespace

@@ -13,28 +13,13 @@
 
 #include "configuration/settings.h"
 #include "foundation/tests/temp_folder.h"
-#include "foundation/ui/shell_ui.h"
 #include "main_window_fixture.h"
 #include "translator/dictionary_form.h"
 
 namespace zendra {
 namespace {
 
-class HelpManualTest : public testing::MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    SetUrlOpener([this](const QUrl& Url) {
-      Opened.push_back(Url);
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetUrlOpener({});
-    MainWindowTest::TearDown();
-  }
-  std::vector<QUrl> Opened;
-};
+using HelpManualTest = testing::MainWindowTest;
 
 TEST_F(HelpManualTest, BothManualsAreBesideTheProgramWithEverySection) {
   for (TLangIndex lang : {kLangPolish, kLangEnglish}) {

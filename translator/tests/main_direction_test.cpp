@@ -26,7 +26,6 @@
 #include "foundation/product_identity.h"
 #include "foundation/registry.h"
 #include "foundation/text_literal.h"
-#include "foundation/ui/shell_ui.h"
 #include "main_window_fixture.h"
 #include "translator/backup/installed_dictionaries.h"
 #include "translator/dictionary_backup_dialog.h"
@@ -52,21 +51,8 @@ class MainDirectionTest : public testing::MainWindowTest {
     registry.WriteString(value->Name, value->Data);
     std::ofstream(ProgramFolder / "Zendra") << "program";
   }
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    SetUrlOpener([this](const QUrl& Url) {
-      Opened.push_back(Url);
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetUrlOpener({});
-    MainWindowTest::TearDown();
-  }
   QToolButton* Button(const char* Name) const { return w->Component<QToolButton>(Name); }
   bool Checked(const char* Name) const { return w->Component<QAction>(Name)->isChecked(); }
-
-  std::vector<QUrl> Opened;
 };
 
 TEST_F(MainDirectionTest,

@@ -44,7 +44,6 @@ class MainFilesTest : public testing::MainWindowTest {
       fs::copy_file(fs::path(ZENDRA_WINDOW_FIXTURE) / name, ProgramFolder / name);
   }
   void TearDown() override {
-    SetUrlOpener({});
     FreeConverterLibrary();
     MainWindowTest::TearDown();
   }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTextEdit>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "configuration/settings.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/ui/shell_ui.h"
 #include "foundation/ui_texts.h"
 #include "program_fixture.h"
 #include "translator/main_form.h"
@@ -48,6 +50,15 @@ class MainWindowTest : public ProgramTest {
       Chosen.pop_front();
       return true;
     };
+    // No test opens a browser: addresses handed to the desktop are kept.
+    SetUrlOpener([this](const QUrl& Url) {
+      Opened.push_back(Url);
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetUrlOpener({});
+    ProgramTest::TearDown();
   }
 
   // What a test needs in place before the program starts.
@@ -80,6 +91,7 @@ class MainWindowTest : public ProgramTest {
   // What the next file dialogs choose (name, filter index); none left: cancel.
   std::deque<std::pair<QString, int>> Chosen;
   std::vector<TDialogRun> Dialogs;
+  std::vector<QUrl> Opened;
 };
 
 }  // namespace zendra::testing
