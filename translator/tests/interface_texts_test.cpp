@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 #include <set>
@@ -41,6 +42,15 @@ std::vector<std::string> BlankControls(QWidget& Window) {
     if (!label->objectName().startsWith(u"lbl"_qs) || !label->isVisibleTo(&Window)) continue;
     if (label->text().trimmed().isEmpty() && label->pixmap().isNull())
       blank.push_back(name(label));
+  }
+  for (QMenu* menu : Window.findChildren<QMenu*>()) {
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator() || !item->isVisible() || !item->icon().isNull()) continue;
+      if (item->text().trimmed().isEmpty())
+        blank.push_back(name(menu) + "/" +
+                        (item->objectName().isEmpty() ? std::string("item")
+                                                      : item->objectName().toStdString()));
+    }
   }
   for (QGroupBox* group : Window.findChildren<QGroupBox*>()) {
     if (!group->objectName().isEmpty() && group->isVisibleTo(&Window) &&
