@@ -5,7 +5,8 @@
 # the tsan-labelled ones alone in a ThreadSanitizer tree), `make fuzz` builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
-# windows offscreen to PNG files in $(BUILD)/screenshots: the options
+# windows offscreen to PNG files in $(BUILD)/screenshots (the English
+# interface in $(BUILD)/screenshots/en): the options
 # dialog's pages, the translator after translating a sample paragraph, the
 # dictionary window showing an entry, the add-in configurator and the
 # uninstaller, `make quality` prints the translation quality figures (the
@@ -82,6 +83,8 @@ quality: deps
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/screenshots/window_screenshots $(BUILD)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/options/screenshots/options_screenshots $(BUILD)/screenshots/en en
+	QT_QPA_PLATFORM=offscreen $(BUILD)/translator/screenshots/window_screenshots $(BUILD)/screenshots/en en
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(TSAN_BUILD) build-bench $(FUZZ_BUILD)

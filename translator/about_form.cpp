@@ -15,6 +15,7 @@
 #include "foundation/product_identity.h"
 #include "foundation/product_tables.h"
 #include "foundation/text_literal.h"
+#include "foundation/ui_texts.h"
 #include "translator/heap_figures.h"
 #include "translator/named.h"
 #include "translator/window_fonts.h"
@@ -27,6 +28,11 @@ QPointer<TfrmFun> frmFun;
 namespace {
 
 constexpr int kStatsKind = 2;
+// The directions' names in the interface texts.
+constexpr int kEngPolCaption = 34;
+constexpr int kPolEngCaption = 35;
+constexpr int kSlZewEngPolCaption = 1351;
+constexpr int kSlZewPolEngCaption = 1352;
 constexpr int kLogoSize = 64;
 
 template <typename... Args>
@@ -89,11 +95,12 @@ QPushButton* OkButton(QDialog& Owner, QBoxLayout& Layout) {
 }  // namespace
 
 std::string AboutText(std::string_view Product, std::string_view ModeCaption, int Major, int Minor,
-                      int Release) {
+                      int Release, std::string_view VersionWord) {
   const std::string caption(ModeCaption);
+  const std::string word(VersionWord);
   const std::string version =
-      Release != 0 ? Format("%s  %s %d.%d.%d", caption.c_str(), "wersja", Major, Minor, Release)
-                   : Format("%s  %s %d.%d", caption.c_str(), "wersja", Major, Minor);
+      Release != 0 ? Format("%s  %s %d.%d.%d", caption.c_str(), word.c_str(), Major, Minor, Release)
+                   : Format("%s  %s %d.%d", caption.c_str(), word.c_str(), Major, Minor);
   return std::string(Product) + "\r\n\r\n" + version + "\r\n\r\n";
 }
 
@@ -143,8 +150,21 @@ void TfrmInfo::FormShow() {
   StatsRequest = 0;
   const QIcon icon = QApplication::windowIcon();
   if (!icon.isNull()) imgLogo->setPixmap(icon.pixmap(kLogoSize, kLogoSize));
-  lblInfo->setText(LabelText(AboutText(ProductNames(AppId, 1), ModeCaptions(AppId, WorkingMode),
-                                       AppVersionMajor, AppVersionMinor, AppVersionRelease)));
+  // The English interface names the mode as the window titles do.
+  const bool english = Settings().JezykInterfejsu == kLangEnglish;
+  setWindowTitle(english ? QStringLiteral("About") : QStringLiteral("Informacje"));
+  std::string caption(ModeCaptions(AppId, WorkingMode));
+  if (english) {
+    const int text = WorkingMode == EngPol        ? kEngPolCaption
+                     : WorkingMode == PolEng      ? kPolEngCaption
+                     : WorkingMode == SlZewEngPol ? kSlZewEngPolCaption
+                     : WorkingMode == SlZewPolEng ? kSlZewPolEngCaption
+                                                  : 0;
+    if (text != 0) caption = GetUiText(kLangEnglish, text);
+  }
+  lblInfo->setText(LabelText(AboutText(ProductNames(AppId, 1), caption, AppVersionMajor,
+                                       AppVersionMinor, AppVersionRelease,
+                                       english ? "version" : "wersja")));
 }
 
 bool TfrmInfo::eventFilter(QObject* Watched, QEvent* Event) {

@@ -19,9 +19,10 @@ struct THeapFigures;
 
 // The about text (engine text, 1250, lines ending in CR LF): the product's
 // name, an empty line, "<mode caption>  wersja <major>.<minor>[.<release>]"
-// (the release left out when 0), an empty line.
+// (the release left out when 0; VersionWord in place of "wersja"), an empty
+// line.
 std::string AboutText(std::string_view Product, std::string_view ModeCaption, int Major, int Minor,
-                      int Release);
+                      int Release, std::string_view VersionWord = "wersja");
 
 // The four labelled heap figures, an empty line after the second, each line
 // ending in CR LF (engine text, 1250).

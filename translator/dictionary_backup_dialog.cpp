@@ -48,7 +48,7 @@ void TellAboutFile(int Text, const std::string& File) {
 
 QString DisplayName(const TZainstalowanySlownik& Item) {
   std::string name;
-  InstalledDictionaryDisplayName(Item, name);
+  InstalledDictionaryDisplayName(Item, name, Settings().JezykInterfejsu);
   return QString::fromStdU16String(AnsiToWideLang(name, kLangPolish));
 }
 

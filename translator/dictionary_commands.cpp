@@ -266,13 +266,9 @@ void TfrmSlownikZew::actPomocSpisExecute() {
   OpenManual(kManualDictionary);
 }
 
-void TfrmSlownikZew::actPomocGramExecute() {
-  ShowHelpContext(std::string(GrammarHelpFiles(AppId)), 0, false, {}, false);
-}
+void TfrmSlownikZew::actPomocGramExecute() { OpenManual(kManualGrammar); }
 
-void TfrmSlownikZew::actPomocCzasNieregExecute() {
-  ShowHelpContext(std::string(TensesHelpFiles(AppId)), 0, false, {}, false);
-}
+void TfrmSlownikZew::actPomocCzasNieregExecute() { OpenIrregularVerbs(); }
 
 // --- Other windows ---
 

@@ -23,19 +23,31 @@ std::filesystem::path ManualFile(TLangIndex InterfaceLanguage) {
          (InterfaceLanguage == kLangPolish ? "zendra-pl.html" : "zendra-en.html");
 }
 
-void OpenManual(std::string_view Section) {
+std::filesystem::path IrregularVerbsFile(TLangIndex InterfaceLanguage) {
+  return std::filesystem::path(ProgramDirectory()) / "help" /
+         (InterfaceLanguage == kLangPolish ? "irregular-verbs-pl.html"
+                                           : "irregular-verbs-en.html");
+}
+
+void OpenHelpPage(const std::filesystem::path& File, std::string_view Section) {
   TTransUstawienia& settings = Settings();
-  const std::filesystem::path file = ManualFile(settings.JezykInterfejsu);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!std::filesystem::is_regular_file(File, ec)) {
     settings.Ask(GetUiTextW(settings.JezykInterfejsu, kFileNotFound) + u"\"" +
-                     QString::fromStdString(file.string()).toStdU16String() + u"\"",
+                     QString::fromStdString(File.string()).toStdU16String() + u"\"",
                  kAskOkOnly, kCentredText);
     return;
   }
-  QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
-  url.setFragment(QString::fromUtf8(Section.data(), static_cast<qsizetype>(Section.size())));
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(File.string()));
+  if (!Section.empty())
+    url.setFragment(QString::fromUtf8(Section.data(), static_cast<qsizetype>(Section.size())));
   OpenUrl(url);
 }
+
+void OpenManual(std::string_view Section) {
+  OpenHelpPage(ManualFile(Settings().JezykInterfejsu), Section);
+}
+
+void OpenIrregularVerbs() { OpenHelpPage(IrregularVerbsFile(Settings().JezykInterfejsu), {}); }
 
 }  // namespace zendra

@@ -5,7 +5,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -16,9 +15,7 @@
 #include "configuration/ui/ui_text.h"
 #include "foundation/keyboard_modifiers.h"
 #include "foundation/product_identity.h"
-#include "foundation/product_tables.h"
 #include "foundation/ui/keyboard_state.h"
-#include "foundation/ui/shell_ui.h"
 #include "translator/common/interface_calls.h"
 #include "translator/help_manual.h"
 #include "translator/main_form.h"
@@ -34,28 +31,8 @@ namespace {
 constexpr int kStopQuestion = 112;
 constexpr int kStopForDirectionQuestion = 127;
 constexpr int kPleaseWait = 134;
-constexpr int kFileNotFound = 104;
 // The help command that only places a pop-up.
 constexpr int kHelpSetPopupPos = 13;
-
-// Help from a file of the program folder, or a message naming the file when
-// it is not there.
-void ShowProgramHelp(std::string_view HelpFile, std::string_view LocalFile,
-                     bool FromActiveControl) {
-  TTransUstawienia& settings = Settings();
-  const bool preferLocal = settings.JezykInterfejsu != FirstInterfaceLang;
-  const std::string file =
-      ChosenHelpFile(std::string(HelpFile), std::string(LocalFile), preferLocal);
-  const QFileInfo info(QString::fromStdString(file));
-  if (file.empty() || !info.exists()) {
-    const std::u16string name =
-        QString::fromUtf8(HelpFile.data(), static_cast<qsizetype>(HelpFile.size()))
-            .toStdU16String();
-    settings.Ask(UiText(kFileNotFound).toStdU16String() + u"\"" + name + u"\"", kAskOk, 2);
-    return;
-  }
-  ShowHelpContext(std::string(HelpFile), 0, FromActiveControl, std::string(LocalFile), preferLocal);
-}
 
 }  // namespace
 
@@ -242,9 +219,11 @@ void TfrmMain::pmiTrybPracyClick(int Tag) {
 
 void TfrmMain::actPomocExecute() { OpenManual(kManualTranslator); }
 
-void TfrmMain::mniPomocGramatykaClick() { ShowProgramHelp(GrammarHelpFiles(AppId), {}, false); }
+// The edition's grammar and tenses help: the manual's grammar section and
+// the irregular verbs' page.
+void TfrmMain::mniPomocGramatykaClick() { OpenManual(kManualGrammar); }
 
-void TfrmMain::mniPomocCzasownikiClick() { ShowProgramHelp(TensesHelpFiles(AppId), {}, false); }
+void TfrmMain::mniPomocCzasownikiClick() { OpenIrregularVerbs(); }
 
 bool TfrmMain::AppEventsHelp(int Command, int, bool& CallHelp) {
   CallHelp = false;

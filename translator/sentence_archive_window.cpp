@@ -23,6 +23,7 @@
 #include "foundation/code_pages.h"
 #include "foundation/product_identity.h"
 #include "foundation/ui/dialog_owner.h"
+#include "foundation/tokens.h"
 #include "foundation/ui_texts.h"
 #include "generation/form_for_count.h"
 #include "translator/add_word_choices.h"
@@ -228,7 +229,15 @@ void TfrmArchiwumZdan::ApplyInterfaceTexts() {
 QString TfrmArchiwumZdan::CountText(const QString& Format, int Count) const {
   const TLangIndex lang = Settings().JezykInterfejsu;
   std::string noun;
-  FormForCount(lang, GetUiText(lang, 1885), Count, noun);
+  std::string entry = GetUiText(lang, 1885);
+  if (lang == kLangEnglish) {
+    // The English cell carries the class code of a noun without a plural
+    // ("3 sentence"): the count takes the word as a countable noun.
+    std::string word, code;
+    SplitStarCode(entry, word, code, true);
+    entry = word;
+  }
+  FormForCount(lang, entry, Count, noun);
   QString text = Format;
   text.replace(QStringLiteral("%d"), QString::number(Count));
   return text.replace(QStringLiteral("%s"), QString::fromStdU16String(AnsiToWideLang(noun, lang)));

@@ -2,11 +2,13 @@
 // words right after their word), row 0 the word, row r its candidate r - 1.
 // The interface thread changes the utterance only while the worker sleeps
 // in the grid's wait.
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 #include "dictionaries/inflected_entry_text.h"
 #include "foundation/code_pages.h"
@@ -66,7 +68,16 @@ int TTranslatorThread::FillGridColumns(TCustomWypowiedzenie& Utterance, int Firs
   QTableWidget& grid = *MeaningsGrid;
   TCustomWypSlowa& words = Utterance.Words();
   int column = FirstColumn;
-  const QFontMetrics metrics(grid.font());
+  const QFontMetricsF metrics(grid.font());
+  // The widest text plus the grid lines and 5, and never less than the
+  // style's own margins around a cell's text need, so no text is cut.
+  const int styleMargins =
+      2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) +
+      (grid.showGrid() ? 1 : 0) + 1;
+  const int padding = std::max(kColumnPadding, styleMargins);
+  const auto advance = [&metrics](const QString& Text) {
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(Text)));
+  };
   for (int i = 0; i < words.WordCount(); ++i) {
     TCustomWypSlowo& word = words.GetWord(i);
     const int candidates = word.TranslationCount();
@@ -74,16 +85,16 @@ int TTranslatorThread::FillGridColumns(TCustomWypowiedzenie& Utterance, int Firs
     if (column >= grid.columnCount()) grid.setColumnCount(column + 1);
     const std::string head = FormatHeadwordForDisplay(word.Form, Context.SourceLang);
     SetCell(grid, 0, column, head, Context.SourceLang);
-    int width = metrics.horizontalAdvance(grid.item(0, column)->text());
+    int width = advance(grid.item(0, column)->text());
     for (int j = 0; j < candidates; ++j) {
       std::string text;
       word.GetOutputText(j, text);
       if (i == 0) text = words.LeadingText + text;
       if (i == words.WordCount() - 1) text += words.TrailingText;
       SetCell(grid, j + 1, column, TrimCharsInSet(text, TCharSet::Range(0, 32)), Context.TargetLang);
-      width = std::max(width, metrics.horizontalAdvance(grid.item(j + 1, column)->text()));
+      width = std::max(width, advance(grid.item(j + 1, column)->text()));
     }
-    if (GridAutoWidth) grid.setColumnWidth(column, width + kColumnPadding);
+    if (GridAutoWidth) grid.setColumnWidth(column, width + padding);
     ++column;
     if (word.NestedUtterances != nullptr) {
       for (int n = 0; n < word.NestedUtterances->Count(); ++n)

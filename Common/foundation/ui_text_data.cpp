@@ -924,6 +924,20 @@ constexpr TUiTextCell kCells[] = {
     {1591, 1, "Minimise to the notification area"sv},
     {1592, 0, "Uruchamiaj zminimalizowany przy starcie systemu"sv},
     {1592, 1, "Start minimised when the system starts"sv},
+    {1602, 0, "Kolory w oknie s\263ownika"sv},  // Kolory w oknie słownika
+    {1602, 1, "Colours in the dictionary window"sv},
+    {1603, 0, "Has\263o"sv},  // Hasło
+    {1603, 1, "Headword"sv},
+    {1604, 0, "Cz\352\234\346 mowy"sv},  // Część mowy
+    {1604, 1, "Part of speech"sv},
+    {1605, 0, "Rodzaj gramatyczny"sv},
+    {1605, 1, "Gender"sv},
+    {1606, 0, "Inne informacje gramatyczne"sv},
+    {1606, 1, "Other grammatical notes"sv},
+    {1607, 0, "Odpowiednik"sv},
+    {1607, 1, "Equivalent"sv},
+    {1608, 0, "T\263o"sv},  // Tło
+    {1608, 1, "Background"sv},
     {1659, 0, "Uk\263ad:"sv},  // Układ:
     {1659, 1, "Layout:"sv},
     {1660, 0, "uk\263ad klawiatury polskiej"sv},  // układ klawiatury polskiej
@@ -1245,7 +1259,7 @@ constexpr TUiTextCell kCells[] = {
     {2050, 0, "Wybrany plik zosta\263 stworzony w nieznanej wersji programu."sv},  // Wybrany plik został stworzony w nieznanej wersji programu.
     {2050, 1, "The chosen file was made by an unknown version of the program."sv},
 };
-static_assert(std::size(kCells) == 1226);
+static_assert(std::size(kCells) == 1240);
 
 constexpr std::array<std::string_view, kInterfaceTextEntries> BuildInterfaceTexts() {
   std::array<std::string_view, kInterfaceTextEntries> table{};

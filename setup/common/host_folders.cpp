@@ -34,6 +34,13 @@ bool HostEntryFound(std::string_view Entry) {
   return !HostEntryName(Entry).ends_with(kHostNotFoundMark);
 }
 
+std::string HostDisplayName(std::string_view Entry, TLangIndex Lang) {
+  std::string name = HostEntryName(Entry);
+  if (Lang == kLangEnglish && name.ends_with(kHostNotFoundMark))
+    name.replace(name.size() - kHostNotFoundMark.size(), kHostNotFoundMark.size(), " (not found)");
+  return name;
+}
+
 std::string HostEntryFolder(std::string_view Entry) {
   const std::size_t eq = Entry.find('=');
   return eq == std::string_view::npos ? std::string() : std::string(Entry.substr(eq + 1));

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/lang_types.h"
+
 namespace zendra {
 
 inline constexpr std::string_view kOfficeKey = "Software\\Microsoft\\Office";
@@ -36,6 +38,9 @@ std::string HostEntryFolder(std::string_view Entry);
 inline constexpr std::string_view kHostNotFoundMark = " (nie znaleziono)";
 // False for that entry: the host is not on the machine.
 bool HostEntryFound(std::string_view Entry);
+// The entry's name as a window shows it in Lang: the mark of a host not
+// found in English for the English interface.
+std::string HostDisplayName(std::string_view Entry, TLangIndex Lang);
 
 // Clears List; for each Word version whose key opens: an entry "Microsoft
 // Word <name>=<folder>" of its own STARTUP-PATH (no trailing '/') when that

@@ -188,6 +188,24 @@ std::string FileUrl(std::string_view path) {
   return url;
 }
 
+// The help files the suite names, and the pages of the manual that stand in
+// for them (the manual in the caption's language).
+struct THelpPage {
+  std::string_view HelpFile;
+  std::string_view Polish;
+  std::string_view English;
+  std::string_view Section;
+};
+constexpr THelpPage kHelpPages[] = {
+    {"Trans.chm", "zendra-pl.html", "zendra-pl.html", ""},
+    {"TransE.chm", "zendra-en.html", "zendra-en.html", ""},
+    {"Sl_Zew.chm", "zendra-pl.html", "zendra-pl.html", "dictionary"},
+    {"Sl_ZewE.chm", "zendra-en.html", "zendra-en.html", "dictionary"},
+    {"ang_gram.chm", "zendra-pl.html", "zendra-pl.html", "grammar"},
+    {"ang_czas.chm", "irregular-verbs-pl.html", "irregular-verbs-en.html", ""},
+};
+constexpr std::string_view kManualFolder = "help/";
+
 }  // namespace
 
 std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_view Folder) {
@@ -199,8 +217,19 @@ std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_
       modeSwitch = p.Switch;
     }
   }
-  const std::string path = std::string(Folder) + LocalFileName(program);
-  if (!FileExists(path)) return std::nullopt;
+  std::string path = std::string(Folder) + LocalFileName(program);
+  std::string section;
+  if (!FileExists(path)) {
+    // A help file the installation does not hold: the manual's page.
+    for (const THelpPage& page : kHelpPages) {
+      if (!SameNameIgnoringCase(page.HelpFile, program)) continue;
+      const bool english = ShortcutCaptionLanguage(Row) == kLangEnglish;
+      path = std::string(Folder) + std::string(kManualFolder) +
+             std::string(english ? page.English : page.Polish);
+      section = page.Section;
+    }
+    if (!FileExists(path)) return std::nullopt;
+  }
   const bool isProgram = EndsWith(program, ".exe", false);
   std::string text = "[Desktop Entry]\n";
   text += isProgram ? "Type=Application\n" : "Type=Link\n";
@@ -218,7 +247,7 @@ std::optional<std::string> ShortcutEntryText(const TSkrotData& Row, std::string_
     text += translates ? "Categories=Office;Dictionary;Education;Languages;\n"
                        : "Categories=Settings;\n";
   } else {
-    text += "URL=" + FileUrl(path) + "\n";
+    text += "URL=" + FileUrl(path) + (section.empty() ? "" : "#" + section) + "\n";
   }
   text +=
       std::string(kShortcutMarkerKey) + "=" + std::string(UninstallKeyNames(kThisProduct)) + "\n";

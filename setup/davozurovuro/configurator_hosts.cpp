@@ -126,7 +126,7 @@ std::u16string UpdateReport(const std::vector<THostChoice>& Choices,
   std::u16string report;
   for (std::size_t i = 0; i < Choices.size() && i < Results.size(); ++i) {
     if (i > 0) report += u'\r';
-    const std::u16string name = AnsiToWideLang(HostEntryName(Choices[i].Entry), Lang);
+    const std::u16string name = AnsiToWideLang(HostDisplayName(Choices[i].Entry, Lang), Lang);
     report += FormatWideLang(GetInstallerText(Lang, Results[i] ? 312 : 313), {name}, Lang);
   }
   return report;

@@ -112,7 +112,8 @@ void TfrmMainDavozurovuro::FormShow() {
 void TfrmMainDavozurovuro::FillCheckList() {
   clbKonfig->clear();
   for (const std::string& entry : hosts_) {
-    auto* item = new QListWidgetItem(QString::fromStdString(HostEntryName(entry)), clbKonfig);
+    auto* item =
+        new QListWidgetItem(QString::fromStdString(HostDisplayName(entry, language_)), clbKonfig);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(HostAddinsInstalled(AppId, entry) ? Qt::Checked : Qt::Unchecked);
   }

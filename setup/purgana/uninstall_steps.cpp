@@ -34,6 +34,10 @@ namespace fs = std::filesystem;
 
 // The help files, the setup programs (this one among them) and the
 // original platform's start-up files of an installation.
+// The program's manual, in a folder of its own beside the programs.
+constexpr std::string_view kManualFolder = "help";
+constexpr std::string_view kManualPages =
+    "<zendra-pl.html><zendra-en.html><irregular-verbs-pl.html><irregular-verbs-en.html>";
 constexpr std::string_view kHelpFiles =
     "<trans.hlp><trans.cnt><trans.gid><trans.fts><trans.chm><transD.chm><transI.chm><transF.chm>"
     "<sl_zew.hlp><sl_zew.cnt><sl_zew.gid><sl_zew.fts><sl_zew.chm><sl_zewD.chm><sl_zewI.chm>"
@@ -333,6 +337,11 @@ TUninstallResult RunUninstall(TAppId App, const TUninstallOptions& Options, TSet
       const std::string extra = UninstallExtraList(App, Options);
       progress(251);
       const std::vector<std::string> store = MachineStoreFiles();
+      // The manual's folder beside the programs goes first, with its pages.
+      const std::string manual = JoinPath(folder, kManualFolder);
+      std::error_code ec;
+      if (fs::is_directory(fs::symlink_status(manual, ec)))
+        result.Leftovers += DeleteFilesInFolder(manual, kManualPages, Actions);
       if (SameFolder(dataFolder, folder)) {
         result.Leftovers = DeleteFilesInFolder(folder, programs + extra, Actions, store);
       } else {

@@ -43,6 +43,9 @@ constexpr std::array<std::string_view, kInstalledKinds> kKindNames = {
     "Słownik użytkownika translatora "_cp1250, "Słownik użytkownika słownika zewnętrznego "_cp1250,
     "Słownik notatek "_cp1250, "Słownik archiwum zdań "_cp1250,
     "Słownik słów nietłumaczonych "_cp1250};
+constexpr std::array<std::string_view, kInstalledKinds> kEnglishKindNames = {
+    "Translator's user dictionary ", "Dictionary window's user dictionary ", "Notes ",
+    "Sentence archive ", "Words not to translate "};
 
 constexpr std::uint32_t kHeaderBytes = 12;
 
@@ -148,13 +151,15 @@ std::string_view InstalledDictionaryFileName(TAppId Product, int Kind, bool Fore
   return row.Names(Product, ForeignFirst ? row.ForeignFirst : row.NativeFirst);
 }
 
-void InstalledDictionaryDisplayName(const TZainstalowanySlownik& Item, std::string& Text) {
+void InstalledDictionaryDisplayName(const TZainstalowanySlownik& Item, std::string& Text,
+                                    TLangIndex InterfaceLanguage) {
+  const bool english = InterfaceLanguage == kLangEnglish;
   Text.clear();
-  if (Item.Kind < kInstalledKinds) Text += kKindNames[Item.Kind];
-  if (Item.Lang1 == kLangPolish) Text += "(polsko-";
-  if (Item.Lang1 == kLangEnglish) Text += "(angielsko-";
-  if (Item.Lang2 == kLangPolish) Text += "polski)";
-  if (Item.Lang2 == kLangEnglish) Text += "angielski)";
+  if (Item.Kind < kInstalledKinds) Text += (english ? kEnglishKindNames : kKindNames)[Item.Kind];
+  if (Item.Lang1 == kLangPolish) Text += english ? "(Polish-" : "(polsko-";
+  if (Item.Lang1 == kLangEnglish) Text += english ? "(English-" : "(angielsko-";
+  if (Item.Lang2 == kLangPolish) Text += english ? "Polish)" : "polski)";
+  if (Item.Lang2 == kLangEnglish) Text += english ? "English)" : "angielski)";
   if (!Item.Description.empty()) Text += " [" + Item.Description + "]";
 }
 

@@ -114,8 +114,10 @@ class TZainstalowaneSlowniki {
 // native), from the edition's file tables; empty for a kind outside 0..4.
 std::string_view InstalledDictionaryFileName(TAppId Product, int Kind, bool ForeignFirst);
 
-// Text becomes the fixed Polish name of the item (Windows-1250): its kind,
-// its direction and, when it has one, its description in brackets.
-void InstalledDictionaryDisplayName(const TZainstalowanySlownik& Item, std::string& Text);
+// Text becomes the fixed name of the item (Windows-1250): its kind, its
+// direction and, when it has one, its description in brackets; Polish, or
+// English for the English interface.
+void InstalledDictionaryDisplayName(const TZainstalowanySlownik& Item, std::string& Text,
+                                    TLangIndex InterfaceLanguage = kLangPolish);
 
 }  // namespace zendra

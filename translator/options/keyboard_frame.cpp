@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
+#include <initializer_list>
 
 #include "configuration/settings.h"
 #include "configuration/ui/interface_font.h"
@@ -217,6 +219,15 @@ void TfraOpcjeKlawiatura::SaveToSettings() {
 
 void TfraOpcjeKlawiatura::AdjustLayout() {
   cmbSkrotyJezyk->resize(lblUklad->x() - cmbSkrotyJezyk->x() - 24, cmbSkrotyJezyk->height());
+  // The lines that span the page end at its edge: the dictionary's page is
+  // narrower than the translator's, and the hint wraps there.
+  const int wide = width() - 2 * lblSkrotInfo->x();
+  if (wide <= 0) return;
+  for (QWidget* line : std::initializer_list<QWidget*>{chbKlawiaturaWlaczSkroty,
+                                                       chbKlawiaturaBlokujUklad, chbCzcionkaW2K,
+                                                       chbLiteryPodobne})
+    line->resize(wide, line->height());
+  lblSkrotInfo->resize(wide, std::max(lblSkrotInfo->height(), lblSkrotInfo->heightForWidth(wide)));
 }
 
 }  // namespace zendra

@@ -6,6 +6,10 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "foundation/product_identity.h"
+#include "foundation/product_tables.h"
+#include "foundation/registry.h"
+
 namespace zendra {
 
 bool SaveWindowPicture(QWidget& Window, const QDir& Folder, const QString& Name,
@@ -17,6 +21,14 @@ bool SaveWindowPicture(QWidget& Window, const QDir& Folder, const QString& Name,
     return false;
   }
   std::printf("%s\n", qPrintable(file));
+  return true;
+}
+
+bool StoreInterfaceLanguage(TLangIndex Language) {
+  TRegistry registry;
+  registry.SetRootKey(HKEY_CURRENT_USER);
+  if (!registry.OpenKey(ProductRegistryKeys(AppId), true)) return false;
+  registry.WriteInteger("JezykInterfejsu", Language);
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QString>
 
+#include "foundation/lang_types.h"
+
 class QWidget;
 
 namespace zendra {
@@ -14,5 +16,9 @@ namespace zendra {
 // standard error. Whether the file could be written and read.
 bool SaveWindowPicture(QWidget& Window, const QDir& Folder, const QString& Name,
                        const char* Program);
+
+// The interface language of the product as the user's last choice, for a
+// program that starts afterwards; false when it could not be stored.
+bool StoreInterfaceLanguage(TLangIndex Language);
 
 }  // namespace zendra

@@ -2,8 +2,10 @@
 // paragraph, and the dictionary window showing an entry, to PNG files, for
 // people to look at:
 //
-//     window_screenshots FOLDER
+//     window_screenshots FOLDER [en]
 //
+// (with "en" the program starts with the English interface, as a user who
+// chose it last time finds it), and
 // writes FOLDER/translator.png, FOLDER/translator_tracked.png (a tracked
 // sentence pair selected in both panes), FOLDER/translator_side_by_side.png (the
 // panes side by side, the dictionary pane on the left showing the word at the
@@ -57,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "configuration/settings.h"
@@ -391,13 +394,18 @@ bool SaveDictionaryModes(const QDir& Folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: window_screenshots FOLDER\n");
+  const bool english = argc == 3 && std::string_view(argv[2]) == "en";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: window_screenshots FOLDER [en]\n");
     return 2;
   }
   using namespace zendra;
   SetAppId(15, 3, 0, 6);
   UseInMemoryRegistry();
+  if (english && !StoreInterfaceLanguage(kLangEnglish)) {
+    std::fprintf(stderr, "window_screenshots: cannot store the interface language\n");
+    return 1;
+  }
   const QTemporaryDir home;
   if (!home.isValid()) {
     std::fprintf(stderr, "window_screenshots: no temporary folder\n");

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <string>
 
+#include "configuration/settings.h"
 #include "foundation/text_literal.h"
 #include "program_fixture.h"
 #include "translator/heap_figures.h"
@@ -83,6 +84,15 @@ TEST_F(AboutBoxTest, ShowsTheProductAndTheVersionOfTheMode) {
   ShowAbout();
   EXPECT_EQ(text, QString::fromUtf8("Zendra\n\nTłumacz angielsko-polski  wersja 3.0.6\n\n"));
   EXPECT_EQ(frmInfo->windowTitle(), QStringLiteral("Informacje"));
+
+  Settings().SetInterfaceLanguage(kLangEnglish);
+  WhenModal([&](QWidget* Dialog) {
+    text = frmInfo->lblInfo->text();
+    static_cast<QDialog*>(Dialog)->reject();
+  });
+  ShowAbout();
+  EXPECT_EQ(text, QStringLiteral("Zendra\n\nEnglish-Polish translator  version 3.0.6\n\n"));
+  EXPECT_EQ(frmInfo->windowTitle(), QStringLiteral("About"));
 }
 
 TEST_F(AboutBoxTest, OnlyShiftAndAltHeldThenALogoClickOpenTheStatistics) {

@@ -113,8 +113,7 @@ class DictionaryCommandsTest : public testing::DictionaryWindowTest {
   static QAction* Act(TfrmSlownikZew& w, const char* Name) { return w.Component<QAction>(Name); }
   static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
   static void Activate(TfrmSlownikZew& w) {
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(testing::ShowActive(w));
   }
   // The viewport point in the middle of the character at Position.
   static QPoint PointOf(const TfrmSlownikZew& w, int Position) {

@@ -3,6 +3,7 @@
 // key) and the pattern search over the program's own dictionaries.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -164,6 +165,36 @@ TEST_F(DictionaryOptionsTest, ZatwierdzStoresEachPageAndShowsTheEntryInTheNewCol
   EXPECT_EQ(w.ShownHeadword, "house");
   EXPECT_EQ(ColorFromWindows(s.KolorTlo), Chosen(2));
   EXPECT_EQ(w.redSlownik->palette().color(QPalette::Base), Chosen(2));
+}
+
+// Nothing of a page is cut off at its edge, and a wrapped text has the
+// lines it needs, in either interface language.
+TEST_F(DictionaryOptionsTest, EveryControlOfEveryPageLiesWithinItsPage) {
+  OpenWithDialog();
+  TfrmOpcjeSlZew& d = *frmOpcjeSlZew;
+  for (TLangIndex lang : {kLangPolish, kLangEnglish}) {
+    SCOPED_TRACE(lang);
+    Settings().SetInterfaceLanguage(lang);
+    d.show();
+    for (int i = 0; i < d.pgcKonfiguracja->count(); ++i) {
+      d.pgcKonfiguracja->setCurrentIndex(i);
+      QApplication::processEvents();
+      QWidget* page = d.pgcKonfiguracja->widget(i);
+      const QRect area = page->rect();
+      for (QWidget* control : page->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (!control->isVisibleTo(page) || name.isEmpty() || name.startsWith(u"qt_"_qs)) continue;
+        if (qobject_cast<QAbstractButton*>(control) == nullptr &&
+            qobject_cast<QLabel*>(control) == nullptr)
+          continue;
+        const QRect bounds(control->mapTo(page, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area.contains(bounds)) << name.toStdString();
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap())
+          EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name.toStdString();
+      }
+    }
+    d.hide();
+  }
 }
 
 TEST_F(DictionaryOptionsTest, TheOtherInterfaceLanguageSwitchesOnceTheDialogHasClosed) {

@@ -98,9 +98,7 @@ TEST_F(EditMenuTest, TheCommandsActOnThePaneThatHasTheKeyboard) {
 }
 
 TEST_F(EditMenuTest, ControlOOpensADocument) {
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w, 20000));
+  ASSERT_TRUE(testing::ShowActive(*w));
   Focus(w->redTop);
   QTest::keyClick(w->redTop, Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(Dialogs.size(), 1u);

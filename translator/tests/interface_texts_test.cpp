@@ -1,11 +1,13 @@
 // Every window of the program has its captions in both interface
-// languages: no button, check box, group or window title is left blank.
+// languages: no button, check box, label, group, tab or window title is left
+// blank, on any page.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 #include <set>
@@ -36,6 +38,20 @@ std::vector<std::string> BlankControls(QWidget& Window) {
     if (!qobject_cast<QToolButton*>(button) && button->text().isEmpty() && button->icon().isNull())
       blank.push_back(name(button));
   }
+  for (QLabel* label : Window.findChildren<QLabel*>()) {
+    if (!label->objectName().startsWith(u"lbl"_qs) || !label->isVisibleTo(&Window)) continue;
+    if (label->text().trimmed().isEmpty() && label->pixmap().isNull())
+      blank.push_back(name(label));
+  }
+  for (QMenu* menu : Window.findChildren<QMenu*>()) {
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator() || !item->isVisible() || !item->icon().isNull()) continue;
+      if (item->text().trimmed().isEmpty())
+        blank.push_back(name(menu) + "/" +
+                        (item->objectName().isEmpty() ? std::string("item")
+                                                      : item->objectName().toStdString()));
+    }
+  }
   for (QGroupBox* group : Window.findChildren<QGroupBox*>()) {
     if (!group->objectName().isEmpty() && group->isVisibleTo(&Window) &&
         group->title().trimmed().isEmpty())
@@ -64,11 +80,25 @@ std::set<std::string> BlankControlsOfTheProgram() {
       if (!name.startsWith(u"frm"_qs) || name == u"frmIntro"_qs || name == u"frmPisownia2"_qs ||
           name == u"frmPisownia"_qs)
         continue;
-      // As the user sees it: some windows take their texts as they open.
+      // As the user sees it: some windows take their texts as they open;
+      // every page of a tabbed window in its turn.
       window->show();
       QApplication::processEvents();
-      for (const std::string& control : BlankControls(*window))
-        blank.insert((lang == kLangPolish ? "Polish " : "English ") + control);
+      const auto collect = [&] {
+        for (const std::string& control : BlankControls(*window))
+          blank.insert((lang == kLangPolish ? "Polish " : "English ") + control);
+      };
+      collect();
+      for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+          if (!tabs->isTabVisible(i)) continue;
+          tabs->setCurrentIndex(i);
+          QApplication::processEvents();
+          collect();
+        }
+        tabs->setCurrentIndex(current);
+      }
       window->hide();
     }
   }
@@ -85,9 +115,17 @@ TEST_F(InterfaceTextsTest, NoWindowHasABlankCaptionInEitherLanguage) {
   Start({"/slzewen"});
   const std::set<std::string> dictionary = BlankControlsOfTheProgram();
   // Given their texts by the command that opens them, by what they show.
-  const std::set<std::string> titledOnOpening = {"frmFun title", "frmSlownikiArchiwizacja title",
-                                                 "frmSlownikiUzytkownikaDodaj title",
-                                                 "frmSlownikiUzytkownikaDodaj.btnAnuluj"};
+  const std::set<std::string> titledOnOpening = {
+      "frmFun title",
+      "frmFun.lblFun",
+      "frmSlownikiArchiwizacja title",
+      "frmSlownikiArchiwizacja.lblSlowniki",
+      "frmSlownikiUzytkownikaDodaj title",
+      "frmSlownikiUzytkownikaDodaj.btnAnuluj",
+      "frmSlownikiUzytkownikaDodaj.lblOpis",
+      "frmSlownikiUzytkownikaDodaj.lblPlik",
+      "frmPytanie.lblPytanie",
+      "frmTlumaczReczne.lblWyrazTlum"};
   for (const std::string& control : translator) {
     if (!dictionary.contains(control)) continue;
     const std::string unnamed = control.substr(control.find(' ') + 1);

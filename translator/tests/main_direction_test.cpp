@@ -138,7 +138,7 @@ TEST_F(MainDirectionTest, TheWorkModeButtonSwapsAVariantAndItsMenuChoosesAMode) 
   s.SetTranslationMode(0);
 }
 
-TEST_F(MainDirectionTest, HelpOpensTheManualAMissingFileIsNamedAndCtrlF1OpensNoHelp) {
+TEST_F(MainDirectionTest, HelpOpensTheManualAndCtrlF1OrAPopupPlacementOpensNoHelp) {
   QTest::keyClick(w->redTop, Qt::Key_F1, Qt::ControlModifier);
   EXPECT_TRUE(Asked.empty());
   EXPECT_TRUE(Opened.empty());
@@ -147,13 +147,10 @@ TEST_F(MainDirectionTest, HelpOpensTheManualAMissingFileIsNamedAndCtrlF1OpensNoH
   EXPECT_TRUE(Asked.empty());
   ASSERT_EQ(Opened.size(), 1u);
   EXPECT_TRUE(Opened[0].toLocalFile().endsWith(u"/help/zendra-pl.html"_qs));
-  w->Component<QAction>("mniPomocCzasowniki")->trigger();
-  ASSERT_EQ(Asked.size(), 1u);
-  EXPECT_EQ(Asked[0], Ui(104) + u"\"ang_czas.chm\"");
   bool callHelp = true;
   EXPECT_TRUE(w->AppEventsHelp(13, 0, callHelp));
   EXPECT_FALSE(callHelp);
-  EXPECT_EQ(Asked.size(), 1u) << "a pop-up placement is no request for help";
+  EXPECT_TRUE(Asked.empty()) << "a pop-up placement is no request for help";
   EXPECT_EQ(Opened.size(), 1u);
 }
 

@@ -77,9 +77,7 @@ class MainMessageHookTest : public testing::MainWindowTest {
 
   // The main window shown, active, with the focus in Pane.
   void Focus(QTextEdit* Pane) {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(testing::ShowActive(*w));
     Pane->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), Pane);
   }
@@ -217,9 +215,7 @@ TEST_F(MainMessageHookTest, WhileTheOptionsHotKeyEditHasTheFocusTheKeyIsOnlyShow
   w->DocumentSlots.ApplicationActive = [] { return true; };
   ASSERT_TRUE(frmOpcjeTrans);
   TfrmOpcjeTrans& options = *frmOpcjeTrans;
-  options.show();
-  options.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+  ASSERT_TRUE(testing::ShowActive(options));
   options.edtHotKey->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), options.edtHotKey);
   options.edtHotKey->setText(QStringLiteral("x"));

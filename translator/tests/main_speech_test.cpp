@@ -37,9 +37,7 @@ class MainSpeechTest : public testing::MainWindowTest {
     return state;
   }
   void PressF5() {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(testing::ShowActive(*w));
     QTest::keyClick(w->redTop, Qt::Key_F5);
   }
 

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include "configuration/settings.h"
@@ -19,6 +20,20 @@ void WhenModal(std::function<void(QWidget*)> Action) {
     ASSERT_NE(dialog, nullptr);
     Action(dialog);
   });
+}
+
+bool ShowActive(QWidget& Window) {
+  constexpr int kDeadlineMs = 120000;
+  Window.show();
+  Window.raise();
+  Window.activateWindow();
+  return QTest::qWaitFor(
+      [&Window] {
+        if (QApplication::activeWindow() == &Window) return true;
+        Window.activateWindow();
+        return false;
+      },
+      kDeadlineMs);
 }
 
 void ProgramTest::SetUp() {

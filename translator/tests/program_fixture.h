@@ -21,6 +21,11 @@ namespace zendra::testing {
 // Runs Action on the modal dialog once the event loop that shows it runs.
 void WhenModal(std::function<void(QWidget*)> Action);
 
+// Shows Window and waits until it is the active window, asking again while
+// another window holds the activation (a window shown meanwhile takes it);
+// false after a deadline generous for a loaded machine.
+[[nodiscard]] bool ShowActive(QWidget& Window);
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;

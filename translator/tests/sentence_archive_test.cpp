@@ -165,13 +165,21 @@ TEST_F(SentenceArchiveTest, AResizeKeepsTheSelectedSentenceVisible) {
 
 TEST_F(SentenceArchiveTest, TheStatusCountsWithTheNounThatAgrees) {
   Show(4);
-  const std::pair<int, const char*> cases[] = {
-      {1, "1 zdanie w archiwum"}, {3, "3 zdania w archiwum"}, {5, "5 zdań w archiwum"}};
+  const struct {
+    int Count;
+    const char* Polish;
+    const char* English;
+  } cases[] = {{1, "1 zdanie w archiwum", "1 sentence in the archive"},
+               {3, "3 zdania w archiwum", "3 sentences in the archive"},
+               {5, "5 zdań w archiwum", "5 sentences in the archive"}};
   int added = 0;
-  for (const auto& [count, text] : cases) {
-    Add(count - added, added);  // the add events recount
-    added = count;
-    EXPECT_EQ(Status(), QString::fromUtf8(text));
+  for (const auto& c : cases) {
+    Add(c.Count - added, added);  // the add events recount
+    added = c.Count;
+    EXPECT_EQ(Status(), QString::fromUtf8(c.Polish));
+    Settings().SetInterfaceLanguage(kLangEnglish);
+    EXPECT_EQ(Status(), QString::fromUtf8(c.English));
+    Settings().SetInterfaceLanguage(kLangPolish);
   }
 }
 

@@ -181,8 +181,7 @@ class TargetWordCorrectionTest : public TargetWordMenuTest {
   void SetUp() override {
     TargetWordMenuTest::SetUp();
     w->Slots.MeaningChosen = WindowMeaningChosen;
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(testing::ShowActive(*w));
     w->redTop->setPlainText(QStringLiteral("Big houses"));
     TSledzSlowa links;
     links.Add({.Start = 0, .End = 3, .Number = 0});

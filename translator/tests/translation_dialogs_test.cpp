@@ -505,9 +505,7 @@ QStringList GridWords(const QTableWidget* Grid) {
 }
 
 TEST_F(TranslationDialogsTest, AGridEditChoosesAnEqualRowOrBecomesTheFirstCandidate) {
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(testing::ShowActive(*w));
   Begin(1, QStringLiteral("ab cd ef."));
   Shown(1, TWait::MeaningsGrid);
   QTableWidget* grid = w->Panes->sgrZnaczenia;

@@ -31,8 +31,8 @@ TEST(UiTextTableTest, ShapeAndCountOfTheTable) {
   }
   EXPECT_EQ(first, 11);
   EXPECT_EQ(last, 2050);
-  EXPECT_EQ(numbers, 612);
-  EXPECT_EQ(entries, 1226);
+  EXPECT_EQ(numbers, 619);
+  EXPECT_EQ(entries, 1240);
 }
 
 TEST(UiTextTableTest, SampleRowsKeepTheirBytes) {

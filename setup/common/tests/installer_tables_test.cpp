@@ -245,5 +245,39 @@ TEST(InstallerTablesTest, AHelpShortcutLinksTheFile) {
   EXPECT_EQ(text->find("Exec="), std::string::npos);
 }
 
+// The suite's help files are not installed: their shortcuts open the
+// manual's page in the caption's language, at its section.
+TEST(InstallerTablesTest, AHelpShortcutWithoutItsFileLinksTheManualsPage) {
+  testing::TempFolder folder;
+  const std::string dir = folder.path().string() + "/";
+  std::filesystem::create_directory(dir + "help");
+  for (const char* page : {"zendra-pl.html", "zendra-en.html", "irregular-verbs-en.html"})
+    testing::WriteFileBytes(dir + "help/" + page, "");
+  const struct {
+    const char* HelpFile;
+    std::uint8_t CaptionLang;
+    const char* Url;  // after the folder; empty: no shortcut
+  } cases[] = {
+      {"Trans.chm", kSkrotCaptionPolish, "help/zendra-pl.html"},
+      {"TransE.chm", kSkrotCaptionEnglish, "help/zendra-en.html"},
+      {"Sl_ZewE.chm", kSkrotCaptionEnglish, "help/zendra-en.html#dictionary"},
+      {"ang_gram.chm", kSkrotCaptionEnglish, "help/zendra-pl.html#grammar"},
+      {"ang_czas.chm", kSkrotCaptionEnglish, "help/irregular-verbs-en.html"},
+      {"ang_czas.chm", kSkrotCaptionPolish, ""},  // its page is not there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.HelpFile);
+    const std::optional<std::string> text =
+        ShortcutEntryText(Shortcut(c.HelpFile, c.CaptionLang), dir);
+    if (*c.Url == '\0') {
+      EXPECT_FALSE(text);
+      continue;
+    }
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\nType=Link\n"), std::string::npos);
+    EXPECT_NE(text->find("\nURL=file://" + dir + c.Url + "\n"), std::string::npos) << *text;
+  }
+}
+
 }  // namespace
 }  // namespace zendra

@@ -142,14 +142,15 @@ TEST_F(ConfiguratorTest, EnglishChangesTheTextsAndReadsTheTicksAgain) {
   EXPECT_EQ(Question.btnNie->text(), u"No"_qs);
   // The ticks are read again; the hosts are the same entries.
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(Items().size(), 3);
+  EXPECT_EQ(Items(), (QStringList{u"Microsoft Internet Explorer"_qs,
+                                  u"Microsoft Word (not found)"_qs, u"Microsoft Outlook"_qs}));
   EXPECT_EQ(Window.Hosts().size(), 3u);
 
   const QStringList shown = Update(setup::kAskYes);
   ASSERT_EQ(shown.size(), 2);
   EXPECT_EQ(Window.LastReport(),
             u"Plug-in for Microsoft Internet Explorer successfully updated.\r"
-            "An error occured during updating plug-in for Microsoft Word (nie znaleziono).\r"
+            "An error occured during updating plug-in for Microsoft Word (not found).\r"
             "Plug-in for Microsoft Outlook successfully updated."_qs);
 
   Window.btnJezyk1->click();

@@ -78,6 +78,9 @@ TEST_F(UninstallStepsTest, TheProductsOwnFilesGoAndEverythingElseIsListed) {
     MakeFile(Install() + "/" + f, std::string("installed ") + f);
   MakeFile(Install() + "/engpol3.su", "the user's words");
   MakeFile(Install() + "/mine.txt", "the user's document");
+  // The manual goes with its folder.
+  for (const char* page : {"zendra-pl.html", "zendra-en.html", "irregular-verbs-pl.html"})
+    MakeFile(Install() + "/help/" + page, "installed page");
   MakeFile(Install() + "/sub/eng3.so", "below the folder");
   // A listed name that is a link: the link goes, its target stays.
   MakeFile((Home / "outside" / "precious").string(), "precious");
@@ -109,6 +112,7 @@ TEST_F(UninstallStepsTest, TheProductsOwnFilesGoAndEverythingElseIsListed) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(Install() + "/" + f))) << f;
   EXPECT_EQ(testing::ReadFileBytes(Home / "outside" / "precious"), "precious");
   EXPECT_TRUE(fs::exists(Install() + "/sub/eng3.so"));
+  EXPECT_FALSE(fs::exists(Install() + "/help"));
   EXPECT_FALSE(fs::exists(Group() + "/" + first));
   EXPECT_TRUE(fs::exists(Group() + "/" + second));
   EXPECT_FALSE(fs::exists(Desktop() + "/" + first));

@@ -237,15 +237,22 @@ TEST_F(InstalledDictionariesTest, DisplayNamesNameTheKindTheDirectionAndTheDescr
     TLangIndex From, To;
     const char* Description;
     std::string_view Expected;
+    std::string_view English;  // in the English interface
   } cases[] = {
       {0, kLangEnglish, kLangPolish, "opis",
-       "Słownik użytkownika translatora (angielsko-polski) [opis]"_cp1250},
+       "Słownik użytkownika translatora (angielsko-polski) [opis]"_cp1250,
+       "Translator's user dictionary (English-Polish) [opis]"},
       {1, kLangPolish, kLangEnglish, "",
-       "Słownik użytkownika słownika zewnętrznego (polsko-angielski)"_cp1250},
-      {2, kLangEnglish, kLangPolish, "", "Słownik notatek (angielsko-polski)"_cp1250},
-      {3, kLangPolish, kLangEnglish, "", "Słownik archiwum zdań (polsko-angielski)"_cp1250},
-      {4, kLangEnglish, kLangPolish, "", "Słownik słów nietłumaczonych (angielsko-polski)"_cp1250},
-      {0, 3, kLangPolish, "", "Słownik użytkownika translatora polski)"_cp1250},
+       "Słownik użytkownika słownika zewnętrznego (polsko-angielski)"_cp1250,
+       "Dictionary window's user dictionary (Polish-English)"},
+      {2, kLangEnglish, kLangPolish, "", "Słownik notatek (angielsko-polski)"_cp1250,
+       "Notes (English-Polish)"},
+      {3, kLangPolish, kLangEnglish, "", "Słownik archiwum zdań (polsko-angielski)"_cp1250,
+       "Sentence archive (Polish-English)"},
+      {4, kLangEnglish, kLangPolish, "", "Słownik słów nietłumaczonych (angielsko-polski)"_cp1250,
+       "Words not to translate (English-Polish)"},
+      {0, 3, kLangPolish, "", "Słownik użytkownika translatora polski)"_cp1250,
+       "Translator's user dictionary Polish)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Expected);
@@ -257,6 +264,8 @@ TEST_F(InstalledDictionariesTest, DisplayNamesNameTheKindTheDirectionAndTheDescr
     std::string text = "old";
     InstalledDictionaryDisplayName(item, text);
     EXPECT_EQ(text, c.Expected);
+    InstalledDictionaryDisplayName(item, text, kLangEnglish);
+    EXPECT_EQ(text, c.English);
   }
 }
 

@@ -1,8 +1,9 @@
 // Renders the options dialog's pages of the English-to-Polish translator and
 // the profile editor to PNG files, for people to look at:
 //
-//     options_screenshots FOLDER
+//     options_screenshots FOLDER [en]
 //
+// ("en": in the English interface)
 // writes FOLDER/options_<page>.png for every page shown, the Polish
 // grammar page (which has no tab) and FOLDER/profile_editor.png, with the
 // speech component over a silent engine and with the settings' defaults over a registry in
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "configuration/settings.h"
 #include "foundation/product_identity.h"
@@ -35,13 +37,18 @@ bool Save(QWidget& Window, const QDir& Folder, const QString& Name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: options_screenshots FOLDER\n");
+  const bool english = argc == 3 && std::string_view(argv[2]) == "en";
+  if (argc != 2 && !english) {
+    std::fprintf(stderr, "usage: options_screenshots FOLDER [en]\n");
     return 2;
   }
   using namespace zendra;
   SetAppId(15, 3, 0, 6);
   UseInMemoryRegistry();
+  if (english && !StoreInterfaceLanguage(kLangEnglish)) {
+    std::fprintf(stderr, "options_screenshots: cannot store the interface language\n");
+    return 1;
+  }
   QApplication application(argc, argv);
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(folder.path())) {
