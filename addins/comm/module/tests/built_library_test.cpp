@@ -20,6 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/registry_store.h"
 #include "foundation/tests/temp_folder.h"
+#include "foundation/ui_texts.h"
 #include "foundation/utf8.h"
 
 namespace zendra {
@@ -278,6 +279,13 @@ TEST_F(BuiltLibraryTest, FilterTranslatesStandardInputInBothDirections) {
     EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
     // Two paragraphs with the input's line ends.
     EXPECT_EQ(Occurrences(run.Out, c.LineEnd), 2u) << run.Out;
+    // A filter shows no wait notices: standard error is for real messages.
+    for (const TLangIndex language : {kLangPolish, kLangEnglish}) {
+      for (const int notice : {134, 143}) {
+        EXPECT_EQ(run.Err.find(WideToUtf8(GetUiTextW(language, notice))), std::string::npos)
+            << run.Err;
+      }
+    }
     if (c.Direction == 2) {
       EXPECT_EQ(run.Out.find('\r'), std::string::npos) << run.Out;
     }
