@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "addins/comm/document_workers.h"
+#include "addins/comm/qt/comm_windows_qt.h"
 #include "addins/comm/registration.h"
 #include "addins/comm/velmor_comm.h"
 #include "addins/comm/velmor_comm_control.h"
@@ -21,7 +22,7 @@ namespace zendra {
 namespace {
 
 // The start-up of the library's modules, in link order: the engine, the
-// product identity, the controller with its document translators.
+// product identity, the window layer, the controller with its document translators.
 void StartLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -29,6 +30,8 @@ void StartLibrary() {
     RegisterEnglishAnalyser();
     RegisterPolishAnalyser();
     SetAppId(15, 3, 0, 1);
+    // Windows where the host runs a widget application, else log lines.
+    InstallQtCommWindows();
     InstallDocumentWorkers(VelmorCommControl());
   });
 }

@@ -4,6 +4,7 @@
 // it, so that a library loaded only to be registered stays cheap.
 #include <mutex>
 
+#include "addins/comm/qt/comm_windows_qt.h"
 #include "addins/comm/registration.h"
 #include "addins/comm/velmor_comm_control.h"
 #include "addins/outlook/velmor_comm_outlook.h"
@@ -26,6 +27,8 @@ void StartLibrary() {
     RegisterEnglishAnalyser();
     RegisterPolishAnalyser();
     SetAppId(15, 3, 0, 1);
+    // Windows where the host runs a widget application, else log lines.
+    InstallQtCommWindows();
   });
 }
 
