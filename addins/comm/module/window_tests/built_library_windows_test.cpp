@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,47 +19,23 @@
 #include "addins/server/com_client.h"
 #include "addins/server/tests/built_module_test.h"
 #include "foundation/lang_types.h"
+#include "host_windows.h"
 
 namespace zendra {
 namespace {
 
 using namespace com;
-
-// Act runs once, on the first window that Find gives, from the events the
-// host's thread runs while the library waits or shows a dialog; until then
-// the timer keeps looking. The timer goes with the application.
-QTimer* WhenFound(std::function<QWidget*()> Find, std::function<void(QWidget&)> Act) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, timer,
-                   [timer, Find = std::move(Find), Act = std::move(Act)] {
-                     QWidget* window = Find();
-                     if (window == nullptr) return;
-                     timer->stop();
-                     Act(*window);
-                   });
-  timer->start();
-  return timer;
-}
-
-QWidget* ModalWindow() {
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal != nullptr && modal->isVisible() ? modal : nullptr;
-}
-
-QWidget* VisibleTopLevel(const QString& Name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == Name && window->isVisible()) return window;
-  }
-  return nullptr;
-}
+using testing::MakeHostApplication;
+using testing::ModalWindow;
+using testing::VisibleTopLevel;
+using testing::WhenFound;
 
 class BuiltLibraryWindowsTest : public testing::TBuiltModuleTest {
  protected:
   BuiltLibraryWindowsTest() : TBuiltModuleTest(MIVAX_LIBRARY) {}
 
   void SetUp() override {
-    Application = std::make_unique<QApplication>(argc_, argv_);
+    Application = MakeHostApplication();
     TBuiltModuleTest::SetUp();
     ASSERT_EQ(CreateComObjectFrom(Library, CLASS_VelmorCommEn, Comm), S_OK);
   }
@@ -80,11 +55,6 @@ class BuiltLibraryWindowsTest : public testing::TBuiltModuleTest {
 
   std::unique_ptr<QApplication> Application;
   TComObject Comm;
-
- private:
-  int argc_ = 1;
-  char name_[16] = "windows_test";
-  char* argv_[2] = {name_, nullptr};
 };
 
 TEST_F(BuiltLibraryWindowsTest, StatusBoxAndOptionsDialogAreTheHostsWindows) {
