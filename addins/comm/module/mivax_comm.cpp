@@ -36,8 +36,10 @@ void StartLibrary() {
   });
 }
 
-// The library's finalization: the controller goes before the engine's
-// globals.
+// The library's finalization, at the end of the process (the library is
+// never unmapped): it frees the controller, whose windows the host's
+// application freed when it ended; the controller's end reads none of the
+// engine's globals, which may be gone by then.
 __attribute__((destructor)) void FinishLibrary() { FreeVelmorCommControl(); }
 
 }  // namespace

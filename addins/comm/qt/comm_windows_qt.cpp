@@ -24,16 +24,21 @@ QString Wide(std::u16string_view Text) {
 // The windows that made widgets, all on the application's thread. The
 // routine that frees them at the application's end is added once per
 // application (Qt forgets it after calling it) and removed when the last of
-// them goes, so that it never outlives the library it lives in.
-std::vector<TQtCommWindows*>& WithWidgets() {
-  static std::vector<TQtCommWindows*> list;
-  return list;
-}
+// them goes, so that it never outlives the library it lives in. The list
+// lives only while it holds windows: a static with a destructor would be gone
+// before the library's finalization frees the last of them.
+std::vector<TQtCommWindows*>* withWidgets = nullptr;
 bool routineAdded = false;
+
+bool HasWidgets(const TQtCommWindows* Windows) {
+  return withWidgets != nullptr &&
+         std::find(withWidgets->begin(), withWidgets->end(), Windows) != withWidgets->end();
+}
 
 void FreeAtApplicationEnd() {
   routineAdded = false;
-  for (TQtCommWindows* windows : std::vector<TQtCommWindows*>(WithWidgets()))
+  if (withWidgets == nullptr) return;
+  for (TQtCommWindows* windows : std::vector<TQtCommWindows*>(*withWidgets))
     windows->FreeWindows();
 }
 
@@ -49,7 +54,7 @@ TQtCommWindows::~TQtCommWindows() {
     (void)Question_.release();
   }
   FreeWindows();
-  if (WithWidgets().empty() && routineAdded) {
+  if (withWidgets == nullptr && routineAdded) {
     qRemovePostRoutine(&FreeAtApplicationEnd);
     routineAdded = false;
   }
@@ -58,7 +63,12 @@ TQtCommWindows::~TQtCommWindows() {
 void TQtCommWindows::FreeWindows() {
   Options_.reset();
   Question_.reset();
-  std::erase(WithWidgets(), this);
+  if (!HasWidgets(this)) return;
+  std::erase(*withWidgets, this);
+  if (withWidgets->empty()) {
+    delete withWidgets;
+    withWidgets = nullptr;
+  }
 }
 
 void TQtCommWindows::Create() {
@@ -68,8 +78,10 @@ void TQtCommWindows::Create() {
     if (Button_) SetButtonHandler(Button_);
   }
   if (!Options_) Options_ = std::make_unique<TfrmOpcjeTrans>();
-  if (std::find(WithWidgets().begin(), WithWidgets().end(), this) == WithWidgets().end())
-    WithWidgets().push_back(this);
+  if (!HasWidgets(this)) {
+    if (withWidgets == nullptr) withWidgets = new std::vector<TQtCommWindows*>();
+    withWidgets->push_back(this);
+  }
   if (!routineAdded) {
     qAddPostRoutine(&FreeAtApplicationEnd);
     routineAdded = true;
