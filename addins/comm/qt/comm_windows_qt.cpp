@@ -38,8 +38,7 @@ bool HasWidgets(const TQtCommWindows* Windows) {
 void FreeAtApplicationEnd() {
   routineAdded = false;
   if (withWidgets == nullptr) return;
-  for (TQtCommWindows* windows : std::vector<TQtCommWindows*>(*withWidgets))
-    windows->FreeWindows();
+  for (TQtCommWindows* windows : std::vector<TQtCommWindows*>(*withWidgets)) windows->FreeWindows();
 }
 
 }  // namespace

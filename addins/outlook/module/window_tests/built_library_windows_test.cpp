@@ -71,7 +71,8 @@ TEST_F(BuiltOutlookLibraryWindowsTest, OptionsDialogAndTheFailureMessageAreTheHo
   outlook.Select(explorer, {0});
   outlook.Calls().Failing = "Items.Add";
   outlook.Click(explorer, 1);
-  EXPECT_TRUE(message.startsWith(u"Wyst\u0105pi\u0142 b\u0142\u0105d."_qs)) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(u"Wyst\u0105pi\u0142 b\u0142\u0105d."_qs))
+      << message.toStdString();
   EXPECT_EQ(outlook.Items(folder).size(), 1u);
   EXPECT_EQ(connection->OnDisconnection(0, custom), S_OK);
 }
