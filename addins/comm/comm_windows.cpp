@@ -7,10 +7,6 @@
 
 namespace zendra {
 
-void TLogCommWindows::Show(std::u16string_view Text, int, int, bool) {
-  LogLine(WideToUtf8(Text));
-}
-
 void TLogCommWindows::ShowMessage(std::u16string_view Text) { LogLine(WideToUtf8(Text)); }
 
 namespace {

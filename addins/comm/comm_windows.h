@@ -3,8 +3,9 @@
 // the status report and the translation options dialog, and the wait of a
 // running translation. The controller reaches them only through this
 // interface; without a window layer (no widget application on the caller's
-// thread) TLogCommWindows writes the texts as log lines and the wait sleeps
-// in the call queue.
+// thread) TLogCommWindows writes the messages as log lines, drops the wait
+// notices and the progress (a caller without windows, as a filter is, shows
+// only what the user must read) and the wait sleeps in the call queue.
 #pragma once
 
 #include <functional>
@@ -50,7 +51,7 @@ class TCommWindows {
 
 class TLogCommWindows : public TCommWindows {
  public:
-  void Show(std::u16string_view Text, int Kind, int Alignment, bool WithProgress) override;
+  void Show(std::u16string_view, int, int, bool) override {}
   void Hide() override {}
   void SetButtonHandler(std::function<void()>) override {}
   void SetProgressRange(int, int) override {}

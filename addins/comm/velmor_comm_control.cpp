@@ -254,18 +254,20 @@ void TVelmorCommControl::ShowStatus() {
 }
 
 namespace {
-std::unique_ptr<TVelmorCommControl>& Singleton() {
-  static std::unique_ptr<TVelmorCommControl> control;
-  return control;
-}
+// A plain pointer, freed only by FreeVelmorCommControl: a static with a
+// destructor would be gone before the library's finalization at the end of
+// the process.
+TVelmorCommControl* singleton = nullptr;
 }  // namespace
 
 TVelmorCommControl& VelmorCommControl() {
-  auto& control = Singleton();
-  if (!control) control = std::make_unique<TVelmorCommControl>();
-  return *control;
+  if (singleton == nullptr) singleton = new TVelmorCommControl();
+  return *singleton;
 }
 
-void FreeVelmorCommControl() { Singleton().reset(); }
+void FreeVelmorCommControl() {
+  delete singleton;
+  singleton = nullptr;
+}
 
 }  // namespace zendra

@@ -189,6 +189,8 @@ int main(int argc, char** argv) {
     if (files.size() != wanted) return Usage();
   }
 
+  // Made before any widget application, the object's library shows no
+  // windows (a filter has none): its messages go to standard error.
   TComObject object;
   std::string tried;
   const HRESULT made = MakeComm(object, tried);

@@ -175,20 +175,96 @@ TComPtr<com::IDispatch> PageDocument(const std::shared_ptr<TState>& State, int P
 
 }  // namespace
 
-bool WriteFileWhole(const fs::path& Path, std::string_view Data) {
+namespace {
+
+// Data in a new file beside Path; the file's path, empty when it could not
+// be written whole (nothing is left then).
+fs::path WriteBeside(const fs::path& Path, std::string_view Data) {
   fs::path temporary = Path;
   temporary += ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(Data.data(), static_cast<std::streamsize>(Data.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return false;
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  if (!out) return {};
+  out.write(Data.data(), static_cast<std::streamsize>(Data.size()));
+  out.close();
+  if (!out) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return {};
+  }
+  return temporary;
+}
+
+// The files a save wrote and replaced so far, undone unless Keep was called:
+// new files and folders go, replaced outputs come back.
+class TSaveUndo {
+ public:
+  ~TSaveUndo() {
+    if (kept_) return;
+    std::error_code ignored;
+    for (auto step = renamed_.rbegin(); step != renamed_.rend(); ++step) {
+      fs::remove(step->Output, ignored);
+      if (!step->Backup.empty()) fs::rename(step->Backup, step->Output, ignored);
+    }
+    for (const fs::path& file : temporaries_) fs::remove(file, ignored);
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
+      fs::remove(*folder, ignored);  // only when empty
+  }
+  void Keep() {
+    kept_ = true;
+    std::error_code ignored;
+    for (const auto& step : renamed_) {
+      if (!step.Backup.empty()) fs::remove(step.Backup, ignored);
     }
   }
+  // Makes Folder and the folders above it that are missing.
+  bool MakeFolders(const fs::path& Folder) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path at = Folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+      missing.push_back(at);
+      if (at == at.parent_path()) break;
+    }
+    fs::create_directories(Folder, error);
+    folders_.insert(folders_.end(), missing.rbegin(), missing.rend());
+    return !error && fs::is_directory(Folder, error);
+  }
+  void Wrote(const fs::path& Temporary) { temporaries_.push_back(Temporary); }
+  // Renames Temporary over Output, keeping a replaced Output aside.
+  bool Replace(const fs::path& Temporary, const fs::path& Output) {
+    std::error_code error;
+    TRenamed step{Output, {}};
+    if (fs::exists(Output, error)) {
+      step.Backup = Output;
+      step.Backup += ".old-" + std::to_string(::getpid());
+      fs::rename(Output, step.Backup, error);
+      if (error) return false;
+    }
+    fs::rename(Temporary, Output, error);
+    if (error) {
+      if (!step.Backup.empty()) fs::rename(step.Backup, Output, error);
+      return false;
+    }
+    renamed_.push_back(step);
+    std::erase(temporaries_, Temporary);
+    return true;
+  }
+
+ private:
+  struct TRenamed {
+    fs::path Output;
+    fs::path Backup;  // empty when Output was new
+  };
+  std::vector<fs::path> temporaries_;
+  std::vector<fs::path> folders_;
+  std::vector<TRenamed> renamed_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+bool WriteFileWhole(const fs::path& Path, std::string_view Data) {
+  const fs::path temporary = WriteBeside(Path, Data);
+  if (temporary.empty()) return false;
   std::error_code error;
   fs::rename(temporary, Path, error);
   if (error) fs::remove(temporary, error);
@@ -241,13 +317,30 @@ bool TPageFiles::Save(const fs::path& OutDir, std::string& Error) const {
     }
     outputs.push_back(out);
   }
+  // All pages or none: each one is written beside its output first, and the
+  // outputs are replaced only once every page was written.
+  TSaveUndo undo;
+  std::vector<fs::path> temporaries;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    fs::create_directories(outputs[i].parent_path(), error);
-    if (error || !WriteFileWhole(outputs[i], WideToUtf8(State_->Pages[i].Layout.Text()))) {
-      Error = "cannot write " + outputs[i].string();
+    const fs::path& out = outputs[i];
+    fs::path temporary;
+    if (undo.MakeFolders(out.parent_path()) &&
+        (!fs::exists(out, error) || fs::is_regular_file(out, error)))
+      temporary = WriteBeside(out, WideToUtf8(State_->Pages[i].Layout.Text()));
+    if (temporary.empty()) {
+      Error = "cannot write " + out.string() + ": nothing written";
+      return false;
+    }
+    undo.Wrote(temporary);
+    temporaries.push_back(temporary);
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (!undo.Replace(temporaries[i], outputs[i])) {
+      Error = "cannot write " + outputs[i].string() + ": nothing written";
       return false;
     }
   }
+  undo.Keep();
   return true;
 }
 

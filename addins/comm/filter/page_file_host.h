@@ -28,8 +28,9 @@ class TPageFiles {
   // The top page's document.
   com::TComPtr<com::IDispatch> Host() const;
   // Writes every page read to its place below OutDir relative to the top
-  // page's folder, each file whole or not at all. Nothing is written when an
-  // output would replace one of the pages read.
+  // page's folder, all of them or none: when one cannot be written, the
+  // outputs stay as they were and the folders made for them go again.
+  // Nothing is written when an output would replace one of the pages read.
   bool Save(const std::filesystem::path& OutDir, std::string& Error) const;
   // Writes the top page alone to the file Out, whole or not at all; nothing
   // when Out is one of the pages read.

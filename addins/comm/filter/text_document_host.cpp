@@ -119,12 +119,23 @@ class TTextRange final : public hosts::TComImpl<word::Range> {
     QTextDocument& doc = State_->Document();
     const int start = Cursor_.selectionStart();
     const int end = Cursor_.selectionEnd();
+    // Leading blanks and marks that the new text repeats (a list item's
+    // bullet and tab, read as text) stay as they are, in their own format:
+    // the words take the format of the first one replaced, not the bullet's
+    // symbol font.
+    const std::u16string old = Get_Text();
+    std::size_t kept = 0;
+    while (kept < old.size() && kept < Value.size() && old[kept] == Value[kept] &&
+           !QChar(old[kept]).isLetterOrNumber())
+      ++kept;
+    const int from = start + static_cast<int>(kept);
     QTextCursor first(&doc);
-    first.setPosition(end > start ? start + 1 : start);
+    first.setPosition(end > from ? from + 1 : from);
     QTextCursor edit(&doc);
-    edit.setPosition(start);
+    edit.setPosition(from);
     edit.setPosition(end, QTextCursor::KeepAnchor);
-    edit.insertText(FromU16(Value).replace(QChar(11), QChar::LineSeparator), first.charFormat());
+    edit.insertText(FromU16(Value.substr(kept)).replace(QChar(11), QChar::LineSeparator),
+                    first.charFormat());
     Cursor_.setPosition(start);
     Cursor_.setPosition(edit.position(), QTextCursor::KeepAnchor);
   }

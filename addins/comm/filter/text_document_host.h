@@ -6,8 +6,9 @@
 //
 // Its sentences are those FindSentences cuts from the document's text, in
 // which a paragraph end reads as CR; a range follows the edits of the text
-// around it. Replacing a range's text gives the new text the format of the
-// range's first character. The document has no window and no selection, and
+// around it. Replacing a range's text keeps the leading blanks and marks the
+// new text repeats (a list item's bullet and tab) and gives the rest the
+// format of the first character it replaces. The document has no window and no selection, and
 // a language set on a range is not kept (its formats carry none).
 //
 // Needs a widget application on the calling thread.

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "addins/comm/document_workers.h"
+#include "addins/comm/qt/comm_windows_qt.h"
 #include "addins/comm/registration.h"
 #include "addins/comm/velmor_comm.h"
 #include "addins/comm/velmor_comm_control.h"
@@ -21,7 +22,7 @@ namespace zendra {
 namespace {
 
 // The start-up of the library's modules, in link order: the engine, the
-// product identity, the controller with its document translators.
+// product identity, the window layer, the controller with its document translators.
 void StartLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -29,12 +30,16 @@ void StartLibrary() {
     RegisterEnglishAnalyser();
     RegisterPolishAnalyser();
     SetAppId(15, 3, 0, 1);
+    // Windows where the host runs a widget application, else log lines.
+    InstallQtCommWindows();
     InstallDocumentWorkers(VelmorCommControl());
   });
 }
 
-// The library's finalization: the controller goes before the engine's
-// globals.
+// The library's finalization, at the end of the process (the library is
+// never unmapped): it frees the controller, whose windows the host's
+// application freed when it ended; the controller's end reads none of the
+// engine's globals, which may be gone by then.
 __attribute__((destructor)) void FinishLibrary() { FreeVelmorCommControl(); }
 
 }  // namespace

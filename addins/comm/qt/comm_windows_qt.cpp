@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QThread>
 #include <algorithm>
+#include <vector>
 
 #include "configuration/ui/question_dialog.h"
 #include "foundation/ui/dialog_owner.h"
@@ -20,30 +21,75 @@ QString Wide(std::u16string_view Text) {
   return QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
+// The windows that made widgets, all on the application's thread. The
+// routine that frees them at the application's end is added once per
+// application (Qt forgets it after calling it) and removed when the last of
+// them goes, so that it never outlives the library it lives in. The list
+// lives only while it holds windows: a static with a destructor would be gone
+// before the library's finalization frees the last of them.
+std::vector<TQtCommWindows*>* withWidgets = nullptr;
+bool routineAdded = false;
+
+bool HasWidgets(const TQtCommWindows* Windows) {
+  return withWidgets != nullptr &&
+         std::find(withWidgets->begin(), withWidgets->end(), Windows) != withWidgets->end();
+}
+
+void FreeAtApplicationEnd() {
+  routineAdded = false;
+  if (withWidgets == nullptr) return;
+  for (TQtCommWindows* windows : std::vector<TQtCommWindows*>(*withWidgets)) windows->FreeWindows();
+}
+
 }  // namespace
 
 TQtCommWindows::TQtCommWindows() : Context_(std::make_unique<QObject>()) {}
 
 TQtCommWindows::~TQtCommWindows() {
-  // Widgets cannot be freed once the application is gone: the process ends.
+  // Widgets left when the application is gone cannot be freed: the process
+  // ends.
   if (QCoreApplication::instance() == nullptr) {
     (void)Options_.release();
     (void)Question_.release();
   }
+  FreeWindows();
+  if (withWidgets == nullptr && routineAdded) {
+    qRemovePostRoutine(&FreeAtApplicationEnd);
+    routineAdded = false;
+  }
+}
+
+void TQtCommWindows::FreeWindows() {
   Options_.reset();
   Question_.reset();
+  if (!HasWidgets(this)) return;
+  std::erase(*withWidgets, this);
+  if (withWidgets->empty()) {
+    delete withWidgets;
+    withWidgets = nullptr;
+  }
 }
 
 void TQtCommWindows::Create() {
+  if (!WidgetApplicationOnThisThread()) return;
   if (!Question_) {
     Question_ = std::make_unique<TfrmPytanie>();
     if (Button_) SetButtonHandler(Button_);
   }
   if (!Options_) Options_ = std::make_unique<TfrmOpcjeTrans>();
+  if (!HasWidgets(this)) {
+    if (withWidgets == nullptr) withWidgets = new std::vector<TQtCommWindows*>();
+    withWidgets->push_back(this);
+  }
+  if (!routineAdded) {
+    qAddPostRoutine(&FreeAtApplicationEnd);
+    routineAdded = true;
+  }
 }
 
 void TQtCommWindows::Show(std::u16string_view Text, int Kind, int Alignment, bool WithProgress) {
   Create();
+  if (!Question_) return Log_.Show(Text, Kind, Alignment, WithProgress);
   Question_->Ask(nullptr, Wide(Text), Kind, Alignment, false, WithProgress);
 }
 
@@ -80,32 +126,41 @@ void TQtCommWindows::SetProgressPosition(int Position) {
 }
 
 void TQtCommWindows::ShowMessage(std::u16string_view Text) {
+  if (!WidgetApplicationOnThisThread()) return Log_.ShowMessage(Text);
   // Over the caller's window, so that it never waits behind it.
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), Wide(Text),
                   QMessageBox::Ok, VisibleOwner(nullptr, QApplication::activeWindow()));
   box.exec();
 }
 
-void TQtCommWindows::ProcessMessages() { QCoreApplication::processEvents(); }
+void TQtCommWindows::ProcessMessages() {
+  if (WidgetApplicationOnThisThread()) QCoreApplication::processEvents();
+}
 
 void TQtCommWindows::ShowOptionsDialog() {
   Create();
+  if (!Options_) return;
   AttachToOwner(*Options_, QApplication::activeWindow());
   Options_->exec();
 }
 
 void TQtCommWindows::Wait(TInterfaceCalls& Calls, const std::function<bool()>& Done) {
-  Calls.ServePending();
-  if (Done()) return;
+  if (!WidgetApplicationOnThisThread()) return TCommWindows::Wait(Calls, Done);
+  // A wait inside a served call keeps the outer one for afterwards. Wakes
+  // post from here on, so none between the test of Done and the loop is
+  // lost.
   QEventLoop loop;
-  // A wait inside a served call keeps the outer one for afterwards.
   const TWaiting outer = Waiting_;
+  const bool outerInLoop = InLoop_.exchange(true);
   Waiting_ = {&Calls, &Done, &loop};
-  loop.exec();
+  Calls.ServePending();
+  if (!Done()) loop.exec();
   Waiting_ = outer;
+  InLoop_ = outerInLoop;
 }
 
 void TQtCommWindows::Wake() {
+  if (!InLoop_) return;
   QMetaObject::invokeMethod(Context_.get(), [this] { Woken(); }, Qt::QueuedConnection);
 }
 

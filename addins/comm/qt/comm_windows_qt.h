@@ -4,11 +4,16 @@
 // dialog, and the wait as a local event loop, so the caller's own windows
 // stay live while a translation runs.
 //
-// MivaxComm stays without Qt; a Qt caller that links the controller links
-// this library too and calls InstallQtCommWindows once.
+// Both add-in libraries link this layer and call InstallQtCommWindows at
+// their start, so a host with a widget application gets the windows and any
+// other host the log lines. The windows are made only while a widget
+// application runs on the calling thread; the application's end frees them
+// (widgets cannot outlive it), and from then on, until a new application
+// runs, each member behaves as TLogCommWindows does.
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 #include "addins/comm/comm_windows.h"
@@ -22,7 +27,7 @@ class TfrmPytanie;
 
 class TQtCommWindows : public TCommWindows {
  public:
-  // On the thread of the widget application.
+  // On the host's thread, as every member but Wake.
   TQtCommWindows();
   ~TQtCommWindows() override;
 
@@ -38,9 +43,11 @@ class TQtCommWindows : public TCommWindows {
   void Wait(TInterfaceCalls& Calls, const std::function<bool()>& Done) override;
   void Wake() override;
 
-  // Null until Create.
+  // Null until Create and after the application's end.
   TfrmPytanie* Question() const { return Question_.get(); }
   TfrmOpcjeTrans* Options() const { return Options_.get(); }
+  // Frees the windows (the application's end).
+  void FreeWindows();
 
  private:
   struct TWaiting {
@@ -56,6 +63,9 @@ class TQtCommWindows : public TCommWindows {
   // Receives the wakes on the application's thread; they go with it.
   std::unique_ptr<QObject> Context_;
   TWaiting Waiting_;
+  // Set while Waiting_ runs its event loop: only then does a wake post.
+  std::atomic<bool> InLoop_{false};
+  TLogCommWindows Log_;
 };
 
 // A widget application whose thread is the calling thread.

@@ -4,6 +4,7 @@
 // it, so that a library loaded only to be registered stays cheap.
 #include <mutex>
 
+#include "addins/comm/qt/comm_windows_qt.h"
 #include "addins/comm/registration.h"
 #include "addins/comm/velmor_comm_control.h"
 #include "addins/outlook/velmor_comm_outlook.h"
@@ -26,11 +27,15 @@ void StartLibrary() {
     RegisterEnglishAnalyser();
     RegisterPolishAnalyser();
     SetAppId(15, 3, 0, 1);
+    // Windows where the host runs a widget application, else log lines.
+    InstallQtCommWindows();
   });
 }
 
-// The library's finalization: the controller goes before the engine's
-// globals.
+// The library's finalization, at the end of the process (the library is
+// never unmapped): it frees the controller, whose windows the host's
+// application freed when it ended; the controller's end reads none of the
+// engine's globals, which may be gone by then.
 __attribute__((destructor)) void FinishLibrary() { FreeVelmorCommControl(); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "addins/comm/filter/page_file_host.h"
 #include "addins/hosts/html_host.h"
@@ -144,6 +145,44 @@ TEST_F(PageFilesTest, FramesAreReadOnceAndWrittenBesideThePage) {
   // Into the page's own folder: nothing is written.
   EXPECT_FALSE(pages.Save(Folder / "site", error));
   EXPECT_EQ(Read(Folder / "site" / "f" / "a.html"), "<body>\xC5\x82\xC3\xB3\x64\xC5\xBA</body>");
+}
+
+// A page whose frame cannot be written leaves every output as it was: the
+// top page, written first, is not replaced, and no folder or temporary file
+// stays behind.
+TEST_F(PageFilesTest, PagesAreWrittenAllOrNone) {
+  Write("site/page.html", "<body>top<iframe src=\"f/g/a.html\"></body>");
+  Write("site/f/g/a.html", "<body>frame</body>");
+  TPageFiles pages;
+  std::string error;
+  ASSERT_TRUE(pages.Load(Folder / "site" / "page.html", error)) << error;
+  struct Case {
+    const char* Name;
+    const char* Blocker;  // a file or, ending in '/', a folder in the frame's way
+  };
+  for (const Case& c : {Case{"a file where the frame's folder goes", "out/f"},
+                        Case{"a folder where the frame goes", "out/f/g/a.html/"}}) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove_all(Folder / "out");
+    Write("out/page.html", "old");
+    const std::string blocker = c.Blocker;
+    if (blocker.ends_with('/')) {
+      std::filesystem::create_directories(Folder / blocker);
+    } else {
+      Write(blocker, "in the way");
+    }
+    std::set<std::filesystem::path> before;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder / "out"))
+      before.insert(entry.path());
+
+    EXPECT_FALSE(pages.Save(Folder / "out", error));
+    EXPECT_NE(error.find("a.html"), std::string::npos) << error;
+    EXPECT_EQ(Read(Folder / "out" / "page.html"), "old");
+    std::set<std::filesystem::path> after;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder / "out"))
+      after.insert(entry.path());
+    EXPECT_EQ(after, before);
+  }
 }
 
 TEST_F(PageFilesTest, TitlesAreTextAndPagesNotUtf8AreRefused) {

@@ -80,6 +80,37 @@ TEST_F(TextDocumentHostTest, AReplacedSentenceTakesItsFirstCharactersFormat) {
   EXPECT_NE(second.begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
 
+// A list item as the office suite writes it, its bullet in a symbol font,
+// and a sentence after an uncoloured blank: the translated words keep the
+// words' font and colour, the bullet its own.
+TEST_F(TextDocumentHostTest, BulletsAndLeadingBlanksKeepTheirOwnFormat) {
+  const std::string in = (Folder / "list.rtf").string();
+  std::ofstream(in, std::ios::binary)
+      << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 OpenSymbol;}}"
+         "{\\colortbl;\\red255\\green0\\blue0;}"
+         "{\\listtext\\pard\\plain \\f1 \\u8226\\'95\\tab}\\f0\\cf1 ab cd.\\par\n"
+         "\\pard\\plain\\f0 \\~{\\cf1 ef.}\\par\n}";
+  TTextDocumentFile file;
+  std::string error;
+  ASSERT_TRUE(file.Load(QString::fromStdString(in), kLangEnglish, error)) << error;
+  Translate(file);
+  EXPECT_EQ(PaneText(file.Document()), u"\u2022\tAB CD.\r\u00A0EF."_qs);
+  for (QTextBlock block = file.Document().firstBlock(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      for (const QChar c : it.fragment().text()) {
+        SCOPED_TRACE(QString(c).toStdString());
+        if (c == QChar(0x2022)) {
+          EXPECT_EQ(format.font().family(), u"OpenSymbol"_qs);
+        } else if (c.isLetter()) {
+          EXPECT_EQ(format.font().family(), u"Arial"_qs);
+          EXPECT_EQ(format.foreground().color(), QColor(255, 0, 0));
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TextDocumentHostTest, RichTextIsReadAndWrittenAgain) {
   const std::string in = (Folder / "in.rtf").string();
   std::ofstream(in, std::ios::binary)

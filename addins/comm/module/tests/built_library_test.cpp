@@ -20,6 +20,7 @@
 #include "foundation/registry.h"
 #include "foundation/registry_store.h"
 #include "foundation/tests/temp_folder.h"
+#include "foundation/ui_texts.h"
 #include "foundation/utf8.h"
 
 namespace zendra {
@@ -278,6 +279,13 @@ TEST_F(BuiltLibraryTest, FilterTranslatesStandardInputInBothDirections) {
     EXPECT_TRUE(IsUtf8(run.Out)) << run.Out;
     // Two paragraphs with the input's line ends.
     EXPECT_EQ(Occurrences(run.Out, c.LineEnd), 2u) << run.Out;
+    // A filter shows no wait notices: standard error is for real messages.
+    for (const TLangIndex language : {kLangPolish, kLangEnglish}) {
+      for (const int notice : {134, 143}) {
+        EXPECT_EQ(run.Err.find(WideToUtf8(GetUiTextW(language, notice))), std::string::npos)
+            << run.Err;
+      }
+    }
     if (c.Direction == 2) {
       EXPECT_EQ(run.Out.find('\r'), std::string::npos) << run.Out;
     }
@@ -385,7 +393,7 @@ TEST_F(BuiltLibraryTest, FilterNamesAFileItCannotReadOrWrite) {
 
 TEST_F(BuiltLibraryTest, FilterRoundTripsAWordDocumentThroughTheOfficeSuite) {
   const auto office = FindOfficeProgram();
-  if (!office) GTEST_SKIP() << "no office suite installed";
+  if (!office) GTEST_SKIP() << "no office suite installed: the .docx round trip is not checked";
   ASSERT_TRUE(RegisterOfficeConverters(*office));
   ASSERT_EQ(Module->RegisterServer(), S_OK);
   const auto rtf = Home / "in.rtf";
@@ -398,6 +406,42 @@ TEST_F(BuiltLibraryTest, FilterRoundTripsAWordDocumentThroughTheOfficeSuite) {
       RunFilter("--direction 1 --document " + Quoted(docx) + " " + Quoted(back));
   ASSERT_EQ(status, 0) << output;
   EXPECT_NE(Lower(ReadFile(back)).find("kot"), std::string::npos) << ReadFile(back);
+}
+
+// A bulleted list through the office suite: the bullet, read as a mark
+// before each item, stays the item's first character, followed by its tab
+// and the translated words.
+TEST_F(BuiltLibraryTest, FilterKeepsTheBulletsOfAWordDocument) {
+  const auto office = FindOfficeProgram();
+  if (!office) GTEST_SKIP() << "no office suite installed: the bullets of a .docx are not checked";
+  ASSERT_TRUE(RegisterOfficeConverters(*office));
+  ASSERT_EQ(Module->RegisterServer(), S_OK);
+  const auto rtf = Home / "list.rtf";
+  WriteFile(rtf,
+            "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+            "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23"
+            "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}\\f1}\\listid1}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}\\f0 "
+            "{\\listtext\\f1 \\u8226\\'95\\tab}\\ls1\\li720\\fi-360 The cat sleeps.\\par\n"
+            "{\\listtext\\f1 \\u8226\\'95\\tab}\\ls1\\li720\\fi-360 The dog runs.\\par\n}");
+  const auto docx = Home / "list.docx";
+  auto [status, output] = RunFilter("--direction 1 --document " + Quoted(rtf) + " " + Quoted(docx));
+  ASSERT_EQ(status, 0) << output;
+  const auto back = Home / "list.txt";
+  std::tie(status, output) =
+      RunFilter("--direction 1 --document " + Quoted(docx) + " " + Quoted(back));
+  ASSERT_EQ(status, 0) << output;
+  const std::string text = ReadFile(back);
+  const std::string bullet = "\xE2\x80\xA2";
+  EXPECT_EQ(Occurrences(text, bullet), 2u) << text;
+  for (std::size_t at = text.find(bullet); at != std::string::npos;
+       at = text.find(bullet, at + 1)) {
+    EXPECT_TRUE(at == 0 || text[at - 1] == '\n') << text;
+    const std::size_t after = text.find_first_not_of(" \t", at + bullet.size());
+    ASSERT_NE(after, std::string::npos) << text;
+    EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(text[after]))) << text;
+  }
+  EXPECT_NE(Lower(text).find("kot"), std::string::npos) << text;
 }
 
 }  // namespace
