@@ -123,25 +123,45 @@ def collect(pol_eng, eng_pol):
     return engpol, poleng
 
 
+def lower_first(word):
+    return word[:1].lower() + word[1:]
+
+
 def polish_lemmas(engpol, poleng):
-    """Every Polish word that needs a code: headwords and translation words."""
-    words = set()
-    for head in poleng.items:
-        words.update(head.split())
-    for by_pos in engpol.items.values():
-        for meanings in by_pos.values():
-            for t in meanings.values():
-                words.update(t.words.split())
-    return words
+    """Every Polish word that needs a code: headwords and translation words;
+    and the capitalised words that stand only inside a multi-word name
+    ("Biały Dom"), whose lower-case lemma codes them if there is one."""
+    words, inside = set(), set()
+    texts = list(poleng.items) + [t.words for by_pos in engpol.items.values()
+                                  for meanings in by_pos.values() for t in meanings.values()]
+    for text in texts:
+        parts = text.split()
+        if len(parts) == 1:
+            words.add(text)
+        else:
+            inside.update(parts)
+    capitals = {w for w in inside - words if w[:1].isupper()}
+    return words | inside | {lower_first(w) for w in capitals}, capitals
+
+
+def drop_name_pieces(readings, capitals):
+    """A capitalised word of a multi-word name whose lower-case form is a
+    lemma of its own ("Dom" of "Biały Dom") is coded as that lemma: coded
+    as a name of its own, its forms would make a name of every capitalised
+    "Dom" that starts a sentence."""
+    for word in capitals:
+        if word in readings and lower_first(word) in readings:
+            del readings[word]
 
 
 def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet, pairs):
-    lemmas = polish_lemmas(engpol, poleng)
+    lemmas, capitals = polish_lemmas(engpol, poleng)
     # The partners of the verbs there, so that both members of a pair are coded.
     for word in pairs.words() & lemmas:
         lemmas.update(pairs.perfectives.get(word, []) + pairs.imperfectives.get(word, []))
     log("reading the morphological dictionary for", len(lemmas), "Polish words")
     readings = sources.morfologik_readings(dump, lemmas)
+    drop_name_pieces(readings, capitals)
     # The gender a noun is coded with first follows what its English
     # translations are (persons, animals), not the order of the readings.
     lexnames = collections.defaultdict(set)
@@ -300,7 +320,7 @@ class PolishCoder:
         self.uncoded = collections.Counter()
 
     def code_of_word(self, word, modules):
-        by_module = self.chosen.get(word, {})
+        by_module = self.chosen.get(word) or self.chosen.get(lower_first(word), {})
         for module in modules:
             if module in by_module:
                 return by_module[module][1]
