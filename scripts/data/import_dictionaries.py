@@ -23,6 +23,7 @@ import sys
 
 import verb_pairs
 import notation
+import places
 import polish_words
 import sources
 
@@ -127,13 +128,47 @@ def lower_first(word):
     return word[:1].lower() + word[1:]
 
 
+def place_entries(pairs, engpol, poleng, wordnet, ranks_pl, common_too):
+    """The English-Polish and Polish-English entries of one place-name
+    source, less what the dictionaries already say. A town whose name is
+    also a common word ("Nice", "Reading"; "Mama", a river) is left out,
+    lest it take that word's place at the start of a sentence; countries
+    stay (common_too)."""
+    to_polish, to_english = Entries(), Entries()
+    for en, pl in pairs:
+        if not notation.english_phrase_ok(en) or not notation.polish_phrase_ok(pl):
+            continue
+        # (WordNet and the frequency lists write names in lower case too.)
+        if not common_too and (en.lower() in engpol.items or pl.lower() in poleng.items):
+            continue
+        # One Polish name a head, and none for a head the dictionaries
+        # translate already; a name of its own ("Londyn") before one that
+        # spells the English ("London" in Canada).
+        if "noun" not in engpol.items.get(en, {}) and \
+                (en not in to_polish.items or pl != en and all(
+                    m.words == en for m in to_polish.items[en]["noun"].values())):
+            to_polish.items[en]["noun"] = {}
+            t = notation.Translation(pl)
+            t.own, t.sense = True, 0
+            to_polish.add(en, "noun", t.key(), t)
+        english = places.english_of_polish(en, pl, lambda x: notation.encodable(x, "cp1252"))
+        if english.lower() not in poleng.items.get(pl, {}).get("noun", {}):
+            t = notation.Translation(english)
+            t.own = True
+            to_english.add(pl, "noun", t.key(), t)
+    return to_polish, to_english
+
+
 def polish_lemmas(engpol, poleng):
     """Every Polish word that needs a code: headwords and translation words;
     and the capitalised words that stand only inside a multi-word name
     ("Biały Dom"), whose lower-case lemma codes them if there is one."""
     words, inside = set(), set()
-    texts = list(poleng.items) + [t.words for by_pos in engpol.items.values()
-                                  for meanings in by_pos.values() for t in meanings.values()]
+    engpols = engpol if isinstance(engpol, list) else [engpol]
+    polengs = poleng if isinstance(poleng, list) else [poleng]
+    texts = [head for p in polengs for head in p.items] + \
+        [t.words for e in engpols for by_pos in e.items.values()
+         for meanings in by_pos.values() for t in meanings.values()]
     for text in texts:
         parts = text.split()
         if len(parts) == 1:
@@ -156,6 +191,7 @@ def drop_name_pieces(readings, capitals):
 
 def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet, pairs):
     lemmas, capitals = polish_lemmas(engpol, poleng)
+    poleng = poleng[0]
     # The partners of the verbs there, so that both members of a pair are coded.
     for word in pairs.words() & lemmas:
         lemmas.update(pairs.perfectives.get(word, []) + pairs.imperfectives.get(word, []))
@@ -258,14 +294,17 @@ def english_class_order(head, poses, engpol, wordnet):
     return out
 
 
-def prepare_english(work, lexcode, engpol, poleng, wordnet):
+def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
     words_file = os.path.join(work, "en_words.tsv")
     core = core_parts_of_speech()
+    place_heads = set(place_heads)
     heads = set(engpol.items) | {t.words for by_pos in poleng.items.values()
-                                 for m in by_pos.values() for t in m.values()}
+                                 for m in by_pos.values() for t in m.values()} | place_heads
     with open(words_file, "w", encoding="utf-8") as f:
         for head in sorted(heads):
             poses = set(engpol.items.get(head, {}))
+            if head in place_heads and not poses:
+                poses = {"noun"}
             for p, name in (("n", "noun"), ("v", "verb"), ("a", "adj"), ("r", "adv")):
                 if p in wordnet.pos.get(head, set()):
                     poses.add(name)
@@ -765,8 +804,17 @@ def main():
     pairs = verb_pairs.AspectPairs(verb_pairs.read_list(), verb_pairs.infinitive_aspects(dump))
     log(len(pairs.listed), "verbs in the list of aspect pairs,", pairs.derived,
         "secondary imperfectives found")
-    coded, order, readings = prepare_polish(args.work, args.lexcode, dump, engpol, poleng,
-                                            wordnet, pairs)
+    place_sets = []
+    for name, pairs_of, common_too in (("geonames.txt", places.geonames_towns, False),
+                                       ("cldr.txt", places.cldr_countries, True)):
+        to_polish, to_english = place_entries(pairs_of(), engpol, poleng, wordnet, ranks_pl,
+                                              common_too)
+        place_sets.append((name, to_polish, to_english))
+        log(len(to_polish.items), "English and", len(to_english.items), "Polish place names of",
+            name)
+    coded, order, readings = prepare_polish(
+        args.work, args.lexcode, dump, [engpol] + [e for _, e, _ in place_sets],
+        [poleng] + [p for _, _, p in place_sets], wordnet, pairs)
     chosen = choose_polish_codes(coded, order, set(pairs.imperfectives))
     pairs.coded = lambda word: "verb" in chosen.get(word, {})
     write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
@@ -776,7 +824,10 @@ def main():
         engpol.phrases.pop(head, None)
     write_lines(os.path.join(args.work, "form_headwords.txt"), sorted(hidden))
     log(len(hidden), "English headwords that are forms of another left out (form_headwords.txt)")
-    en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet)
+    en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet,
+                               {h for _, e, _ in place_sets for h in e.items} |
+                               {t.words for _, _, p in place_sets for by_pos in p.items.values()
+                                for m in by_pos.values() for t in m.values()})
 
     phrase_words = {w for by_pos in engpol.items.values() for m in by_pos.values()
                     for t in m.values() if " " in t.words for w in t.words.split()}
@@ -790,6 +841,13 @@ def main():
         path = os.path.join(DATA, "engpol", name)
         write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
         files.append(("engpol", path))
+    for name, to_polish, to_english in place_sets:
+        path = os.path.join(DATA, "engpol", name)
+        write_engpol(to_polish, en_codes, code_polish, freq, True, path, wordnet, pairs)
+        files.append(("engpol", path))
+        path = os.path.join(DATA, "poleng", name)
+        write_poleng(to_english, chosen, ranks_en, True, path)
+        files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)
