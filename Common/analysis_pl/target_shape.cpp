@@ -176,8 +176,11 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
 void TWypowiedzeniePl::ResolveFormsOfAddress() {
   TWypSlowaPl& words = Words();
   const bool courtesy = words.Context.Settings().PanPaniGrzecznosciowe;
+  // A surname after the title: a capitalised word the dictionaries do not
+  // know, or one they know as a name ("pan Nowak": Mr Nowak).
   const auto untranslatedName = [this](int I) {
-    return IsWordIndex(I) && WordAt(I).Guessed != 0 &&
+    return IsWordIndex(I) &&
+           (WordAt(I).Guessed != 0 || StartsWithUpperLetter(WordAt(I).Lemma)) &&
            (StartsWithUpperLetter(WordAt(I).Form) || WordAt(I).FoundCapitalized != 0);
   };
   // A bare "pan"/"pani" asked something is the one spoken to.

@@ -22,6 +22,7 @@ import subprocess
 import sys
 
 import verb_pairs
+import given_names
 import notation
 import places
 import polish_words
@@ -152,10 +153,33 @@ def place_entries(pairs, engpol, poleng, wordnet, ranks_pl, common_too):
             t.own, t.sense = True, 0
             to_polish.add(en, "noun", t.key(), t)
         english = places.english_of_polish(en, pl, lambda x: notation.encodable(x, "cp1252"))
-        if english.lower() not in poleng.items.get(pl, {}).get("noun", {}):
+        # The place names lead the Polish-English lines: a name the sources
+        # give after another sense ("Moskwa": Moskva, Moscow) comes first.
+        if english.lower() != next(iter(poleng.items.get(pl, {}).get("noun", {})), None):
             t = notation.Translation(english)
             t.own = True
             to_english.add(pl, "noun", t.key(), t)
+    return to_polish, to_english
+
+
+def name_entries(names, engpol, poleng):
+    """Each given name a name of its own in both directions: an English
+    name the dictionaries do not translate stays itself in Polish, coded so
+    that it inflects (Bill, Billa), and a Polish one inflects and comes out
+    in its base form in English (Piotra: Piotr)."""
+    to_polish, to_english = Entries(), Entries()
+    for name, _, language in names:
+        if notation.encodable(name, "cp1252") and "noun" not in engpol.items.get(name, {}):
+            t = notation.Translation(name)
+            t.own, t.sense = True, 0
+            to_polish.add(name, "noun", t.key(), t)
+        english = name if notation.encodable(name, "cp1252") else places.plain(name)
+        # A name stays itself in English ahead of what the sources give
+        # ("Kasia", not "Cathy"; "Billa": Bill): its file comes first.
+        if english.lower() != next(iter(poleng.items.get(name, {}).get("noun", {})), None):
+            t = notation.Translation(english)
+            t.own = True
+            to_english.add(name, "noun", t.key(), t)
     return to_polish, to_english
 
 
@@ -812,9 +836,18 @@ def main():
         place_sets.append((name, to_polish, to_english))
         log(len(to_polish.items), "English and", len(to_english.items), "Polish place names of",
             name)
+    names = given_names.read() + given_names.read(given_names.SURNAMES)
+    to_polish, to_english = name_entries(names, engpol, poleng)
+    place_sets.append(("given_names.txt", to_polish, to_english))
+    log(len(to_polish.items), "English and", len(to_english.items), "Polish given names")
     coded, order, readings = prepare_polish(
         args.work, args.lexcode, dump, [engpol] + [e for _, e, _ in place_sets],
         [poleng] + [p for _, _, p in place_sets], wordnet, pairs)
+    for name, gender, _ in reversed(names):
+        # A given name is coded in its own gender first ("George" is also
+        # a feminine plural in the morphological dictionary); a surname of
+        # both genders in the first listed (pana Nowaka).
+        order[name] = sorted(order.get(name, []), key=lambda g: g != gender)
     chosen = choose_polish_codes(coded, order, set(pairs.imperfectives))
     pairs.coded = lambda word: "verb" in chosen.get(word, {})
     write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
