@@ -37,6 +37,11 @@ constexpr int kAgreementSecondPerson = 2;
 constexpr std::string_view kAddressLemmas = "<pan3><pani3><pan4><pani4>";
 // The readings "you" of the forms of address, which take no article.
 constexpr std::string_view kAddressedLemmas = "<pan3><pani3><Panstwo3>";
+// Titles read as the English title before a name, and those titles: the
+// case of the name after one is the title's ("profesora Nowaka": Professor
+// Nowak, "z profesorem Nowakiem": with Professor Nowak).
+constexpr std::string_view kTitleLemmas = "<doktor><profesor>";
+constexpr std::string_view kTitlesOfNames = "<doktor2><profesor2><pan2><pani2>";
 
 // ---- Case prepositions ----
 
@@ -131,6 +136,7 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
   TCustomWypGrupa& G = U.WordAt(F).GetGroup();
   const int L = U.GroupEndOf(F);
   const char letter = TargetLetterAt(U, F);
+  if (U.LemmaInList(F - 1, kTitlesOfNames)) return "";
   if (letter == '2' || letter == 'B') {
     const bool of = !G.HasFlag(kFlagNoOf) && !U.FormInList(F, kGenitivePronounsWithoutOf) &&
                     !U.FormInList(F - 1, kNoOfAfter) &&
@@ -189,6 +195,11 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
     if (!InNounGroup(i)) continue;
     TWypSlowoPl& w = WordAt(i);
     const int V = FindFiniteVerbInClause(i);
+    if (LemmaInList(i, kTitleLemmas) && IsOneWordGroup(i) && untranslatedName(i + 1)) {
+      // "doktor Jones", "profesora Nowaka": the title of the name (Dr Jones).
+      RereadAsHeadword(i, w.Lemma + "2");
+      continue;
+    }
     if (LemmaIs(i, "pan") || LemmaIs(i, "pani")) {
       const bool addressed = courtesy || (question && GroupKindIs(i, kKindS));
       const std::string base = w.Lemma;

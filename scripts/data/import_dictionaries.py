@@ -843,6 +843,11 @@ def main():
     coded, order, readings = prepare_polish(
         args.work, args.lexcode, dump, [engpol] + [e for _, e, _ in place_sets],
         [poleng] + [p for _, _, p in place_sets], wordnet, pairs)
+    for _, _, to_english in place_sets[:-1]:
+        # A town is a thing: "Davenport" and "Tyler" are surnames too, which
+        # would make them persons ("od Davenporta").
+        for name in to_english.items:
+            order[name] = sorted(order.get(name, []), key=lambda g: g == "m1")
     for name, gender, _ in reversed(names):
         # A given name is coded in its own gender first ("George" is also
         # a feminine plural in the morphological dictionary); a surname of
@@ -874,9 +879,18 @@ def main():
         path = os.path.join(DATA, "engpol", name)
         write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
         files.append(("engpol", path))
+    def code_place(text, pos, floor=False, partner=None):
+        # A town the morphological dictionary knows only as a person (a
+        # surname: "Davenport", "Tyler") stays uninflected rather than
+        # become one ("od Davenporta").
+        if chosen.get(text, {}).get("noun", ("",))[0] == "m1":
+            return text
+        return code_polish(text, pos, floor, partner)
+
     for name, to_polish, to_english in place_sets:
         path = os.path.join(DATA, "engpol", name)
-        write_engpol(to_polish, en_codes, code_polish, freq, True, path, wordnet, pairs)
+        coder = code_polish if name == "given_names.txt" else code_place
+        write_engpol(to_polish, en_codes, coder, freq, True, path, wordnet, pairs)
         files.append(("engpol", path))
         path = os.path.join(DATA, "poleng", name)
         write_poleng(to_english, chosen, ranks_en, True, path)
