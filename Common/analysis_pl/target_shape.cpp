@@ -179,6 +179,20 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
 
 // ---- "pan", "pani", "państwo" ----
 
+// A surname the dictionaries do not know, after "pana", "panu", "panem":
+// its case ending goes, as English gives the name as it is ("pana
+// Browna": Mr Brown). A woman's foreign surname does not inflect.
+void TWypowiedzeniePl::SurnameInBaseForm(int I) {
+  TWypSlowoPl& name = WordAt(I);
+  if (name.Guessed == 0 || !name.FixedText.empty() || FormIs(I - 1, "pan", true, true)) return;
+  for (std::string_view ending : {"owi", "em", "a"}) {
+    if (name.Form.size() > ending.size() + 2 && std::string_view(name.Form).ends_with(ending)) {
+      name.FixedText = name.Form.substr(0, name.Form.size() - ending.size());
+      return;
+    }
+  }
+}
+
 void TWypowiedzeniePl::ResolveFormsOfAddress() {
   TWypSlowaPl& words = Words();
   const bool courtesy = words.Context.Settings().PanPaniGrzecznosciowe;
@@ -208,6 +222,7 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
         headword = base + "1";
       } else if (untranslatedName(i + 1)) {
         headword = base + "2";
+        if (base == "pan") SurnameInBaseForm(i + 1);
       } else if (!addressed && (w.CapitalFlag != 0 || w.FoundCapitalized == 0) &&
                  !w.Form.starts_with("P")) {
         headword = base + "4";

@@ -162,12 +162,27 @@ def place_entries(pairs, engpol, poleng, wordnet, ranks_pl, common_too):
     return to_polish, to_english
 
 
-def name_entries(names, engpol, poleng):
+def inflected_forms(dump, words):
+    """The words that the morphological dictionary lists as a form of
+    another lemma ("Lisa" of Lis), in any letter case."""
+    wanted = {w.lower() for w in words}
+    out = set()
+    with open(dump, encoding="utf-8") as f:
+        for line in f:
+            form, lemma, _ = line.split("\t", 2)
+            low = form.lower()
+            if low in wanted and lemma.lower() != low:
+                out.add(low)
+    return out
+
+
+def name_entries(names, engpol, poleng, dump):
     """Each given name a name of its own in both directions: an English
     name the dictionaries do not translate stays itself in Polish, coded so
     that it inflects (Bill, Billa), and a Polish one inflects and comes out
     in its base form in English (Piotra: Piotr)."""
     to_polish, to_english = Entries(), Entries()
+    forms = inflected_forms(dump, [n for n, _, language in names if language == "en"])
     for name, _, language in names:
         if notation.encodable(name, "cp1252") and "noun" not in engpol.items.get(name, {}):
             t = notation.Translation(name)
@@ -176,7 +191,10 @@ def name_entries(names, engpol, poleng):
         english = name if notation.encodable(name, "cp1252") else places.plain(name)
         # A name stays itself in English ahead of what the sources give
         # ("Kasia", not "Cathy"; "Billa": Bill): its file comes first.
-        if english.lower() != next(iter(poleng.items.get(name, {}).get("noun", {})), None):
+        # An English name that is also a Polish form ("Lisa" of Lis) gets no
+        # Polish headword, which would hide that form ("pana Lisa").
+        if english.lower() != next(iter(poleng.items.get(name, {}).get("noun", {})), None) \
+                and not (language == "en" and name.lower() in forms):
             t = notation.Translation(english)
             t.own = True
             to_english.add(name, "noun", t.key(), t)
@@ -837,7 +855,7 @@ def main():
         log(len(to_polish.items), "English and", len(to_english.items), "Polish place names of",
             name)
     names = given_names.read() + given_names.read(given_names.SURNAMES)
-    to_polish, to_english = name_entries(names, engpol, poleng)
+    to_polish, to_english = name_entries(names, engpol, poleng, dump)
     place_sets.append(("given_names.txt", to_polish, to_english))
     log(len(to_polish.items), "English and", len(to_english.items), "Polish given names")
     coded, order, readings = prepare_polish(
