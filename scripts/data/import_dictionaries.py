@@ -295,6 +295,22 @@ EN_OPEN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "91", "31", "32", "391"}
 EN_ARTICLES = {"the": "116", "a": "117", "an": "117"}
 
 
+def polish_core_particles(path=os.path.join(DATA, "poleng", "core.txt")):
+    """The hand-written Polish headwords whose first reading is a
+    preposition or a conjunction ("do", "bez", "niż"): they get no class
+    code, since a word-form reading decides a word's class before the
+    dictionary's, and the note "do" (a noun of the morphological
+    dictionary) would make "do Krakowa" "to of Kraków"."""
+    out = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            head, sep, rest = line.rstrip("\n").partition("_")
+            codes = re.findall(r"#(\d+)", rest)
+            if sep and codes and codes[0] in ("91", "92"):
+                out.add(head)
+    return out
+
+
 def core_parts_of_speech(path=os.path.join(DATA, "engpol", "core.txt")):
     """The open parts of speech each hand-written English headword has: its
     word forms come from these alone, as its lines hide the imported ones (a
@@ -872,6 +888,8 @@ def main():
         # both genders in the first listed (pana Nowaka).
         order[name] = sorted(order.get(name, []), key=lambda g: g != gender)
     chosen = choose_polish_codes(coded, order, set(pairs.imperfectives))
+    for word in polish_core_particles():
+        chosen.pop(word, None)
     pairs.coded = lambda word: "verb" in chosen.get(word, {})
     write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
     hidden = form_headwords(engpol, wordnet, chosen)
