@@ -224,9 +224,33 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
   const bool found = Meanings.Count() > 0;
   if (!found || NoPrepare) return found;
 
-  // 5. A capitalised word whose entry is low-priority is read in lower case too.
+  // 5. A capitalised word whose entry is low-priority is read in lower case
+  // too; so is the first word of a sentence found only as a name: the
+  // sentence's capital makes no name of a form that only inflects the name
+  // ("Idę" of Ida), of a common headword ("Mama", also a river) or of a verb
+  // form ("Czyta", also a town), but "Polska" stays the country.
   const TLetterCase letterCase = GetLetterCase(F);
-  if (IsLowPriorityEntry(Meanings.Get(0).Entry) && (letterCase == 0 || letterCase == 1)) {
+  bool onlyNames = CapitalFlag != 0 && letterCase == 1;
+  bool ownHeadword = true;
+  for (int i = 0; onlyNames && i < Meanings.Count(); ++i) {
+    onlyNames = StartsWithUpperLetter(Meanings.Get(i).Lemma);
+    ownHeadword = ownHeadword && Meanings.Get(i).Entry.Headword == F;
+  }
+  if (onlyNames) {
+    const std::string lower = LowerFirstChar(F);
+    const int before = Meanings.Count();
+    LookUpForm(lower, false, true);
+    bool common = !ownHeadword;
+    for (int i = before; !common && i < Meanings.Count(); ++i)
+      common = Meanings.Get(i).Lemma == lower || Meanings.Get(i).PartOfSpeech == kPosVerb;
+    if (common) {
+      for (int i = 0; i < before; ++i) Meanings.Get(i).Weight = 0;
+      SetFormText(LowerCase1250(F));
+    } else {
+      while (Meanings.Count() > before) Meanings.Delete(Meanings.Count() - 1);
+      SetFormText(F);
+    }
+  } else if (IsLowPriorityEntry(Meanings.Get(0).Entry) && (letterCase == 0 || letterCase == 1)) {
     Meanings.Get(0).Weight = 0;
     const std::string lower = letterCase == 1 ? LowerFirstChar(F) : LowerCase1250(F);
     const int before = Meanings.Count();

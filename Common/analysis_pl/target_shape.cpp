@@ -37,6 +37,11 @@ constexpr int kAgreementSecondPerson = 2;
 constexpr std::string_view kAddressLemmas = "<pan3><pani3><pan4><pani4>";
 // The readings "you" of the forms of address, which take no article.
 constexpr std::string_view kAddressedLemmas = "<pan3><pani3><Panstwo3>";
+// Titles read as the English title before a name, and those titles: the
+// case of the name after one is the title's ("profesora Nowaka": Professor
+// Nowak, "z profesorem Nowakiem": with Professor Nowak).
+constexpr std::string_view kTitleLemmas = "<doktor><profesor>";
+constexpr std::string_view kTitlesOfNames = "<doktor2><profesor2><pan2><pani2>";
 
 // ---- Case prepositions ----
 
@@ -131,6 +136,7 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
   TCustomWypGrupa& G = U.WordAt(F).GetGroup();
   const int L = U.GroupEndOf(F);
   const char letter = TargetLetterAt(U, F);
+  if (U.LemmaInList(F - 1, kTitlesOfNames)) return "";
   if (letter == '2' || letter == 'B') {
     const bool of = !G.HasFlag(kFlagNoOf) && !U.FormInList(F, kGenitivePronounsWithoutOf) &&
                     !U.FormInList(F - 1, kNoOfAfter) &&
@@ -173,11 +179,28 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
 
 // ---- "pan", "pani", "państwo" ----
 
+// A surname the dictionaries do not know, after "pana", "panu", "panem":
+// its case ending goes, as English gives the name as it is ("pana
+// Browna": Mr Brown). A woman's foreign surname does not inflect.
+void TWypowiedzeniePl::SurnameInBaseForm(int I) {
+  TWypSlowoPl& name = WordAt(I);
+  if (name.Guessed == 0 || !name.FixedText.empty() || FormIs(I - 1, "pan", true, true)) return;
+  for (std::string_view ending : {"owi", "em", "a"}) {
+    if (name.Form.size() > ending.size() + 2 && std::string_view(name.Form).ends_with(ending)) {
+      name.FixedText = name.Form.substr(0, name.Form.size() - ending.size());
+      return;
+    }
+  }
+}
+
 void TWypowiedzeniePl::ResolveFormsOfAddress() {
   TWypSlowaPl& words = Words();
   const bool courtesy = words.Context.Settings().PanPaniGrzecznosciowe;
+  // A surname after the title: a capitalised word the dictionaries do not
+  // know, or one they know as a name ("pan Nowak": Mr Nowak).
   const auto untranslatedName = [this](int I) {
-    return IsWordIndex(I) && WordAt(I).Guessed != 0 &&
+    return IsWordIndex(I) &&
+           (WordAt(I).Guessed != 0 || StartsWithUpperLetter(WordAt(I).Lemma)) &&
            (StartsWithUpperLetter(WordAt(I).Form) || WordAt(I).FoundCapitalized != 0);
   };
   // A bare "pan"/"pani" asked something is the one spoken to.
@@ -186,6 +209,11 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
     if (!InNounGroup(i)) continue;
     TWypSlowoPl& w = WordAt(i);
     const int V = FindFiniteVerbInClause(i);
+    if (LemmaInList(i, kTitleLemmas) && IsOneWordGroup(i) && untranslatedName(i + 1)) {
+      // "doktor Jones", "profesora Nowaka": the title of the name (Dr Jones).
+      RereadAsHeadword(i, w.Lemma + "2");
+      continue;
+    }
     if (LemmaIs(i, "pan") || LemmaIs(i, "pani")) {
       const bool addressed = courtesy || (question && GroupKindIs(i, kKindS));
       const std::string base = w.Lemma;
@@ -194,6 +222,7 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
         headword = base + "1";
       } else if (untranslatedName(i + 1)) {
         headword = base + "2";
+        if (base == "pan") SurnameInBaseForm(i + 1);
       } else if (!addressed && (w.CapitalFlag != 0 || w.FoundCapitalized == 0) &&
                  !w.Form.starts_with("P")) {
         headword = base + "4";

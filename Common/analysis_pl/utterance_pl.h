@@ -129,6 +129,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void SetVerbGroupTense();
   void MarkPassiveParticiples();
   void ResolveFormsOfAddress();
+  void SurnameInBaseForm(int I);
   void RecomputeHeadlessGroupCases();
   void SetSubjectKinds();
   void MarkPredicatives();

@@ -22,7 +22,9 @@ import subprocess
 import sys
 
 import verb_pairs
+import given_names
 import notation
+import places
 import polish_words
 import sources
 
@@ -123,25 +125,121 @@ def collect(pol_eng, eng_pol):
     return engpol, poleng
 
 
+def lower_first(word):
+    return word[:1].lower() + word[1:]
+
+
+def place_entries(pairs, engpol, poleng, wordnet, ranks_pl, common_too):
+    """The English-Polish and Polish-English entries of one place-name
+    source, less what the dictionaries already say. A town whose name is
+    also a common word ("Nice", "Reading"; "Mama", a river) is left out,
+    lest it take that word's place at the start of a sentence; countries
+    stay (common_too)."""
+    to_polish, to_english = Entries(), Entries()
+    for en, pl in pairs:
+        if not notation.english_phrase_ok(en) or not notation.polish_phrase_ok(pl):
+            continue
+        # (WordNet and the frequency lists write names in lower case too.)
+        if not common_too and (en.lower() in engpol.items or pl.lower() in poleng.items):
+            continue
+        # One Polish name a head, and none for a head the dictionaries
+        # translate already; a name of its own ("Londyn") before one that
+        # spells the English ("London" in Canada).
+        if "noun" not in engpol.items.get(en, {}) and \
+                (en not in to_polish.items or pl != en and all(
+                    m.words == en for m in to_polish.items[en]["noun"].values())):
+            to_polish.items[en]["noun"] = {}
+            t = notation.Translation(pl)
+            t.own, t.sense = True, 0
+            to_polish.add(en, "noun", t.key(), t)
+        english = places.english_of_polish(en, pl, lambda x: notation.encodable(x, "cp1252"))
+        # The place names lead the Polish-English lines: a name the sources
+        # give after another sense ("Moskwa": Moskva, Moscow) comes first.
+        if english.lower() != next(iter(poleng.items.get(pl, {}).get("noun", {})), None):
+            t = notation.Translation(english)
+            t.own = True
+            to_english.add(pl, "noun", t.key(), t)
+    return to_polish, to_english
+
+
+def inflected_forms(dump, words):
+    """The words that the morphological dictionary lists as a form of
+    another lemma ("Lisa" of Lis), in any letter case."""
+    wanted = {w.lower() for w in words}
+    out = set()
+    with open(dump, encoding="utf-8") as f:
+        for line in f:
+            form, lemma, _ = line.split("\t", 2)
+            low = form.lower()
+            if low in wanted and lemma.lower() != low:
+                out.add(low)
+    return out
+
+
+def name_entries(names, engpol, poleng, dump):
+    """Each given name a name of its own in both directions: an English
+    name the dictionaries do not translate stays itself in Polish, coded so
+    that it inflects (Bill, Billa), and a Polish one inflects and comes out
+    in its base form in English (Piotra: Piotr)."""
+    to_polish, to_english = Entries(), Entries()
+    forms = inflected_forms(dump, [n for n, _, language in names if language == "en"])
+    for name, _, language in names:
+        if notation.encodable(name, "cp1252") and "noun" not in engpol.items.get(name, {}):
+            t = notation.Translation(name)
+            t.own, t.sense = True, 0
+            to_polish.add(name, "noun", t.key(), t)
+        english = name if notation.encodable(name, "cp1252") else places.plain(name)
+        # A name stays itself in English ahead of what the sources give
+        # ("Kasia", not "Cathy"; "Billa": Bill): its file comes first.
+        # An English name that is also a Polish form ("Lisa" of Lis) gets no
+        # Polish headword, which would hide that form ("pana Lisa").
+        if english.lower() != next(iter(poleng.items.get(name, {}).get("noun", {})), None) \
+                and not (language == "en" and name.lower() in forms):
+            t = notation.Translation(english)
+            t.own = True
+            to_english.add(name, "noun", t.key(), t)
+    return to_polish, to_english
+
+
 def polish_lemmas(engpol, poleng):
-    """Every Polish word that needs a code: headwords and translation words."""
-    words = set()
-    for head in poleng.items:
-        words.update(head.split())
-    for by_pos in engpol.items.values():
-        for meanings in by_pos.values():
-            for t in meanings.values():
-                words.update(t.words.split())
-    return words
+    """Every Polish word that needs a code: headwords and translation words;
+    and the capitalised words that stand only inside a multi-word name
+    ("Biały Dom"), whose lower-case lemma codes them if there is one."""
+    words, inside = set(), set()
+    engpols = engpol if isinstance(engpol, list) else [engpol]
+    polengs = poleng if isinstance(poleng, list) else [poleng]
+    texts = [head for p in polengs for head in p.items] + \
+        [t.words for e in engpols for by_pos in e.items.values()
+         for meanings in by_pos.values() for t in meanings.values()]
+    for text in texts:
+        parts = text.split()
+        if len(parts) == 1:
+            words.add(text)
+        else:
+            inside.update(parts)
+    capitals = {w for w in inside - words if w[:1].isupper()}
+    return words | inside | {lower_first(w) for w in capitals}, capitals
+
+
+def drop_name_pieces(readings, capitals):
+    """A capitalised word of a multi-word name whose lower-case form is a
+    lemma of its own ("Dom" of "Biały Dom") is coded as that lemma: coded
+    as a name of its own, its forms would make a name of every capitalised
+    "Dom" that starts a sentence."""
+    for word in capitals:
+        if word in readings and lower_first(word) in readings:
+            del readings[word]
 
 
 def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet, pairs):
-    lemmas = polish_lemmas(engpol, poleng)
+    lemmas, capitals = polish_lemmas(engpol, poleng)
+    poleng = poleng[0]
     # The partners of the verbs there, so that both members of a pair are coded.
     for word in pairs.words() & lemmas:
         lemmas.update(pairs.perfectives.get(word, []) + pairs.imperfectives.get(word, []))
     log("reading the morphological dictionary for", len(lemmas), "Polish words")
     readings = sources.morfologik_readings(dump, lemmas)
+    drop_name_pieces(readings, capitals)
     # The gender a noun is coded with first follows what its English
     # translations are (persons, animals), not the order of the readings.
     lexnames = collections.defaultdict(set)
@@ -197,6 +295,22 @@ EN_OPEN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "91", "31", "32", "391"}
 EN_ARTICLES = {"the": "116", "a": "117", "an": "117"}
 
 
+def polish_core_particles(path=os.path.join(DATA, "poleng", "core.txt")):
+    """The hand-written Polish headwords whose first reading is a
+    preposition or a conjunction ("do", "bez", "niż"): they get no class
+    code, since a word-form reading decides a word's class before the
+    dictionary's, and the note "do" (a noun of the morphological
+    dictionary) would make "do Krakowa" "to of Kraków"."""
+    out = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            head, sep, rest = line.rstrip("\n").partition("_")
+            codes = re.findall(r"#(\d+)", rest)
+            if sep and codes and codes[0] in ("91", "92"):
+                out.add(head)
+    return out
+
+
 def core_parts_of_speech(path=os.path.join(DATA, "engpol", "core.txt")):
     """The open parts of speech each hand-written English headword has: its
     word forms come from these alone, as its lines hide the imported ones (a
@@ -238,14 +352,17 @@ def english_class_order(head, poses, engpol, wordnet):
     return out
 
 
-def prepare_english(work, lexcode, engpol, poleng, wordnet):
+def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
     words_file = os.path.join(work, "en_words.tsv")
     core = core_parts_of_speech()
+    place_heads = set(place_heads)
     heads = set(engpol.items) | {t.words for by_pos in poleng.items.values()
-                                 for m in by_pos.values() for t in m.values()}
+                                 for m in by_pos.values() for t in m.values()} | place_heads
     with open(words_file, "w", encoding="utf-8") as f:
         for head in sorted(heads):
             poses = set(engpol.items.get(head, {}))
+            if head in place_heads and not poses:
+                poses = {"noun"}
             for p, name in (("n", "noun"), ("v", "verb"), ("a", "adj"), ("r", "adv")):
                 if p in wordnet.pos.get(head, set()):
                     poses.add(name)
@@ -300,7 +417,7 @@ class PolishCoder:
         self.uncoded = collections.Counter()
 
     def code_of_word(self, word, modules):
-        by_module = self.chosen.get(word, {})
+        by_module = self.chosen.get(word) or self.chosen.get(lower_first(word), {})
         for module in modules:
             if module in by_module:
                 return by_module[module][1]
@@ -745,9 +862,34 @@ def main():
     pairs = verb_pairs.AspectPairs(verb_pairs.read_list(), verb_pairs.infinitive_aspects(dump))
     log(len(pairs.listed), "verbs in the list of aspect pairs,", pairs.derived,
         "secondary imperfectives found")
-    coded, order, readings = prepare_polish(args.work, args.lexcode, dump, engpol, poleng,
-                                            wordnet, pairs)
+    place_sets = []
+    for name, pairs_of, common_too in (("geonames.txt", places.geonames_towns, False),
+                                       ("cldr.txt", places.cldr_countries, True)):
+        to_polish, to_english = place_entries(pairs_of(), engpol, poleng, wordnet, ranks_pl,
+                                              common_too)
+        place_sets.append((name, to_polish, to_english))
+        log(len(to_polish.items), "English and", len(to_english.items), "Polish place names of",
+            name)
+    names = given_names.read() + given_names.read(given_names.SURNAMES)
+    to_polish, to_english = name_entries(names, engpol, poleng, dump)
+    place_sets.append(("given_names.txt", to_polish, to_english))
+    log(len(to_polish.items), "English and", len(to_english.items), "Polish given names")
+    coded, order, readings = prepare_polish(
+        args.work, args.lexcode, dump, [engpol] + [e for _, e, _ in place_sets],
+        [poleng] + [p for _, _, p in place_sets], wordnet, pairs)
+    for _, _, to_english in place_sets[:-1]:
+        # A town is a thing: "Davenport" and "Tyler" are surnames too, which
+        # would make them persons ("od Davenporta").
+        for name in to_english.items:
+            order[name] = sorted(order.get(name, []), key=lambda g: g == "m1")
+    for name, gender, _ in reversed(names):
+        # A given name is coded in its own gender first ("George" is also
+        # a feminine plural in the morphological dictionary); a surname of
+        # both genders in the first listed (pana Nowaka).
+        order[name] = sorted(order.get(name, []), key=lambda g: g != gender)
     chosen = choose_polish_codes(coded, order, set(pairs.imperfectives))
+    for word in polish_core_particles():
+        chosen.pop(word, None)
     pairs.coded = lambda word: "verb" in chosen.get(word, {})
     write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
     hidden = form_headwords(engpol, wordnet, chosen)
@@ -756,7 +898,10 @@ def main():
         engpol.phrases.pop(head, None)
     write_lines(os.path.join(args.work, "form_headwords.txt"), sorted(hidden))
     log(len(hidden), "English headwords that are forms of another left out (form_headwords.txt)")
-    en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet)
+    en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet,
+                               {h for _, e, _ in place_sets for h in e.items} |
+                               {t.words for _, _, p in place_sets for by_pos in p.items.values()
+                                for m in by_pos.values() for t in m.values()})
 
     phrase_words = {w for by_pos in engpol.items.values() for m in by_pos.values()
                     for t in m.values() if " " in t.words for w in t.words.split()}
@@ -770,6 +915,22 @@ def main():
         path = os.path.join(DATA, "engpol", name)
         write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
         files.append(("engpol", path))
+    def code_place(text, pos, floor=False, partner=None):
+        # A town the morphological dictionary knows only as a person (a
+        # surname: "Davenport", "Tyler") stays uninflected rather than
+        # become one ("od Davenporta").
+        if chosen.get(text, {}).get("noun", ("",))[0] == "m1":
+            return text
+        return code_polish(text, pos, floor, partner)
+
+    for name, to_polish, to_english in place_sets:
+        path = os.path.join(DATA, "engpol", name)
+        coder = code_polish if name == "given_names.txt" else code_place
+        write_engpol(to_polish, en_codes, coder, freq, True, path, wordnet, pairs)
+        files.append(("engpol", path))
+        path = os.path.join(DATA, "poleng", name)
+        write_poleng(to_english, chosen, ranks_en, True, path)
+        files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)

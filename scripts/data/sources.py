@@ -24,8 +24,35 @@ def _dictd_number(text):
     return n
 
 
+def _letters(text):
+    return [c for c in text if c.isalnum()]
+
+
+def source_case(head, text):
+    """The index headword with the letter case its entry writes it in: the
+    index lower-cases every headword ("london" for "London", "mr" for
+    "Mr."), the entry's first line keeps it. Only the letters take the
+    entry's case; the index's spelling otherwise stays. A head the first
+    line does not spell (another word, a list without it) stays as it is."""
+    first = text.split("\n", 1)[0]
+    for cut in (" /", " <"):
+        if cut in first:
+            first = first[:first.index(cut)]
+    want = _letters(head)
+    for written in [first] + first.split(","):
+        letters = _letters(written)
+        if [c.lower() for c in letters] != want:
+            continue
+        out, it = [], iter(letters)
+        for c in head:
+            out.append(next(it) if c.isalnum() else c)
+        return "".join(out)
+    return head
+
+
 def dictd_entries(name):
-    """(headword, entry text) of a dictd database, in index order."""
+    """(headword, entry text) of a dictd database, in index order, each
+    headword in the letter case of its entry."""
     with gzip.open(os.path.join(DICTD, name + ".dict.dz"), "rb") as f:
         data = f.read()
     with open(os.path.join(DICTD, name + ".index"), encoding="utf-8") as f:
@@ -34,7 +61,8 @@ def dictd_entries(name):
             if head.startswith("00-database") or head.startswith("00database"):
                 continue
             start = _dictd_number(offset)
-            yield head, data[start:start + _dictd_number(length)].decode("utf-8")
+            text = data[start:start + _dictd_number(length)].decode("utf-8")
+            yield source_case(head, text), text
 
 
 # --- Polish-English (WikDict): header "word /ipa/ <pos>", then translation

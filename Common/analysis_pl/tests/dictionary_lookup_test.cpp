@@ -117,6 +117,29 @@ TEST_F(PolishLookUp, ACapitalisedLowPriorityWordAlsoGetsTheLowerCaseReadings) {
   EXPECT_EQ(word.Meanings.Get(1).Weight, 0);
 }
 
+TEST_F(PolishLookUp, TheSentenceCapitalMakesANameOnlyWhereNoCommonWordIsThere) {
+  struct TCase {
+    std::string_view Token;
+    std::uint8_t CapitalFlag;
+    std::string_view FirstLemma;
+  };
+  const TCase cases[] = {
+      // A common headword, a form that only inflects a name, a verb form.
+      {"Mama", 1, "mama"},
+      {"Idę"_cp1250, 1, "iść"_cp1250},
+      // Inside a sentence the capital is the word's own.
+      {"Mama", 0, "Mama"},
+      // The name's own headword, the lower case only a form of another word.
+      {"Polska", 1, "Polska"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Token));
+    TWypSlowoPl& word = Add(c.Token, c.CapitalFlag);
+    ASSERT_GE(word.Meanings.Count(), 1);
+    EXPECT_EQ(word.Meanings.Get(0).Lemma, c.FirstLemma);
+  }
+}
+
 TEST_F(PolishLookUp, AnAdjectivalParticipleGetsTheReadingOfItsVerb) {
   TWypSlowoPl& word = Add("śpiewającego"_cp1250);
   int participle = -1;
