@@ -142,6 +142,20 @@ bool TTransSlownik::SortKeyDiffers(int Index, std::uint64_t Key) const {
       });
 }
 
+void TTransSlownik::CheckFoundMemo(const std::string& Tag) {
+  const std::uint64_t generation = Lines_->Generation();
+  if (FoundList_ != Lines_ || FoundGeneration_ != generation || FoundTag_ != Tag ||
+      FoundLanguage_ != SourceLanguage || FoundLangCode_ != SourceLangCode) {
+    Found_.clear();
+    Prefix_.clear();
+    FoundList_ = Lines_;
+    FoundGeneration_ = generation;
+    FoundTag_ = Tag;
+    FoundLanguage_ = SourceLanguage;
+    FoundLangCode_ = SourceLangCode;
+  }
+}
+
 bool TTransSlownik::Find(TZnajdzOpcje& Options) {
   Options.FoundIndex = 0;
   const int count = Count();
@@ -160,15 +174,7 @@ bool TTransSlownik::Find(TZnajdzOpcje& Options) {
     Options.FoundIndex = SearchIndex;
     return found;
   }
-  const std::uint64_t generation = Lines_->Generation();
-  if (FoundList_ != Lines_ || FoundGeneration_ != generation || FoundTag_ != tag ||
-      FoundLanguage_ != SourceLanguage) {
-    Found_.clear();
-    FoundList_ = Lines_;
-    FoundGeneration_ = generation;
-    FoundTag_ = tag;
-    FoundLanguage_ = SourceLanguage;
-  }
+  CheckFoundMemo(tag);
   // The key and every option the search reads.
   std::string memo = K;
   memo += static_cast<char>((Options.Variant1 ? 1 : 0) | (Options.Variant2 ? 2 : 0) |
@@ -296,7 +302,27 @@ bool TTransSlownik::FindPrefix(TZnajdzOpcje& Options, int& Index) {
     Index = -1;
     return false;
   }
-  const std::string& key = Options.Key;
+  // The phrase scans ask the same keys from the same places again and again;
+  // the answer is kept as Find's are, for the kinds that read headwords from
+  // the stored lines alone.
+  const std::string& tag = SortKeyTag();
+  if (tag.empty()) return ScanPrefix(Options.Key, flags, Index);
+  CheckFoundMemo(tag);
+  std::string memo = Options.Key;
+  memo.append(reinterpret_cast<const char*>(&flags), sizeof flags);
+  memo.append(reinterpret_cast<const char*>(&Index), sizeof Index);
+  if (const auto known = Prefix_.find(memo); known != Prefix_.end()) {
+    Index = known->second.Index;
+    return known->second.Found;
+  }
+  const bool found = ScanPrefix(Options.Key, flags, Index);
+  if (Prefix_.size() >= 65536) Prefix_.clear();
+  Prefix_.emplace(std::move(memo), TPrefixRecord{found, Index});
+  return found;
+}
+
+bool TTransSlownik::ScanPrefix(const std::string& key, TCompareFlags flags, int& Index) {
+  const int count = Count();
   int e = 0;
   std::string headword;
   while (Index < count) {

@@ -1,16 +1,31 @@
 #include "dictionaries/main_dictionary.h"
 
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "dictionaries/line_codec.h"
 #include "foundation/letter_case.h"
+#include "foundation/product_identity.h"
 #include "foundation/string_toolkit.h"
 
 namespace zendra {
 namespace {
 
 constexpr TCharSet kBlanks = TCharSet::Range(0, 32);
+
+// Parsed entries kept per object; past this many they are all dropped, so
+// that a long text over a large dictionary holds a bounded set.
+constexpr std::size_t kMaxParsedEntries = 4096;
+
+template <typename T>
+void AppendBytes(std::string& Tag, const T& Value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &Value, sizeof(T));
+  Tag.append(bytes, sizeof(T));
+}
 
 std::optional<int> ParseDecimal(std::string_view s) {
   int value = 0;
@@ -79,9 +94,55 @@ std::string TTransSlownikGlowny::AssembleEntryText(int Index) {
   return Assemble(Index, generation).value_or(std::string());
 }
 
+void TTransSlownikGlowny::AppendParseTag(std::string& Tag) const {
+  AppendHeadwordTag(Tag);
+  AppendBytes(Tag, SourceLanguage);
+  AppendBytes(Tag, TargetLanguage);
+  AppendBytes(Tag, SourceLangCode);
+  AppendBytes(Tag, TargetLangCode);
+  AppendBytes(Tag, CompareCode);
+  AppendBytes(Tag, KeyVariant);
+  for (const char c : {HeadwordSeparator, SubrecordSeparator, ItemSeparator, PhraseMarker,
+                       ValencyMarker})
+    Tag += c;
+  for (const TCharSet* set :
+       {&HeadTailChars, &HeadNoteChars, &MeaningBracketChars, &MeaningBracketChars2,
+        &MeaningDropBracketChars, &CategoryBracketChars, &MeaningGroupChars, &ClassMarkerChars,
+        &MeaningSeparatorChars, &HeadDropChars, &SubrecordDropChars, &MeaningDropChars,
+        &CodeMarkerChars})
+    AppendBytes(Tag, set->bits);
+  AppendBytes(Tag, HiddenCategories.bytes);
+  Tag += ParsePhrases ? '1' : '0';
+  Tag += ConvertDisplayLetters ? '1' : '0';
+  AppendBytes(Tag, WorkingMode.load());
+  AppendBytes(Tag, NoteMarker.size());
+  Tag += NoteMarker;
+}
+
+void TTransSlownikGlowny::CheckParsedEntries() {
+  ParseTagScratch_.clear();
+  AppendParseTag(ParseTagScratch_);
+  const TLineList* list = Lines();
+  const std::uint64_t generation = list ? list->Generation() : 0;
+  if (Parsed_.List == list && Parsed_.Generation == generation && Parsed_.Epoch == CacheEpoch() &&
+      Parsed_.Tag == ParseTagScratch_)
+    return;
+  Parsed_.Entries.clear();
+  Parsed_.List = list;
+  Parsed_.Generation = generation;
+  Parsed_.Epoch = CacheEpoch();
+  Parsed_.Tag.swap(ParseTagScratch_);
+}
+
 TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int Index) {
   if (IsCached(Index) && !Entry.Filtered) return Entry;
   if (Index < 0 || Index >= Count()) return Entry;
+  CheckParsedEntries();
+  if (const auto kept = Parsed_.Entries.find(Index); kept != Parsed_.Entries.end()) {
+    Entry.Assign(*kept->second);
+    SetCachedIndex(Index, Parsed_.Generation);
+    return Entry;
+  }
   std::uint64_t generation = 0;
   const std::optional<std::string> text = Assemble(Index, generation);
   // The line went between the count and the read: nothing to parse.
@@ -91,6 +152,13 @@ TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int Index) {
   // Recorded with the generation of the first line read, so an edit made
   // while the text was being assembled makes the entry stale at once.
   SetCachedIndex(Index, generation);
+  // Kept only when the list did not change during the read.
+  if (generation == Parsed_.Generation && Lines() && Lines()->Generation() == generation) {
+    if (Parsed_.Entries.size() >= kMaxParsedEntries) Parsed_.Entries.clear();
+    auto copy = std::make_unique<TTransSlownikSlowo>(Entry.Kind);
+    copy->Assign(Entry);
+    Parsed_.Entries.emplace(Index, std::move(copy));
+  }
   return Entry;
 }
 

@@ -33,10 +33,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionaries/entry_parser.h"
@@ -79,6 +81,10 @@ class TTransSlownikGlowny : public TTransSlownik {
   // The entry of line Index, parsed from its assembled text into Entry. Entry
   // is kept while Index stays the cached one and Entry was not filtered; an
   // index outside the list leaves Entry as it is. Overwritten by the next call.
+  // The parsed entries of lines read before are kept aside and copied into
+  // Entry when met again, until the list, the object's cache or anything the
+  // parse reads (the reading fields, the hidden categories, the working mode)
+  // changes.
   TTransSlownikSlowo& GetEntry(int Index);
 
   // --- Merges of AssembleEntryText; At is a 1-based position in T ---
@@ -185,6 +191,22 @@ class TTransSlownikGlowny : public TTransSlownik {
   // Writes Entry back into line Index.
   bool StoreEntry(int Index);
   bool IsUserDictionary() const { return Kind == DictKindUser; }
+  // Appends to Tag every field that assembling and parsing an entry reads.
+  void AppendParseTag(std::string& Tag) const;
+  // Drops the kept entries unless they were parsed from the current list at
+  // its current generation, under this object's cache epoch and parse tag.
+  void CheckParsedEntries();
+
+  // Parsed entries by line index, as Parse made them (never handed out).
+  struct TParsedEntries {
+    const TLineList* List = nullptr;
+    std::uint64_t Generation = 0;
+    std::uint64_t Epoch = 0;
+    std::string Tag;
+    std::unordered_map<int, std::unique_ptr<TTransSlownikSlowo>> Entries;
+  };
+  TParsedEntries Parsed_;
+  std::string ParseTagScratch_;
   void FireChanged();
   void FireDeleted();
 };

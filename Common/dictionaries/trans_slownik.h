@@ -151,7 +151,10 @@ class TTransSlownik {
   // object needs to reset another's, which would race with that object's
   // thread. InvalidateCache is for the object's own thread.
   int CachedIndex() const;
-  void InvalidateCache() { CachedIndex_ = -1; }
+  void InvalidateCache() {
+    CachedIndex_ = -1;
+    ++CacheEpoch_;
+  }
 
   // Index reached by the last look-up.
   int SearchIndex = 0;
@@ -201,6 +204,8 @@ class TTransSlownik {
   // Records that the work object now holds entry Index, read at Generation
   // (from GetLine), so that a later edit of the list makes it stale.
   void SetCachedIndex(int Index, std::uint64_t Generation);
+  // Grows at every InvalidateCache: a subclass's own caches compare it.
+  std::uint64_t CacheEpoch() const { return CacheEpoch_; }
 
  private:
   // The retries of Find where the binary search ended; e is the last result
@@ -218,6 +223,11 @@ class TTransSlownik {
   bool MatchesPattern(std::string_view H, std::string_view P, bool WholeWords) const;
   // The search of Find for the key K without its tail.
   bool Search(const std::string& K, TZnajdzOpcje& Options);
+  // The walk of FindPrefix from a valid Index with the comparison flags.
+  bool ScanPrefix(const std::string& Key, TCompareFlags Flags, int& Index);
+  // Drops what Find and FindPrefix kept unless it was found over the current
+  // list at its generation, with the reading Tag names and the language.
+  void CheckFoundMemo(const std::string& Tag);
 
   // What Find gave for a key and its variant options.
   struct TFoundRecord {
@@ -228,6 +238,13 @@ class TTransSlownik {
     std::string Key;
   };
   std::unordered_map<std::string, TFoundRecord> Found_;
+  // What FindPrefix gave for a key, its flags and its starting index.
+  struct TPrefixRecord {
+    bool Found;
+    int Index;
+  };
+  std::unordered_map<std::string, TPrefixRecord> Prefix_;
+  TLangCode FoundLangCode_ = 0;
   const TLineList* FoundList_ = nullptr;
   std::uint64_t FoundGeneration_ = 0;
   std::string FoundTag_;  // SortKeyTag
@@ -239,6 +256,7 @@ class TTransSlownik {
   bool ShowingResults_ = false;
   int CachedIndex_ = -1;
   std::uint64_t CachedGeneration_ = 0;
+  std::uint64_t CacheEpoch_ = 0;
   mutable std::string SortKeyTag_;
 };
 

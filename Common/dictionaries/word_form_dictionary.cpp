@@ -1,9 +1,11 @@
 #include "dictionaries/word_form_dictionary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "dictionaries/line_codec.h"
@@ -148,7 +150,106 @@ bool TTransSlownikOdwolan::LookUpForm(std::string_view Form, int& Index) {
   return found;
 }
 
+namespace {
+
+// Kept look-ups per object; past this many they are all dropped.
+constexpr std::size_t kMaxKeptReadings = 16384;
+
+void AppendText(std::string& Memo, std::string_view Text) {
+  const std::uint32_t size = static_cast<std::uint32_t>(Text.size());
+  Memo.append(reinterpret_cast<const char*>(&size), sizeof size);
+  Memo += Text;
+}
+
+template <typename T>
+void AppendValue(std::string& Memo, const T& Value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &Value, sizeof(T));
+  Memo.append(bytes, sizeof(T));
+}
+
+// Every field of Options a look-up may read, FoundIndex (only written) aside:
+// the outputs too, as a rule search adds to them.
+std::string MemoOf(const TZnajdzOpcje& Options) {
+  std::string memo;
+  AppendText(memo, Options.Key);
+  AppendText(memo, Options.KeyTail);
+  AppendText(memo, Options.GivenKey);
+  AppendText(memo, Options.PrefixedKey);
+  AppendText(memo, Options.RuleForm);
+  AppendText(memo, Options.Explanation);
+  AppendText(memo, Options.ExtraText);
+  memo += static_cast<char>((Options.Variant1 ? 1 : 0) | (Options.Variant2 ? 2 : 0) |
+                            (Options.Variant3 ? 4 : 0) | (Options.AllowRuleSearch ? 8 : 0) |
+                            (Options.AllowPrefixRules ? 16 : 0));
+  AppendValue(memo, Options.CompareFlags);
+  AppendValue(memo, Options.ResultFlags);
+  AppendValue(memo, Options.RuleValue1);
+  AppendValue(memo, Options.RuleValue2);
+  AppendValue(memo, Options.RuleValue3);
+  AppendValue(memo, Options.Features.bytes);
+  return memo;
+}
+
+}  // namespace
+
+void TTransSlownikOdwolan::CheckKeptReadings() {
+  KeptTagScratch_.clear();
+  AppendHeadwordTag(KeptTagScratch_);
+  AppendValue(KeptTagScratch_, SourceLanguage);
+  AppendValue(KeptTagScratch_, TargetLanguage);
+  AppendValue(KeptTagScratch_, SourceLangCode);
+  AppendValue(KeptTagScratch_, CompareCode);
+  KeptTagScratch_ += UsesSubtype ? '1' : '0';
+  KeptTagScratch_ += References.UsesSubtype ? '1' : '0';
+  const TLineList* list = Lines();
+  const std::uint64_t generation = list ? list->Generation() : 0;
+  if (KeptList_ == list && KeptGeneration_ == generation && KeptEpoch_ == CacheEpoch() &&
+      KeptTag_ == KeptTagScratch_)
+    return;
+  Kept_.clear();
+  KeptList_ = list;
+  KeptGeneration_ = generation;
+  KeptEpoch_ = CacheEpoch();
+  KeptTag_.swap(KeptTagScratch_);
+}
+
 bool TTransSlownikOdwolan::FindReferences(TZnajdzOpcje& Options) {
+  // The candidates of a rule search are looked up as they are: only whole
+  // look-ups are kept.
+  if (!Lines() || Depth_ > 0) return LookUpReferences(Options);
+  CheckKeptReadings();
+  std::string memo = MemoOf(Options);
+  if (const auto kept = Kept_.find(memo); kept != Kept_.end()) {
+    const TKeptReadings& k = *kept->second;
+    Options = k.Options;
+    References.Assign(k.References);
+    References.Current_ =
+        k.Current >= 0 ? References.Items_[static_cast<std::size_t>(k.Current)].get() : nullptr;
+    SearchIndex = k.SearchIndex;
+    WorkReference = k.WorkReference;
+    return k.Found;
+  }
+  ++Depth_;
+  const bool found = LookUpReferences(Options);
+  --Depth_;
+  // Kept only when the list did not change during the look-up.
+  if (Lines()->Generation() != KeptGeneration_) return found;
+  if (Kept_.size() >= kMaxKeptReadings) Kept_.clear();
+  auto k = std::make_unique<TKeptReadings>();
+  k->Found = found;
+  k->Options = Options;
+  k->References.Assign(References);
+  for (std::size_t i = 0; i < References.Items_.size(); ++i)
+    if (References.Items_[i].get() == References.Current_) k->Current = static_cast<int>(i);
+  k->SearchIndex = SearchIndex;
+  k->WorkReference = WorkReference;
+  Kept_.emplace(std::move(memo), std::move(k));
+  return found;
+}
+
+bool TTransSlownikOdwolan::LookUpReferences(TZnajdzOpcje& Options) {
   References.Clear();
   const std::string searched(KeyPart(Options.Key));
   if (Find(Options)) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionaries/search_options.h"
@@ -98,7 +99,8 @@ class TTransSlownikOdwolan : public TTransSlownik {
   // ReferencePrecedence moves forward, for any other source the reading
   // spelled exactly like the key; otherwise as listed. With AllowRuleSearch
   // an unlisted form is read by rule; when that fails too, Key and
-  // SearchIndex are as after the plain look-up.
+  // SearchIndex are as after the plain look-up. What a look-up gave is kept
+  // by its options and given again until the list or the reading changes.
   bool FindReferences(TZnajdzOpcje& Options);
   // Keeps the readings whose type is in Types (and, with UsesSubtype,
   // subtype in Subtypes) and retypes them: NewType when above 0, else the
@@ -119,6 +121,11 @@ class TTransSlownikOdwolan : public TTransSlownik {
   bool UsesSubtype = false;  // true for a Hungarian source
 
  private:
+  // FindReferences without the kept answers.
+  bool LookUpReferences(TZnajdzOpcje& Options);
+  // Drops the kept answers unless they were made over the current list at its
+  // current generation with the current reading.
+  void CheckKeptReadings();
   void CollectReferences(int FoundIndex);
   void SortReferences(std::string_view Key);
   bool EnglishRuleSearch(TZnajdzOpcje& Options, const std::string& Key);
@@ -130,6 +137,23 @@ class TTransSlownikOdwolan : public TTransSlownik {
                           const TZnajdzOpcje& Options) const;
   // The readings of the "s" record's candidate: nouns, verbs or both.
   bool KeepPluralOrThirdPerson(TZnajdzOpcje& Options, const TSymulowaneDane& Rule);
+
+  // Everything a look-up leaves behind.
+  struct TKeptReadings {
+    bool Found = false;
+    TZnajdzOpcje Options;
+    TOdwolania References;
+    int Current = -1;  // the index of References' Current, -1 for none
+    int SearchIndex = 0;
+    TOdwolanie WorkReference;
+  };
+  std::unordered_map<std::string, std::unique_ptr<TKeptReadings>> Kept_;
+  const TLineList* KeptList_ = nullptr;
+  std::uint64_t KeptGeneration_ = 0;
+  std::uint64_t KeptEpoch_ = 0;
+  std::string KeptTag_;
+  std::string KeptTagScratch_;
+  int Depth_ = 0;  // FindReferences calls under way
 };
 
 }  // namespace zendra

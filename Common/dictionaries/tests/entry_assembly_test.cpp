@@ -88,6 +88,31 @@ TEST_F(EntryAssemblyTest, AddInAndFileModesShowTheOwnHeadwordForAReference) {
   }
 }
 
+// The object keeps the entries it parsed; one read again after the mode
+// changed is the one a fresh object parses in that mode.
+TEST_F(EntryAssemblyTest, AnEntryReadAgainFollowsTheWorkingMode) {
+  const int hound = dicttest::FirstIndexOf(*english_, "hound");
+  const int gray = dicttest::FirstIndexOf(*english_, "gray");
+  ASSERT_GE(hound, 0);
+  ASSERT_GE(gray, 0);
+  std::string before;
+  for (TWorkingMode mode : {EngPol, EngPolInternet, EngPol}) {
+    SCOPED_TRACE(mode);
+    WorkingMode.store(mode);
+    // Another entry between, so that hound is not the one still in Entry.
+    english_->GetEntry(gray);
+    const TTransSlownikSlowo& kept = english_->GetEntry(hound);
+    auto fresh = maintest::EnglishPolishMain();
+    fresh->SetLines(englishLines_.get());
+    EXPECT_TRUE(kept == fresh->GetEntry(hound));
+    const std::string words = kept.Subrecords.Count() > 1
+                                  ? kept.Subrecords.Item(1)->Meanings.Item(0)->GetWordsText()
+                                  : kept.Headword;
+    if (mode == EngPolInternet) EXPECT_NE(words, before);
+    before = words;
+  }
+}
+
 TEST_F(EntryAssemblyTest, PolishReferencesMergeOnceEachAndKeepTheReferringRest) {
   struct Row {
     std::string headword;

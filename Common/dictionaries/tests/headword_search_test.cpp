@@ -338,6 +338,29 @@ TEST(HeadwordSearchModel, EditsBetweenSearchesAnswerAsAFreshLoad) {
         EXPECT_EQ(a.Variant2, o->Variant2);
         EXPECT_EQ(a.Variant3, o->Variant3);
       }
+      // The phrase look-ups: the key or its first half, then the key grown by
+      // a letter from where that one stopped.
+      const std::string half = key.substr(0, (key.size() + 1) / 2);
+      TZnajdzOpcje p[3];
+      int at[3] = {-1, -1, -1};
+      bool equal[3];
+      for (int d = 0; d < 3; ++d) {
+        SetSearchOptions(n % 4 < 2 ? key : half, false, variants, variants, 0, false, false, p[d]);
+      }
+      equal[0] = translator.FindOrPrefix(p[0], at[0]);
+      equal[1] = loaded.FindOrPrefix(p[1], at[1]);
+      equal[2] = plain.FindOrPrefix(p[2], at[2]);
+      for (int step = 0; step < 2; ++step) {
+        for (int d = 1; d < 3; ++d) {
+          EXPECT_EQ(equal[0], equal[d]) << "step " << step;
+          EXPECT_EQ(at[0], at[d]) << "step " << step;
+        }
+        if (at[0] < 0) break;
+        for (TZnajdzOpcje& o : p) o.Key += 'a';
+        equal[0] = translator.FindPrefix(p[0], at[0]);
+        equal[1] = loaded.FindPrefix(p[1], at[1]);
+        equal[2] = plain.FindPrefix(p[2], at[2]);
+      }
     }
   };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionaries/main_dictionary.h"
+#include "foundation/grammar_features.h"
 #include "foundation/headword_compare.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -289,6 +290,63 @@ TEST_F(MainDictionaryTest, ClearEmptiesTheListAndThePositions) {
   EXPECT_EQ(user_->CachedIndex(), -1);
   EXPECT_EQ(user_->AddMeaning("cat", "kot", kPosNoun, {}, false, false, {}, false, {}, {}), 0);
   EXPECT_EQ(dicttest::Headwords(*user_), std::vector<std::string>{"cat"});
+}
+
+// The entries an object parsed are kept and given again when met again; what
+// it gives is always what a fresh object over the same lines parses: after an
+// edit by the other object, a line put in place, another list, and a change
+// of the fields the parse reads. A caller's change to the entry it was given
+// stays out of the kept one.
+TEST(MainDictionaryKeptEntries, AnEntryReadAgainIsTheOneAFreshObjectReads) {
+  dicttest::UseThisProduct();
+  auto lines = maintest::ListOf(
+      {"go_#6 isc \xD7go on_6 dalej", "Smith_{nazwisko} #1 Smith", "zoo_#1 zoo"}, 1);
+  auto trans = maintest::EnglishPolishMain();
+  auto windows = maintest::EnglishPolishMain();
+  trans->SetLines(lines.get());
+  windows->SetLines(lines.get());
+  auto expectFresh = [&](int index) {
+    // Another entry first, so that the one asked for is not still in Entry.
+    trans->GetEntry((index + 1) % trans->Count());
+    const TTransSlownikSlowo& kept = trans->GetEntry(index);
+    auto fresh = maintest::EnglishPolishMain();
+    fresh->SetLines(trans->Lines());
+    fresh->ParsePhrases = trans->ParsePhrases;
+    fresh->HiddenCategories = trans->HiddenCategories;
+    EXPECT_TRUE(kept == fresh->GetEntry(index)) << kept.Headword;
+    return Outline(kept);
+  };
+  for (int i = 0; i < 3; ++i) expectFresh(i);
+
+  trans->ParsePhrases = true;
+  expectFresh(0);
+  EXPECT_EQ(trans->GetEntry(0).Phrases.Count(), 1);
+  trans->ParsePhrases = false;
+  expectFresh(0);
+  EXPECT_EQ(trans->GetEntry(0).Phrases.Count(), 0);
+
+  SemanticCategoryFeatures("nazwisko", trans->HiddenCategories);
+  ASSERT_FALSE(trans->HiddenCategories.Empty());
+  expectFresh(1);
+  EXPECT_FALSE(trans->GetEntry(1).Visible);
+  trans->HiddenCategories.Clear();
+  expectFresh(1);
+  EXPECT_TRUE(trans->GetEntry(1).Visible);
+
+  windows->AddMeaning("zoo", "menażeria"_cp1250, kPosNoun, {}, false, true, {}, false, {}, {});
+  EXPECT_EQ(expectFresh(2), "1: zoo, menażeria"_cp1250);
+  ASSERT_TRUE(windows->PutLine(2, "zoo_#1 ogród"_cp1250));
+  EXPECT_EQ(expectFresh(2), "1: ogród"_cp1250);
+
+  // The caller's edit of its copy.
+  trans->GetEntry(2).Subrecords.Clear();
+  trans->GetEntry(0);
+  EXPECT_EQ(expectFresh(2), "1: ogród"_cp1250);
+
+  auto other = maintest::ListOf({"go_#6 jechac", "Smith_#1 Kowalski", "zoo_#1 zwierzyniec"}, 1);
+  trans->SetLines(other.get());
+  EXPECT_EQ(expectFresh(0), "6: jechac");
+  EXPECT_EQ(expectFresh(2), "1: zwierzyniec");
 }
 
 }  // namespace

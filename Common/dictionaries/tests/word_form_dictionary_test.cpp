@@ -293,6 +293,63 @@ TEST_F(WordForms, PolishPrefixRules) {
   EXPECT_EQ(o.Features, (TWordFeatureSet{}));
 }
 
+// Everything a look-up leaves: its answer, the options and the readings, the
+// search position and the current reading.
+std::string Outcome(TTransSlownikOdwolan& d, std::string_view key, bool prefixes = false) {
+  TZnajdzOpcje o = Options(key, 0, false, prefixes);
+  const bool found = d.FindReferences(o);
+  int current = -1;
+  for (int i = 0; i < d.References.Count(); ++i)
+    if (d.References.At(i) == d.References.Current()) current = i;
+  return std::to_string(found) + " [" + Readings(d.References) + "] " + o.Key + "|" + o.RuleForm +
+         "|" + o.GivenKey + "|" + o.PrefixedKey + "|" + o.Explanation + "|" +
+         std::to_string(o.ResultFlags) + "|" + std::to_string(o.FoundIndex) + "|" +
+         std::to_string(o.RuleValue1) + "|" + std::to_string(d.SearchIndex) + "|" +
+         std::to_string(current) + "|" + d.WorkReference.Form;
+}
+
+// A look-up met again is answered from the one before; the answer is always
+// the one a fresh object gives: before and after an edit of the list, and
+// after the target language changes the rules that apply.
+TEST_F(WordForms, ALookUpMetAgainGivesWhatAFreshObjectGives) {
+  lines_.push_back(dicttest::LoadCompiledFixture(ZENDRA_WORD_FORMS_PL));
+  TLineList& list = *lines_.back();
+  auto d = std::make_unique<TTransSlownikOdwolan>(DictKindWordForms, 2, kLangPolish, kLangEnglish);
+  d->SetLines(&list);
+  const std::string keys[] = {std::string("ładnego"_cp1250), std::string("nieładny"_cp1250),
+                              std::string("domże"_cp1250), std::string("ładny"_cp1250), "zzz"};
+  auto expectFresh = [&](TLangIndex target) {
+    auto fresh = std::make_unique<TTransSlownikOdwolan>(DictKindWordForms, 2, kLangPolish, target);
+    fresh->SetLines(&list);
+    std::vector<std::string> outcomes;
+    for (int round = 0; round < 2; ++round) {
+      for (const std::string& key : keys) {
+        SCOPED_TRACE(key + " round " + std::to_string(round));
+        const std::string given = Outcome(*d, key, true);
+        EXPECT_EQ(given, Outcome(*fresh, key, true));
+        outcomes.push_back(given);
+      }
+    }
+    return outcomes;
+  };
+  const std::vector<std::string> before = expectFresh(kLangEnglish);
+  EXPECT_EQ(before[1].substr(0, 1), "1");  // by the prefix rule
+
+  // "ładny" gets a second reading.
+  int index = -1;
+  ASSERT_TRUE(d->LookUpForm("ładny"_cp1250, index));
+  std::string line = *d->GetLine(index);
+  const std::string added = line.substr(0, line.find('\\') + 2) + std::string("ładnie"_cp1250);
+  ASSERT_TRUE(d->InsertLine(index, added));
+  const std::vector<std::string> edited = expectFresh(kLangEnglish);
+  EXPECT_NE(edited[3], before[3]);
+
+  // The prefix rules read a Polish word only into English.
+  d->SetTargetLanguage(kLangFrench);
+  const std::vector<std::string> french = expectFresh(kLangFrench);
+  EXPECT_NE(french[1], edited[1]);
+}
+
 TEST(WordFormReadings, ListOperations) {
   TOdwolania refs;
   EXPECT_EQ(refs.Get(0), nullptr);
