@@ -201,6 +201,9 @@ class TTranslatorThread : public TCustomTransThread {
   void WriteLeadingText(const std::string& Text);
   void WriteWholeUtterance(const std::string& Text);
   void WriteWord(TCustomWypSlowo& Word);
+  // Makes the source run at the pane position current, its font the one the
+  // target text is written in.
+  void UseSourceRunAt(int SourcePosition);
   void WriteWithSourceFont(const std::string& Text);
   void WriteTrailingText(const std::string& Text);
   void EndTargetOutput();

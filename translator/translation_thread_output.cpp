@@ -6,6 +6,7 @@
 #include "configuration/translation_modes.h"
 #include "configuration/ui/editor_fonts.h"
 #include "foundation/code_pages.h"
+#include "foundation/rich/rich_char_format.h"
 #include "foundation/rich/rich_edit.h"
 #include "foundation/string_toolkit.h"
 #include "translator/translation_thread.h"
@@ -105,6 +106,7 @@ void TTranslatorThread::MarkUnknownWord(const TCustomWypSlowo& Word) {
   range.setPosition(std::min(Word.SourceEnd, length), QTextCursor::KeepAnchor);
   QTextCharFormat mark;
   GiveStyleAndColour(mark, Context.Settings().NieznaneCzcionka, Context.SourceLang);
+  mark.setProperty(kUnknownWordMarkProperty, true);
   range.mergeCharFormat(mark);
 }
 
@@ -153,12 +155,37 @@ void TTranslatorThread::BeginTargetOutput() {
   }
   SegmentTargetStart = TargetCaret_.selectionStart();
   BaseFormat_ = TargetCaret_.charFormat();
-  RunFormat_ = CurrentRun >= 0 && SourceFormat.GetFont(CurrentRun) != nullptr
-                   ? *SourceFormat.GetFont(CurrentRun)
-                   : BaseFormat_;
+  // The leading text and a whole (archived) translation have no word of
+  // their own: they take the run where the utterance starts, not the format
+  // the target caret was left with by the paragraph before.
+  if (!Context.Settings().OdrebnyFormat && UtteranceSourceStart >= 0 && SourceFormat.Count() > 0)
+    UseSourceRunAt(UtteranceSourceStart);
+  else if (CurrentRun < 0 || SourceFormat.GetFont(CurrentRun) == nullptr)
+    RunFormat_ = BaseFormat_;
   SourceLinks = TSledzSlowa();
   TargetLinks = TSledzSlowa();
   OutputLength = 0;
+}
+
+void TTranslatorThread::UseSourceRunAt(int SourcePosition) {
+  const int run = SourceFormat.RunIndexAt(SourcePosition);
+  if (run == CurrentRun) return;
+  CurrentRun = run;
+  RunFormat_ = *SourceFormat.GetFont(run);
+  // The unknown-word mark an earlier translation gave the source is no format
+  // of the text; a text of its own in the mark's colour keeps it.
+  const TFont& unknown = Context.Settings().NieznaneCzcionka;
+  if (RunFormat_.boolProperty(kUnknownWordMarkProperty) &&
+      StyleAndColour(RunFormat_) == std::pair{unknown.Style, unknown.Color}) {
+    TFont plain;
+    if (run > 0) {
+      const auto [style, colour] = StyleAndColour(*SourceFormat.GetFont(run - 1));
+      plain.Style = style;
+      plain.Color = colour;
+    }
+    GiveStyleAndColour(RunFormat_, plain, Context.TargetLang);
+  }
+  RunFormat_.clearProperty(kUnknownWordMarkProperty);
 }
 
 void TTranslatorThread::WriteLeadingText(const std::string& Text) { WriteWithSourceFont(Text); }
@@ -179,22 +206,7 @@ void TTranslatorThread::WriteWord(TCustomWypSlowo& Word) {
   // 1. The font of the source run that holds the word.
   if (!options.OdrebnyFormat && Word.SourceStart >= 0 &&
       (Word.SourceStart == 0 || Word.SourceStart < Word.SourceEnd) && SourceFormat.Count() > 0) {
-    const int run = SourceFormat.RunIndexAt(Word.SourceStart);
-    if (run != CurrentRun) {
-      CurrentRun = run;
-      RunFormat_ = *SourceFormat.GetFont(run);
-      // The unknown-word mark of an earlier run is no format of the text.
-      const TFont& unknown = options.NieznaneCzcionka;
-      if (StyleAndColour(RunFormat_) == std::pair{unknown.Style, unknown.Color}) {
-        TFont plain;
-        if (run > 0) {
-          const auto [style, colour] = StyleAndColour(*SourceFormat.GetFont(run - 1));
-          plain.Style = style;
-          plain.Color = colour;
-        }
-        GiveStyleAndColour(RunFormat_, plain, Context.TargetLang);
-      }
-    }
+    UseSourceRunAt(Word.SourceStart);
   }
   // 2. The texts before the translation.
   WriteWithSourceFont(CurrentSurroundings.Before + Word.TextBefore + Word.AddedBefore);

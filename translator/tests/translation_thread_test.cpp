@@ -17,8 +17,9 @@
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/line_codec.h"
 #include "fake_translation_window.h"
-#include "foundation/ui/tests/qt_application.h"
+#include "foundation/rich/rich_char_format.h"
 #include "foundation/rich/rich_edit.h"
+#include "foundation/ui/tests/qt_application.h"
 #include "stub_engine.h"
 #include "test_analyser.h"
 #include "translator/synchronize_qt.h"
@@ -168,7 +169,23 @@ TEST_F(TranslationThreadTest, SourceFormatsReachTheTargetUnlessItKeepsItsOwn) {
 }
 
 TEST_F(TranslationThreadTest, AWordInTheUnknownMarkTakesThePreviousRunsColour) {
+  // The second translation finds "zz" marked by the first.
   const TFont unknown = Settings().NieznaneCzcionka;
+  Settings().ZaznaczNieznane = true;
+  Settings().ZaznaczNieprzetlumaczone = false;
+  window.SetSource("ab zz.");
+  FormatSource(window.Source, 0, 3, [](QTextCharFormat& f) { f.setForeground(QColor(Qt::blue)); });
+  for (int pass = 0; pass < 2; ++pass) {
+    window.Target.clear();
+    auto job = Job();
+    Run(*job);
+  }
+  EXPECT_EQ(TargetFormatOf(u"zz").foreground().color(), QColor(Qt::blue));
+  EXPECT_FALSE(TargetFormatOf(u"zz").hasProperty(kUnknownWordMarkProperty));
+
+  // Text of its own in the mark's style and colour is no mark.
+  Settings().ZaznaczNieznane = false;
+  window.Target.clear();
   window.SetSource("ab cd.");
   FormatSource(window.Source, 0, 3, [](QTextCharFormat& f) { f.setForeground(QColor(Qt::blue)); });
   FormatSource(window.Source, 3, 5, [&](QTextCharFormat& f) {
@@ -176,7 +193,7 @@ TEST_F(TranslationThreadTest, AWordInTheUnknownMarkTakesThePreviousRunsColour) {
   });
   auto job = Job();
   Run(*job);
-  EXPECT_EQ(TargetFormatOf(u"CD").foreground().color(), QColor(Qt::blue));
+  EXPECT_EQ(WindowsFromColor(TargetFormatOf(u"CD").foreground().color()), unknown.Color);
 }
 
 TEST_F(TranslationThreadTest, AmbiguousAndUntranslatedWordsAreMarkedByTheirOptions) {

@@ -11,6 +11,10 @@ namespace zendra {
 inline constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
 // Half points, positive raised (RTF \up), negative lowered (\dn).
 inline constexpr int kVerticalOffsetProperty = QTextFormat::UserProperty + 2;
+// Set (true) on the characters of a source word the translator marks as
+// unknown: the mark's style and colour are no format of the text, though a
+// text may have the same ones of its own.
+inline constexpr int kUnknownWordMarkProperty = QTextFormat::UserProperty + 3;
 
 // The font character set of a format, none when it has none.
 std::optional<int> CharsetOfFormat(const QTextCharFormat& format);

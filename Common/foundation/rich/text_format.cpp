@@ -24,6 +24,7 @@ struct Attributes {
   bool Strike = false;
   QRgb Color = 0;
   bool HasColor = false;
+  bool UnknownMark = false;
   bool operator==(const Attributes&) const = default;
 };
 
@@ -37,6 +38,7 @@ Attributes AttributesOf(const QTextCharFormat& f, const QTextDocument& doc) {
   a.Italic = f.fontItalic();
   a.Underline = f.fontUnderline();
   a.Strike = f.fontStrikeOut();
+  a.UnknownMark = f.boolProperty(kUnknownWordMarkProperty);
   if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
     a.HasColor = true;
     a.Color = f.foreground().color().rgba();
@@ -84,6 +86,7 @@ QTextCharFormat RunFont(const QTextCharFormat& from) {
   f.setFontStrikeOut(from.fontStrikeOut());
   if (from.hasProperty(QTextFormat::ForegroundBrush)) f.setForeground(from.foreground());
   if (const auto charset = CharsetOfFormat(from)) SetFormatCharset(f, *charset);
+  if (from.boolProperty(kUnknownWordMarkProperty)) f.setProperty(kUnknownWordMarkProperty, true);
   return f;
 }
 

@@ -20,7 +20,8 @@ class TFormatTekstu {
   int Count() const { return static_cast<int>(fonts_.size()); }
   // Appends a run at the pane position start whose font takes the character
   // attributes of the format (family, size, bold, italic, underline,
-  // strike-out, colour, character set); answers the run's index.
+  // strike-out, colour, character set, unknown-word mark); answers the
+  // run's index.
   int AddRun(int start, const QTextCharFormat& attributes);
   // The run's font; none outside 0 .. Count() - 1.
   const QTextCharFormat* GetFont(int index) const;
@@ -30,9 +31,10 @@ class TFormatTekstu {
 
   // Replaces the runs by those of the pane's characters from the selection
   // position start on, length of them: each run is the longest stretch whose
-  // family, size, bold, italic, underline, strike-out and colour agree (found
-  // by halving, as the consistency of a selection is tested). Paragraph ends
-  // take no part. The pane's selection ends collapsed at the last run's start.
+  // family, size, bold, italic, underline, strike-out, colour and unknown-word
+  // mark agree (found by halving, as the consistency of a selection is
+  // tested). Paragraph ends take no part. The pane's selection ends
+  // collapsed at the last run's start.
   void CaptureFormatting(QTextEdit* editor, int start, int length);
 
   // Kept for the users of the runs.
