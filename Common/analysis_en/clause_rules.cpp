@@ -116,26 +116,36 @@ void TWypowiedzenieEn::DropSubjectPronouns() {
   const auto finiteVerb = [this](int I) {
     return PartOfSpeechIs(I, kPosVerb) && WordAt(I).Tense != 0;
   };
+  const auto dropPronoun = [&](int K) {
+    const int groupCase = WordAt(K).GetGroup().Case;
+    const bool pronoun =
+        FormInListAtStart(K, kDroppedPronouns) ||
+        (FormInListAtStart(K, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
+    const bool coordinatedWithGroup =
+        IsCoordinator(K - 1) && InGroup(K - 2) && GroupKindIn(K - 2, {kKindBRAK, kKindS});
+    if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(K + 1) &&
+        !coordinatedWithGroup && !FormInListAtStart(K - 1, "<only>"))
+      WordAt(K).SetClass(0);
+  };
   for (int i = Words().WordCount() - 1; i >= 1; --i) {
     if (!finiteVerb(i) && !HasAuxiliaryLink(i)) continue;
     int k = i - 1;
     for (; k >= 0; --k) {
       if (IsInSubjectGroup(k)) {
-        const int groupCase = WordAt(k).GetGroup().Case;
-        const bool pronoun =
-            FormInListAtStart(k, kDroppedPronouns) ||
-            (FormInListAtStart(k, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
-        const bool coordinatedWithGroup =
-            IsCoordinator(k - 1) && InGroup(k - 2) && GroupKindIn(k - 2, {kKindBRAK, kKindS});
-        if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(k + 1) &&
-            !coordinatedWithGroup && !FormInListAtStart(k - 1, "<only>"))
-          WordAt(k).SetClass(0);
+        dropPronoun(k);
         break;
       }
       if (k == 0 || finiteVerb(k) || WordAt(k).OperatorMark) break;
     }
     // The walk goes on from where the search stopped.
     i = k + 1;
+  }
+  // An inverted operator that is itself the finite verb has its subject
+  // after it (*Are you tired?*: "Czy jesteś zmęczony?", no "ty").
+  for (int i = 0; i + 1 < Words().WordCount(); ++i) {
+    if (!WordAt(i).InvertedMark || !finiteVerb(i)) continue;
+    const int k = FormIs(i + 1, "not") ? i + 2 : i + 1;
+    if (IsInSubjectGroup(k) && GroupStartOf(k) == k && GroupEndOf(k) == k) dropPronoun(k);
   }
 }
 
