@@ -129,7 +129,9 @@ void TWypowiedzenieEn::ChooseAdjectivesAndPossessives() {
     } else if (FormIs(i, "conceived") && HasFeature(i, kFeatPassiveVerb) && FormIs(next, "as")) {
       w.ForceTranslation("pomyślany *8 $as:jako1"_cp1250);
     } else if (FormInList(i, kPossessiveDeterminers) && InNounGroup(i) && GroupEndOf(i) > i &&
-               !IsInSubjectGroup(i)) {
+               !IsInSubjectGroup(i) && !FormInList(GroupStartOf(i) - 1, "<than><as>")) {
+      // After "than" or "as" the group stands for a subject of its own
+      // (*younger than her husband*: "niż jej mąż", never "niż swój mąż").
       const int s = FirstSubjectInClause(i);
       if (!IsWordIndex(s) || !PossessorIsSubject(*this, i, s)) continue;
       const int d = FindPredicateWordInClause(s);
