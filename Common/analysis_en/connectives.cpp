@@ -144,7 +144,10 @@ void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {
     TWypSlowoEn& w = WordAt(i);
     if (FormInList(i, kGetForms)) {
       ResolveGetGot(i);
-    } else if (FormInList(i, kAnyWords) && WordAt(c).Negation > 0) {
+    } else if (FormInList(i, kAnyWords) &&
+               // An inverted operator keeps its "not" before the any-word
+               // (*There weren't any chairs*: "żadnych krzeseł").
+               WordAt(FormIs(c, "not") && WordAt(c).ClassCode == 0 ? c - 1 : c).Negation > 0) {
       if (FormIs(i, "any") && FormIs(a, "longer")) {
         w.SetForm("anylonger2");
         WordAt(a).SetClass(0);

@@ -33,6 +33,7 @@ constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dea
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
+constexpr int kNeuter = 4;
 
 // Where *there* + a form of "be" continues: the verb's index, or -1 when
 // "there" stands before no such verb.
@@ -54,7 +55,24 @@ void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
   const int verb = ExistentialVerb(U, There);
   if (verb < 0) return;
   U.WordAt(There).Output = 0;
-  const int n = U.SkipAdverbs(verb + 1);
+  const int n = U.SkipNotAndAdverbs(verb + 1);
+  const bool no = U.FormInList(n, "<no><no2>");
+  if (no || U.WordAt(verb).Negation > 0) {
+    // Negated, Polish has no subject: "nie ma" / "nie było" / "nie będzie"
+    // and the genitive (*There weren't any chairs*: "Nie było krzeseł").
+    const int first = no ? n + 1 : n;
+    if (!U.InPlainNounGroup(first)) return;
+    // "no" says nothing more than the negated verb: "Nie ma czasu".
+    if (no) U.WordAt(n).Output = 0;
+    if (U.FormInList(verb, "<is><are>")) U.WordAt(verb).ForceTranslation("mieć *5"_cp1250);
+    TWypSlowoEn& be = U.WordAt(verb);
+    be.TargetPerson = 3;
+    be.SubjectGender = kNeuter;
+    TCustomWypGrupa& group = U.WordAt(first).GetGroup();
+    group.SetKind(kKindS);
+    group.Case = kCaseGenitive;
+    return;
+  }
   if (U.InPlainNounGroup(n)) {
     const int after = U.SkipAdverbs(U.GroupEndOf(n) + 1);
     if ((U.FormInList(after, kPlacePrepositions) && U.InPrepositionalGroup(after + 1)) ||
@@ -63,21 +81,13 @@ void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
       return;
     }
   }
-  const bool no = U.FormInList(n, "<no><no2>");
-  const bool determiner = no || U.FormIs(n, "a");
-  int first = n;
-  if (determiner) {
+  if (U.FormIs(n, "a")) {
     if (!U.InPlainNounGroup(n + 1)) return;
-    if (no) first = n + 1;
   } else if (U.PartOfSpeechIs(n, kPosDeterminer) || !U.InPlainNounGroup(n) ||
              U.WordAt(n).GetGroup().Number != kPlural) {
     return;
   }
-  if (no && U.FormInList(There + 1, "<is><are>"))
-    U.WordAt(There + 1).ForceTranslation("mieć *5"_cp1250);
-  TCustomWypGrupa& group = U.WordAt(first).GetGroup();
-  group.SetKind(kKindS);
-  if (no) group.Case = kCaseGenitive;
+  U.WordAt(n).GetGroup().SetKind(kKindS);
 }
 
 // "very much" reads as one adverb after a verb before a participle, and

@@ -57,6 +57,12 @@ TEST_F(Connectives, AnyEitherNeitherAndIf) {
            Negated({3}),
            FormsAre("I|do|not|want=N1|anything2")},
           {"I want anything", {kPron, kVerb, kPron}, {}, {}, FormsAre("I|want|anything")},
+          // The inverted operator keeps its silent "not" before the any-word.
+          {"there were not any chairs",
+           {kAdv, kVerb, 0, -1, kNoun},
+           {},
+           Negated({1}),
+           FormsAre("there|were=N1|not|any2|chairs")},
           {"he does not live any longer",
            {kPron, 0, kAdv, kVerb, kAdv, kAdv},
            {},
