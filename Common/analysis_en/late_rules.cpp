@@ -74,6 +74,14 @@ void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
     return;
   }
   if (U.InPlainNounGroup(n)) {
+    // A number that counts in the genitive takes the neuter singular, as it
+    // does anywhere (*There are twelve months*: "Jest dwanaście miesięcy").
+    if (U.IsCardinalNumeral(n) && U.IsWordIndex(n + 1) && n + 1 <= U.GroupEndOf(n) &&
+        U.WordAt(n + 1).TargetCase == kCaseGenitive) {
+      TWypSlowoEn& be = U.WordAt(verb);
+      be.TargetPerson = 3;
+      be.SubjectGender = kNeuter;
+    }
     const int after = U.SkipAdverbs(U.GroupEndOf(n) + 1);
     if ((U.FormInList(after, kPlacePrepositions) && U.InPrepositionalGroup(after + 1)) ||
         (U.ClassIs(after, 98) && U.FirstFormPartInList(after, kPlacePrepositions))) {
