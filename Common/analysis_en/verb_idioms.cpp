@@ -217,6 +217,14 @@ void TWypowiedzenieEn::ApplyPassiveConstructions() {
       s = firstWithOutput(s);
       WordAt(s).GetGroup().Case = kCaseDative;
       verb.AddFeature(kFeatImpersonalPassive);
+    } else if (LemmaIs(v, "speak") && !FormIs(o, "by")) {
+      // A language spoken is said impersonally (*English is spoken here*:
+      // "po angielsku mówi się tu"); the language is already an adverb.
+      for (int j = first; j < v; ++j)
+        if (HasFeature(j, kFeatLanguageAdverb)) {
+          verb.AddFeature(kFeatImpersonalPassive);
+          break;
+        }
     }
 
     // Said impersonally, the passive "be" goes and leaves its negation.
