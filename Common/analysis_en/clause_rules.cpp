@@ -49,6 +49,12 @@ constexpr int kFirstPoliteAddress = 3;
 // The relative words of the relative-pronoun pass, and the conjunction
 // "that" in its two readings.
 constexpr std::string_view kRelativeMarkers = "<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+// Translations of conjunctions that open a subordinate clause, and the
+// words that make one conjunction with them (*even if*: "nawet jeśli").
+constexpr std::string_view kSubordinatingTranslations =
+    "<kiedy><gdy><gdzie><czy><ponieważ><bo><jeśli><jeżeli><gdyby><zanim><aż><dopóki>"
+    "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"_cp1250;
+constexpr std::string_view kBeforeSubordinators = "<even><only><just><right><as><so>";
 constexpr std::string_view kThatForms = "<that><that4>";
 
 constexpr int kTargetPresent = 1;
@@ -216,9 +222,22 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
     if (w.HasFeature(kFeatWhichAfterQuantifier)) continue;
+    // The clause a relative clause interrupted goes on after a comma too
+    // (*Ciasto, które zrobiłeś, było pyszne*).
+    if (w.HasFeature(kFeatClauseResumes) && producesOutput(i) && i > 0 &&
+        !FormIs(i - 1, ",") && !IsCoordinator(i - 1)) {
+      w.AddTextBefore(",");
+      continue;
+    }
     std::string first;
     w.GetFirstTranslation(false, first);
-    if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250)
+    // Polish sets off every subordinate clause, not only "który" and "że"
+    // (*Pisała list, kiedy zadzwonił telefon*).
+    const bool subordinating = PartOfSpeechIs(i, kPosConjunction) && !IsCoordinator(i) &&
+                               IsInTagList(first, kSubordinatingTranslations) &&
+                               !FormInList(i - 1, kBeforeSubordinators);
+    if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250 &&
+        !subordinating)
       continue;
     if (IsCoordinator(i - 1) || !producesOutput(i)) continue;
     const int a = PartOfSpeechIs(i - 1, kPosPreposition) ? i - 1 : i;
