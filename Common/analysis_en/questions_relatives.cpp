@@ -18,7 +18,10 @@ namespace zendra {
 namespace {
 
 constexpr std::string_view kLeadingCoordinators = "<and><or><but>";
-constexpr std::string_view kQuestionWords = "<who><what><which><whose>";
+// "how many" and "how much" count what the question asks for: before an
+// operator and a subject they are its object (*How many rooms does your
+// flat have?*: "Ile pokoi ma", not a second subject).
+constexpr std::string_view kQuestionWords = "<who><what><which><whose><how many><how much>";
 constexpr std::string_view kBeFiniteForms = "<am><are><is><was><were>";
 constexpr std::string_view kBeToLemmas = "<be to><be about><be going to>";
 constexpr std::string_view kHaveReadings = "<have1><has1><had1>";
