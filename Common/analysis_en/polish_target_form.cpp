@@ -343,7 +343,9 @@ std::string TTargetFormBuilder::Build() {
   if (g_ < 0) g_ = 0;
   if (r_ < 0 && (W_.PartOfSpeech == kPosAdjective || K_.EdVariant == 1 || K_.IngVariant == 1))
     r_ = 1;
-  if (List_.Context.Settings().ImperativProsze && V_ == 5) {
+  // After "please" Polish says "proszę" and the infinitive ("Proszę
+  // usiąść", never "Proszę usiądź"), whatever the option.
+  if ((List_.Context.Settings().ImperativProsze || W_.HasFeature(6)) && V_ == 5) {
     if (!W_.HasFeature(6)) text = "proszę "_cp1250;
     V_ = 27;
   }
