@@ -67,6 +67,22 @@ bool PossessorIsSubject(TWypowiedzenieEn& U, int I, int S) {
          (U.FormInList(head, "<it><it1>") || !U.HasFeature(head, kFeatPerson));
 }
 
+// The clause of word I is said by an imperative of the second person, its
+// only predicate.
+bool ImperativeOwnsClause(TWypowiedzenieEn& U, int I) {
+  int first = -1, last = -1;
+  U.GetClauseBounds(I, first, last);
+  if (first < 0) return false;
+  int imperative = -1;
+  for (int j = first; j <= last; ++j) {
+    const TWypSlowoEn& w = U.WordAt(j);
+    if (!U.PartOfSpeechIs(j, kPosVerb) || w.ClassCode == 0 || w.Infinitive > 0) continue;
+    if (w.Tense != kTenseImperative || w.PersonNumber != 2 || imperative >= 0) return false;
+    imperative = j;
+  }
+  return imperative >= 0 && imperative < I;
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ChooseNounSenses() {
@@ -133,6 +149,13 @@ void TWypowiedzenieEn::ChooseAdjectivesAndPossessives() {
       // After "than" or "as" the group stands for a subject of its own
       // (*younger than her husband*: "niż jej mąż", never "niż swój mąż").
       const int s = FirstSubjectInClause(i);
+      if (!IsWordIndex(s) && FormIs(i, "your") && ImperativeOwnsClause(*this, i)) {
+        // The imperative's own "you" owns it (*Take your umbrella*: "Weź
+        // swój parasol").
+        w.ForceTranslation("swój *96"_cp1250);
+        w.AddFeature(kFeatPossessorIsSubject);
+        continue;
+      }
       if (!IsWordIndex(s) || !PossessorIsSubject(*this, i, s)) continue;
       const int d = FindPredicateWordInClause(s);
       if (!IsWordIndex(d)) continue;
