@@ -498,7 +498,8 @@ void TWypowiedzenieEn::GroupNounPhrases() {
     TCustomWypGrupa& of = WordAt(j + 2).GetGroup();
     quantifier.Gender = of.Gender;
     quantifier.AddFlag(23);
-    if (!FormInList(j, "<these><those>")) {
+    // "any of" picks one of the many: "żadnego z sąsiadów".
+    if (!FormInList(j, "<these><those><any>")) {
       quantifier.Number = of.Number;
       quantifier.AddFlag(27);
     }
