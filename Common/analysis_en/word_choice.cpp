@@ -157,11 +157,21 @@ void TWypowiedzenieEn::ChooseAdjectivesAndPossessives() {
         continue;
       }
       if (!IsWordIndex(s) || !PossessorIsSubject(*this, i, s)) continue;
-      const int d = FindPredicateWordInClause(s);
+      int d = FindPredicateWordInClause(s);
       if (!IsWordIndex(d)) continue;
+      // An auxiliary folded into its verb is no predicate of its own (*She
+      // will sell her car*: "sprzeda swój samochód").
+      const int auxiliary = d;
+      while (HasAuxiliaryLink(d) && NextLinkedVerb(d) > d) d = NextLinkedVerb(d);
+      const auto otherPredicate = [&](int From, bool Backward) {
+        int j = ScanToPredicateWord(From, Backward);
+        while (IsWordIndex(j) && j >= auxiliary && j < d && HasAuxiliaryLink(j))
+          j = ScanToPredicateWord(Backward ? j - 1 : j + 1, Backward);
+        return j;
+      };
       const bool service = IsWordIndex(ScanToFormInList(s + 1, "<service><services>"));
-      const bool onlyPredicate = !IsWordIndex(ScanToPredicateWord(d - 1, true)) &&
-                                 !IsWordIndex(ScanToPredicateWord(d + 1));
+      const bool onlyPredicate =
+          !IsWordIndex(otherPredicate(d - 1, true)) && !IsWordIndex(otherPredicate(d + 1, false));
       if (service || onlyPredicate) {
         w.ForceTranslation("swój *96"_cp1250);
         w.AddFeature(kFeatPossessorIsSubject);
