@@ -217,6 +217,12 @@ void TTargetFormBuilder::ChooseVerbForm() {
   // The conjunction carries the person (*gdybym miał*), also for a past
   // form the -ed reading chose.
   if ((tenseRows || V_ == 2) && tense == 2 && W_.HasFeature(56)) u_ = u_ < 4 ? 3 : 6;
+  // After "gdyby" the conditional of "could" is already said by the
+  // conjunction: "Gdybym mógł", not "Gdybym mógłbym".
+  if (tenseRows && tense == 6 && W_.HasFeature(56)) {
+    V_ = 2;
+    u_ = u_ < 4 ? 3 : 6;
+  }
   if (W_.HasFeature(68) && V_ >= 1 && V_ <= 4) V_ += 20;
 }
 
