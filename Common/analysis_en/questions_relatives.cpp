@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/letter_case.h"
@@ -117,6 +118,12 @@ void TWypowiedzenieEn::ResolveQuestions() {
     }
     if (FormInList(c, kBeFiniteForms) && classed) {
       group.SetKind(FormIs(a, "who", true) ? kKindA : kKindW);
+      // A person asked for after "be" is in the instrumental, as any noun
+      // there is: "Kim jest ta kobieta?".
+      if (FormIs(a, "who", true)) {
+        group.Case = kCaseInstrumental;
+        group.TargetCase = kCaseInstrumental;
+      }
       return;
     }
     if (FormInList(c, kHaveReadings) && classed) {
