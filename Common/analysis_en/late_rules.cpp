@@ -34,6 +34,8 @@ constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
 constexpr int kNeuter = 4;
+// Pronouns of things whose adjective follows in the genitive ("coś nowego").
+constexpr std::string_view kThingPronouns = "<something><nothing><anything><anything2>";
 
 // Where *there* + a form of "be" continues: the verb's index, or -1 when
 // "there" stands before no such verb.
@@ -126,6 +128,15 @@ bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
              U.IsNounGroupStart(I + 1)) {
     w.SetClass(kClassPreposition);
     U.WordAt(I + 1).GetGroup().Case = kCaseGenitive;
+  } else if (U.FormInListAtStart(I, kThingPronouns) && U.IsAdjectiveLike(I + 1) &&
+             (!U.InGroup(I + 1) || U.IsOneWordGroup(I + 1))) {
+    // What is said of "coś" or "nic" is in the neuter genitive, and it is
+    // no subject of its own: "Coś dziwnego się zdarzyło", "nic nowego".
+    TWypSlowoEn& adjective = U.WordAt(I + 1);
+    adjective.TargetCase = kCaseGenitive;
+    adjective.TargetGender = kNeuter;
+    adjective.TargetNumber = 1;
+    if (U.InGroup(I + 1) && U.IsInSubjectGroup(I + 1)) adjective.GetGroup().SetKind(0);
   } else if (U.FormInListAtStart(I, "<there>") && !w.HasFeature(kFeatReportedClauseVerb)) {
     ApplyExistentialThere(U, I);
   } else if (U.FormInListAtStart(I, "<the>") && U.ClassIs(I + 1, 21) &&
