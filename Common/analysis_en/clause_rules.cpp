@@ -182,7 +182,9 @@ void TWypowiedzenieEn::AdjustReportedTense() {
           reported = false;
         if (IsVerbWord(b)) break;
       }
-      if (reported && b < count) {
+      // Only a reporting verb in the past moves the tense of what it
+      // reports (*He says that he came*: "mówi, że przyszedł").
+      if (reported && b < count && WordAt(i).Tense == kTensePast) {
         TWypSlowoEn& verb = WordAt(b);
         if (IsPerfectAspect(verb.Aspect)) continue;
         if (verb.Tense == kTensePast)
