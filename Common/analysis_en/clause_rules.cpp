@@ -49,6 +49,13 @@ constexpr int kFirstPoliteAddress = 3;
 // The relative words of the relative-pronoun pass, and the conjunction
 // "that" in its two readings.
 constexpr std::string_view kRelativeMarkers = "<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+constexpr std::string_view kPastTimeWords = "<yesterday><ago><last><then>";
+// Translations of conjunctions that open a subordinate clause, and the
+// words that make one conjunction with them (*even if*: "nawet jeśli").
+constexpr std::string_view kSubordinatingTranslations =
+    "<kiedy><gdy><gdzie><czy><ponieważ><bo><jeśli><jeżeli><gdyby><zanim><aż><dopóki>"
+    "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"_cp1250;
+constexpr std::string_view kBeforeSubordinators = "<even><only><just><right><as><so>";
 constexpr std::string_view kThatForms = "<that><that4>";
 
 constexpr int kTargetPresent = 1;
@@ -116,20 +123,23 @@ void TWypowiedzenieEn::DropSubjectPronouns() {
   const auto finiteVerb = [this](int I) {
     return PartOfSpeechIs(I, kPosVerb) && WordAt(I).Tense != 0;
   };
+  const auto dropPronoun = [&](int K) {
+    const int groupCase = WordAt(K).GetGroup().Case;
+    const bool pronoun =
+        FormInListAtStart(K, kDroppedPronouns) ||
+        (FormInListAtStart(K, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
+    const bool coordinatedWithGroup =
+        IsCoordinator(K - 1) && InGroup(K - 2) && GroupKindIn(K - 2, {kKindBRAK, kKindS});
+    if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(K + 1) &&
+        !coordinatedWithGroup && !FormInListAtStart(K - 1, "<only>"))
+      WordAt(K).SetClass(0);
+  };
   for (int i = Words().WordCount() - 1; i >= 1; --i) {
     if (!finiteVerb(i) && !HasAuxiliaryLink(i)) continue;
     int k = i - 1;
     for (; k >= 0; --k) {
       if (IsInSubjectGroup(k)) {
-        const int groupCase = WordAt(k).GetGroup().Case;
-        const bool pronoun =
-            FormInListAtStart(k, kDroppedPronouns) ||
-            (FormInListAtStart(k, kDroppedYou) && options.ZaimekYou < kFirstPoliteAddress);
-        const bool coordinatedWithGroup =
-            IsCoordinator(k - 1) && InGroup(k - 2) && GroupKindIn(k - 2, {kKindBRAK, kKindS});
-        if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(k + 1) &&
-            !coordinatedWithGroup && !FormInListAtStart(k - 1, "<only>"))
-          WordAt(k).SetClass(0);
+        dropPronoun(k);
         break;
       }
       if (k == 0 || finiteVerb(k) || WordAt(k).OperatorMark) break;
@@ -137,10 +147,30 @@ void TWypowiedzenieEn::DropSubjectPronouns() {
     // The walk goes on from where the search stopped.
     i = k + 1;
   }
+  // An inverted operator that is itself the finite verb has its subject
+  // after it (*Are you tired?*: "Czy jesteś zmęczony?", no "ty").
+  for (int i = 0; i + 1 < Words().WordCount(); ++i) {
+    if (!WordAt(i).InvertedMark || !finiteVerb(i)) continue;
+    const int k = FormIs(i + 1, "not") ? i + 2 : i + 1;
+    if (IsInSubjectGroup(k) && GroupStartOf(k) == k && GroupEndOf(k) == k) dropPronoun(k);
+  }
 }
 
 void TWypowiedzenieEn::AdjustReportedTense() {
   const int count = Words().WordCount();
+  // "could" told of the past is the past of "móc", not its conditional
+  // (*She couldn't sleep last night*: "nie mogła spać"): a past time word
+  // or another verb in the past says so.
+  bool past = false;
+  for (int i = 0; i < count && !past; ++i)
+    past = FormInList(i, kPastTimeWords) ||
+           (IsConjugatedVerb(i) && WordAt(i).Tense == kTensePast && !FormIs(i, "could"));
+  for (int i = 0; past && i < count; ++i) {
+    TWypSlowoEn& w = WordAt(i);
+    if (FormIs(i, "could") && w.Tense == kTenseCouldMight && w.TargetVerbForm <= 0 &&
+        !FormInList(SkipAdverbials(i - 1, true), "<if><whether>"))
+      w.Tense = kTensePast;
+  }
   for (int i = 0; i < count; ++i) {
     if (IsVerbWord(i) && LemmaInList(i, "<say><tell>")) {
       bool reported = false;
@@ -152,7 +182,9 @@ void TWypowiedzenieEn::AdjustReportedTense() {
           reported = false;
         if (IsVerbWord(b)) break;
       }
-      if (reported && b < count) {
+      // Only a reporting verb in the past moves the tense of what it
+      // reports (*He says that he came*: "mówi, że przyszedł").
+      if (reported && b < count && WordAt(i).Tense == kTensePast) {
         TWypSlowoEn& verb = WordAt(b);
         if (IsPerfectAspect(verb.Aspect)) continue;
         if (verb.Tense == kTensePast)
@@ -206,9 +238,22 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
     if (w.HasFeature(kFeatWhichAfterQuantifier)) continue;
+    // The clause a relative clause interrupted goes on after a comma too
+    // (*Ciasto, które zrobiłeś, było pyszne*).
+    if (w.HasFeature(kFeatClauseResumes) && producesOutput(i) && i > 0 &&
+        !FormIs(i - 1, ",") && !IsCoordinator(i - 1)) {
+      w.AddTextBefore(",");
+      continue;
+    }
     std::string first;
     w.GetFirstTranslation(false, first);
-    if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250)
+    // Polish sets off every subordinate clause, not only "który" and "że"
+    // (*Pisała list, kiedy zadzwonił telefon*).
+    const bool subordinating = PartOfSpeechIs(i, kPosConjunction) && !IsCoordinator(i) &&
+                               IsInTagList(first, kSubordinatingTranslations) &&
+                               !FormInList(i - 1, kBeforeSubordinators);
+    if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250 &&
+        !subordinating)
       continue;
     if (IsCoordinator(i - 1) || !producesOutput(i)) continue;
     const int a = PartOfSpeechIs(i - 1, kPosPreposition) ? i - 1 : i;

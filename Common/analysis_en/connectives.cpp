@@ -135,6 +135,19 @@ void ResolveLanguageWord(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// The verb before an any-word denies it: negated itself, past the silent
+// "not" of an inverted operator (*There weren't any chairs*: "żadnych
+// krzeseł"), or an infinitive of a negated verb (*You don't need to bring
+// anything*: "niczego").
+bool NegatedBefore(TWypowiedzenieEn& U, int C) {
+  if (U.FormIs(C, "not") && U.WordAt(C).ClassCode == 0) --C;
+  if (!U.IsWordIndex(C)) return false;
+  if (U.WordAt(C).Negation > 0) return true;
+  if (!U.PartOfSpeechIs(C, kPosVerb) || U.WordAt(C).Infinitive <= 0) return false;
+  const int to = U.FormIs(C - 1, "to") ? C - 2 : C - 1;
+  return U.PartOfSpeechIs(to, kPosVerb) && U.WordAt(to).Negation > 0;
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {
@@ -144,7 +157,7 @@ void TWypowiedzenieEn::ResolveConnectivesAndNationalities() {
     TWypSlowoEn& w = WordAt(i);
     if (FormInList(i, kGetForms)) {
       ResolveGetGot(i);
-    } else if (FormInList(i, kAnyWords) && WordAt(c).Negation > 0) {
+    } else if (FormInList(i, kAnyWords) && NegatedBefore(*this, c)) {
       if (FormIs(i, "any") && FormIs(a, "longer")) {
         w.SetForm("anylonger2");
         WordAt(a).SetClass(0);

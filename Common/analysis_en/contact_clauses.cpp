@@ -183,6 +183,9 @@ bool TWypowiedzenieEn::IsContactClause(int I) {
     return false;
   if (adjectiveOrAdverb(e) || adjectiveOrAdverb(f)) return false;
   if (FormInList(I, kNotAntecedentForms) || FormInList(a, kNotSubjectForms)) return false;
+  // "that" read as the conjunction ("said that he will come") opens a
+  // complement clause, never a contact clause of its own.
+  if (FormIs(I, "that4")) return false;
   if (ClassIn(I, kPronounDeterminerClasses) && IsNounGroupEnd(I) && !FormInList(I, kAllForms))
     return false;
   if (FormInList(s, "<as><as good as>")) return false;

@@ -110,13 +110,16 @@ void TWypowiedzenieEn::ResolveThat(int A) {
       const int h = MainVerbOfAuxiliary(SkipAdverbials(e));
       if (is(h, kPosVerb)) {
         const int l = SkipAdverbs(h + 1);
+        // A time group after the verb ("bought this morning", "wrote last
+        // week") is no object of it: the verb's object is still missing.
+        const bool objectAfter = InNounGroup(l) && !HasFeature(GroupHeadOf(l), kFeatTimeNoun);
         if (HasFeature42Only(h, true) || WordAt(h).HasSubrecordCode71()) {
           set("that4");
-        } else if (HasFeature41Only(h, false) && InNounGroup(l)) {
+        } else if (HasFeature41Only(h, false) && objectAfter) {
           set("that4");
-        } else if (HasFeature41Only(h, true) && !InNounGroup(l)) {
+        } else if (HasFeature41Only(h, true) && !objectAfter) {
           set("that3");
-        } else if ((HasFeatures41And42(h) && InNounGroup(l)) ||
+        } else if ((HasFeatures41And42(h) && objectAfter) ||
                    (LemmaIs(h, "be") && IsAdjectivalGroup(l)) ||
                    (LemmaIs(e, "be") && WordAt(h).Voice == kPassiveVoice)) {
           set("that4");

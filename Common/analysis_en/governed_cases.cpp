@@ -37,6 +37,8 @@ constexpr std::string_view kNoSecondObjectForms =
 constexpr std::string_view kLinkingLemmas = "<be><become><feel><grow><appear><lay><lie><stand>";
 constexpr std::string_view kLinkingForms = "<be><become><am><is><are><was><were><been><being>";
 // Subjects after which a predicative noun of "be" is rendered as kind 25.
+constexpr std::string_view kRelativePronounForms =
+    "<which><that3><that5><who1><whom1><whose><RELAT1><RELAT1co><RELAT1kto>";
 constexpr std::string_view kDemonstrativeSubjects = "<it><it1><this><that1><that2>";
 
 }  // namespace
@@ -221,6 +223,12 @@ void TWypowiedzenieEn::MarkPredicatives() {
     const bool linking = LemmaInList(i, kLinkingLemmas) || FormInList(i, kBeForms);
     const bool be = LemmaIs(i, "be") || FormInList(i, kLinkingForms);
     for (int a = i + 1; a < count && !IsVerbOrVerbalIng(a); ++a) {
+      // A relative pronoun after its antecedent opens the relative clause:
+      // it and what follows belong to the clause's own verb ("Gdzie jest
+      // chleb, który kupiłem?", "To jest książka, którą czytam").
+      if (a > i + 1 && FormInList(a, kRelativePronounForms) && InNounGroup(a - 1) &&
+          (!InNounGroup(a) || GroupStartOf(a) == a))
+        break;
       if (!InNounGroup(a) || !GroupKindIn(a, kPredicativeKinds)) continue;
       TCustomWypGrupa& group = WordAt(a).GetGroup();
       if (IsAdjectivalGroup(a) && linking)

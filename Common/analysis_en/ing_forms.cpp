@@ -66,7 +66,8 @@ void TWypowiedzenieEn::ResolveIngForm(int I) {
 
   if (w.IngMark == 0 && LemmaIs(I - 1, "go") && PartOfSpeechIs(I - 1, kPosVerb) &&
       LemmaInList(I, kPastimeLemmas) && (!InNounGroup(I) || IsOneWordNounGroup(I)) &&
-      !InNounGroup(I + 1)) {
+      // A time after it is no object (*go swimming every evening*).
+      (!InNounGroup(I + 1) || HasFeature(GroupHeadOf(GroupEndOf(I + 1)), kFeatTimeNoun))) {
     if (InNounGroup(I)) TakeOutOfNounGroup(I);
     w.Tense = kTenseInfinitive;
     w.Infinitive = 1;

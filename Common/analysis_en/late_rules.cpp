@@ -33,6 +33,9 @@ constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dea
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
+constexpr int kNeuter = 4;
+// Pronouns of things whose adjective follows in the genitive ("coś nowego").
+constexpr std::string_view kThingPronouns = "<something><nothing><anything><anything2>";
 
 // Where *there* + a form of "be" continues: the verb's index, or -1 when
 // "there" stands before no such verb.
@@ -54,8 +57,33 @@ void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
   const int verb = ExistentialVerb(U, There);
   if (verb < 0) return;
   U.WordAt(There).Output = 0;
-  const int n = U.SkipAdverbs(verb + 1);
+  const int n = U.SkipNotAndAdverbs(verb + 1);
+  const bool no = U.FormInList(n, "<no><no2>");
+  if (no || U.WordAt(verb).Negation > 0) {
+    // Negated, Polish has no subject: "nie ma" / "nie było" / "nie będzie"
+    // and the genitive (*There weren't any chairs*: "Nie było krzeseł").
+    const int first = no ? n + 1 : n;
+    if (!U.InPlainNounGroup(first)) return;
+    // "no" says nothing more than the negated verb: "Nie ma czasu".
+    if (no) U.WordAt(n).Output = 0;
+    if (U.FormInList(verb, "<is><are>")) U.WordAt(verb).ForceTranslation("mieć *5"_cp1250);
+    TWypSlowoEn& be = U.WordAt(verb);
+    be.TargetPerson = 3;
+    be.SubjectGender = kNeuter;
+    TCustomWypGrupa& group = U.WordAt(first).GetGroup();
+    group.SetKind(kKindS);
+    group.Case = kCaseGenitive;
+    return;
+  }
   if (U.InPlainNounGroup(n)) {
+    // A number that counts in the genitive takes the neuter singular, as it
+    // does anywhere (*There are twelve months*: "Jest dwanaście miesięcy").
+    if (U.IsCardinalNumeral(n) && U.IsWordIndex(n + 1) && n + 1 <= U.GroupEndOf(n) &&
+        U.WordAt(n + 1).TargetCase == kCaseGenitive) {
+      TWypSlowoEn& be = U.WordAt(verb);
+      be.TargetPerson = 3;
+      be.SubjectGender = kNeuter;
+    }
     const int after = U.SkipAdverbs(U.GroupEndOf(n) + 1);
     if ((U.FormInList(after, kPlacePrepositions) && U.InPrepositionalGroup(after + 1)) ||
         (U.ClassIs(after, 98) && U.FirstFormPartInList(after, kPlacePrepositions))) {
@@ -63,21 +91,13 @@ void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
       return;
     }
   }
-  const bool no = U.FormInList(n, "<no><no2>");
-  const bool determiner = no || U.FormIs(n, "a");
-  int first = n;
-  if (determiner) {
+  if (U.FormIs(n, "a")) {
     if (!U.InPlainNounGroup(n + 1)) return;
-    if (no) first = n + 1;
   } else if (U.PartOfSpeechIs(n, kPosDeterminer) || !U.InPlainNounGroup(n) ||
              U.WordAt(n).GetGroup().Number != kPlural) {
     return;
   }
-  if (no && U.FormInList(There + 1, "<is><are>"))
-    U.WordAt(There + 1).ForceTranslation("mieć *5"_cp1250);
-  TCustomWypGrupa& group = U.WordAt(first).GetGroup();
-  group.SetKind(kKindS);
-  if (no) group.Case = kCaseGenitive;
+  U.WordAt(n).GetGroup().SetKind(kKindS);
 }
 
 // "very much" reads as one adverb after a verb before a participle, and
@@ -108,6 +128,15 @@ bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
              U.IsNounGroupStart(I + 1)) {
     w.SetClass(kClassPreposition);
     U.WordAt(I + 1).GetGroup().Case = kCaseGenitive;
+  } else if (U.FormInListAtStart(I, kThingPronouns) && U.IsAdjectiveLike(I + 1) &&
+             (!U.InGroup(I + 1) || U.IsOneWordGroup(I + 1))) {
+    // What is said of "coś" or "nic" is in the neuter genitive, and it is
+    // no subject of its own: "Coś dziwnego się zdarzyło", "nic nowego".
+    TWypSlowoEn& adjective = U.WordAt(I + 1);
+    adjective.TargetCase = kCaseGenitive;
+    adjective.TargetGender = kNeuter;
+    adjective.TargetNumber = 1;
+    if (U.InGroup(I + 1) && U.IsInSubjectGroup(I + 1)) adjective.GetGroup().SetKind(0);
   } else if (U.FormInListAtStart(I, "<there>") && !w.HasFeature(kFeatReportedClauseVerb)) {
     ApplyExistentialThere(U, I);
   } else if (U.FormInListAtStart(I, "<the>") && U.ClassIs(I + 1, 21) &&

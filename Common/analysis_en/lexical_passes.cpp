@@ -123,6 +123,15 @@ void ReadAsPossessive(TWypowiedzenieEn& U, int B) {
 
 void TWypowiedzenieEn::SuppressArticles() {
   if (WordList_.Context.TargetLang != kLangPolish) return;
+  // The capital of the sentence start hides the article: "A letter came"
+  // is "List przyszedł", not "Jakiś list".
+  if (WordList_.WordCount() > 1 && FormInList(0, "<A><An>") && !ClassIn(0, kArticleClasses) &&
+      PartOfSpeechIs(0, kPosDeterminer) && !PartOfSpeechIs(1, kPosVerb)) {
+    TWypSlowoEn& first = WordAt(0);
+    const std::uint8_t capital = first.CapitalFlag;
+    first.SetForm(first.Form == "A" ? "a" : "an");
+    first.CapitalFlag = capital;
+  }
   for (int i = 0; i < WordList_.WordCount(); ++i)
     if (ClassIn(i, kArticleClasses)) WordAt(i).Output = 0;
 }

@@ -30,6 +30,7 @@ constexpr std::string_view kAdverbialForms =
 constexpr std::string_view kDeterminerPairs =
     "<the whole><a whole><such a><such an><some other><any other><several other><these other>"
     "<many other><no other><other such><another such><all such>";
+constexpr std::string_view kPossessiveBeforeNoun = "<my><your><his><her><its><our><their>";
 constexpr std::string_view kQuantifiersBeforeOf =
     "<some><any><none><many><too many><much><too much><a little><a lot><little><lot><lots>"
     "<all><all2><these><those>";
@@ -473,8 +474,23 @@ void TWypowiedzenieEn::GroupNounPhrases() {
   // Phase 3: the combined words get their classes back.
   RestoreCombinedWords();
 
+  // "all of" and "both of" before a possessive say in Polish what "all my"
+  // says: "wszyscy moi przyjaciele", "obaj jej synowie" (never "z moich").
+  for (int j = 0; j + 2 < WordList_.WordCount(); ++j) {
+    if (!IsOneWordNounGroup(j) || !FormInList(j, "<all><both>") || !FormIs(j + 1, "of") ||
+        !InNounGroup(j + 2) || GroupStartOf(j + 2) != j + 2 || IsNounGroupEnd(j + 2) ||
+        !FormInList(j + 2, kPossessiveBeforeNoun))
+      continue;
+    WordList_.DeleteGroup(WordAt(j).GetGroup().GetIndex());
+    WordList_.DeleteWord(j + 1);
+    TCustomWypGrupa& joined = WordAt(j + 1).GetGroup();
+    joined.SetFirstWord(j);
+    joined.SetKind(0);
+  }
+  const int remaining = WordList_.WordCount();
+
   // Phase 4: a quantifier before "of" and a nominal group.
-  for (int j = 0; j < count; ++j) {
+  for (int j = 0; j < remaining; ++j) {
     if (!IsOneWordNounGroup(j) || !FormInList(j, kQuantifiersBeforeOf) || !FormIs(j + 1, "of") ||
         !InNounGroup(j + 2))
       continue;
@@ -482,7 +498,8 @@ void TWypowiedzenieEn::GroupNounPhrases() {
     TCustomWypGrupa& of = WordAt(j + 2).GetGroup();
     quantifier.Gender = of.Gender;
     quantifier.AddFlag(23);
-    if (!FormInList(j, "<these><those>")) {
+    // "any of" picks one of the many: "żadnego z sąsiadów".
+    if (!FormInList(j, "<these><those><any>")) {
       quantifier.Number = of.Number;
       quantifier.AddFlag(27);
     }

@@ -217,6 +217,12 @@ void TTargetFormBuilder::ChooseVerbForm() {
   // The conjunction carries the person (*gdybym miał*), also for a past
   // form the -ed reading chose.
   if ((tenseRows || V_ == 2) && tense == 2 && W_.HasFeature(56)) u_ = u_ < 4 ? 3 : 6;
+  // After "gdyby" the conditional of "could" is already said by the
+  // conjunction: "Gdybym mógł", not "Gdybym mógłbym".
+  if (tenseRows && tense == 6 && W_.HasFeature(56)) {
+    V_ = 2;
+    u_ = u_ < 4 ? 3 : 6;
+  }
   if (W_.HasFeature(68) && V_ >= 1 && V_ <= 4) V_ += 20;
 }
 
@@ -343,7 +349,9 @@ std::string TTargetFormBuilder::Build() {
   if (g_ < 0) g_ = 0;
   if (r_ < 0 && (W_.PartOfSpeech == kPosAdjective || K_.EdVariant == 1 || K_.IngVariant == 1))
     r_ = 1;
-  if (List_.Context.Settings().ImperativProsze && V_ == 5) {
+  // After "please" Polish says "proszę" and the infinitive ("Proszę
+  // usiąść", never "Proszę usiądź"), whatever the option.
+  if ((List_.Context.Settings().ImperativProsze || W_.HasFeature(6)) && V_ == 5) {
     if (!W_.HasFeature(6)) text = "proszę "_cp1250;
     V_ = 27;
   }

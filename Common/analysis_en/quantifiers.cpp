@@ -101,7 +101,8 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
         TakeOutOfNounGroup(i);
       }
     } else if (FormInList(i, kOfQuantifiers) && FormIs(next, "of") && InNounGroup(i + 2)) {
-      if (groupNumber(i + 2) == kPlural) {
+      // "any of" picks one of the many: "żadnego z sąsiadów", "któregoś z".
+      if (groupNumber(i + 2) == kPlural && !FormIs(i, "any")) {
         w.GetGroup().Number = kPlural;
         if (FormIs(i, "some")) w.ForceTranslation(kSeveral);
       } else if (FormIs(i, "some")) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/letter_case.h"
@@ -18,8 +19,12 @@ namespace zendra {
 namespace {
 
 constexpr std::string_view kLeadingCoordinators = "<and><or><but>";
-constexpr std::string_view kQuestionWords = "<who><what><which><whose>";
+// "how many" and "how much" count what the question asks for: before an
+// operator and a subject they are its object (*How many rooms does your
+// flat have?*: "Ile pokoi ma", not a second subject).
+constexpr std::string_view kQuestionWords = "<who><what><which><whose><how many><how much>";
 constexpr std::string_view kBeFiniteForms = "<am><are><is><was><were>";
+
 constexpr std::string_view kBeToLemmas = "<be to><be about><be going to>";
 constexpr std::string_view kHaveReadings = "<have1><has1><had1>";
 // The relative words before the first rename, and those that take a
@@ -54,6 +59,20 @@ void TWypowiedzenieEn::ResolveQuestions() {
           LetterCaseFromFlags(first.CapitalFlag != 0 || first.FoundCapitalized != 0,
                               first.FoundUpperCase != 0, first.FoundTitleCase != 0);
       first.AddTextBefore(ApplyLetterCase("czy ", letterCase));
+      // After "czy" Polish keeps the order of a statement: the subject
+      // before "be" (*Is your brother at school?*: "Czy twój brat jest w
+      // szkole?").
+      const int subject = a + 1;
+      if (FormInList(a, kBeFiniteForms, true) && InPlainNounGroup(subject) &&
+          GroupStartOf(subject) == subject && GroupEndOf(subject) < count - 1 &&
+          (PartOfSpeechIs(GroupEndOf(subject), kPosNoun) ||
+           PartOfSpeechIs(GroupEndOf(subject), kPosPronoun))) {
+        const std::string czy = first.TextBefore;
+        first.TextBefore.clear();
+        const int end = GroupEndOf(subject);
+        Words().MoveWord(a, end + 1);
+        WordAt(a).TextBefore = czy + WordAt(a).TextBefore;
+      }
     }
   }
 
@@ -99,6 +118,12 @@ void TWypowiedzenieEn::ResolveQuestions() {
     }
     if (FormInList(c, kBeFiniteForms) && classed) {
       group.SetKind(FormIs(a, "who", true) ? kKindA : kKindW);
+      // A person asked for after "be" is in the instrumental, as any noun
+      // there is: "Kim jest ta kobieta?".
+      if (FormIs(a, "who", true)) {
+        group.Case = kCaseInstrumental;
+        group.TargetCase = kCaseInstrumental;
+      }
       return;
     }
     if (FormInList(c, kHaveReadings) && classed) {

@@ -150,6 +150,10 @@ void TWypowiedzenieEn::SetSubjectPersonAndGender(int G) {
     group.Gender = MasculineOrFeminineI(*this);
   else if (FormInList(h, "<he><him><they><them>"))
     group.Gender = 0;
+  else if (FormInList(h, "<we><us>"))
+    // As the verb has it, the mixed group of persons (*We were tired*:
+    // "Byliśmy zmęczeni", not "zmęczone").
+    group.Gender = 0;
   else if (FormInList(h, "<she><her><her1><her2>"))
     group.Gender = 3;
   else if (FormInList(h, "<it><it1><it2>"))

@@ -107,8 +107,23 @@ void TWypSlowoEn::BuildTranslations() {
   const auto addSenses = [&](bool Reflexive) {
     for (TTransSlownikZnaczenie* sense : Senses) {
       TTlumaczenie candidate;
-      for (int w = 0; w < sense->WordCount(); ++w)
-        candidate.TargetWords.push_back(sense->GetWordWithCode(w));
+      for (int w = 0; w < sense->WordCount(); ++w) {
+        std::string word = sense->GetWordWithCode(w);
+        // A code marked '<', '>' or '%' names the inflected word of the
+        // words before it that carry none (*praca domowa *>2*): they are
+        // inflected as one, "pracę domową", not word by word.
+        const std::string code = sense->GetCode(w);
+        if (code.size() > 1 && code[0] == '*' && std::string_view("<>%").find(code[1]) !=
+                                                     std::string_view::npos) {
+          while (!candidate.TargetWords.empty() &&
+                 candidate.TargetWords.back().find(" *") == std::string::npos &&
+                 candidate.TargetWords.back().find(' ') == std::string::npos) {
+            word = candidate.TargetWords.back() + " " + word;
+            candidate.TargetWords.pop_back();
+          }
+        }
+        candidate.TargetWords.push_back(std::move(word));
+      }
       if (Reflexive) AddReflexive(candidate);
       candidate.EntryText = sense->GetCommentsText();
       candidate.SenseMark = IsPerfectivePartner(*sense) ? 1 : 0;

@@ -144,9 +144,12 @@ void TWypowiedzenieEn::AgreeVerbsWithSubjects() {
       int joined = 0;
       if (JoinedSubjectAgreement(subject, joined, joinedGender)) n = joined;
     }
-    if (subject < 0 && IsInSubjectGroup(i + 1)) {
-      n = WordAt(i + 1).GetGroupEn().Subjectum;
-      p = WordAt(i + 1).GetGroup().Person;
+    // The subject after an inverted operator, also past "not" (*Aren't you
+    // tired?*: "nie jesteś").
+    const int after = FormIs(i + 1, "not") && w.InvertedMark ? i + 2 : i + 1;
+    if (subject < 0 && IsInSubjectGroup(after)) {
+      n = WordAt(after).GetGroupEn().Subjectum;
+      p = WordAt(after).GetGroup().Person;
     } else if (LemmaIs(i, "be") && FormIs(i - 1, "there")) {
       n = kPersonNumberThere;
     }

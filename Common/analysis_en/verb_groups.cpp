@@ -316,6 +316,9 @@ int TWypowiedzenieEn::LinkHave(int A) {
     if (ClassIn(e, {51, 53}) && !FormInList(e, "<called><named>")) key = "3";
   }
   LookUpWordAs(A, "have" + key, 0, have.Form);
+  // After "do", "does" or "did" the auxiliary has given tense and person
+  // (*He doesn't have a car*: "nie ma", not "nie mają").
+  if (have.HasFeature(kFeatDoVerb)) return e;
   if (FormIs(A, "have") && have.Infinitive == 1) {
     const int tense = have.Tense;
     if (tense != kTensePast && tense != kTenseFuture && tense != kTenseConditional &&
@@ -363,6 +366,9 @@ int TWypowiedzenieEn::LinkDo(int A) {
   } else {
     verb.Tense = kTensePast;
     verb.Aspect = kAspectSimple;
+    // "did" serves every person: the subject decides (*She didn't come*:
+    // "nie przyszła"); the base form's own slots hold no third person.
+    verb.PersonNumber = kPersonNumberAny;
   }
   auxiliary.AddFeature(kFeatDoAuxiliary);
   verb.AddFeature(kFeatDoVerb);

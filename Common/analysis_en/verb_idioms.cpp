@@ -38,6 +38,10 @@ constexpr TBeIdiom kBeIdioms[] = {
     {"successful", false, "odnosić *5 < odnieść *6 > sukces "_cp1250},
     {"years old", false, "mieć *5"_cp1250},
 };
+// What opens a clause after "know": a question word, or a conjunction
+// whose translation is one of these.
+constexpr std::string_view kFactQuestionWords = "<where><when><what><who><why><how><whether>";
+constexpr std::string_view kFactConjunctions = "<że><czy><kiedy><gdy><gdzie>"_cp1250;
 constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><fine><well>";
 constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
 
@@ -59,7 +63,21 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
     TWypSlowoEn& w = WordAt(i);
     const int next = i + 1;
 
-    if (LemmaIs(i, "bring")) {
+    if (LemmaIs(i, "know")) {
+      // Knowing a fact, not a person or a thing: "wiem, że", "nie wiem,
+      // gdzie" (never "znam, że").
+      const int c = SkipAdverbs(next);
+      std::string first;
+      if (IsWordIndex(c)) WordAt(c).GetFirstTranslation(false, first);
+      if (FormIs(next, "how") && FormIs(next + 1, "to")) {
+        // *I know how to swim*: "umiem pływać".
+        w.ForceTranslation("umieć *5"_cp1250);
+        WordAt(next).Output = 0;
+      } else if ((IsWordIndex(c) && HasFeature(c, kFeatReportedClauseVerb)) ||
+          FormInList(c, kFactQuestionWords) ||
+          (PartOfSpeechIs(c, kPosConjunction) && IsInTagList(first, kFactConjunctions)))
+        w.ForceTranslation("wiedzieć *5"_cp1250);
+    } else if (LemmaIs(i, "bring")) {
       if (!InNounGroup(next) || !MatchesPatternItem(GroupHeadOf(next), "sb")) continue;
       const int e = FindInfinitive(GroupEndOf(next) + 1);
       if (!IsWordIndex(e)) continue;
@@ -217,6 +235,14 @@ void TWypowiedzenieEn::ApplyPassiveConstructions() {
       s = firstWithOutput(s);
       WordAt(s).GetGroup().Case = kCaseDative;
       verb.AddFeature(kFeatImpersonalPassive);
+    } else if (LemmaIs(v, "speak") && !FormIs(o, "by")) {
+      // A language spoken is said impersonally (*English is spoken here*:
+      // "po angielsku mówi się tu"); the language is already an adverb.
+      for (int j = first; j < v; ++j)
+        if (HasFeature(j, kFeatLanguageAdverb)) {
+          verb.AddFeature(kFeatImpersonalPassive);
+          break;
+        }
     }
 
     // Said impersonally, the passive "be" goes and leaves its negation.

@@ -67,6 +67,22 @@ bool PossessorIsSubject(TWypowiedzenieEn& U, int I, int S) {
          (U.FormInList(head, "<it><it1>") || !U.HasFeature(head, kFeatPerson));
 }
 
+// The clause of word I is said by an imperative of the second person, its
+// only predicate.
+bool ImperativeOwnsClause(TWypowiedzenieEn& U, int I) {
+  int first = -1, last = -1;
+  U.GetClauseBounds(I, first, last);
+  if (first < 0) return false;
+  int imperative = -1;
+  for (int j = first; j <= last; ++j) {
+    const TWypSlowoEn& w = U.WordAt(j);
+    if (!U.PartOfSpeechIs(j, kPosVerb) || w.ClassCode == 0 || w.Infinitive > 0) continue;
+    if (w.Tense != kTenseImperative || w.PersonNumber != 2 || imperative >= 0) return false;
+    imperative = j;
+  }
+  return imperative >= 0 && imperative < I;
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ChooseNounSenses() {
@@ -129,14 +145,33 @@ void TWypowiedzenieEn::ChooseAdjectivesAndPossessives() {
     } else if (FormIs(i, "conceived") && HasFeature(i, kFeatPassiveVerb) && FormIs(next, "as")) {
       w.ForceTranslation("pomyślany *8 $as:jako1"_cp1250);
     } else if (FormInList(i, kPossessiveDeterminers) && InNounGroup(i) && GroupEndOf(i) > i &&
-               !IsInSubjectGroup(i)) {
+               !IsInSubjectGroup(i) && !FormInList(GroupStartOf(i) - 1, "<than><as>")) {
+      // After "than" or "as" the group stands for a subject of its own
+      // (*younger than her husband*: "niż jej mąż", never "niż swój mąż").
       const int s = FirstSubjectInClause(i);
+      if (!IsWordIndex(s) && FormIs(i, "your") && ImperativeOwnsClause(*this, i)) {
+        // The imperative's own "you" owns it (*Take your umbrella*: "Weź
+        // swój parasol").
+        w.ForceTranslation("swój *96"_cp1250);
+        w.AddFeature(kFeatPossessorIsSubject);
+        continue;
+      }
       if (!IsWordIndex(s) || !PossessorIsSubject(*this, i, s)) continue;
-      const int d = FindPredicateWordInClause(s);
+      int d = FindPredicateWordInClause(s);
       if (!IsWordIndex(d)) continue;
+      // An auxiliary folded into its verb is no predicate of its own (*She
+      // will sell her car*: "sprzeda swój samochód").
+      const int auxiliary = d;
+      while (HasAuxiliaryLink(d) && NextLinkedVerb(d) > d) d = NextLinkedVerb(d);
+      const auto otherPredicate = [&](int From, bool Backward) {
+        int j = ScanToPredicateWord(From, Backward);
+        while (IsWordIndex(j) && j >= auxiliary && j < d && HasAuxiliaryLink(j))
+          j = ScanToPredicateWord(Backward ? j - 1 : j + 1, Backward);
+        return j;
+      };
       const bool service = IsWordIndex(ScanToFormInList(s + 1, "<service><services>"));
-      const bool onlyPredicate = !IsWordIndex(ScanToPredicateWord(d - 1, true)) &&
-                                 !IsWordIndex(ScanToPredicateWord(d + 1));
+      const bool onlyPredicate =
+          !IsWordIndex(otherPredicate(d - 1, true)) && !IsWordIndex(otherPredicate(d + 1, false));
       if (service || onlyPredicate) {
         w.ForceTranslation("swój *96"_cp1250);
         w.AddFeature(kFeatPossessorIsSubject);

@@ -57,6 +57,21 @@ TEST_F(Connectives, AnyEitherNeitherAndIf) {
            Negated({3}),
            FormsAre("I|do|not|want=N1|anything2")},
           {"I want anything", {kPron, kVerb, kPron}, {}, {}, FormsAre("I|want|anything")},
+          // The infinitive of a negated verb denies the any-word too.
+          {"I do not want to see anybody",
+           {kPron, 0, kAdv, kVerb, 0, kVerb, kPron},
+           {},
+           [](TKitUtterance& k) {
+             k.U.WordAt(3).Negation = 1;
+             k.U.WordAt(5).Infinitive = 1;
+           },
+           FormsAre("I|do|not|want=N1|to|see|anybody2")},
+          // The inverted operator keeps its silent "not" before the any-word.
+          {"there were not any chairs",
+           {kAdv, kVerb, 0, -1, kNoun},
+           {},
+           Negated({1}),
+           FormsAre("there|were=N1|not|any2|chairs")},
           {"he does not live any longer",
            {kPron, 0, kAdv, kVerb, kAdv, kAdv},
            {},

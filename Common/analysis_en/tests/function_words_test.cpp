@@ -133,6 +133,21 @@ TEST_F(FunctionWords, ThatReadings) {
        {{0, 1, 0}, {3, 4, 0}},
        valency(5, {kFeatTransitive}),
        KindsAre("{the book}:0 that3 {the man}:0 reads")},
+      // A time group after the verb is no object of it: the verb still
+      // lacks one, and "that" is the relative pronoun.
+      {"the bread that I bought this morning",
+       {kArt, kNoun, kThat, kPronoun, kPast, kNum, kNoun},
+       {{0, 1, 0}, {3, 3, 0}, {5, 6, 0}},
+       [](TKitUtterance& k) {
+         k.Features(4, {kFeatTransitive});
+         k.U.WordAt(6).AddFeature(kFeatTimeNoun);
+       },
+       KindsAre("{the bread}:0 that3 {I}:0 bought {this morning}:0")},
+      {"the bread that I bought the man",
+       {kArt, kNoun, kThat, kPronoun, kPast, kArt, kNoun},
+       {{0, 1, 0}, {3, 3, 0}, {5, 6, 0}},
+       valency(4, {kFeatTransitive}),
+       KindsAre("{the bread}:0 that4 {I}:0 bought {the man}:0")},
       // Nothing in the valency tells: the relative "that5" stays.
       {"the book that the man reads",
        {kArt, kNoun, kThat, kArt, kNoun, kVerb3},

@@ -203,6 +203,16 @@ TEST_F(GovernedCases, PredicativesAfterLinkingVerbs) {
            "{John}:6 is {a teacher}:0"},
           {{"John reads a book", {1, 32, 117, 1}, {{0, 0, 6}, {2, 3, 11}}},
            "{John}:6 reads {a book}:11"},
+          // A relative pronoun after its antecedent belongs to the relative
+          // clause, no predicative of "be".
+          {{"where is the bread which I bought",
+            {91, 32, 116, 1, 82, 101, 52},
+            {{2, 3, 6}, {4, 4, 0}, {5, 5, 6}}},
+           "where is {the bread}:6 {which}:0 {I}:6 bought"},
+          {{"this is the book which I read",
+            {101, 32, 116, 1, 82, 101, 31},
+            {{0, 0, 6}, {2, 3, 0}, {4, 4, 0}, {5, 5, 6}}},
+           "{this}:6 is {the book}:25 {which}:0 {I}:6 read"},
       });
 }
 

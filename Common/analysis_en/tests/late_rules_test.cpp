@@ -72,12 +72,27 @@ TEST(ApplyLateLexicalRules, ThereIsMakesTheNounTheSubject) {
            {{2, 3, 0}, {5, 6, 4}},
            {},
            "(there) are {two cats}:6/0 in {the garden}:4/0"},
+          // Negated, by "no" or by the operator's "not": "nie ma" / "nie
+          // było" in the third person neuter, the group in the genitive.
           {"there is no milk",
            {99, 41, 80, 1},
            {{2, 3, 0}},
            Entries(),
-           "(there) is {no milk}:6/2",
+           "(there) is {(no) milk}:6/2",
            Forced("is=mieć *5"_cp1250)},
+          {"there were not cats in the garden",
+           {99, 41, 0, 15, 90, 80, 1},
+           {{3, 3, 0}, {5, 6, 4}},
+           [](TKitUtterance& K) {
+             K.U.WordAt(1).Negation = 2;
+             K.U.WordAt(2).Output = 0;
+             K.U.WordAt(3).GetGroup().Number = 2;
+           },
+           "(there) were (not) {cats}:6/2 in {the garden}:4/0",
+           [](TKitUtterance& K) {
+             EXPECT_EQ(K.U.WordAt(1).TargetPerson, 3);
+             EXPECT_EQ(K.U.WordAt(1).SubjectGender, 4);
+           }},
           {"there will be a cat",
            {99, 41, 41, 80, 1},
            {{3, 4, 0}},

@@ -107,7 +107,8 @@ TEST(SubjectMarking, PersonNumberAndGenderOfTheHead) {
   const TPersonCase cases[] = {
       {"I", 101, 0, true, 1, 0, 0},     {"I", 101, 0, false, 1, 0, 3},
       {"they", 101, 0, true, 6, 2, 0},  {"she", 101, 0, true, 3, 0, 3},
-      {"it1", 101, 0, true, 3, 0, 4},   {"we", 101, 0, true, 4, 2, -1},
+      {"it1", 101, 0, true, 3, 0, 4},   {"we", 101, 0, true, 4, 2, 0},
+      {"we", 101, 0, false, 4, 2, 0},
       {"boys", 15, 2, true, 6, 2, -1},  {"boy", 1, 1, true, 3, 1, -1},
       {"which", 101, 0, true, 3, 0, 4},
   };

@@ -260,7 +260,13 @@ TEST_F(VerbGroups, DoGovernsTheVerbAfterItsSubject) {
   ExpectVerbGroups({
       {"He does not go", {101, 31, 99, 31}, {{0, 0}},
        "He/101 | does/0 +38 | not/99 | go/31 pn=3 vt=1 va=1 +32"},
-      {"did he go", {31, 101, 31}, {{1, 1}}, "did/0 +38 | he/101 | go/31 vt=2 va=1 +32"},
+      // "did" serves every person; "have" after "do" keeps what "do" gave it.
+      {"did he go", {31, 101, 31}, {{1, 1}},
+       "did/0 +38 | he/101 | go/31 pn=123456 vt=2 va=1 +32"},
+      {"He does not have", {101, 31, 99, 31}, {{0, 0}},
+       "He/101 | does/0 +38 | not/99 | have/31 pn=3 vt=1 va=1 +32"},
+      {"She did not have", {101, 31, 99, 31}, {{0, 0}},
+       "She/101 | did/0 +38 | not/99 | have/31 pn=123456 vt=2 va=1 +32"},
       // A base form keeps tense and person-number open.
       {"I do go", {101, 31, 31}, {{0, 0}}, "I/101 | do/0 +38 | go/31 va=1 +32"},
       {"I do walk", {101, 31, 4}, {{0, 0}}, "I/101 | do/0 +38 | walk/4 pn=12456 vt=1 va=1 +32"},
