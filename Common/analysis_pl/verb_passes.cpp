@@ -256,12 +256,25 @@ void TWypowiedzeniePl::MarkPassiveParticiples() {
     } else if (inClause(c - 2) && ClassIn(c - 2, agreeing) && FormInList(c - 1, kPlNegations)) {
       p = c - 2;
     } else {
+      // An adverb may open the participle's group ("zostało już przygotowane").
+      const auto aloneInGroup = [&](int J) {
+        if (IsOneWordNounGroup(J)) return true;
+        const TCustomWypGrupa& group = Words().GetWord(J).GetGroup();
+        if (group.GetIndex() < 0 || group.GroupType != 0 || group.LastWord != J) return false;
+        for (int k = group.FirstWord; k < J; ++k)
+          if (!ClassIs(k, kPlAdverbClass)) return false;
+        return true;
+      };
       for (int j = c + 1; j <= last && p < 0; ++j)
-        if (IsOneWordNounGroup(j) && ClassIn(j, agreeing)) p = j;
+        if (aloneInGroup(j) && ClassIn(j, agreeing)) p = j;
     }
     if (p < 0) continue;
     WordAt(p).AddFeature(kFeatPassiveParticiple);
     WordAt(c).AddFeature(kFeatPassiveAuxiliaryWord);
+    // "zostać" before a passive participle is the English "be" of the
+    // passive ("został sprzedany": was sold), never "remain".
+    if (Words().Context.TargetLang == kLangEnglish && !LemmaIs(c, "być"_cp1250))
+      LookUpWordAs(c, std::string("być"_cp1250), WordAt(c).ClassCode, "");
   }
 }
 
