@@ -53,7 +53,12 @@ constexpr std::string_view kQuestionAuxiliaries =
     "<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><do><does>"
     "<did><will><would>";
 constexpr std::string_view kAdverbAuxiliaries =
-    "<am><are><is><was><have><has><had><can><cannot><could><may><might><must>";
+    "<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><will>"
+    "<would><should>";
+// Adverbs that stand after the first auxiliary: "have never seen", "will
+// always love", "has already been prepared".
+constexpr std::string_view kMidAdverbTexts =
+    "<already><never><always><ever><often><usually><sometimes><seldom><rarely><just><still>";
 constexpr std::string_view kSubjectPronounsEn = "<i><you><he><she><it><we><they>";
 constexpr TCharSet kBlank = TCharSet(" ");
 constexpr TCharSet kTrimmed = TCharSet::Range(0, 32);
@@ -254,10 +259,21 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
 }
 
 void TWypowiedzeniePl::InvertAfterAdverb() {
+  // Words without output ("nie" of "nigdy nie") stand between nothing.
+  const auto nextWithOutput = [this](int From) {
+    int n = From + 1;
+    while (n + 1 < Words().WordCount() && WordAt(n).Output == 0) ++n;
+    return n;
+  };
+  const auto midAdverb = [this](int A) {
+    return WordAt(A).Output != 0 && IsInTagList(WordAt(A).OutputText, kMidAdverbTexts, true);
+  };
   for (int A = 0; A + 1 < Words().WordCount(); ++A) {
-    if (!PartOfSpeechIs(A, kPosAdverb) || WordAt(A).Output == 0 || LemmaInList(A, kQuestionWords))
+    // An adverb is known by its English too: "nigdy" may be read as a pronoun.
+    if ((!PartOfSpeechIs(A, kPosAdverb) && !midAdverb(A)) || WordAt(A).Output == 0 ||
+        LemmaInList(A, kQuestionWords))
       continue;
-    TWypSlowoPl& next = WordAt(A + 1);
+    TWypSlowoPl& next = WordAt(nextWithOutput(A));
     const std::string auxiliary = FirstWordOf(next.OutputText);
     if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
     next.OutputText = AfterFirstWord(next.OutputText);
@@ -272,6 +288,20 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
         auxiliary + " " + text,
         LetterCaseFromFlags(target.CapitalFlag != 0 || target.FoundCapitalized != 0,
                             target.FoundUpperCase != 0, target.FoundTitleCase != 0));
+  }
+  // An adverb after a verb of several words goes behind its first auxiliary
+  // ("has been already prepared" -> "has already been prepared").
+  for (int V = 0; V + 1 < Words().WordCount(); ++V) {
+    TWypSlowoPl& verb = WordAt(V);
+    if (verb.Output == 0 || !PartOfSpeechIs(V, kPosVerb)) continue;
+    const std::string auxiliary = FirstWordOf(verb.OutputText);
+    const std::string rest = AfterFirstWord(verb.OutputText);
+    if (rest.empty() || !IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    const int A = nextWithOutput(V);
+    if (!midAdverb(A) || LemmaInList(A, kQuestionWords)) continue;
+    verb.OutputText = auxiliary + " " + LowerCase1250(WordAt(A).OutputText) + " " + rest;
+    WordAt(A).OutputText.clear();
+    WordAt(A).Output = 0;
   }
 }
 
