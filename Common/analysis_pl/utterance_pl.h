@@ -127,6 +127,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveCopulaTo();
   void MarkRepeatedClassGroups();
   void SetVerbGroupTense();
+  bool InFutureAsPresentClause(int T);
   void MarkPassiveParticiples();
   void ResolveFormsOfAddress();
   void RecomputeHeadlessGroupCases();
