@@ -46,6 +46,19 @@ constexpr std::string_view kJeVerbPronouns =
     "<was><wam><Was><Wam><im>"_cp1250;
 constexpr std::string_view kCommaSilencingLemmas =
     "<że><który><który0><który06><który1><który2><który3><który4><która><które><którzy>"_cp1250;
+// Words that open a clause English joins to the clause before it without a
+// comma: an indirect question, a clause of time, reason, purpose or
+// condition, a comparison ("I know who it is", "we ate when he came").
+constexpr std::string_view kCommaSilencingOpeners =
+    "<czy><kiedy><gdy><bo><ponieważ><zanim><dopóki><aż><gdzie><dokąd><skąd><kto><co><jak>"
+    "<dlaczego><czemu><ile><niż><aby><żeby><jeśli><jeżeli>"_cp1250;
+// Relative words whose clause, set off by commas in Polish, restricts the noun.
+constexpr std::string_view kRelativeOpeners =
+    "<który><który0><który06><który1><który2><który3><który4><która><które><którzy><kto><co>"
+    "<której><którego><którym><którą><którzy><których><którymi><któremu>"_cp1250;
+// Present, past and future: the indicative finite classes.
+constexpr TWordClassSet kIndicativeClasses =
+    TWordClassSet::Range(101, 106) | TWordClassSet::Range(110, 122) | TWordClassSet::Range(136, 141);
 constexpr std::string_view kRelativeLemmasAfterPreposition =
     "<który><który0><który06><który1><który2><który3><który4><która><które><którzy>"_cp1250;
 constexpr std::string_view kComparatives =
@@ -304,6 +317,31 @@ void TWypowiedzeniePl::ResolveWolno(int K) {
 
 // ---- The smaller function words ----
 
+// True when words follow O in its clause: a lone question word after a
+// comma ("gdzie byliśmy, gdzie?") repeats the question, it opens no clause.
+bool TWypowiedzeniePl::OpensVerbClause(int O) {
+  const int end = ClauseEndOf(O);
+  for (int j = O + 1; j <= end; ++j)
+    if (!FormInList(j, "<,><?><!><.>")) return true;
+  return false;
+}
+
+// True for a comma C after a relative clause that a silent comma opened
+// after a noun, when a finite verb (the main clause's) follows C.
+bool TWypowiedzeniePl::ClosesEmbeddedRelativeClause(int C) {
+  int verb = C + 1;
+  if (FormInList(verb, kNiechNegations)) ++verb;
+  if (!ClassIn(verb, kPlFiniteVerbClasses)) return false;
+  for (int j = C - 1; j > 0; --j) {
+    if (!FormIs(j, ",")) continue;
+    int r = j + 1;
+    if (PartOfSpeechIs(r, kPosPreposition)) ++r;
+    return WordAt(j).Output == 0 && (FormInList(r, kRelativeOpeners) || LemmaInList(r, kRelativeOpeners)) &&
+           j > 0 && InNounGroup(j - 1);
+  }
+  return false;
+}
+
 void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
   TWypSlowoPl& word = WordAt(I);
   const std::string form = word.Form;
@@ -316,7 +354,10 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
       SetWordForm(I, "bardzo2");
   } else if (IsInTagList(form, "<niech><niechaj><chociaż>"_cp1250)) {
     const int verb = ScanToClass(I + 1, kPlFiniteVerbClasses);
-    if (IsWordIndex(verb) && verb <= ClauseEndOf(I)) {
+    // "chociaż" before an indicative verb is "although", not a wish
+    // ("chociaż było późno": although it was late).
+    const bool concessive = form == "chociaż"_cp1250 && ClassIn(verb, kIndicativeClasses);
+    if (IsWordIndex(verb) && verb <= ClauseEndOf(I) && !concessive) {
       TCustomWypGrupa& group = Words().GetWord(verb).GetGroup();
       group.AddFlag(kFlagWish);
       group.AddFlag(kFlagPermission);
@@ -333,6 +374,15 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
   } else if (form == ",") {
     if (LemmaInList(I + 1, kCommaSilencingLemmas) ||
         (PartOfSpeechIs(I + 1, kPosPreposition) && LemmaInList(I + 2, kRelativeLemmasAfterPreposition)))
+      word.Output = 0;
+    // Only after the main clause: a clause that opens the sentence keeps the
+    // comma that ends it ("When I was little, I lived ...").
+    else if (I > 0 && (FormInList(I + 1, kCommaSilencingOpeners) || LemmaInList(I + 1, kCommaSilencingOpeners)) &&
+             OpensVerbClause(I + 1))
+      word.Output = 0;
+    // The comma that closes a relative clause inside the main one goes with
+    // the comma that opened it: "the woman who worked here left".
+    else if (ClosesEmbeddedRelativeClause(I))
       word.Output = 0;
   } else if (form == "jak") {
     const int verb = FindFiniteVerbInClause(I);

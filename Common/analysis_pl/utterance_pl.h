@@ -199,6 +199,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveWolno(int K);
   // "bardzo", "niech", "aby", ",", "jak", "raz", "chcieć" by their
   // neighbours; then "ten sam", "im ... tym", "... temu".
+  bool OpensVerbClause(int O);
+  bool ClosesEmbeddedRelativeClause(int C);
   void ResolveFunctionWordSense(int I);
   void ResolveSenseOfPair(int I);
   // Word K is the utterance, or stands alone between an opener or the
