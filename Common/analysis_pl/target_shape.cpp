@@ -66,6 +66,8 @@ static_assert(std::size(kKtoryForms) == 11);
 constexpr int kKtoryFirstClass = 81;
 constexpr std::string_view kAbbreviatedHeads = "<r.><mln><mld>";
 constexpr std::string_view kUncountableCategory = "uncountable$";
+// The English possessives that only determine ("her" is also an object).
+constexpr std::string_view kPossessiveDeterminers = "<my><your><his><its><our><their>";
 constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><million><billion>";
 constexpr std::string_view kTimeCategory = "czas$";
 constexpr std::string_view kIndefiniteObjectVerbs =
@@ -414,6 +416,13 @@ void TWypowiedzeniePl::ChooseArticles() {
     const auto pronounOrDeterminer = [this](int I) {
       return PartOfSpeechIs(I, kPosPronoun) || PartOfSpeechIs(I, kPosDeterminer);
     };
+    // A possessive read as a word of its own still determines the noun
+    // after it: "moja babcia" -> "my grandma", never "my the grandma".
+    std::string before;
+    if (first > 0 && (!InGroup(first - 1) || IsOneWordGroup(first - 1)) && pronounOrDeterminer(first - 1) &&
+        WordAt(first - 1).Output != 0)
+      WordAt(first - 1).GetFirstTranslation(false, before);
+    if (IsInTagList(LowerCase1250(before), kPossessiveDeterminers)) continue;
     const bool countable =
         gender >= 0 && gender <= 4 &&
         (NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly || G.TargetNumber == 1) &&
