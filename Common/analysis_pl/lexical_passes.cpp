@@ -147,6 +147,16 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
     }
     if (ClassIn(i, TWordClassSet{142, 143})) word.AddFeature(kFeatModifierKept);
     if (english) {
+      // A possessive with no noun after it stands for one: "twój" -> "yours"
+      // ("Który pokój jest twój?", "starszy niż twój").
+      std::string own;
+      word.GetFirstTranslation(false, own);
+      const std::string_view independent = own == "my" ? "mine" : own == "your" ? "yours" : own == "our" ? "ours" : "";
+      if (!independent.empty() && (!InNounGroup(i) || IsOneWordGroup(i)) &&
+          !ClassIn(i + 1, kPlNounLikeClasses | kPlAdjectiveClasses | ParticipleClasses | kPlNumeralClasses))
+        word.ForceTranslation(independent);
+    }
+    if (english) {
       if (FormInList(i, "<pokoje><pokoi><pokojów><pokojom><pokojami><pokojach>"_cp1250)) {
         word.ForceTranslation("room");
       } else if (FormIs(i, "na2") && FormIs(i + 1, "wybrzeże"_cp1250)) {
