@@ -252,7 +252,11 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       const int b = FindFiniteVerbInClause(i - 1);
       const int c = FindFiniteVerbInClause(i + 2);
       const auto past = [](int Form) { return Form == 2 || Form == 22; };
-      if (b >= 0 && b < c && past(WordAt(b).GetGroup().VerbForm)) {
+      // "tak ..., że" gives a result, which follows: "so tired that he fell asleep".
+      bool result = false;
+      for (int j = ClauseStartOf(i - 1); j < i && !result; ++j)
+        result = FormInList(j, "<tak><tak1><tak2><taki><taka><takie><tacy><tyle><aż>");
+      if (b >= 0 && b < c && past(WordAt(b).GetGroup().VerbForm) && !result) {
         TCustomWypGrupa& group = WordAt(c).GetGroup();
         if (past(group.VerbForm)) {
           WordAt(c).AddFeature(kFeatPerfectVerb);
