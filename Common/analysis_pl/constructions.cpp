@@ -21,6 +21,7 @@ namespace {
 constexpr int kFeatReflexiveUse = 59;
 constexpr int kFeatPassive = 208;
 constexpr int kFeatPassiveParticiple = 209;
+constexpr int kFeatRestoredPronoun = 83;  // a subject pronoun put back
 
 constexpr int kFlagArticle = 3;
 constexpr int kFlagNoOf = 6;
@@ -43,6 +44,10 @@ constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musie
 constexpr std::string_view kClitics =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+// English verbs whose plural subjects with "się" act on one another.
+constexpr std::string_view kReciprocalVerbs =
+    "<know><kiss><love><hate><visit><meet><like><understand><respect><hug><trust><help><see>"
+    "<hear><greet><call><phone><write to><miss><avoid>";
 constexpr std::string_view kImpersonalPredicatives =
     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
@@ -299,11 +304,27 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       W += 1;
       continue;
     }
-    if (!FormInList(W, kClitics) || GroupKindIs(W, kKindDVB)) continue;
+    // "się" left as the object: after the verb, and with a plural subject of
+    // a verb done to one another "each other" ("znają się": know each other).
+    const bool sieObject = FormIs(W, "się"_cp1250) && w.Output != 0 &&
+                           !IsSubjectGroupAt(W, true, true, true, true, true);
+    if (sieObject) {
+      const int V = FindFiniteVerbInClause(W);
+      std::string verb;
+      if (V >= 0) WordAt(V).GetFirstTranslation(false, verb);
+      if (verb.starts_with("to ")) verb.erase(0, 3);
+      if (V >= 0 && InVerbGroup(V) && IsOneOf(WordAt(V).GetGroup().PersonNumber, {4, 5, 6}) &&
+          IsInTagList(verb, kReciprocalVerbs))
+        w.FixedText = "each other";
+    }
+    if ((!FormInList(W, kClitics) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
     int T = -1;
     if (PartOfSpeechIs(W + 1, kPosVerb)) {
       T = W + 1;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
+      T = W + 2;
+    } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
+      // The subject pronoun put back before the verb stays before it.
       T = W + 2;
     }
     if (T < 0) continue;
