@@ -31,6 +31,7 @@ constexpr int kFlagWish = 7;
 constexpr int kFlagPermission = 8;
 
 constexpr int kInfinitiveClass = 100;
+constexpr int kFeatImperativeVerb = 206;
 constexpr TWordClassSet kAnyVerbClasses = TWordClassSet::Range(101, 149);
 constexpr TWordClassSet kVerbOrInfinitiveClasses = TWordClassSet::Range(100, 149);
 constexpr TWordClassSet kPastOrConditionalClasses = TWordClassSet::Range(110, 129);
@@ -92,7 +93,9 @@ void TWypowiedzeniePl::ResolveParticles() {
   int moved = -1;  // a word "dość" was moved to, not visited again
   for (int i = 0; i < Words().WordCount(); ++i) {
     if (i == moved) continue;
-    if (ClassIs(i, kInfinitiveClass)) WordAt(i).AddFeature(kFeatInfinitive);
+    // An infinitive after the courtesy "proszę" is said as an imperative.
+    if (ClassIs(i, kInfinitiveClass) && !HasFeature(i, kFeatImperativeVerb))
+      WordAt(i).AddFeature(kFeatInfinitive);
     if (HasFeature(i, kFeatNegatedInsert)) {
       WordAt(i).RemoveFeature(kFeatNegatedInsert);
       Words().InsertWord(i, "nie5", false, false);
@@ -371,6 +374,16 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
       word.FixedText = "so that";
       Words().GetWord(verb).GetGroup().AddFlag(kFlagWish);
     }
+  } else if (const int inf = FormInList(I + 1, kNiechNegations) ? I + 2 : I + 1;
+             form == "proszę"_cp1250 && Words().Context.TargetLang == kLangEnglish &&
+             ClassIs(inf, kInfinitiveClass) && InVerbGroup(inf) &&
+             !HasSubjectInClause(I, true, true, true, true, true)) {
+    // "Proszę usiąść" asks the hearer: "please sit down", the infinitive
+    // said as an imperative; nobody is the subject of "proszę".
+    word.FixedText = "please";
+    word.SetClass(kPlAdverbClass);
+    Words().GetWord(inf).GetGroup().VerbForm = 5;
+    WordAt(inf).AddFeature(kFeatImperativeVerb);
   } else if (form == ",") {
     if (LemmaInList(I + 1, kCommaSilencingLemmas) ||
         (PartOfSpeechIs(I + 1, kPosPreposition) && LemmaInList(I + 2, kRelativeLemmasAfterPreposition)))
