@@ -273,9 +273,25 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     if ((!PartOfSpeechIs(A, kPosAdverb) && !midAdverb(A)) || WordAt(A).Output == 0 ||
         LemmaInList(A, kQuestionWords))
       continue;
-    TWypSlowoPl& next = WordAt(nextWithOutput(A));
+    const int N = nextWithOutput(A);
+    TWypSlowoPl& next = WordAt(N);
     const std::string auxiliary = FirstWordOf(next.OutputText);
     if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    if (!PartOfSpeechIs(N, kPosVerb)) {
+      // The auxiliary of a question already stands before its subject ("how
+      // long have you"); a mid-position adverb goes behind that subject:
+      // "have you ever been".
+      if (midAdverb(A) && PartOfSpeechIs(nextWithOutput(N), kPosVerb)) {
+        TWypSlowoPl& adverb = WordAt(A);
+        adverb.OutputText = ApplyLetterCase(
+            auxiliary + " " + AfterFirstWord(next.OutputText) + " " + LowerCase1250(adverb.OutputText),
+            LetterCaseFromFlags(adverb.CapitalFlag != 0 || adverb.FoundCapitalized != 0,
+                                adverb.FoundUpperCase != 0, adverb.FoundTitleCase != 0));
+        next.OutputText.clear();
+        next.Output = 0;
+      }
+      continue;
+    }
     next.OutputText = AfterFirstWord(next.OutputText);
     if (next.OutputText.empty()) next.Output = 0;
     const bool afterPronoun = next.HasFeature(kFeatQuestionVerb) && A > 0 &&
