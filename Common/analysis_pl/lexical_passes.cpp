@@ -227,6 +227,14 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
     Words().MoveWord(I, GroupStartOf(V));
 }
 
+// A present verb V of a state lasting until now takes the present perfect.
+void TWypowiedzeniePl::PerfectForDuration(int V) {
+  if (!ClassIn(V, kTensedVerbClasses) || !InVerbGroup(V) || WordAt(V).GetGroup().VerbForm != 1) return;
+  std::string translation;
+  WordAt(V).GetFirstTranslation(false, translation);
+  if (!IsInTagList(translation, kNoPerfectTranslations)) WordAt(V).AddFeature(kFeatPerfectVerb);
+}
+
 void TWypowiedzeniePl::AdjustTimeExpressions() {
   if (Words().Context.TargetLang != kLangEnglish) return;
   const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
@@ -242,12 +250,16 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
         word.FixedText = WordAt(c).GetGroup().Number == 2 ? "for" : "since";
         int j = i - 1;
         while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;
-        std::string translation;
-        WordAt(j).GetFirstTranslation(false, translation);
-        if (ClassIn(j, kTensedVerbClasses) && WordAt(j).GetGroup().VerbForm == 1 &&
-            !IsInTagList(translation, kNoPerfectTranslations))
-          WordAt(j).AddFeature(kFeatPerfectVerb);
+        // "Od tygodnia nie pada": the verb may also follow.
+        if (!ClassIn(j, kTensedVerbClasses)) j = FindFiniteVerbInClause(i);
+        PerfectForDuration(j);
       }
+    } else if (FormInList(i, "<od dawna><od kiedy>"_cp1250) ||
+               (FormInList(i, "<jak><jak0><jak1><jak2>") && FormIs(i + 1, "długo"_cp1250) &&
+                TrailingTextContains("?"))) {
+      // "pracuje tu od dawna", "jak długo mieszkasz": the state has lasted
+      // until now, the present perfect.
+      PerfectForDuration(FindFiniteVerbInClause(i));
     } else if (FormsAre(i, {",", "że"_cp1250})) {
       const int b = FindFiniteVerbInClause(i - 1);
       const int c = FindFiniteVerbInClause(i + 2);

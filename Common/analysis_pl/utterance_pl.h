@@ -159,6 +159,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void PropagateSubjectAgreement();
   void MovePronounSubjectsBeforeVerb();
   void MarkModifiersAndIdioms();
+  void PerfectForDuration(int V);
   void AdjustTimeExpressions();
   void MarkSobieWithVerb();
 
