@@ -110,6 +110,13 @@ void TWypowiedzeniePl::MarkQuestions() {
       if (V >= 0) WordAt(V).AddFeature(kFeatQuestionVerb);
       continue;
     }
+    // "Czy to daleko?": "czy" before the verbless "to" of its question, which
+    // is then "is it" ("is it far?").
+    if (question && Q == E && FormIs(Q, "czy", true) && FormIs(E + 1, "to31")) {
+      WordAt(Q).Output = 0;
+      WordAt(E + 1).FixedText = "is it";
+      continue;
+    }
     if (Q >= E || !LemmaInList(Q, kQuestionWords) || WordAt(Q).GetGroup().IsSubject()) continue;
     if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
     const int V = FindFiniteVerbInClause(Q);
