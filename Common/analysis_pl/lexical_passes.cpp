@@ -267,7 +267,7 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       // "tak ..., że" gives a result, which follows: "so tired that he fell asleep".
       bool result = false;
       for (int j = ClauseStartOf(i - 1); j < i && !result; ++j)
-        result = FormInList(j, "<tak><tak1><tak2><taki><taka><takie><tacy><tyle><aż>");
+        result = FormInList(j, "<tak><tak1><tak2><taki><taka><takie><tacy><tyle><aż>"_cp1250);
       if (b >= 0 && b < c && past(WordAt(b).GetGroup().VerbForm) && !result) {
         TCustomWypGrupa& group = WordAt(c).GetGroup();
         if (past(group.VerbForm)) {
