@@ -121,9 +121,23 @@ void TWypowiedzeniePl::MarkQuestions() {
     if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
     const int V = FindFiniteVerbInClause(Q);
     if (V < 0 || !question) continue;
+    // A question word after the main clause asks nothing itself ("czy wiesz,
+    // gdzie są klucze?"): no inversion, no "do".
+    if (IsIndirectQuestion(B)) continue;
     if (FormIs(Q, "czy", true)) WordAt(Q).Output = 0;
     WordAt(V).AddFeature(kFeatQuestionVerb);
   }
+}
+
+// True for a clause at B opened by a comma and a question word after a clause
+// with a finite verb: an indirect question ("nie wiem, kto to jest").
+bool TWypowiedzeniePl::IsIndirectQuestion(int B) {
+  if (B <= 0 || !FormIs(B, ",")) return false;
+  const int Q = B + 1;
+  if (!LemmaInList(Q, kQuestionWords) && !FormInList(Q, kQuestionWords)) return false;
+  if (FormInList(Q, "<czy><czy2><czy3><czy4>")) return false;
+  const int main = FindFiniteVerbInClause(B - 1);
+  return main >= 0 && main < B;
 }
 
 void TWypowiedzeniePl::WordTranslationChanged(TCustomWypSlowo&, int Index) {
@@ -215,6 +229,32 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
         ClassIn(i - 1, kVerbClassesButInfinitive) && InVerbGroup(i - 1)) {
       words.MoveGroup(i, GroupStartOf(i - 1));
     }
+  }
+  // An indirect question keeps the order of a statement: "I don't know who
+  // it is", "do you know where my keys are".
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    if (!IsIndirectQuestion(B)) continue;
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B + 1);
+    if (V < 0 || !InVerbGroup(V) || V <= B + 1) continue;
+    int S = -1;
+    for (int j = GroupEndOf(V) + 1; j <= E && S < 0; ++j) {
+      if (!IsNounGroupStart(j) || InPrepositionalGroup(j)) continue;
+      const bool copulaTo = LemmaIs(V, "być"_cp1250) && FormInList(j, "<to><to2>");
+      if (copulaTo || IsSubjectGroupAt(j, true, true, true, true, true)) S = j;
+    }
+    if (S < 0) continue;
+    int to = GroupStartOf(V);
+    if (to > B + 2 && FormInList(to - 1, "<nie><nie1><nie2>")) --to;
+    // A possessive read as a group of its own takes its noun along.
+    const int N = GroupEndOf(S) + 1;
+    if (IsOneWordNounGroup(S) && PartOfSpeechIs(S, kPosPronoun) && N <= E && IsNounGroupStart(N) &&
+        !InPrepositionalGroup(N) && PartOfSpeechIs(N, kPosNoun)) {
+      const int length = GroupEndOf(N) - N + 1;
+      words.MoveGroup(N, to);
+      S += length;
+    }
+    words.MoveGroup(S, to);
   }
 }
 

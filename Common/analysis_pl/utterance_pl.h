@@ -157,6 +157,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MarkProgressive();
   void SetPersonFromVerbSubject();
   void PropagateSubjectAgreement();
+  bool IsIndirectQuestion(int B);
   void MovePronounSubjectsBeforeVerb();
   void MarkModifiersAndIdioms();
   void PerfectForDuration(int V);
