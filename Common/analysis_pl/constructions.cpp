@@ -38,7 +38,9 @@ constexpr int kImpersonalReflexiveClass = 103;
 constexpr int kPresentPassiveParticipleClass = 144;
 
 constexpr std::string_view kImpersonalModals = "<można><trzeba>"_cp1250;
-constexpr std::string_view kNegatedHave = "<ma><byłoby><było>"_cp1250;
+constexpr std::string_view kNegatedHave = "<ma><byłoby><było><będzie>"_cp1250;
+constexpr std::string_view kNoneForms =
+    "<żaden><żadnego><żadnemu><żadnym><żadna><żadnej><żadną><żadne><żadni><żadnych><żadnymi>"_cp1250;
 constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
 
 constexpr std::string_view kClitics =
@@ -94,7 +96,14 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       }
       continue;
     }
-    if (FormIs(W, "nie1") && FormInList(W + 1, kNegatedHave) &&
+    // With a silent "nie" the group's "żaden" says the "no": "nie było
+    // żadnych miejsc" is "there were no seats", as "nie było miejsc".
+    const auto noneFollows = [&] {
+      const int G = GroupEndOf(W + 1) + 1;
+      return InNounGroup(G) && FormInList(GroupStartOf(G), kNoneForms);
+    };
+    const bool silentNie = FormIs(W, "nie2") && noneFollows();
+    if ((FormIs(W, "nie1") || silentNie) && FormInList(W + 1, kNegatedHave) &&
         !HasSubjectInClause(W, true, true, true, true, true)) {
       const int V = W + 1;
       SetWordForm(V, "ma2");
@@ -121,7 +130,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       if (noun >= 0 && !StartsWithUpperLetter(translation) && !PartOfSpeechIs(noun, kPosPronoun)) {
         group.RemoveFlag(kFlagArticle);
         verb.RemoveFeature(kFeatNegation);
-        WordAt(G).TargetPreWord.insert(0, "no ");
+        if (!silentNie) WordAt(G).TargetPreWord.insert(0, "no ");
       }
       continue;
     }
