@@ -439,8 +439,12 @@ void TWypowiedzeniePl::ChooseArticles() {
       // The subject of "there is" is new to the text.
       const bool existential = G.IsSubject() && V >= 0 && V < first &&
                                WordAt(V).TargetPreWord.starts_with("there ");
+      // A predicative noun with an "of" after it is singled out by it: "the
+      // capital of France", "the daughter of the doctor".
+      const bool ofComplement = InNounGroup(L + 1) && !InPrepositionalGroup(L + 1) &&
+                                GroupCaseIn(L + 1, "2B") && L + 1 <= ClauseEndOf(first);
       const bool indefinite =
-          n.HasFeature(kFeatOrz) || existential ||
+          (n.HasFeature(kFeatOrz) && !ofComplement) || existential ||
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
