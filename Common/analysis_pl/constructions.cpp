@@ -44,12 +44,18 @@ constexpr std::string_view kNoneForms =
 constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
 
 constexpr std::string_view kClitics =
-    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
+    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
 // English verbs whose plural subjects with "się" act on one another.
 constexpr std::string_view kReciprocalVerbs =
     "<know><kiss><love><hate><visit><meet><like><understand><respect><hug><trust><help><see>"
     "<hear><greet><call><phone><write to><miss><avoid>";
+constexpr std::string_view kDativeClitics =
+    "<mi><ci><Ci><ci2><tobie><Tobie><mu><jemu><nam><wam><Wam><im>"_cp1250;
+// Verbs whose dative object does the infinitive after them.
+constexpr std::string_view kDativeObjectControlLemmas =
+    "<pozwolić><pozwalać><kazać><pomóc><pomagać><radzić><doradzić><polecić><polecać><zabronić>"
+    "<zabraniać><umożliwić><przypomnieć><przypominać><rozkazać><nakazać>"_cp1250;
 constexpr std::string_view kImpersonalPredicatives =
     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
@@ -337,6 +343,14 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       T = W + 2;
     }
     if (T < 0) continue;
+    // Before an infinitive, the dative clitic of a verb that tells or lets
+    // somebody do it is that verb's object and stays with it: "pozwolił nam
+    // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
+    // move"; after "móc", "chcieć" it belongs to the infinitive.
+    if (ClassIs(T, kInfinitiveClass) && FormInList(W, kDativeClitics)) {
+      const int F = FindFiniteVerbInClause(W);
+      if (F >= 0 && F < W && LemmaInList(F, kDativeObjectControlLemmas)) continue;
+    }
     const bool withPreposition = PartOfSpeechIs(W - 1, kPosPreposition);
     words.MoveWord(W, T + 1);
     if (withPreposition) words.MoveWord(W - 1, T);
