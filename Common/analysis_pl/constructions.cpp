@@ -114,8 +114,10 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       const int V = W + 1;
       SetWordForm(V, "ma2");
       int G = -1;
+      // A group after a preposition is not what there is none of ("w
+      // Krakowie nie ma metra").
       for (int j = ClauseStartOf(W); j >= 0 && j <= ClauseEndOf(W) && G < 0; ++j)
-        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B")) G = j;
+        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B") && !InPrepositionalGroup(j)) G = j;
       ++W;
       if (G < 0) continue;
       TCustomWypGrupa& group = words.GetWord(G).GetGroup();
