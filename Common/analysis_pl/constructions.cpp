@@ -5,6 +5,7 @@
 // clitic pronouns and adjectives.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/polish_word_lists.h"
@@ -52,6 +53,8 @@ constexpr std::string_view kReciprocalVerbs =
     "<hear><greet><call><phone><write to><miss><avoid>";
 constexpr std::string_view kDativeClitics =
     "<mi><ci><Ci><ci2><tobie><Tobie><mu><jemu><nam><wam><Wam><im>"_cp1250;
+constexpr std::pair<std::string_view, std::string_view> kObjectToSubjectPronouns[] = {
+    {"me", "I"}, {"you", "you"}, {"him", "he"}, {"her", "she"}, {"it", "it"}, {"us", "we"}, {"them", "they"}};
 // Verbs whose dative object does the infinitive after them.
 constexpr std::string_view kDativeObjectControlLemmas =
     "<pozwolić><pozwalać><kazać><pomóc><pomagać><radzić><doradzić><polecić><polecać><zabronić>"
@@ -213,6 +216,22 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
       WordAt(V).AddFeature(kFeatPassive);
       WordAt(V).RemoveFeature(kFeatImpersonalPassive);
       kindOf(O, kKindDVB);
+    } else if (ClassIs(V, kPresentPassiveParticipleClass) && IsNounGroupStart(X) && GroupKindIs(X, kKindD) &&
+               words.Context.Settings().ZmieniajSzykPL) {
+      // The object after "zamknięto" is the subject of the English passive
+      // as well: "the bridge was closed", "we were not invited".
+      WordAt(V).AddFeature(kFeatPassive);
+      WordAt(V).RemoveFeature(kFeatImpersonalPassive);
+      kindOf(X, kKindDVB);
+      // A pronoun object becomes the subject form: "nie zaproszono nas" -
+      // "we were not invited".
+      if (IsOneWordNounGroup(X) && PartOfSpeechIs(X, kPosPronoun)) {
+        std::string object;
+        WordAt(X).GetFirstTranslation(false, object);
+        for (const auto& [from, to] : kObjectToSubjectPronouns)
+          if (object == from) WordAt(X).FixedText = to;
+      }
+      words.MoveGroup(X, SkipFormsInList(GroupStartOf(V) - 1, kPlNegations, true) + 1);
     }
   }
 }
