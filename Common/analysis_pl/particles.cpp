@@ -320,6 +320,13 @@ void TWypowiedzeniePl::ResolveWolno(int K) {
 
 // ---- The smaller function words ----
 
+// True when the clause ending before the comma C has a verb, finite or not.
+bool TWypowiedzeniePl::HasVerbBefore(int C) {
+  for (int j = ClauseStartOf(C - 1); j >= 0 && j < C; ++j)
+    if (ClassIn(j, kPlVerbClasses)) return true;
+  return false;
+}
+
 // True when words follow O in its clause: a lone question word after a
 // comma ("gdzie byliśmy, gdzie?") repeats the question, it opens no clause.
 bool TWypowiedzeniePl::OpensVerbClause(int O) {
@@ -388,10 +395,12 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
     if (LemmaInList(I + 1, kCommaSilencingLemmas) ||
         (PartOfSpeechIs(I + 1, kPosPreposition) && LemmaInList(I + 2, kRelativeLemmasAfterPreposition)))
       word.Output = 0;
-    // Only after the main clause: a clause that opens the sentence keeps the
-    // comma that ends it ("When I was little, I lived ...").
+    // Only after a main clause or the noun a relative "kto", "co" tells of:
+    // a clause that opens the sentence keeps the comma that ends it ("When I
+    // was little, I lived ..."), and so does a word before a question ("Tak,
+    // co chcesz?").
     else if (I > 0 && (FormInList(I + 1, kCommaSilencingOpeners) || LemmaInList(I + 1, kCommaSilencingOpeners)) &&
-             OpensVerbClause(I + 1))
+             OpensVerbClause(I + 1) && (HasVerbBefore(I) || InNounGroup(I - 1)))
       word.Output = 0;
     // The comma that closes a relative clause inside the main one goes with
     // the comma that opened it: "the woman who worked here left".

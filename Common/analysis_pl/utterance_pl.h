@@ -201,6 +201,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveWolno(int K);
   // "bardzo", "niech", "aby", ",", "jak", "raz", "chcieć" by their
   // neighbours; then "ten sam", "im ... tym", "... temu".
+  bool HasVerbBefore(int C);
   bool OpensVerbClause(int O);
   bool ClosesEmbeddedRelativeClause(int C);
   void ResolveFunctionWordSense(int I);
