@@ -288,7 +288,9 @@ void TWypowiedzeniePl::ResolveKtory(int K) {
       FormInList(K - 1, "<i><oraz><lub><albo><,>"))
     return sense("który2"_cp1250);
   const int comma = CommaBeforePronoun(K);
-  if (comma >= 0 && InNounGroup(comma - 1) && Words().GetWord(comma - 1).GetGroup().Gender == 0)
+  // A person of any gender is "who": "kobieta, która" - "the woman who".
+  if (comma >= 0 && InNounGroup(comma - 1) &&
+      (Words().GetWord(comma - 1).GetGroup().Gender == 0 || LemmaInCategory(GroupHeadOf(comma - 1), "osoba$")))
     return sense(PartOfSpeechIs(K - 1, kPosPreposition) ? "który06"_cp1250 : "który0"_cp1250);
   sense("który4"_cp1250);
 }
