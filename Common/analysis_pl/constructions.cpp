@@ -73,6 +73,8 @@ constexpr std::string_view kDemonstrativesAndPossessives =
     "<ten><tamten><ów><mój><twój><swój><nasz><wasz><każdy>"_cp1250;
 constexpr std::string_view kEndPositionAdverbs =
     "<now><today><yesterday><tomorrow><tonight><here><there>";
+constexpr std::string_view kKtoryLemmas =
+    "<który><która><które><który0><który06><który1><który2><który3><który4><kto><co>"_cp1250;
 constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
 constexpr std::string_view kCopulaLemmas = "<być><zostać>"_cp1250;
 // The generator's mark of the first part of a hyphenated compound.
@@ -419,6 +421,25 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
                GroupEndOf(A + 1) <= ClauseEndOf(B)) {
       words.MoveWord(A, GroupEndOf(A + 1) + 1);
     }
+  }
+  // Between the relative word or conjunction that opens a clause and its
+  // verb, a place or time adverb goes behind the verb: "która tu pracowała"
+  // - "who worked here".
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    int O = B;
+    if (FormIs(O, ",")) ++O;
+    if (O == B || !(PartOfSpeechIs(O, kPosConjunction) || LemmaInList(O, kKtoryLemmas))) continue;
+    const int A = O + 1;
+    const int V = A + 1;
+    if (A > ClauseEndOf(B) || (InGroup(A) && !IsOneWordGroup(A)) || !InVerbGroup(V) ||
+        !ClassIn(V, kPlFiniteVerbClasses) || GroupEndOf(V) > ClauseEndOf(B))
+      continue;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (WordAt(A).Output == 0 || !IsInTagList(translation, kEndPositionAdverbs)) continue;
+    int to = GroupEndOf(V) + 1;
+    if (InPlainNounGroup(to) && GroupEndOf(to) <= ClauseEndOf(B)) to = GroupEndOf(to) + 1;
+    words.MoveWord(A, to);
   }
 }
 
