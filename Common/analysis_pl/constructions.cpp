@@ -241,6 +241,12 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
 void TWypowiedzeniePl::MarkAgentPreposition() {
   for (int i = 0; i < Words().WordCount(); ++i) {
     if (!FormIs(i, "przez")) continue;
+    // Before a length of time it is "for": "przez trzy dni" - "for three
+    // days", also in a passive clause.
+    if (InNounGroup(i + 1) && LemmaInCategory(HeadNounOfGroup(i + 1), "czas$")) {
+      WordAt(i).FixedText = "for";
+      continue;
+    }
     bool passiveClause = false;
     for (int j = ClauseStartOf(i); j <= ClauseEndOf(i) && !passiveClause; ++j)
       passiveClause = HasFeature(j, kFeatPassiveParticiple);

@@ -446,6 +446,8 @@ void TWypowiedzeniePl::ChooseArticles() {
       const bool indefinite =
           (n.HasFeature(kFeatOrz) && !ofComplement) || existential ||
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
+          // A length of time: "przez godzinę" - "for an hour".
+          (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
           (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
     }
