@@ -293,13 +293,17 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
     if (!verb.HasFeature(kFeatQuestionVerb)) continue;
     const std::string auxiliary = FirstWordOf(verb.OutputText);
     if (!IsInTagList(auxiliary, kQuestionAuxiliaries, true)) continue;
+    // The "nie" of a negated verb stands between the subject and the verb:
+    // "dlaczego nie przyszedłeś?" - "why did you not come?".
+    int S = V - 1;
+    if (S > 0 && FormInList(S, "<nie><nie1><nie2>")) --S;
     // An adverb before the verb is passed by InvertAfterAdverb.
-    if (!InPlainNounGroup(V - 1) || LemmaInList(V - 1, kQuestionWords) ||
-        GroupHasFlag(V - 1, kFlagQuestionWord) || PartOfSpeechIs(V - 1, kPosAdverb))
+    if (!InPlainNounGroup(S) || LemmaInList(S, kQuestionWords) ||
+        GroupHasFlag(S, kFlagQuestionWord) || PartOfSpeechIs(S, kPosAdverb))
       continue;
     verb.OutputText = AfterFirstWord(verb.OutputText);
     if (verb.OutputText.empty()) verb.Output = 0;
-    TWypSlowoPl& subject = WordAt(GroupStartOf(V - 1));
+    TWypSlowoPl& subject = WordAt(GroupStartOf(S));
     subject.TargetPreWord = auxiliary + " ";
     subject.StoreOutputText();
   }
