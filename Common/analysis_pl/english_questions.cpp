@@ -93,6 +93,16 @@ std::string ChosenTranslationWords(TCustomWypSlowo& W) {
 
 // ---- Analysis ----
 
+// The finite verb of the clause of word I, or the re-read "chciałbym"
+// ("would like"), which inverts as well: "would you like coffee?"; -1 none.
+int TWypowiedzeniePl::QuestionVerbOfClause(int I) {
+  const int V = FindFiniteVerbInClause(I);
+  if (V >= 0) return V;
+  for (int j = ClauseStartOf(I); j <= ClauseEndOf(I); ++j)
+    if (LemmaIs(j, "chcieć2"_cp1250) && InVerbGroup(j)) return j;
+  return -1;
+}
+
 void TWypowiedzeniePl::MarkQuestions() {
   TWypSlowaPl& words = Words();
   const bool question = TrailingTextContains("?");
@@ -106,7 +116,7 @@ void TWypowiedzeniePl::MarkQuestions() {
     // A question without a question word asks about its first clause: the
     // verb is inverted as after "czy".
     if (question && B == 0 && Q < E && !LemmaInList(Q, kQuestionWords)) {
-      const int V = FindFiniteVerbInClause(Q);
+      const int V = QuestionVerbOfClause(Q);
       if (V >= 0) WordAt(V).AddFeature(kFeatQuestionVerb);
       continue;
     }
@@ -119,7 +129,7 @@ void TWypowiedzeniePl::MarkQuestions() {
     }
     if (Q >= E || !LemmaInList(Q, kQuestionWords) || WordAt(Q).GetGroup().IsSubject()) continue;
     if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
-    const int V = FindFiniteVerbInClause(Q);
+    const int V = QuestionVerbOfClause(Q);
     if (V < 0 || !question) continue;
     // A question word after the main clause asks nothing itself ("czy wiesz,
     // gdzie są klucze?"): no inversion, no "do".

@@ -420,7 +420,14 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
     const bool single = IsOneWordNounGroup(I);
     SetWordForm(I, single && form == "raz" ? "raz1" : "raz2");
   } else if (word.Lemma == "chcieć"_cp1250 && ClassIn(I, kConditionalClasses)) {
+    // The person of "chciałbym" outlives its re-reading, so that a dropped
+    // subject comes back: "I would like".
+    // Classes 123..135: persons 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6.
+    constexpr int kPersons[] = {1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6};
+    const int pn = kPersons[word.ClassCode - 123];
     SetWordForm(I, std::string("chcieć2"_cp1250));
+    if (InVerbGroup(I) && Words().GetWord(I).GetGroup().PersonNumber == 0)
+      Words().GetWord(I).GetGroup().PersonNumber = pn;
   }
 }
 

@@ -158,6 +158,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void SetPersonFromVerbSubject();
   void PropagateSubjectAgreement();
   bool IsIndirectQuestion(int B);
+  int QuestionVerbOfClause(int I);
   void MovePronounSubjectsBeforeVerb();
   void MarkModifiersAndIdioms();
   void PerfectForDuration(int V);
