@@ -240,6 +240,13 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
 
 void TWypowiedzeniePl::MarkAgentPreposition() {
   for (int i = 0; i < Words().WordCount(); ++i) {
+    // "w" before a day in the accusative is "on", before the weekend "at":
+    // "w niedzielę" - "on Sunday", "w weekend" - "at the weekend".
+    if (FormInList(i, "<w><we><w1><w2><we1><we2>", true) && InNounGroup(i + 1) && GroupCaseIn(i + 1, "4")) {
+      const int head = HeadNounOfGroup(i + 1);
+      if (LemmaInCategory(head, "weekday$")) WordAt(i).FixedText = "on";
+      if (LemmaIs(head, "weekend")) WordAt(i).FixedText = "at";
+    }
     if (!FormIs(i, "przez")) continue;
     // Before a length of time it is "for": "przez trzy dni" - "for three
     // days", also in a passive clause.
