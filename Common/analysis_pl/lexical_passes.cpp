@@ -198,6 +198,10 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
 // "kiedyś" in a question speaks of a result or an experience: the present
 // perfect, or the past perfect beside a past "gdy"/"zanim" clause; "kiedyś"
 // of such a question is "ever".
+// The subject pronouns put in for a dropped subject (InsertSubjectPronouns).
+constexpr std::string_view kInsertedSubjectForms =
+    "<ja0><ty0><my0><wy0><on0><ona0><ono0><oni0><one0>";
+
 void TWypowiedzeniePl::PerfectForExperience(int I) {
   const bool question = TrailingTextContains("?");
   const bool kiedys = FormIs(I, "kiedyś"_cp1250);
@@ -277,9 +281,21 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           ++group.VerbForm;
         }
       }
-    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250) ||
-               (FormIs(i, "jeszcze") && FormInList(i + 1, "<nie><nie1><nie2>"))) {
+    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250)) {
       PerfectForExperience(i);
+    } else if (FormIs(i, "jeszcze", true) &&
+               FormInList(i + (FormInList(i + 1, kInsertedSubjectForms) ? 2 : 1),
+                          "<nie><nie1><nie2>")) {
+      PerfectForExperience(i);
+      // "jeszcze nie" is "not ... yet" at the end of its clause: "jeszcze nie
+      // przyszli" - "they have not come yet".
+      const int V = FindFiniteVerbInClause(i);
+      if (V > i + 1 && InVerbGroup(V) && Words().Context.Settings().ZmieniajSzykPL) {
+        word.FixedText = "yet";
+        word.SetClass(kPlAdverbClass);
+        Words().MoveWord(i, ClauseEndOf(V) + 1);
+        --i;
+      }
     } else if (FormInList(i, "<r.>") && HasAllFeatures(i - 1, yearDate)) {
       word.Output = 0;
     } else if (FormInList(i, "<rok><roku><rokiem>") && HasAllFeatures(i - 1, yearDate)) {
