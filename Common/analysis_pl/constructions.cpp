@@ -5,6 +5,7 @@
 // clitic pronouns and adjectives.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/polish_word_lists.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kFeatReflexiveUse = 59;
 constexpr int kFeatPassive = 208;
 constexpr int kFeatPassiveParticiple = 209;
+constexpr int kFeatRestoredPronoun = 83;  // a subject pronoun put back
 
 constexpr int kFlagArticle = 3;
 constexpr int kFlagNoOf = 6;
@@ -37,12 +39,26 @@ constexpr int kImpersonalReflexiveClass = 103;
 constexpr int kPresentPassiveParticipleClass = 144;
 
 constexpr std::string_view kImpersonalModals = "<można><trzeba>"_cp1250;
-constexpr std::string_view kNegatedHave = "<ma><byłoby><było>"_cp1250;
+constexpr std::string_view kNegatedHave = "<ma><byłoby><było><będzie>"_cp1250;
+constexpr std::string_view kNoneForms =
+    "<żaden><żadnego><żadnemu><żadnym><żadna><żadnej><żadną><żadne><żadni><żadnych><żadnymi>"_cp1250;
 constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
 
 constexpr std::string_view kClitics =
-    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
+    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+// English verbs whose plural subjects with "się" act on one another.
+constexpr std::string_view kReciprocalVerbs =
+    "<know><kiss><love><hate><visit><meet><like><understand><respect><hug><trust><help><see>"
+    "<hear><greet><call><phone><write to><miss><avoid>";
+constexpr std::string_view kDativeClitics =
+    "<mi><ci><Ci><ci2><tobie><Tobie><mu><jemu><nam><wam><Wam><im>"_cp1250;
+constexpr std::pair<std::string_view, std::string_view> kObjectToSubjectPronouns[] = {
+    {"me", "I"}, {"you", "you"}, {"him", "he"}, {"her", "she"}, {"it", "it"}, {"us", "we"}, {"them", "they"}};
+// Verbs whose dative object does the infinitive after them.
+constexpr std::string_view kDativeObjectControlLemmas =
+    "<pozwolić><pozwalać><kazać><pomóc><pomagać><radzić><doradzić><polecić><polecać><zabronić>"
+    "<zabraniać><umożliwić><przypomnieć><przypominać><rozkazać><nakazać>"_cp1250;
 constexpr std::string_view kImpersonalPredicatives =
     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
@@ -57,6 +73,8 @@ constexpr std::string_view kDemonstrativesAndPossessives =
     "<ten><tamten><ów><mój><twój><swój><nasz><wasz><każdy>"_cp1250;
 constexpr std::string_view kEndPositionAdverbs =
     "<now><today><yesterday><tomorrow><tonight><here><there>";
+constexpr std::string_view kKtoryLemmas =
+    "<który><która><które><który0><który06><który1><który2><który3><który4><kto><co>"_cp1250;
 constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
 constexpr std::string_view kCopulaLemmas = "<być><zostać>"_cp1250;
 // The generator's mark of the first part of a hyphenated compound.
@@ -89,13 +107,22 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       }
       continue;
     }
-    if (FormIs(W, "nie1") && FormInList(W + 1, kNegatedHave) &&
+    // With a silent "nie" the group's "żaden" says the "no": "nie było
+    // żadnych miejsc" is "there were no seats", as "nie było miejsc".
+    const auto noneFollows = [&] {
+      const int G = GroupEndOf(W + 1) + 1;
+      return InNounGroup(G) && FormInList(GroupStartOf(G), kNoneForms);
+    };
+    const bool silentNie = FormIs(W, "nie2") && noneFollows();
+    if ((FormIs(W, "nie1") || silentNie) && FormInList(W + 1, kNegatedHave) &&
         !HasSubjectInClause(W, true, true, true, true, true)) {
       const int V = W + 1;
       SetWordForm(V, "ma2");
       int G = -1;
+      // A group after a preposition is not what there is none of ("w
+      // Krakowie nie ma metra").
       for (int j = ClauseStartOf(W); j >= 0 && j <= ClauseEndOf(W) && G < 0; ++j)
-        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B")) G = j;
+        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B") && !InPrepositionalGroup(j)) G = j;
       ++W;
       if (G < 0) continue;
       TCustomWypGrupa& group = words.GetWord(G).GetGroup();
@@ -116,7 +143,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       if (noun >= 0 && !StartsWithUpperLetter(translation) && !PartOfSpeechIs(noun, kPosPronoun)) {
         group.RemoveFlag(kFlagArticle);
         verb.RemoveFeature(kFeatNegation);
-        WordAt(G).TargetPreWord.insert(0, "no ");
+        if (!silentNie) WordAt(G).TargetPreWord.insert(0, "no ");
       }
       continue;
     }
@@ -191,13 +218,42 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
       WordAt(V).AddFeature(kFeatPassive);
       WordAt(V).RemoveFeature(kFeatImpersonalPassive);
       kindOf(O, kKindDVB);
+    } else if (ClassIs(V, kPresentPassiveParticipleClass) && IsNounGroupStart(X) && GroupKindIs(X, kKindD) &&
+               words.Context.Settings().ZmieniajSzykPL) {
+      // The object after "zamknięto" is the subject of the English passive
+      // as well: "the bridge was closed", "we were not invited".
+      WordAt(V).AddFeature(kFeatPassive);
+      WordAt(V).RemoveFeature(kFeatImpersonalPassive);
+      kindOf(X, kKindDVB);
+      // A pronoun object becomes the subject form: "nie zaproszono nas" -
+      // "we were not invited".
+      if (IsOneWordNounGroup(X) && PartOfSpeechIs(X, kPosPronoun)) {
+        std::string object;
+        WordAt(X).GetFirstTranslation(false, object);
+        for (const auto& [from, to] : kObjectToSubjectPronouns)
+          if (object == from) WordAt(X).FixedText = to;
+      }
+      words.MoveGroup(X, SkipFormsInList(GroupStartOf(V) - 1, kPlNegations, true) + 1);
     }
   }
 }
 
 void TWypowiedzeniePl::MarkAgentPreposition() {
   for (int i = 0; i < Words().WordCount(); ++i) {
+    // "w" before a day in the accusative is "on", before the weekend "at":
+    // "w niedzielę" - "on Sunday", "w weekend" - "at the weekend".
+    if (FormInList(i, "<w><we><w1><w2><we1><we2>", true) && InNounGroup(i + 1) && GroupCaseIn(i + 1, "4")) {
+      const int head = HeadNounOfGroup(i + 1);
+      if (LemmaInCategory(head, "weekday$")) WordAt(i).FixedText = "on";
+      if (LemmaIs(head, "weekend")) WordAt(i).FixedText = "at";
+    }
     if (!FormIs(i, "przez")) continue;
+    // Before a length of time it is "for": "przez trzy dni" - "for three
+    // days", also in a passive clause.
+    if (InNounGroup(i + 1) && LemmaInCategory(HeadNounOfGroup(i + 1), "czas$")) {
+      WordAt(i).FixedText = "for";
+      continue;
+    }
     bool passiveClause = false;
     for (int j = ClauseStartOf(i); j <= ClauseEndOf(i) && !passiveClause; ++j)
       passiveClause = HasFeature(j, kFeatPassiveParticiple);
@@ -299,14 +355,38 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       W += 1;
       continue;
     }
-    if (!FormInList(W, kClitics) || GroupKindIs(W, kKindDVB)) continue;
+    // "się" left as the object: after the verb, and with a plural subject of
+    // a verb done to one another "each other" ("znają się": know each other).
+    const bool sieObject = FormIs(W, "się"_cp1250) && w.Output != 0 &&
+                           !IsSubjectGroupAt(W, true, true, true, true, true);
+    if (sieObject) {
+      const int V = FindFiniteVerbInClause(W);
+      std::string verb;
+      if (V >= 0) WordAt(V).GetFirstTranslation(false, verb);
+      if (verb.starts_with("to ")) verb.erase(0, 3);
+      if (V >= 0 && InVerbGroup(V) && IsOneOf(WordAt(V).GetGroup().PersonNumber, {4, 5, 6}) &&
+          IsInTagList(verb, kReciprocalVerbs))
+        w.FixedText = "each other";
+    }
+    if ((!FormInList(W, kClitics) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
     int T = -1;
     if (PartOfSpeechIs(W + 1, kPosVerb)) {
       T = W + 1;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
+    } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
+      // The subject pronoun put back before the verb stays before it.
+      T = W + 2;
     }
     if (T < 0) continue;
+    // Before an infinitive, the dative clitic of a verb that tells or lets
+    // somebody do it is that verb's object and stays with it: "pozwolił nam
+    // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
+    // move"; after "móc", "chcieć" it belongs to the infinitive.
+    if (ClassIs(T, kInfinitiveClass) && FormInList(W, kDativeClitics)) {
+      const int F = FindFiniteVerbInClause(W);
+      if (F >= 0 && F < W && LemmaInList(F, kDativeObjectControlLemmas)) continue;
+    }
     const bool withPreposition = PartOfSpeechIs(W - 1, kPosPreposition);
     words.MoveWord(W, T + 1);
     if (withPreposition) words.MoveWord(W - 1, T);
@@ -354,6 +434,25 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
                GroupEndOf(A + 1) <= ClauseEndOf(B)) {
       words.MoveWord(A, GroupEndOf(A + 1) + 1);
     }
+  }
+  // Between the relative word or conjunction that opens a clause and its
+  // verb, a place or time adverb goes behind the verb: "która tu pracowała"
+  // - "who worked here".
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    int O = B;
+    if (FormIs(O, ",")) ++O;
+    if (O == B || !(PartOfSpeechIs(O, kPosConjunction) || LemmaInList(O, kKtoryLemmas))) continue;
+    const int A = O + 1;
+    const int V = A + 1;
+    if (A > ClauseEndOf(B) || (InGroup(A) && !IsOneWordGroup(A)) || !InVerbGroup(V) ||
+        !ClassIn(V, kPlFiniteVerbClasses) || GroupEndOf(V) > ClauseEndOf(B))
+      continue;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (WordAt(A).Output == 0 || !IsInTagList(translation, kEndPositionAdverbs)) continue;
+    int to = GroupEndOf(V) + 1;
+    if (InPlainNounGroup(to) && GroupEndOf(to) <= ClauseEndOf(B)) to = GroupEndOf(to) + 1;
+    words.MoveWord(A, to);
   }
 }
 

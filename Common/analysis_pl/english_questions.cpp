@@ -53,7 +53,12 @@ constexpr std::string_view kQuestionAuxiliaries =
     "<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><do><does>"
     "<did><will><would>";
 constexpr std::string_view kAdverbAuxiliaries =
-    "<am><are><is><was><have><has><had><can><cannot><could><may><might><must>";
+    "<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><will>"
+    "<would><should>";
+// Adverbs that stand after the first auxiliary: "have never seen", "will
+// always love", "has already been prepared".
+constexpr std::string_view kMidAdverbTexts =
+    "<already><never><always><ever><often><usually><sometimes><seldom><rarely><just><still>";
 constexpr std::string_view kSubjectPronounsEn = "<i><you><he><she><it><we><they>";
 constexpr TCharSet kBlank = TCharSet(" ");
 constexpr TCharSet kTrimmed = TCharSet::Range(0, 32);
@@ -88,6 +93,16 @@ std::string ChosenTranslationWords(TCustomWypSlowo& W) {
 
 // ---- Analysis ----
 
+// The finite verb of the clause of word I, or the re-read "chciałbym"
+// ("would like"), which inverts as well: "would you like coffee?"; -1 none.
+int TWypowiedzeniePl::QuestionVerbOfClause(int I) {
+  const int V = FindFiniteVerbInClause(I);
+  if (V >= 0) return V;
+  for (int j = ClauseStartOf(I); j <= ClauseEndOf(I); ++j)
+    if (LemmaIs(j, "chcieć2"_cp1250) && InVerbGroup(j)) return j;
+  return -1;
+}
+
 void TWypowiedzeniePl::MarkQuestions() {
   TWypSlowaPl& words = Words();
   const bool question = TrailingTextContains("?");
@@ -101,17 +116,38 @@ void TWypowiedzeniePl::MarkQuestions() {
     // A question without a question word asks about its first clause: the
     // verb is inverted as after "czy".
     if (question && B == 0 && Q < E && !LemmaInList(Q, kQuestionWords)) {
-      const int V = FindFiniteVerbInClause(Q);
+      const int V = QuestionVerbOfClause(Q);
       if (V >= 0) WordAt(V).AddFeature(kFeatQuestionVerb);
+      continue;
+    }
+    // "Czy to daleko?": "czy" before the verbless "to" of its question, which
+    // is then "is it" ("is it far?").
+    if (question && Q == E && FormIs(Q, "czy", true) && FormIs(E + 1, "to31")) {
+      WordAt(Q).Output = 0;
+      WordAt(E + 1).FixedText = "is it";
       continue;
     }
     if (Q >= E || !LemmaInList(Q, kQuestionWords) || WordAt(Q).GetGroup().IsSubject()) continue;
     if (InNounGroup(Q)) WordAt(Q).GetGroup().AddFlag(kFlagQuestionWord);
-    const int V = FindFiniteVerbInClause(Q);
+    const int V = QuestionVerbOfClause(Q);
     if (V < 0 || !question) continue;
+    // A question word after the main clause asks nothing itself ("czy wiesz,
+    // gdzie są klucze?"): no inversion, no "do".
+    if (IsIndirectQuestion(B)) continue;
     if (FormIs(Q, "czy", true)) WordAt(Q).Output = 0;
     WordAt(V).AddFeature(kFeatQuestionVerb);
   }
+}
+
+// True for a clause at B opened by a comma and a question word after a clause
+// with a finite verb: an indirect question ("nie wiem, kto to jest").
+bool TWypowiedzeniePl::IsIndirectQuestion(int B) {
+  if (B <= 0 || !FormIs(B, ",")) return false;
+  const int Q = B + 1;
+  if (!LemmaInList(Q, kQuestionWords) && !FormInList(Q, kQuestionWords)) return false;
+  if (FormInList(Q, "<czy><czy2><czy3><czy4>")) return false;
+  const int main = FindFiniteVerbInClause(B - 1);
+  return main >= 0 && main < B;
 }
 
 void TWypowiedzeniePl::WordTranslationChanged(TCustomWypSlowo&, int Index) {
@@ -204,6 +240,32 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
       words.MoveGroup(i, GroupStartOf(i - 1));
     }
   }
+  // An indirect question keeps the order of a statement: "I don't know who
+  // it is", "do you know where my keys are".
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    if (!IsIndirectQuestion(B)) continue;
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B + 1);
+    if (V < 0 || !InVerbGroup(V) || V <= B + 1) continue;
+    int S = -1;
+    for (int j = GroupEndOf(V) + 1; j <= E && S < 0; ++j) {
+      if (!IsNounGroupStart(j) || InPrepositionalGroup(j)) continue;
+      const bool copulaTo = LemmaIs(V, "być"_cp1250) && FormInList(j, "<to><to2>");
+      if (copulaTo || IsSubjectGroupAt(j, true, true, true, true, true)) S = j;
+    }
+    if (S < 0) continue;
+    int to = GroupStartOf(V);
+    if (to > B + 2 && FormInList(to - 1, "<nie><nie1><nie2>")) --to;
+    // A possessive read as a group of its own takes its noun along.
+    const int N = GroupEndOf(S) + 1;
+    if (IsOneWordNounGroup(S) && PartOfSpeechIs(S, kPosPronoun) && N <= E && IsNounGroupStart(N) &&
+        !InPrepositionalGroup(N) && PartOfSpeechIs(N, kPosNoun)) {
+      const int length = GroupEndOf(N) - N + 1;
+      words.MoveGroup(N, to);
+      S += length;
+    }
+    words.MoveGroup(S, to);
+  }
 }
 
 void TWypowiedzeniePl::MarkSobieWithVerb() {
@@ -241,25 +303,56 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
     if (!verb.HasFeature(kFeatQuestionVerb)) continue;
     const std::string auxiliary = FirstWordOf(verb.OutputText);
     if (!IsInTagList(auxiliary, kQuestionAuxiliaries, true)) continue;
+    // The "nie" of a negated verb stands between the subject and the verb:
+    // "dlaczego nie przyszedłeś?" - "why did you not come?".
+    int S = V - 1;
+    if (S > 0 && FormInList(S, "<nie><nie1><nie2>")) --S;
     // An adverb before the verb is passed by InvertAfterAdverb.
-    if (!InPlainNounGroup(V - 1) || LemmaInList(V - 1, kQuestionWords) ||
-        GroupHasFlag(V - 1, kFlagQuestionWord) || PartOfSpeechIs(V - 1, kPosAdverb))
+    if (!InPlainNounGroup(S) || LemmaInList(S, kQuestionWords) ||
+        GroupHasFlag(S, kFlagQuestionWord) || PartOfSpeechIs(S, kPosAdverb))
       continue;
     verb.OutputText = AfterFirstWord(verb.OutputText);
     if (verb.OutputText.empty()) verb.Output = 0;
-    TWypSlowoPl& subject = WordAt(GroupStartOf(V - 1));
+    TWypSlowoPl& subject = WordAt(GroupStartOf(S));
     subject.TargetPreWord = auxiliary + " ";
     subject.StoreOutputText();
   }
 }
 
 void TWypowiedzeniePl::InvertAfterAdverb() {
+  // Words without output ("nie" of "nigdy nie") stand between nothing.
+  const auto nextWithOutput = [this](int From) {
+    int n = From + 1;
+    while (n + 1 < Words().WordCount() && WordAt(n).Output == 0) ++n;
+    return n;
+  };
+  const auto midAdverb = [this](int A) {
+    return WordAt(A).Output != 0 && IsInTagList(WordAt(A).OutputText, kMidAdverbTexts, true);
+  };
   for (int A = 0; A + 1 < Words().WordCount(); ++A) {
-    if (!PartOfSpeechIs(A, kPosAdverb) || WordAt(A).Output == 0 || LemmaInList(A, kQuestionWords))
+    // An adverb is known by its English too: "nigdy" may be read as a pronoun.
+    if ((!PartOfSpeechIs(A, kPosAdverb) && !midAdverb(A)) || WordAt(A).Output == 0 ||
+        LemmaInList(A, kQuestionWords))
       continue;
-    TWypSlowoPl& next = WordAt(A + 1);
+    const int N = nextWithOutput(A);
+    TWypSlowoPl& next = WordAt(N);
     const std::string auxiliary = FirstWordOf(next.OutputText);
     if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    if (!PartOfSpeechIs(N, kPosVerb)) {
+      // The auxiliary of a question already stands before its subject ("how
+      // long have you"); a mid-position adverb goes behind that subject:
+      // "have you ever been".
+      if (midAdverb(A) && PartOfSpeechIs(nextWithOutput(N), kPosVerb)) {
+        TWypSlowoPl& adverb = WordAt(A);
+        adverb.OutputText = ApplyLetterCase(
+            auxiliary + " " + AfterFirstWord(next.OutputText) + " " + LowerCase1250(adverb.OutputText),
+            LetterCaseFromFlags(adverb.CapitalFlag != 0 || adverb.FoundCapitalized != 0,
+                                adverb.FoundUpperCase != 0, adverb.FoundTitleCase != 0));
+        next.OutputText.clear();
+        next.Output = 0;
+      }
+      continue;
+    }
     next.OutputText = AfterFirstWord(next.OutputText);
     if (next.OutputText.empty()) next.Output = 0;
     const bool afterPronoun = next.HasFeature(kFeatQuestionVerb) && A > 0 &&
@@ -272,6 +365,20 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
         auxiliary + " " + text,
         LetterCaseFromFlags(target.CapitalFlag != 0 || target.FoundCapitalized != 0,
                             target.FoundUpperCase != 0, target.FoundTitleCase != 0));
+  }
+  // An adverb after a verb of several words goes behind its first auxiliary
+  // ("has been already prepared" -> "has already been prepared").
+  for (int V = 0; V + 1 < Words().WordCount(); ++V) {
+    TWypSlowoPl& verb = WordAt(V);
+    if (verb.Output == 0 || !PartOfSpeechIs(V, kPosVerb)) continue;
+    const std::string auxiliary = FirstWordOf(verb.OutputText);
+    const std::string rest = AfterFirstWord(verb.OutputText);
+    if (rest.empty() || !IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    const int A = nextWithOutput(V);
+    if (!midAdverb(A) || LemmaInList(A, kQuestionWords)) continue;
+    verb.OutputText = auxiliary + " " + LowerCase1250(WordAt(A).OutputText) + " " + rest;
+    WordAt(A).OutputText.clear();
+    WordAt(A).Output = 0;
   }
 }
 

@@ -147,6 +147,16 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
     }
     if (ClassIn(i, TWordClassSet{142, 143})) word.AddFeature(kFeatModifierKept);
     if (english) {
+      // A possessive with no noun after it stands for one: "twój" -> "yours"
+      // ("Który pokój jest twój?", "starszy niż twój").
+      std::string own;
+      word.GetFirstTranslation(false, own);
+      const std::string_view independent = own == "my" ? "mine" : own == "your" ? "yours" : own == "our" ? "ours" : "";
+      if (!independent.empty() && (!InNounGroup(i) || IsOneWordGroup(i)) &&
+          !ClassIn(i + 1, kPlNounLikeClasses | kPlAdjectiveClasses | ParticipleClasses | kPlNumeralClasses))
+        word.ForceTranslation(independent);
+    }
+    if (english) {
       if (FormInList(i, "<pokoje><pokoi><pokojów><pokojom><pokojami><pokojach>"_cp1250)) {
         word.ForceTranslation("room");
       } else if (FormIs(i, "na2") && FormIs(i + 1, "wybrzeże"_cp1250)) {
@@ -188,6 +198,10 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
 // "kiedyś" in a question speaks of a result or an experience: the present
 // perfect, or the past perfect beside a past "gdy"/"zanim" clause; "kiedyś"
 // of such a question is "ever".
+// The subject pronouns put in for a dropped subject (InsertSubjectPronouns).
+constexpr std::string_view kInsertedSubjectForms =
+    "<ja0><ty0><my0><wy0><on0><ona0><ono0><oni0><one0>";
+
 void TWypowiedzeniePl::PerfectForExperience(int I) {
   const bool question = TrailingTextContains("?");
   const bool kiedys = FormIs(I, "kiedyś"_cp1250);
@@ -217,6 +231,14 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
     Words().MoveWord(I, GroupStartOf(V));
 }
 
+// A present verb V of a state lasting until now takes the present perfect.
+void TWypowiedzeniePl::PerfectForDuration(int V) {
+  if (!ClassIn(V, kTensedVerbClasses) || !InVerbGroup(V) || WordAt(V).GetGroup().VerbForm != 1) return;
+  std::string translation;
+  WordAt(V).GetFirstTranslation(false, translation);
+  if (!IsInTagList(translation, kNoPerfectTranslations)) WordAt(V).AddFeature(kFeatPerfectVerb);
+}
+
 void TWypowiedzeniePl::AdjustTimeExpressions() {
   if (Words().Context.TargetLang != kLangEnglish) return;
   const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
@@ -232,17 +254,25 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
         word.FixedText = WordAt(c).GetGroup().Number == 2 ? "for" : "since";
         int j = i - 1;
         while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;
-        std::string translation;
-        WordAt(j).GetFirstTranslation(false, translation);
-        if (ClassIn(j, kTensedVerbClasses) && WordAt(j).GetGroup().VerbForm == 1 &&
-            !IsInTagList(translation, kNoPerfectTranslations))
-          WordAt(j).AddFeature(kFeatPerfectVerb);
+        // "Od tygodnia nie pada": the verb may also follow.
+        if (!ClassIn(j, kTensedVerbClasses)) j = FindFiniteVerbInClause(i);
+        PerfectForDuration(j);
       }
+    } else if (FormInList(i, "<od dawna><od kiedy>"_cp1250) ||
+               (FormInList(i, "<jak><jak0><jak1><jak2>") && FormIs(i + 1, "długo"_cp1250) &&
+                TrailingTextContains("?"))) {
+      // "pracuje tu od dawna", "jak długo mieszkasz": the state has lasted
+      // until now, the present perfect.
+      PerfectForDuration(FindFiniteVerbInClause(i));
     } else if (FormsAre(i, {",", "że"_cp1250})) {
       const int b = FindFiniteVerbInClause(i - 1);
       const int c = FindFiniteVerbInClause(i + 2);
       const auto past = [](int Form) { return Form == 2 || Form == 22; };
-      if (b >= 0 && b < c && past(WordAt(b).GetGroup().VerbForm)) {
+      // "tak ..., że" gives a result, which follows: "so tired that he fell asleep".
+      bool result = false;
+      for (int j = ClauseStartOf(i - 1); j < i && !result; ++j)
+        result = FormInList(j, "<tak><tak1><tak2><taki><taka><takie><tacy><tyle><aż>"_cp1250);
+      if (b >= 0 && b < c && past(WordAt(b).GetGroup().VerbForm) && !result) {
         TCustomWypGrupa& group = WordAt(c).GetGroup();
         if (past(group.VerbForm)) {
           WordAt(c).AddFeature(kFeatPerfectVerb);
@@ -251,9 +281,21 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           ++group.VerbForm;
         }
       }
-    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250) ||
-               (FormIs(i, "jeszcze") && FormInList(i + 1, "<nie><nie1><nie2>"))) {
+    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250)) {
       PerfectForExperience(i);
+    } else if (FormIs(i, "jeszcze", true) &&
+               FormInList(i + (FormInList(i + 1, kInsertedSubjectForms) ? 2 : 1),
+                          "<nie><nie1><nie2>")) {
+      PerfectForExperience(i);
+      // "jeszcze nie" is "not ... yet" at the end of its clause: "jeszcze nie
+      // przyszli" - "they have not come yet".
+      const int V = FindFiniteVerbInClause(i);
+      if (V > i + 1 && InVerbGroup(V) && Words().Context.Settings().ZmieniajSzykPL) {
+        word.FixedText = "yet";
+        word.SetClass(kPlAdverbClass);
+        Words().MoveWord(i, ClauseEndOf(V) + 1);
+        --i;
+      }
     } else if (FormInList(i, "<r.>") && HasAllFeatures(i - 1, yearDate)) {
       word.Output = 0;
     } else if (FormInList(i, "<rok><roku><rokiem>") && HasAllFeatures(i - 1, yearDate)) {

@@ -31,6 +31,7 @@ constexpr int kFlagWish = 7;
 constexpr int kFlagPermission = 8;
 
 constexpr int kInfinitiveClass = 100;
+constexpr int kFeatImperativeVerb = 206;
 constexpr TWordClassSet kAnyVerbClasses = TWordClassSet::Range(101, 149);
 constexpr TWordClassSet kVerbOrInfinitiveClasses = TWordClassSet::Range(100, 149);
 constexpr TWordClassSet kPastOrConditionalClasses = TWordClassSet::Range(110, 129);
@@ -46,6 +47,19 @@ constexpr std::string_view kJeVerbPronouns =
     "<was><wam><Was><Wam><im>"_cp1250;
 constexpr std::string_view kCommaSilencingLemmas =
     "<że><który><który0><który06><który1><który2><który3><który4><która><które><którzy>"_cp1250;
+// Words that open a clause English joins to the clause before it without a
+// comma: an indirect question, a clause of time, reason, purpose or
+// condition, a comparison ("I know who it is", "we ate when he came").
+constexpr std::string_view kCommaSilencingOpeners =
+    "<czy><kiedy><gdy><bo><ponieważ><zanim><dopóki><aż><gdzie><dokąd><skąd><kto><co><jak>"
+    "<dlaczego><czemu><ile><niż><aby><żeby><jeśli><jeżeli>"_cp1250;
+// Relative words whose clause, set off by commas in Polish, restricts the noun.
+constexpr std::string_view kRelativeOpeners =
+    "<który><który0><który06><który1><który2><który3><który4><która><które><którzy><kto><co>"
+    "<której><którego><którym><którą><którzy><których><którymi><któremu>"_cp1250;
+// Present, past and future: the indicative finite classes.
+constexpr TWordClassSet kIndicativeClasses =
+    TWordClassSet::Range(101, 106) | TWordClassSet::Range(110, 122) | TWordClassSet::Range(136, 141);
 constexpr std::string_view kRelativeLemmasAfterPreposition =
     "<który><który0><który06><który1><który2><który3><który4><która><które><którzy>"_cp1250;
 constexpr std::string_view kComparatives =
@@ -79,7 +93,9 @@ void TWypowiedzeniePl::ResolveParticles() {
   int moved = -1;  // a word "dość" was moved to, not visited again
   for (int i = 0; i < Words().WordCount(); ++i) {
     if (i == moved) continue;
-    if (ClassIs(i, kInfinitiveClass)) WordAt(i).AddFeature(kFeatInfinitive);
+    // An infinitive after the courtesy "proszę" is said as an imperative.
+    if (ClassIs(i, kInfinitiveClass) && !HasFeature(i, kFeatImperativeVerb))
+      WordAt(i).AddFeature(kFeatInfinitive);
     if (HasFeature(i, kFeatNegatedInsert)) {
       WordAt(i).RemoveFeature(kFeatNegatedInsert);
       Words().InsertWord(i, "nie5", false, false);
@@ -272,7 +288,9 @@ void TWypowiedzeniePl::ResolveKtory(int K) {
       FormInList(K - 1, "<i><oraz><lub><albo><,>"))
     return sense("który2"_cp1250);
   const int comma = CommaBeforePronoun(K);
-  if (comma >= 0 && InNounGroup(comma - 1) && Words().GetWord(comma - 1).GetGroup().Gender == 0)
+  // A person of any gender is "who": "kobieta, która" - "the woman who".
+  if (comma >= 0 && InNounGroup(comma - 1) &&
+      (Words().GetWord(comma - 1).GetGroup().Gender == 0 || LemmaInCategory(GroupHeadOf(comma - 1), "osoba$")))
     return sense(PartOfSpeechIs(K - 1, kPosPreposition) ? "który06"_cp1250 : "który0"_cp1250);
   sense("który4"_cp1250);
 }
@@ -304,6 +322,38 @@ void TWypowiedzeniePl::ResolveWolno(int K) {
 
 // ---- The smaller function words ----
 
+// True when the clause ending before the comma C has a verb, finite or not.
+bool TWypowiedzeniePl::HasVerbBefore(int C) {
+  for (int j = ClauseStartOf(C - 1); j >= 0 && j < C; ++j)
+    if (ClassIn(j, kPlVerbClasses)) return true;
+  return false;
+}
+
+// True when words follow O in its clause: a lone question word after a
+// comma ("gdzie byliśmy, gdzie?") repeats the question, it opens no clause.
+bool TWypowiedzeniePl::OpensVerbClause(int O) {
+  const int end = ClauseEndOf(O);
+  for (int j = O + 1; j <= end; ++j)
+    if (!FormInList(j, "<,><?><!><.>")) return true;
+  return false;
+}
+
+// True for a comma C after a relative clause that a silent comma opened
+// after a noun, when a finite verb (the main clause's) follows C.
+bool TWypowiedzeniePl::ClosesEmbeddedRelativeClause(int C) {
+  int verb = C + 1;
+  if (FormInList(verb, kNiechNegations)) ++verb;
+  if (!ClassIn(verb, kPlFiniteVerbClasses)) return false;
+  for (int j = C - 1; j > 0; --j) {
+    if (!FormIs(j, ",")) continue;
+    int r = j + 1;
+    if (PartOfSpeechIs(r, kPosPreposition)) ++r;
+    return WordAt(j).Output == 0 && (FormInList(r, kRelativeOpeners) || LemmaInList(r, kRelativeOpeners)) &&
+           j > 0 && InNounGroup(j - 1);
+  }
+  return false;
+}
+
 void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
   TWypSlowoPl& word = WordAt(I);
   const std::string form = word.Form;
@@ -316,7 +366,10 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
       SetWordForm(I, "bardzo2");
   } else if (IsInTagList(form, "<niech><niechaj><chociaż>"_cp1250)) {
     const int verb = ScanToClass(I + 1, kPlFiniteVerbClasses);
-    if (IsWordIndex(verb) && verb <= ClauseEndOf(I)) {
+    // "chociaż" before an indicative verb is "although", not a wish
+    // ("chociaż było późno": although it was late).
+    const bool concessive = form == "chociaż"_cp1250 && ClassIn(verb, kIndicativeClasses);
+    if (IsWordIndex(verb) && verb <= ClauseEndOf(I) && !concessive) {
       TCustomWypGrupa& group = Words().GetWord(verb).GetGroup();
       group.AddFlag(kFlagWish);
       group.AddFlag(kFlagPermission);
@@ -330,9 +383,30 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
       word.FixedText = "so that";
       Words().GetWord(verb).GetGroup().AddFlag(kFlagWish);
     }
+  } else if (const int inf = FormInList(I + 1, kNiechNegations) ? I + 2 : I + 1;
+             form == "proszę"_cp1250 && Words().Context.TargetLang == kLangEnglish &&
+             ClassIs(inf, kInfinitiveClass) && InVerbGroup(inf) &&
+             !HasSubjectInClause(I, true, true, true, true, true)) {
+    // "Proszę usiąść" asks the hearer: "please sit down", the infinitive
+    // said as an imperative; nobody is the subject of "proszę".
+    word.FixedText = "please";
+    word.SetClass(kPlAdverbClass);
+    Words().GetWord(inf).GetGroup().VerbForm = 5;
+    WordAt(inf).AddFeature(kFeatImperativeVerb);
   } else if (form == ",") {
     if (LemmaInList(I + 1, kCommaSilencingLemmas) ||
         (PartOfSpeechIs(I + 1, kPosPreposition) && LemmaInList(I + 2, kRelativeLemmasAfterPreposition)))
+      word.Output = 0;
+    // Only after a main clause or the noun a relative "kto", "co" tells of:
+    // a clause that opens the sentence keeps the comma that ends it ("When I
+    // was little, I lived ..."), and so does a word before a question ("Tak,
+    // co chcesz?").
+    else if (I > 0 && (FormInList(I + 1, kCommaSilencingOpeners) || LemmaInList(I + 1, kCommaSilencingOpeners)) &&
+             OpensVerbClause(I + 1) && (HasVerbBefore(I) || InNounGroup(I - 1)))
+      word.Output = 0;
+    // The comma that closes a relative clause inside the main one goes with
+    // the comma that opened it: "the woman who worked here left".
+    else if (ClosesEmbeddedRelativeClause(I))
       word.Output = 0;
   } else if (form == "jak") {
     const int verb = FindFiniteVerbInClause(I);
@@ -346,7 +420,14 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
     const bool single = IsOneWordNounGroup(I);
     SetWordForm(I, single && form == "raz" ? "raz1" : "raz2");
   } else if (word.Lemma == "chcieć"_cp1250 && ClassIn(I, kConditionalClasses)) {
+    // The person of "chciałbym" outlives its re-reading, so that a dropped
+    // subject comes back: "I would like".
+    // Classes 123..135: persons 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6.
+    constexpr int kPersons[] = {1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6};
+    const int pn = kPersons[word.ClassCode - 123];
     SetWordForm(I, std::string("chcieć2"_cp1250));
+    if (InVerbGroup(I) && Words().GetWord(I).GetGroup().PersonNumber == 0)
+      Words().GetWord(I).GetGroup().PersonNumber = pn;
   }
 }
 

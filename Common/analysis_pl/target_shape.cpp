@@ -71,6 +71,8 @@ static_assert(std::size(kKtoryForms) == 11);
 constexpr int kKtoryFirstClass = 81;
 constexpr std::string_view kAbbreviatedHeads = "<r.><mln><mld>";
 constexpr std::string_view kUncountableCategory = "uncountable$";
+// The English possessives that only determine ("her" is also an object).
+constexpr std::string_view kPossessiveDeterminers = "<my><your><his><its><our><their>";
 constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><million><billion>";
 constexpr std::string_view kTimeCategory = "czas$";
 constexpr std::string_view kIndefiniteObjectVerbs =
@@ -443,6 +445,13 @@ void TWypowiedzeniePl::ChooseArticles() {
     const auto pronounOrDeterminer = [this](int I) {
       return PartOfSpeechIs(I, kPosPronoun) || PartOfSpeechIs(I, kPosDeterminer);
     };
+    // A possessive read as a word of its own still determines the noun
+    // after it: "moja babcia" -> "my grandma", never "my the grandma".
+    std::string before;
+    if (first > 0 && (!InGroup(first - 1) || IsOneWordGroup(first - 1)) && pronounOrDeterminer(first - 1) &&
+        WordAt(first - 1).Output != 0)
+      WordAt(first - 1).GetFirstTranslation(false, before);
+    if (IsInTagList(LowerCase1250(before), kPossessiveDeterminers)) continue;
     const bool countable =
         gender >= 0 && gender <= 4 &&
         (NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly || G.TargetNumber == 1) &&
@@ -459,9 +468,15 @@ void TWypowiedzeniePl::ChooseArticles() {
       // The subject of "there is" is new to the text.
       const bool existential = G.IsSubject() && V >= 0 && V < first &&
                                WordAt(V).TargetPreWord.starts_with("there ");
+      // A predicative noun with an "of" after it is singled out by it: "the
+      // capital of France", "the daughter of the doctor".
+      const bool ofComplement = InNounGroup(L + 1) && !InPrepositionalGroup(L + 1) &&
+                                GroupCaseIn(L + 1, "2B") && L + 1 <= ClauseEndOf(first);
       const bool indefinite =
-          n.HasFeature(kFeatOrz) || existential ||
+          (n.HasFeature(kFeatOrz) && !ofComplement) || existential ||
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
+          // A length of time: "przez godzinę" - "for an hour".
+          (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
           (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
     }

@@ -127,6 +127,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveCopulaTo();
   void MarkRepeatedClassGroups();
   void SetVerbGroupTense();
+  bool InFutureAsPresentClause(int T);
   void MarkPassiveParticiples();
   void ResolveFormsOfAddress();
   void SurnameInBaseForm(int I);
@@ -157,8 +158,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MarkProgressive();
   void SetPersonFromVerbSubject();
   void PropagateSubjectAgreement();
+  bool IsIndirectQuestion(int B);
+  int QuestionVerbOfClause(int I);
   void MovePronounSubjectsBeforeVerb();
   void MarkModifiersAndIdioms();
+  void PerfectForDuration(int V);
   void AdjustTimeExpressions();
   void MarkSobieWithVerb();
 
@@ -199,6 +203,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ResolveWolno(int K);
   // "bardzo", "niech", "aby", ",", "jak", "raz", "chcieć" by their
   // neighbours; then "ten sam", "im ... tym", "... temu".
+  bool HasVerbBefore(int C);
+  bool OpensVerbClause(int O);
+  bool ClosesEmbeddedRelativeClause(int C);
   void ResolveFunctionWordSense(int I);
   void ResolveSenseOfPair(int I);
   // Word K is the utterance, or stands alone between an opener or the

@@ -116,6 +116,38 @@ void TWypowiedzeniePl::MarkVerbTransitivity() {
 
 // ---- Person, verb form and tense of the groups ----
 
+namespace {
+
+constexpr std::string_view kFutureAsPresentOpeners =
+    "<zanim><nim><jeśli><jeżeli><gdy><dopóki><póki><aż><skoro>"_cp1250;
+// Verbs whose "kiedy" clause is an indirect question that keeps its future.
+constexpr std::string_view kIndirectQuestionLemmas =
+    "<wiedzieć><pytać><zapytać><spytać><mówić><powiedzieć><pamiętać><zastanawiać><ustalić>"
+    "<zdecydować><sprawdzić>"_cp1250;
+
+}  // namespace
+
+// True for a verb at T in a clause of time or condition joined to another
+// clause: opened by "zanim", "jeśli", "gdy", "jak tylko" ..., or by "kiedy"
+// unless that is a question.
+bool TWypowiedzeniePl::InFutureAsPresentClause(int T) {
+  int o = ClauseStartOf(T);
+  while (o < T && FormInList(o, "<,><i><a>")) ++o;
+  if (o >= T) return false;
+  const bool whenClause = FormIs(o, "kiedy") || (FormInList(o, "<jak><jak0><jak1><jak2>") && FormIs(o + 1, "tylko"));
+  if (!FormInList(o, kFutureAsPresentOpeners) && !whenClause) return false;
+  if (!whenClause) return true;
+  const int start = ClauseStartOf(T);
+  if (start > 0) {
+    // After the main clause: not after a verb of knowing or asking.
+    const int main = FindFiniteVerbInClause(start - 1);
+    return main < 0 || !LemmaInList(main, kIndirectQuestionLemmas);
+  }
+  // At the front: another clause must follow.
+  const int end = ClauseEndOf(T);
+  return end + 1 < Words().WordCount() && FindFiniteVerbInClause(end + 1) >= 0;
+}
+
 void TWypowiedzeniePl::SetVerbGroupTense() {
   TWypSlowaPl& words = Words();
   for (int g = 0; g < words.GroupCount(); ++g) {
@@ -227,6 +259,12 @@ void TWypowiedzeniePl::SetVerbGroupTense() {
       }
     }
     if (!placeholder.empty()) T.SubjectPlaceholder = placeholder;
+    // English says a future of time and condition in the present: "before
+    // you return", "if you are hungry", "when you come".
+    if (group.VerbForm == 3 && InFutureAsPresentClause(t)) {
+      group.VerbForm = 1;
+      group.TargetTense = 1;
+    }
     if (group.VerbForm == 2) {
       const int first = ClauseStartOf(t);
       const int found = ScanToFormInList(t - 1, "<gdyby><jeśliby><jeżeliby>"_cp1250, false, false, true);
@@ -256,12 +294,25 @@ void TWypowiedzeniePl::MarkPassiveParticiples() {
     } else if (inClause(c - 2) && ClassIn(c - 2, agreeing) && FormInList(c - 1, kPlNegations)) {
       p = c - 2;
     } else {
+      // An adverb may open the participle's group ("zostało już przygotowane").
+      const auto aloneInGroup = [&](int J) {
+        if (IsOneWordNounGroup(J)) return true;
+        const TCustomWypGrupa& group = Words().GetWord(J).GetGroup();
+        if (group.GetIndex() < 0 || group.GroupType != 0 || group.LastWord != J) return false;
+        for (int k = group.FirstWord; k < J; ++k)
+          if (!ClassIs(k, kPlAdverbClass)) return false;
+        return true;
+      };
       for (int j = c + 1; j <= last && p < 0; ++j)
-        if (IsOneWordNounGroup(j) && ClassIn(j, agreeing)) p = j;
+        if (aloneInGroup(j) && ClassIn(j, agreeing)) p = j;
     }
     if (p < 0) continue;
     WordAt(p).AddFeature(kFeatPassiveParticiple);
     WordAt(c).AddFeature(kFeatPassiveAuxiliaryWord);
+    // "zostać" before a passive participle is the English "be" of the
+    // passive ("został sprzedany": was sold), never "remain".
+    if (Words().Context.TargetLang == kLangEnglish && !LemmaIs(c, "być"_cp1250))
+      LookUpWordAs(c, std::string("być"_cp1250), WordAt(c).ClassCode, "");
   }
 }
 

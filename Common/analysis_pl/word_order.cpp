@@ -42,6 +42,7 @@ constexpr std::string_view kCliticsBeforeVerb =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
 constexpr std::string_view kAdverbsBeforeVerb = "<never><always><ever><already>";
+constexpr std::string_view kWeatherVerbs = "<rain><snow><hail><thunder><drizzle><pour><freeze><thaw>";
 
 }  // namespace
 
@@ -269,8 +270,19 @@ namespace {
 bool FindAntecedent(TWypowiedzeniePl& U, int B, std::initializer_list<int> Genders, int& Gender,
                     bool& EndsInSc) {
   const auto wanted = [&](int G) { return IsOneOf(G, Genders); };
-  for (int j = B - 2; j >= 0; --j) {
-    if (!U.IsSubjectGroupAt(j, true, true, true, true, true)) continue;
+  for (int j = B - 1; j >= 0; --j) {
+    // A subject restored for an earlier clause counts as well: "obiecał, że
+    // zadzwoni" is "he promised that he would call".
+    const std::string& restored = U.WordAt(j).SubjectPlaceholder;
+    const int restoredGender = IsInTagList(restored, "<on0><on30>")     ? 0
+                               : IsInTagList(restored, "<ona0><ona30>") ? 3
+                                                                        : -1;
+    if (restoredGender >= 0 && wanted(restoredGender)) {
+      Gender = restoredGender;
+      EndsInSc = false;
+      return true;
+    }
+    if (j > B - 2 || !U.IsSubjectGroupAt(j, true, true, true, true, true)) continue;
     const TCustomWypGrupa& group = U.Words().GetWord(j).GetGroup();
     if (!wanted(group.Gender) || group.Number >= 2) continue;
     Gender = group.Gender;
@@ -341,9 +353,15 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
       } else if (IsOneOf(c, {115, 128})) {
         placeholder = FindAntecedent(*this, B, {3}, gender, sc) && sc ? "ona2" : "ona0";
       } else if (IsOneOf(c, {103, 138})) {
+        std::string verb;
+        WordAt(V).GetFirstTranslation(false, verb);
+        if (verb.starts_with("to ")) verb.erase(0, 3);
         // Without an antecedent, a verb with a direct object has a person
-        // as its subject ("gotuje zupę": he cooks), any other "it" ("pada").
-        if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
+        // as its subject ("gotuje zupę": he cooks), any other "it" ("pada");
+        // the weather has no antecedent ("mówi, że pada": it is raining).
+        if (IsInTagList(verb, kWeatherVerbs))
+          placeholder = "ono32";
+        else if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
           placeholder = FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0
                             ? "on30"
                             : "ono32";

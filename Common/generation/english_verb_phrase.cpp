@@ -211,8 +211,19 @@ std::string ActiveVoice(const TEnglishVerbForms& f, std::string_view t, int tens
       return ActivePast(f, t, person, negated, emphatic);
     case kTenseFuture:
       return Cat(negated ? "will not " : "will ", inf);
-    case kTenseConditional:
+    case kTenseConditional: {
+      // The conditional of "can" is "could" ("could you help me"), of
+      // "may" "might".
+      std::string_view w, r;
+      SplitFirstWord(t, w, r);
+      constexpr std::string_view kAble = "be able to";
+      if (t == kAble || t == "be able") return negated ? "could not" : "could";
+      if (t.starts_with(kAble) && t.size() > kAble.size() && t[kAble.size()] == ' ')
+        return Cat(negated ? "could not" : "could", t.substr(kAble.size()));
+      if (w == "can") return Cat(negated ? "could not" : "could", r);
+      if (w == "may") return Cat(negated ? "might not" : "might", r);
       return Cat(negated ? "would not " : "would ", inf);
+    }
     case kTenseImperative:
       if (IsPlainImperativeForm(sourceVerbForm)) return negated ? Cat("do not ", inf) : inf;
       if (sourceVerbForm == 54) return Cat(negated ? "let us not " : "let us ", inf);

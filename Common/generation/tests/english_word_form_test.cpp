@@ -66,6 +66,13 @@ TEST(InflectEnglish, ModalSubstitutes) {
       {.entry = "must go", .person = 4, .tense = 2, .expected = "had to go"},
       {.entry = "may go", .tense = 2, .expected = "might go"},
       {.entry = "may go", .tense = 2, .features = {61}, .expected = "might not go"},
+      // the conditional of can and may: "could you help", never "would be able to"
+      {.entry = "can", .tense = 4, .expected = "could"},
+      {.entry = "can swim", .person = 2, .tense = 4, .expected = "could swim"},
+      {.entry = "can swim", .tense = 4, .features = {61}, .expected = "could not swim"},
+      {.entry = "be able to", .tense = 4, .expected = "could"},
+      {.entry = "may go", .tense = 4, .expected = "might go"},
+      {.entry = "must go", .tense = 4, .expected = "would have to go"},
   });
 }
 
