@@ -84,12 +84,17 @@ void ResolveForward(TWypowiedzenieEn& U, int I) {
 
 void ResolveClose(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
-  if (U.ClassIn(I - 1, kAdjectiveContext2))
-    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
-  else if (U.FormInList(U.SkipNotAndAdverbs(I - 1, true), kCloseVerbBefore))
+  const int before = U.SkipNotAndAdverbs(I - 1, true);
+  // The verb words first: "to", a modal or a subject pronoun of their own
+  // classes would read as the adjective context ("to close", "will close").
+  if (U.FormInList(before, kCloseVerbBefore))
     word.SelectMeaningOfPartOfSpeech(kPosVerb);
+  else if (U.ClassIn(I - 1, kAdjectiveContext2))
+    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
   else if (U.PartOfSpeechIs(I + 1, kPosNoun))
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+  else if ((I == 0 || U.FormInListAtStart(before, "<please>")) && !U.FormIs(I + 1, "to"))
+    word.SelectMeaningOfPartOfSpeech(kPosVerb);  // the imperative
   else
     word.SelectMeaningOfPartOfSpeech(kPosAdverb);
 }
