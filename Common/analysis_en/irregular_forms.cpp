@@ -57,10 +57,6 @@ bool ReadsAsVerb(TWypowiedzenieEn& U, int I) {
   return false;
 }
 
-// Verbs whose complement is an adjective ("stays open", "is the bank open").
-constexpr std::string_view kLinkingVerbLemmas =
-    "<be><seem><become><stay><remain><keep><look><appear><sound><feel><get>";
-
 // An adjective-or-verb word right after a linking verb, or after the subject
 // group that follows an inverted one, is the complement: no second finite
 // verb follows the first.

@@ -360,6 +360,14 @@ void ResolveAfterNoun(TWypowiedzenieEn& U, int I) {
     word.SetClass(VerbClassOf(word.SavedClass));
     return;
   }
+  // "Is the shop open?": after the subject of an inverted linking verb the
+  // complement, not the head of the subject.
+  if (U.PartOfSpeechIs(e, kPosVerb) && U.LemmaInList(e, kLinkingVerbLemmas) &&
+      word.HasMeaningOfPartOfSpeech(kPosAdjective)) {
+    U.TakeOutOfNounGroup(I);
+    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+    return;
+  }
   if (VerbBeforeGroup(U, b) >= 0) {
     JoinAsHead(U, I, b);
     return;

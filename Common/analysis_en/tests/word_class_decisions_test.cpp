@@ -241,6 +241,26 @@ TEST_F(PostGroupingFixture, CombinedWordsBesideNominalGroups) {
            {{0, 2, 0}},
            "{the/116 man/1 walks/17}:0",
            savedClass(2, 17)},
+          // After the subject of an inverted linking verb the complement: the
+          // adjective leaves the group; after "do" the noun heads it as before.
+          {"is the shop open",
+           {32, 116, 1, 4},
+           {{1, 3, 0}},
+           "is/32 {the/116 shop/1}:0 open/21",
+           [](TKitUtterance& K) {
+             K.U.WordAt(0).Lemma = "be";
+             K.Readings(3, {{5, 50}, {99, 50}});
+             K.U.WordAt(3).SetClass(4);
+             K.U.WordAt(3).SavedClass = 4;
+           }},
+          {"does the shop open",
+           {32, 116, 1, 4},
+           {{1, 3, 0}},
+           "does/32 {the/116 shop/1 open/1}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(0).Lemma = "do";
+             K.U.WordAt(3).SavedClass = 4;
+           }},
           // A plural noun-or-verb word after "and" and a noun, with a verb in
           // the clause, is the second noun.
           {"dogs and cats run",
