@@ -86,6 +86,33 @@ TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
           {"close the door", {-1, 116, 1}, {{1, 2, 0}}, "close/31 {the/116 door/1}:0",
            kCloseReadings},
           {"close to the", {-1, 90, 116}, {}, "close/99 to/90 the/116", kCloseReadings},
+          // An adjective with an adverb reading right after a full verb is the
+          // adverb; after a linking verb or before its noun the adjective.
+          {"he swims fast",
+           {82, 32, -1},
+           {{2, 2, 0}},
+           "he/82 swims/32 fast/99",
+           [](TKitUtterance& K) {
+             K.Readings(2, {{5, 50}, {99, 50}});
+             K.U.WordAt(2).SetClass(21);
+           }},
+          {"it seems clean",
+           {82, 32, -1},
+           {{2, 2, 0}},
+           "it/82 seems/32 {clean/21}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(1).Lemma = "seem";
+             K.Readings(2, {{5, 50}, {99, 50}});
+             K.U.WordAt(2).SetClass(21);
+           }},
+          {"drives fast cars",
+           {32, -1, 15},
+           {{1, 2, 0}},
+           "drives/32 {fast/21 cars/15}:0",
+           [](TKitUtterance& K) {
+             K.Readings(1, {{5, 50}, {99, 50}});
+             K.U.WordAt(1).SetClass(21);
+           }},
           {"forward it", {-1, 82}, {}, "forward/31 it/82", kForwardReadings},
           {"to forward", {90, -1}, {}, "to/90 forward/31", kForwardReadings},
           {"moved forward", {51, -1}, {}, "moved/51 forward/99", kForwardReadings},
