@@ -95,6 +95,9 @@ void ChooseReadingOfSeveral(TWypowiedzenieEn& U, int I) {
   if (ReadsAsAdjectiveAfterLinkingVerb(U, I)) {
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);
     if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);
+  } else if (U.IsAdverbAfterFullVerb(I)) {
+    word.SelectMeaningOfPartOfSpeech(kPosAdverb);
+    if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);
   } else if (ReadsAsVerbAfterSubject(U, I)) {
     word.SetClass(32);
     // The noun before heads the subject group instead of the verb.

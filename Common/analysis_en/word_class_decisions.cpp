@@ -240,16 +240,6 @@ void ResolvePrepositionOrConjunction(TWypowiedzenieEn& U, int I) {
   }
 }
 
-// "He swims fast": an adjective with an adverb reading right after a full
-// verb, before no noun of its own, says how the action is done.
-bool AdverbAfterFullVerb(TWypowiedzenieEn& U, int I) {
-  if (U.PartOfSpeechIs(I + 1, kPosNoun) || (U.InNounGroup(I) && U.GroupEndOf(I) != I))
-    return false;
-  const int v = U.SkipAdverbs(I - 1, true);
-  return U.PartOfSpeechIs(v, kPosVerb) && !U.LemmaInList(v, kLinkingVerbLemmas) &&
-         !U.FormInList(v, kAuxiliaryAndModalForms);
-}
-
 // The phase-2 rules of ResolveAdverbialWords: the first that matches.
 void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
@@ -284,7 +274,7 @@ void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
     ResolvePrepositionOrAdverb(U, I);
   } else if (word.ClassCode == 95) {
     ResolvePrepositionOrConjunction(U, I);
-  } else if (word.ClassCode == 21 && readings.Contains(99) && AdverbAfterFullVerb(U, I)) {
+  } else if (word.ClassCode == 21 && readings.Contains(99) && U.IsAdverbAfterFullVerb(I)) {
     word.SelectMeaningOfPartOfSpeech(kPosAdverb);
     U.RemoveWordFromNounGroup(I);
     U.DetachAdverbFromNounGroup(I);

@@ -144,6 +144,13 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
              K.U.WordAt(0).Lemma = "be";
              K.Readings(3, {{5, 50}, {99, 50}});
            }},
+          // Right after a full verb, with nothing of its own after it, the
+          // adverb reading; after a linking verb the adjective (above).
+          {"turn right",
+           {31, -1},
+           {},
+           "turn/31 right/99",
+           ReadingsOf("right", {{5, 50}, {99, 50}})},
           {"does the bank open",
            {32, 116, 1, -1},
            {{1, 2, 0}},
