@@ -95,6 +95,12 @@ void ChooseReadingOfSeveral(TWypowiedzenieEn& U, int I) {
   if (ReadsAsAdjectiveAfterLinkingVerb(U, I)) {
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);
     if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);
+    // A group of its own, as the grouping gives a lone adjective, so that it
+    // agrees with the subject.
+    if (!U.InGroup(I)) {
+      U.Words().AddGroup(I, 0);
+      U.SetGroupHead(I, false);
+    }
   } else if (U.IsAdverbAfterFullVerb(I)) {
     word.SelectMeaningOfPartOfSpeech(kPosAdverb);
     if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);

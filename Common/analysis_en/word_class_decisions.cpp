@@ -370,6 +370,10 @@ void ResolveAfterNoun(TWypowiedzenieEn& U, int I) {
       word.HasMeaningOfPartOfSpeech(kPosAdjective)) {
     U.TakeOutOfNounGroup(I);
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+    if (!U.InGroup(I)) {
+      U.Words().AddGroup(I, 0);
+      U.SetGroupHead(I, false);
+    }
     return;
   }
   if (VerbBeforeGroup(U, b) >= 0) {

@@ -126,12 +126,12 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
              K.SubrecordCodes(2, {"1"});
            }},
           // An adjective-or-verb word after a linking verb, or after the subject
-          // of an inverted one, is the adjective; after another verb the pass
-          // chooses as before.
+          // of an inverted one, is the adjective in a group of its own; after
+          // another verb the pass chooses as before.
           {"the door stays open",
            {116, 1, 32, -1},
            {{0, 1, 0}},
-           "{the/116 door/1}:0 stays/32 open/21",
+           "{the/116 door/1}:0 stays/32 {open/21}:0",
            [](TKitUtterance& K) {
              K.U.WordAt(2).Lemma = "stay";
              K.Readings(3, {{5, 50}, {99, 50}});
@@ -139,7 +139,7 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
           {"is the bank open",
            {32, 116, 1, -1},
            {{1, 3, 0}},
-           "is/32 {the/116 bank/1}:0 open/21",
+           "is/32 {the/116 bank/1}:0 {open/21}:0",
            [](TKitUtterance& K) {
              K.U.WordAt(0).Lemma = "be";
              K.Readings(3, {{5, 50}, {99, 50}});

@@ -273,7 +273,7 @@ TEST_F(PostGroupingFixture, CombinedWordsBesideNominalGroups) {
           {"is the shop open",
            {32, 116, 1, 4},
            {{1, 3, 0}},
-           "is/32 {the/116 shop/1}:0 open/21",
+           "is/32 {the/116 shop/1}:0 {open/21}:0",
            [](TKitUtterance& K) {
              K.U.WordAt(0).Lemma = "be";
              K.Readings(3, {{5, 50}, {99, 50}});
