@@ -57,9 +57,61 @@ bool ReadsAsVerb(TWypowiedzenieEn& U, int I) {
   return false;
 }
 
+// An adjective-or-verb word right after a linking verb, or after the subject
+// group that follows an inverted one, is the complement: no second finite
+// verb follows the first.
+bool ReadsAsAdjectiveAfterLinkingVerb(TWypowiedzenieEn& U, int I) {
+  if (!U.WordAt(I).HasMeaningOfPartOfSpeech(kPosAdjective)) return false;
+  const int b = I - 1;
+  int v = U.SkipNotAndAdverbs(b, true);
+  if (U.InPlainNounGroup(b) && U.GroupStartOf(b) != I)
+    v = U.SkipNotAndAdverbs(U.GroupStartOf(b) - 1, true);
+  return U.PartOfSpeechIs(v, kPosVerb) && U.LemmaInList(v, kLinkingVerbLemmas);
+}
+
+// "The girl lives in Cracow": a plural-noun-or-verb word that ends the
+// nominal group opening its clause, after a singular noun (read as a
+// modifier by the grouping or not), is the verb of
+// that group when the clause has no other verb ("autumn leaves" after "like"
+// or before "fall" stays a noun).
+bool ReadsAsVerbAfterSubject(TWypowiedzenieEn& U, int I) {
+  const int b = I - 1;
+  if (U.WordAt(I).ClassCode != 17 || !U.InPlainNounGroup(I) || !U.IsNounGroupEnd(I) ||
+      !U.InPlainNounGroup(b) || U.GroupStartOf(b) != U.GroupStartOf(I) ||
+      !U.WordAt(b).HasMeaningOfPartOfSpeech(kPosNoun) || U.ClassIn(b, {15, 16, 17}))
+    return false;
+  const int start = U.GroupStartOf(I);
+  if (start != U.ClauseStartBefore(I) || U.HasVerbBackToClauseStart(b)) return false;
+  for (int j = I + 1; U.IsWordIndex(j) && !U.HasFeature(j, kFeatClauseStart) && !U.FormIs(j, ",");
+       ++j)
+    if (U.PartOfSpeechIs(j, kPosVerb) || U.FormInList(j, kAuxiliaryAndModalForms) ||
+        MayBeVerb(U.WordAt(j).ClassCode))
+      return false;
+  return true;
+}
+
 void ChooseReadingOfSeveral(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
-  if (U.FormInList(I, kIrregularPastForms)) {
+  if (ReadsAsAdjectiveAfterLinkingVerb(U, I)) {
+    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+    if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);
+    // A group of its own, as the grouping gives a lone adjective, so that it
+    // agrees with the subject.
+    if (!U.InGroup(I)) {
+      U.Words().AddGroup(I, 0);
+      U.SetGroupHead(I, false);
+    }
+  } else if (U.IsAdverbAfterFullVerb(I)) {
+    word.SelectMeaningOfPartOfSpeech(kPosAdverb);
+    if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);
+  } else if (ReadsAsVerbAfterSubject(U, I)) {
+    word.SetClass(32);
+    // The noun before heads the subject group instead of the verb.
+    TWypSlowoEn& noun = U.WordAt(I - 1);
+    if (noun.PartOfSpeech != kPosNoun) noun.SelectMeaningOfPartOfSpeech(kPosNoun);
+    U.RemoveWordFromNounGroup(I);
+    U.SetGroupHead(I - 1, true);
+  } else if (U.FormInList(I, kIrregularPastForms)) {
     word.SelectMeaningOfClass(kPastClasses, false);
     if (!kPastClasses.Contains(word.ClassCode)) word.SelectMeaningOfPartOfSpeech(kPosVerb);
   } else if (ReadsAsVerb(U, I)) {

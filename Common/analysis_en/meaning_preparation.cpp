@@ -23,7 +23,7 @@ struct TClassMerge {
   TWordClassSet Only = {};
 };
 
-constexpr std::array<TClassMerge, 27> kClassMerges = {{
+constexpr std::array<TClassMerge, 28> kClassMerges = {{
     {{1, 21}, 2},
     {{1, 22}, 3},
     {{1, 31}, 4},
@@ -44,6 +44,7 @@ constexpr std::array<TClassMerge, 27> kClassMerges = {{
     {{21, 22, 31}, 26},
     {{21, 99}, 27},
     {{21, 31, 99}, 27, {21, 99}},
+    {{1, 21, 31, 99}, 5, {1, 21, 31}},
     {{31, 52}, 35},
     {{31, 51}, 56},
     {{31, 52, 53}, 56},

@@ -135,6 +135,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
 
   // Subjectum of the nearest group at or before word I that has one; 0.
   int LastSubjectPerson(int I);
+  // "He swims fast": word I, with an adverb reading, stands right after a
+  // verb that is no linking verb or auxiliary and before no noun of its own.
+  bool IsAdverbAfterFullVerb(int I);
   // From I back to its clause start (that word included) some word is a
   // verb or a form of an auxiliary or modal.
   bool HasVerbBackToClauseStart(int I);

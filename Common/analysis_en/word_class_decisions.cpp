@@ -84,12 +84,17 @@ void ResolveForward(TWypowiedzenieEn& U, int I) {
 
 void ResolveClose(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
-  if (U.ClassIn(I - 1, kAdjectiveContext2))
-    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
-  else if (U.FormInList(U.SkipNotAndAdverbs(I - 1, true), kCloseVerbBefore))
+  const int before = U.SkipNotAndAdverbs(I - 1, true);
+  // The verb words first: "to", a modal or a subject pronoun of their own
+  // classes would read as the adjective context ("to close", "will close").
+  if (U.FormInList(before, kCloseVerbBefore))
     word.SelectMeaningOfPartOfSpeech(kPosVerb);
+  else if (U.ClassIn(I - 1, kAdjectiveContext2))
+    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
   else if (U.PartOfSpeechIs(I + 1, kPosNoun))
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+  else if ((I == 0 || U.FormInListAtStart(before, "<please>")) && !U.FormIs(I + 1, "to"))
+    word.SelectMeaningOfPartOfSpeech(kPosVerb);  // the imperative
   else
     word.SelectMeaningOfPartOfSpeech(kPosAdverb);
 }
@@ -269,6 +274,10 @@ void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
     ResolvePrepositionOrAdverb(U, I);
   } else if (word.ClassCode == 95) {
     ResolvePrepositionOrConjunction(U, I);
+  } else if (word.ClassCode == 21 && readings.Contains(99) && U.IsAdverbAfterFullVerb(I)) {
+    word.SelectMeaningOfPartOfSpeech(kPosAdverb);
+    U.RemoveWordFromNounGroup(I);
+    U.DetachAdverbFromNounGroup(I);
   }
 }
 
@@ -353,6 +362,18 @@ void ResolveAfterNoun(TWypowiedzenieEn& U, int I) {
       (U.PartOfSpeechIs(I, kPosVerb) && U.LemmaInList(e, "<say><tell>"))) {
     U.TakeOutOfNounGroup(I);
     word.SetClass(VerbClassOf(word.SavedClass));
+    return;
+  }
+  // "Is the shop open?": after the subject of an inverted linking verb the
+  // complement, not the head of the subject.
+  if (U.PartOfSpeechIs(e, kPosVerb) && U.LemmaInList(e, kLinkingVerbLemmas) &&
+      word.HasMeaningOfPartOfSpeech(kPosAdjective)) {
+    U.TakeOutOfNounGroup(I);
+    word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+    if (!U.InGroup(I)) {
+      U.Words().AddGroup(I, 0);
+      U.SetGroupHead(I, false);
+    }
     return;
   }
   if (VerbBeforeGroup(U, b) >= 0) {

@@ -25,6 +25,9 @@ inline constexpr std::string_view kSubjectPronounForms = "<I><we><he><she><they>
 // The relative words, as the relative-pronoun pass leaves them.
 inline constexpr std::string_view kRelativeForms =
     "<that3><that5><who><whom><who1><whom1><what><which><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+// Verbs whose complement is an adjective ("stays open", "is the bank open").
+inline constexpr std::string_view kLinkingVerbLemmas =
+    "<be><seem><become><stay><remain><keep><look><appear><sound><feel><get>";
 // The markers of an infinitive.
 inline constexpr std::string_view kInfinitiveMarkerForms = "<to><in order to><as to><so as to>";
 // The lemmas that name a web site; the paragraph remembers them.

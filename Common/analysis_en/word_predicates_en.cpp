@@ -139,6 +139,14 @@ int TWypowiedzenieEn::LastSubjectPerson(int I) {
   return 0;
 }
 
+bool TWypowiedzenieEn::IsAdverbAfterFullVerb(int I) {
+  if (!IsWordIndex(I) || !WordAt(I).HasMeaningOfPartOfSpeech(kPosAdverb)) return false;
+  if (PartOfSpeechIs(I + 1, kPosNoun) || (InNounGroup(I) && GroupEndOf(I) != I)) return false;
+  const int v = SkipAdverbs(I - 1, true);
+  return PartOfSpeechIs(v, kPosVerb) && !LemmaInList(v, kLinkingVerbLemmas) &&
+         !FormInList(v, kAuxiliaryAndModalForms);
+}
+
 bool TWypowiedzenieEn::HasVerbBackToClauseStart(int I) {
   if (!IsWordIndex(I)) return false;
   for (int j = I; j >= 0; --j) {

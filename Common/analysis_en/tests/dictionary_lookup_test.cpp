@@ -61,6 +61,9 @@ TEST_F(DictionaryLookUpTest, EachPassTakesWhatItMay) {
       // One lemma as noun, adjective and verb at weight 50 becomes class 5;
       // its reading at 30 is neither counted nor changed.
       {"fast", false, "fast/5/50/0 fast/5/50/0 fast/5/50/0 fast/22/30/0"},
+      // With an adverb reading beside them the three still merge; the adverb
+      // keeps its class (the adjective reading comes first).
+      {"live", false, "live/5/50/0 live/5/50/0 live/99/50/0 live/5/50/0"},
       // "found": a "find" reading moves up to the first non-preferred place;
       // another form keeps its order.
       {"found", false, "find/51/70/0 find/53/50/0 found/31/50/0"},

@@ -75,6 +75,91 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
            "the/116 men/15 needs/17 to/90 go/31",
            ReadingsOf("needs", {{17, 50}})},
           {"it works", {82, -1}, {}, "it/82 works/32", ReadingsOf("works", {{17, 50}})},
+          // A plural-noun-or-verb form ending the group that opens its clause,
+          // after a singular noun, is the verb when no other verb follows; the
+          // noun heads the group.
+          {"the girl lives in",
+           {116, -1, -1, 90},
+           {{0, 2, 0}},
+           "{the/116 girl/1}:0 lives/32 in/90",
+           [](TKitUtterance& K) {
+             K.Readings(1, {{1, 50}});
+             K.Readings(2, {{17, 50}});
+           },
+           [](TKitUtterance& K) { EXPECT_TRUE(K.U.HasFeature(1, kFeatGroupHead)); }},
+          {"the bus leaves at",
+           {116, 21, -1, 90},
+           {{0, 2, 0}},
+           "{the/116 bus/1}:0 leaves/32 at/90",
+           [](TKitUtterance& K) {
+             K.Readings(1, {{2, 50}});
+             K.U.WordAt(1).SetClass(21);
+             K.Readings(2, {{17, 50}});
+           }},
+          // With a verb before or after it in the clause, or after a plural, it
+          // stays the noun.
+          {"I like autumn leaves",
+           {101, 31, -1, -1},
+           {{0, 0, 0}, {2, 3, 0}},
+           "{I/101}:0 like/31 {autumn/1 leaves/15}:0",
+           [](TKitUtterance& K) {
+             K.Readings(2, {{1, 50}});
+             K.Readings(3, {{17, 50}});
+             K.SubrecordCodes(3, {"1"});
+           }},
+          {"autumn leaves fall",
+           {-1, -1, 31},
+           {{0, 1, 0}},
+           "{autumn/1 leaves/15}:0 fall/31",
+           [](TKitUtterance& K) {
+             K.Readings(0, {{1, 50}});
+             K.Readings(1, {{17, 50}});
+             K.SubrecordCodes(1, {"1"});
+           }},
+          {"the boys lives",
+           {116, -1, -1},
+           {{0, 2, 0}},
+           "{the/116 boys/15 lives/15}:0",
+           [](TKitUtterance& K) {
+             K.Readings(1, {{15, 50}});
+             K.Readings(2, {{17, 50}});
+             K.SubrecordCodes(2, {"1"});
+           }},
+          // An adjective-or-verb word after a linking verb, or after the subject
+          // of an inverted one, is the adjective in a group of its own; after
+          // another verb the pass chooses as before.
+          {"the door stays open",
+           {116, 1, 32, -1},
+           {{0, 1, 0}},
+           "{the/116 door/1}:0 stays/32 {open/21}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(2).Lemma = "stay";
+             K.Readings(3, {{5, 50}, {99, 50}});
+           }},
+          {"is the bank open",
+           {32, 116, 1, -1},
+           {{1, 3, 0}},
+           "is/32 {the/116 bank/1}:0 {open/21}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(0).Lemma = "be";
+             K.Readings(3, {{5, 50}, {99, 50}});
+           }},
+          // Right after a full verb, with nothing of its own after it, the
+          // adverb reading; after a linking verb the adjective (above).
+          {"turn right",
+           {31, -1},
+           {},
+           "turn/31 right/99",
+           ReadingsOf("right", {{5, 50}, {99, 50}})},
+          {"does the bank open",
+           {32, 116, 1, -1},
+           {{1, 2, 0}},
+           "does/32 {the/116 bank/1}:0 open/31",
+           [](TKitUtterance& K) {
+             K.U.WordAt(0).Lemma = "do";
+             K.Readings(3, {{5, 50}});
+             K.SubrecordCodes(3, {"8"});
+           }},
           // A noun reading that ends its group heads it.
           {"the walks",
            {116, -1},

@@ -73,6 +73,46 @@ TEST_F(PostGroupingFixture, AdverbialWordsByTheGroupsAroundThem) {
           {"will not close", {31, 99, -1}, {}, "will/31 not/99 close/31", kCloseReadings},
           {"close friends", {-1, 15}, {}, "close/21 friends/15", kCloseReadings},
           {"came close", {51, -1}, {}, "came/51 close/99", kCloseReadings},
+          // "to", a modal or a subject pronoun before it makes the verb though
+          // their classes are an adjective context; so does the imperative.
+          {"to close the door", {90, -1, 116, 1}, {{2, 3, 0}}, "to/90 close/31 {the/116 door/1}:0",
+           kCloseReadings},
+          {"will close", {31, -1}, {}, "will/31 close/31", kCloseReadings},
+          {"please close the door",
+           {87, -1, 116, 1},
+           {{2, 3, 0}},
+           "please/87 close/31 {the/116 door/1}:0",
+           kCloseReadings},
+          {"close the door", {-1, 116, 1}, {{1, 2, 0}}, "close/31 {the/116 door/1}:0",
+           kCloseReadings},
+          {"close to the", {-1, 90, 116}, {}, "close/99 to/90 the/116", kCloseReadings},
+          // An adjective with an adverb reading right after a full verb is the
+          // adverb; after a linking verb or before its noun the adjective.
+          {"he swims fast",
+           {82, 32, -1},
+           {{2, 2, 0}},
+           "he/82 swims/32 fast/99",
+           [](TKitUtterance& K) {
+             K.Readings(2, {{5, 50}, {99, 50}});
+             K.U.WordAt(2).SetClass(21);
+           }},
+          {"it seems clean",
+           {82, 32, -1},
+           {{2, 2, 0}},
+           "it/82 seems/32 {clean/21}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(1).Lemma = "seem";
+             K.Readings(2, {{5, 50}, {99, 50}});
+             K.U.WordAt(2).SetClass(21);
+           }},
+          {"drives fast cars",
+           {32, -1, 15},
+           {{1, 2, 0}},
+           "drives/32 {fast/21 cars/15}:0",
+           [](TKitUtterance& K) {
+             K.Readings(1, {{5, 50}, {99, 50}});
+             K.U.WordAt(1).SetClass(21);
+           }},
           {"forward it", {-1, 82}, {}, "forward/31 it/82", kForwardReadings},
           {"to forward", {90, -1}, {}, "to/90 forward/31", kForwardReadings},
           {"moved forward", {51, -1}, {}, "moved/51 forward/99", kForwardReadings},
@@ -228,6 +268,26 @@ TEST_F(PostGroupingFixture, CombinedWordsBesideNominalGroups) {
            {{0, 2, 0}},
            "{the/116 man/1 walks/17}:0",
            savedClass(2, 17)},
+          // After the subject of an inverted linking verb the complement: the
+          // adjective leaves the group; after "do" the noun heads it as before.
+          {"is the shop open",
+           {32, 116, 1, 4},
+           {{1, 3, 0}},
+           "is/32 {the/116 shop/1}:0 {open/21}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(0).Lemma = "be";
+             K.Readings(3, {{5, 50}, {99, 50}});
+             K.U.WordAt(3).SetClass(4);
+             K.U.WordAt(3).SavedClass = 4;
+           }},
+          {"does the shop open",
+           {32, 116, 1, 4},
+           {{1, 3, 0}},
+           "does/32 {the/116 shop/1 open/1}:0",
+           [](TKitUtterance& K) {
+             K.U.WordAt(0).Lemma = "do";
+             K.U.WordAt(3).SavedClass = 4;
+           }},
           // A plural noun-or-verb word after "and" and a noun, with a verb in
           // the clause, is the second noun.
           {"dogs and cats run",
