@@ -91,6 +91,14 @@ std::string TakeNotes(std::string_view r, std::string& notes, bool& clean) {
   return out;
 }
 
+// The first position at or after p that Trim would keep: a reference
+// marker is found after the blanks and control characters that the
+// meanings lose, so that no meaning can begin with one.
+std::size_t SkipTrimmed(std::string_view s, std::size_t p) {
+  while (p < s.size() && entry_scan::kTrimmed.Contains(s[p])) ++p;
+  return p;
+}
+
 // A Polish sub-record's governed cases: "$" and digits as the first token
 // of S, which loses it.
 void TakeCaseText(std::string& S, std::string& CaseText) {
@@ -176,7 +184,7 @@ bool TTransSlownikPodrekord::Parse(std::string_view Text, std::string_view Defau
   }
   std::string s(Text);
   if (D.SourceLanguage == kLangEnglish && code.size() == 1 && code[0] == kReferenceClass) {
-    const std::size_t p = entry_scan::SkipBlanks(s, 0);
+    const std::size_t p = SkipTrimmed(s, 0);
     const std::string_view rest = std::string_view(s).substr(p);
     for (std::string_view marker : {std::string_view("===%"), std::string_view("==%")}) {
       if (rest.starts_with(marker)) {

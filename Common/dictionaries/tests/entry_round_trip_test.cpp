@@ -120,6 +120,9 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {enUser.get(), "x_#1 a(,)"},
       {en.get(), "x_#1 a{,}"},
       {pl.get(), "x_#1 (a,b)c"},
+      // A control character before the marker of a reference sub-record,
+      // which the meanings lose as a blank.
+      {en.get(), "\xA5 \f==%<b>"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
