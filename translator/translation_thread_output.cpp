@@ -48,11 +48,11 @@ void GiveStyleAndColour(QTextCharFormat& Format, const TFont& Font, TLangIndex L
 }  // namespace
 
 void TTranslatorThread::TranslateParagraph() {
-  SplitParagraph(Position);
-  if (IsTerminated()) return;
+  BeginParagraph(Position);
   const int mode = Context.Settings().TrybPracy;
-  for (int i = 0; i < Utterances->Count(); ++i) {
-    TCustomWypowiedzenie& u = *Utterances->GetItem(i);
+  while (TCustomWypowiedzenie* next = NextUtterance()) {
+    if (IsTerminated()) return;
+    TCustomWypowiedzenie& u = *next;
     CurrentUtterance = OutputUtterance = &u;
     UtteranceSourceStart = SourceIsScratch ? -1 : u.StartPos;
     UtteranceSourceEnd = SourceIsScratch ? -1 : u.EndPos;
