@@ -50,8 +50,10 @@ void GiveStyleAndColour(QTextCharFormat& Format, const TFont& Font, TLangIndex L
 void TTranslatorThread::TranslateParagraph() {
   BeginParagraph(Position);
   const int mode = Context.Settings().TrybPracy;
-  while (TCustomWypowiedzenie* next = NextUtterance()) {
-    if (IsTerminated()) return;
+  const bool choiceDialog = mode == 2 || ManualTranslationModes.Contains(mode);
+  for (;;) {
+    TCustomWypowiedzenie* next = NextUtterance();
+    if (next == nullptr || IsTerminated()) return;
     TCustomWypowiedzenie& u = *next;
     CurrentUtterance = OutputUtterance = &u;
     UtteranceSourceStart = SourceIsScratch ? -1 : u.StartPos;
@@ -76,6 +78,9 @@ void TTranslatorThread::TranslateParagraph() {
     u.RecordAnalysis();
     Sync([this] { StoreInArchive(); });
     Sync([this] { AdvanceProgress(); });
+    // The next split frees this utterance; the choice dialog still points
+    // at its last word.
+    if (choiceDialog) Sync([this] { ReleaseDialogWord(); });
     if (IsTerminated()) return;
   }
 }
