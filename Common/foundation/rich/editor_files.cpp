@@ -140,7 +140,9 @@ void ReadLineEnds(const QString& text, TTextFileShape& shape) {
                     : at + 1 < text.size() && text[at + 1] == u'\n' ? QStringLiteral("\r\n")
                                                                     : QStringLiteral("\r");
   }
-  shape.FinalLineEnd = text.endsWith(u'\n') || text.endsWith(u'\r');
+  // A line break ends a line as SetPaneLines reads it, the last one too.
+  shape.FinalLineEnd = text.endsWith(u'\n') || text.endsWith(u'\r') || text.endsWith(u'\v') ||
+                       text.endsWith(QChar::LineSeparator);
 }
 
 enum class TEightBit { WholeText, ByteByByte };
