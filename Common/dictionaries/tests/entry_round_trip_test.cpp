@@ -123,6 +123,9 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       // A control character before the marker of a reference sub-record,
       // which the meanings lose as a blank.
       {en.get(), "\xA5 \f==%<b>"},
+      // A low-priority mark made by a deleted note of a user dictionary,
+      // which has no brace categories.
+      {plUser.get(), " (\xA4{})"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -190,6 +193,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // reader deletes from any line.
       {enUser.get(), "x_#1 /(ZNACZSUINFO)-/"},
       {enUser.get(), "x_#1 a/(PODSUINFO)-/b"},
+      // "(of%)" made by deleting the slashed mark, which a user dictionary
+      // has no other brackets to write.
+      {plUser.get(), " (of///%)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
