@@ -174,8 +174,9 @@ TEST_F(EditorFilesTest, TextFilesAreSavedBackAsTheyWereRead) {
 
 TEST_F(EditorFilesTest, ALineBreakThatEndsTheFileIsItsLastLineEnd) {
   // Read as line ends, written as the file's line ends, read back the same.
-  for (const std::string& bytes : {std::string("\v\v"), std::string("a\v"), Utf8(u"a\u2028\u2028"),
-                                   std::string("a\r\n\v")}) {
+  for (const std::string& bytes :
+       {std::string("\v\v"), std::string("a\v"), Utf8(u"a\u2028\u2028"), std::string("a\r\n\v"),
+        Utf8(u"a\u2029b\u2029"), std::string("\xFF\xFE\x29\x20", 4)}) {
     SCOPED_TRACE(bytes);
     Write("in.txt", bytes);
     ASSERT_TRUE(LoadEditorFile(&pane_, File("in.txt"), 7, "", false, kLangPolish));
