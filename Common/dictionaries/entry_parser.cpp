@@ -467,6 +467,7 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
       texts.push_back(sub.Meanings.Item(m)->GetFullText());
     for (int j = 0; j < sub.Meanings.Count(); ++j) {
       TTransSlownikZnaczenie& kept = *sub.Meanings.Item(j);
+      bool merged = false;
       for (int i = j + 1; i < sub.Meanings.Count();) {
         const std::string& a = texts[static_cast<std::size_t>(j)];
         const std::string& b = texts[static_cast<std::size_t>(i)];
@@ -482,9 +483,18 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
           if (dup.IsMain) kept.IsMain = true;
           sub.Meanings.Delete(i);
           texts.erase(texts.begin() + i);
+          merged = true;
         } else {
           ++i;
         }
+      }
+      // What the merge gave the meaning may leave no written form for it
+      // and its alternative.
+      const TTransSlownikZnaczenie* alternative = sub.Meanings.Item(j + 1);
+      if (merged && alternative != nullptr && !kept.IsAlternative && !kept.IsMarkedAlternative &&
+          (alternative->IsAlternative || alternative->IsMarkedAlternative) &&
+          !entry_scan::WritesWithAlternative(kept, *alternative, D)) {
+        clean = false;
       }
     }
   }

@@ -196,6 +196,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // "(of%)" made by deleting the slashed mark, which a user dictionary
       // has no other brackets to write.
       {plUser.get(), " (of///%)"},
+      // A meaning whose alternative no written form gives back once a
+      // duplicate merged into it.
+      {en.get(), "x_#1 <b>|+s"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
