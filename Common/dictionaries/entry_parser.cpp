@@ -369,14 +369,18 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
   if (!D.CategoryBracketChars.Empty()) r = TakeCategories(r, D, Categories, clean);
   // A second low-priority mark left in a group (a note, or the text of a
   // phrase) cannot be kept from the reader once written back.
-  if (D.SourceLanguage == kLangPolish &&
-      (D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman)) {
+  auto markInGroup = [&] {
+    if (D.SourceLanguage != kLangPolish ||
+        (D.TargetLanguage != kLangEnglish && D.TargetLanguage != kLangGerman)) {
+      return;
+    }
     for (std::size_t open = r.find('{'); open != std::string::npos; open = r.find('{', open + 1)) {
       const std::size_t close = r.find('}', open);
       const std::size_t mark = r.find(kLowPriority, open);
       if (mark != std::string::npos && (close == std::string::npos || mark < close)) clean = false;
     }
-  }
+  };
+  markInGroup();
   Visible = (Categories & HiddenCategories).Empty();
   if (const std::string& marker = D.NoteMarker; !marker.empty()) {
     for (std::size_t p = r.find(marker); p != std::string::npos;
@@ -392,6 +396,8 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
       if (D.CategoryBracketChars.Contains(c)) clean = false;
     }
     if (!entry_scan::ClosedWithin(r, D.CategoryBracketChars)) clean = false;
+    // The notes cut out may leave a mark inside a group.
+    markInGroup();
   }
   if (D.PhraseMarker != '\0') {
     const std::size_t first = r.find(D.PhraseMarker);
@@ -428,9 +434,15 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
     if (e == std::string::npos) e = n;
     const std::string_view piece = std::string_view(r).substr(p, e - p);
     const std::string_view trimmed = Trim(piece);
+    // A blank between control characters and the rest makes a sub-record
+    // too: the control characters are its class code.
+    const std::size_t textStart = piece.find_first_not_of(' ');
+    const std::size_t textEnd = piece.find_last_not_of(' ');
+    const bool blank =
+        textStart != std::string_view::npos &&
+        piece.substr(textStart, textEnd - textStart + 1).find(' ') != std::string_view::npos;
     if (!trimmed.empty()) {
-      if (!HasDefaultClassPieces(D) || piece.front() == ' ' ||
-          trimmed.find(' ') != std::string_view::npos) {
+      if (!HasDefaultClassPieces(D) || piece.front() == ' ' || blank) {
         Subrecords.Add(piece, pending, D, &clean);
       } else {
         pending = trimmed;

@@ -126,6 +126,9 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       // A low-priority mark made by a deleted note of a user dictionary,
       // which has no brace categories.
       {plUser.get(), " (\xA4{})"},
+      // A class code of a control character before the blank of a piece
+      // whose meanings are a code only.
+      {pl.get(), std::string("x_#\0 , +0", 9)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -196,6 +199,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // "(of%)" made by deleting the slashed mark, which a user dictionary
       // has no other brackets to write.
       {plUser.get(), " (of///%)"},
+      // A second low-priority mark that the cut of the notes leaves inside
+      // a group.
+      {pl.get(), "x_(\xA4){T``} (\xA4)}``"},
       // A meaning whose alternative no written form gives back once a
       // duplicate merged into it.
       {en.get(), "x_#1 <b>|+s"},
