@@ -5,8 +5,8 @@
 // words per direction (bench/data/everyday_*.txt, the sentences of the
 // development sets in shuffled paragraphs) over the bundled dictionaries.
 // The long-sentence runs join that text into one sentence of 10 to 5,000
-// words and report the time per word, which stays flat when every pass is
-// linear in the sentence.
+// words (the splitter cuts it every 1,000) and report the time per word,
+// which stays flat when every pass is linear in the sentence.
 #include <benchmark/benchmark.h>
 
 #include <cctype>

@@ -128,6 +128,9 @@ class TTranslatorThread : public TCustomTransThread {
   // Fills the manual-choice dialog with the current utterance, CurrentWord
   // marked, and shows it in front.
   void ShowManualChoice();
+  // The manual-choice dialog lets go of its word, whose utterance is about
+  // to be freed (any state).
+  void ReleaseDialogWord();
   // Writes Utterance (and its nested ones) into both texts of the dialog.
   void FillChoiceText(TCustomWypowiedzenie& Utterance);
   // Sentence correction: word Number becomes CurrentWord and is listed.

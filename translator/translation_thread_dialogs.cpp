@@ -71,6 +71,10 @@ bool TTranslatorThread::IsWaitingIn(std::initializer_list<TWaitStep> Steps) cons
   return false;
 }
 
+void TTranslatorThread::ReleaseDialogWord() {
+  if (ManualChoiceDialog != nullptr) ManualChoiceDialog->CurrentWord = nullptr;
+}
+
 void TTranslatorThread::ShowManualChoice() {
   if (ManualChoiceDialog == nullptr ||
       !IsWaitingIn({TWaitStep::ManualChoice, TWaitStep::SentenceCorrection}))

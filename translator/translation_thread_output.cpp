@@ -49,11 +49,13 @@ void GiveStyleAndColour(QTextCharFormat& Format, const TFont& Font, TLangIndex L
 }  // namespace
 
 void TTranslatorThread::TranslateParagraph() {
-  SplitParagraph(Position);
-  if (IsTerminated()) return;
+  BeginParagraph(Position);
   const int mode = Context.Settings().TrybPracy;
-  for (int i = 0; i < Utterances->Count(); ++i) {
-    TCustomWypowiedzenie& u = *Utterances->GetItem(i);
+  const bool choiceDialog = mode == 2 || ManualTranslationModes.Contains(mode);
+  for (;;) {
+    TCustomWypowiedzenie* next = NextUtterance();
+    if (next == nullptr || IsTerminated()) return;
+    TCustomWypowiedzenie& u = *next;
     CurrentUtterance = OutputUtterance = &u;
     UtteranceSourceStart = SourceIsScratch ? -1 : u.StartPos;
     UtteranceSourceEnd = SourceIsScratch ? -1 : u.EndPos;
@@ -77,6 +79,9 @@ void TTranslatorThread::TranslateParagraph() {
     u.RecordAnalysis();
     Sync([this] { StoreInArchive(); });
     Sync([this] { AdvanceProgress(); });
+    // The next split frees this utterance; the choice dialog still points
+    // at its last word.
+    if (choiceDialog) Sync([this] { ReleaseDialogWord(); });
     if (IsTerminated()) return;
   }
 }

@@ -154,12 +154,14 @@ bool ReadsLowPriorityMark(const TTransSlownik& D) {
          (D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman);
 }
 
-// The reader takes the low-priority mark, then deletes the category groups:
-// text of the note, the sub-records and the phrases that holds the mark (made by a deleted
-// group when it was read) keeps an empty group inside, which the reader
-// deletes again.
-std::string ProtectFromMarks(std::string body, const TTransSlownik& D) {
-  if (!D.CategoryBracketChars.Contains('{') || !ReadsLowPriorityMark(D)) return body;
+// The reader takes the low-priority mark, then deletes the category groups
+// and, from the sub-records, the brace notes: text of the note, the
+// sub-records and the phrases that holds the mark (made by a deleted group
+// when it was read) keeps an empty group inside, which the reader deletes
+// again. Without brace categories only the sub-records' text can.
+std::string ProtectFromMarks(std::string body, const TTransSlownik& D, bool Subrecords = false) {
+  if (!ReadsLowPriorityMark(D)) return body;
+  if (!D.CategoryBracketChars.Contains('{') && !Subrecords) return body;
   return ReplaceAll(body, "(\xA4)", "(\xA4{})");
 }
 
@@ -173,11 +175,12 @@ std::string TTransSlownikSlowo::BuildLine(const TTransSlownik& Dictionary) const
   line += ' ';
   line += D.HeadwordSeparator;
 
-  std::string body = Subrecords.ToText(D);
+  std::string body = ProtectFromMarks(Subrecords.ToText(D), D, true);
   if (D.PhraseMarker != '\0') {
-    for (int i = 0; i < Phrases.Count(); ++i) body += Phrases.Item(i)->ToText(D);
+    std::string phrases;
+    for (int i = 0; i < Phrases.Count(); ++i) phrases += Phrases.Item(i)->ToText(D);
+    body += ProtectFromMarks(std::move(phrases), D);
   }
-  body = ProtectFromMarks(std::move(body), D);
 
   std::string record;
   if (NoPriority) record += " {NOPRIOR}";

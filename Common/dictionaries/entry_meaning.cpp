@@ -121,11 +121,13 @@ bool TTransSlownikZnaczenie::Parse(std::string_view Text, bool A, bool B,
     Slashed = true;
     s.erase(p, 3);
   }
-  // An information block that the deletions made would be read as one.
+  // An information block that the deletions made would be read as one, an
+  // "(of%)" as the word.
   if (D.Kind == DictKindUser &&
       (s.find(kUserInfoOpener) != std::string::npos || s.find("(PODSUINFO") != std::string::npos)) {
     clean = false;
   }
+  if (D.TargetLanguage == kLangEnglish && s.find("(of%)") != std::string::npos) clean = false;
 
   // The slots and the marks between them, in one pass over s.
   const std::string_view t(s);

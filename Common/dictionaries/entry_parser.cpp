@@ -91,6 +91,14 @@ std::string TakeNotes(std::string_view r, std::string& notes, bool& clean) {
   return out;
 }
 
+// The first position at or after p that Trim would keep: a reference
+// marker is found after the blanks and control characters that the
+// meanings lose, so that no meaning can begin with one.
+std::size_t SkipTrimmed(std::string_view s, std::size_t p) {
+  while (p < s.size() && entry_scan::kTrimmed.Contains(s[p])) ++p;
+  return p;
+}
+
 // A Polish sub-record's governed cases: "$" and digits as the first token
 // of S, which loses it.
 void TakeCaseText(std::string& S, std::string& CaseText) {
@@ -176,7 +184,7 @@ bool TTransSlownikPodrekord::Parse(std::string_view Text, std::string_view Defau
   }
   std::string s(Text);
   if (D.SourceLanguage == kLangEnglish && code.size() == 1 && code[0] == kReferenceClass) {
-    const std::size_t p = entry_scan::SkipBlanks(s, 0);
+    const std::size_t p = SkipTrimmed(s, 0);
     const std::string_view rest = std::string_view(s).substr(p);
     for (std::string_view marker : {std::string_view("===%"), std::string_view("==%")}) {
       if (rest.starts_with(marker)) {
@@ -361,14 +369,18 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
   if (!D.CategoryBracketChars.Empty()) r = TakeCategories(r, D, Categories, clean);
   // A second low-priority mark left in a group (a note, or the text of a
   // phrase) cannot be kept from the reader once written back.
-  if (D.SourceLanguage == kLangPolish &&
-      (D.TargetLanguage == kLangEnglish || D.TargetLanguage == kLangGerman)) {
+  auto markInGroup = [&] {
+    if (D.SourceLanguage != kLangPolish ||
+        (D.TargetLanguage != kLangEnglish && D.TargetLanguage != kLangGerman)) {
+      return;
+    }
     for (std::size_t open = r.find('{'); open != std::string::npos; open = r.find('{', open + 1)) {
       const std::size_t close = r.find('}', open);
       const std::size_t mark = r.find(kLowPriority, open);
       if (mark != std::string::npos && (close == std::string::npos || mark < close)) clean = false;
     }
-  }
+  };
+  markInGroup();
   Visible = (Categories & HiddenCategories).Empty();
   if (const std::string& marker = D.NoteMarker; !marker.empty()) {
     for (std::size_t p = r.find(marker); p != std::string::npos;
@@ -384,6 +396,8 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
       if (D.CategoryBracketChars.Contains(c)) clean = false;
     }
     if (!entry_scan::ClosedWithin(r, D.CategoryBracketChars)) clean = false;
+    // The notes cut out may leave a mark inside a group.
+    markInGroup();
   }
   if (D.PhraseMarker != '\0') {
     const std::size_t first = r.find(D.PhraseMarker);
@@ -420,9 +434,15 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
     if (e == std::string::npos) e = n;
     const std::string_view piece = std::string_view(r).substr(p, e - p);
     const std::string_view trimmed = Trim(piece);
+    // A blank between control characters and the rest makes a sub-record
+    // too: the control characters are its class code.
+    const std::size_t textStart = piece.find_first_not_of(' ');
+    const std::size_t textEnd = piece.find_last_not_of(' ');
+    const bool blank =
+        textStart != std::string_view::npos &&
+        piece.substr(textStart, textEnd - textStart + 1).find(' ') != std::string_view::npos;
     if (!trimmed.empty()) {
-      if (!HasDefaultClassPieces(D) || piece.front() == ' ' ||
-          trimmed.find(' ') != std::string_view::npos) {
+      if (!HasDefaultClassPieces(D) || piece.front() == ' ' || blank) {
         Subrecords.Add(piece, pending, D, &clean);
       } else {
         pending = trimmed;
@@ -459,6 +479,7 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
       texts.push_back(sub.Meanings.Item(m)->GetFullText());
     for (int j = 0; j < sub.Meanings.Count(); ++j) {
       TTransSlownikZnaczenie& kept = *sub.Meanings.Item(j);
+      bool merged = false;
       for (int i = j + 1; i < sub.Meanings.Count();) {
         const std::string& a = texts[static_cast<std::size_t>(j)];
         const std::string& b = texts[static_cast<std::size_t>(i)];
@@ -474,9 +495,18 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
           if (dup.IsMain) kept.IsMain = true;
           sub.Meanings.Delete(i);
           texts.erase(texts.begin() + i);
+          merged = true;
         } else {
           ++i;
         }
+      }
+      // What the merge gave the meaning may leave no written form for it
+      // and its alternative.
+      const TTransSlownikZnaczenie* alternative = sub.Meanings.Item(j + 1);
+      if (merged && alternative != nullptr && !kept.IsAlternative && !kept.IsMarkedAlternative &&
+          (alternative->IsAlternative || alternative->IsMarkedAlternative) &&
+          !entry_scan::WritesWithAlternative(kept, *alternative, D)) {
+        clean = false;
       }
     }
   }

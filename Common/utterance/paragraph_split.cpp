@@ -122,20 +122,28 @@ class TStretchSplitter {
                    std::size_t End, bool SentenceStart)
       : List_(List),
         P_(Paragraph),
-        Begin_(Begin),
         End_(End),
         UseArchive_(List.Context.Settings().UzywajArchiwum),
         EntitiesInPre_(List.Context.Mode == EngPolInternet || List.Context.Mode == PolEngInternet),
+        Next_(Begin),
         NextStartsSentence_(SentenceStart) {}
 
   void Run() {
-    std::size_t next = Begin_;
-    while (next < End_) {
-      const int before = List_.Count();
-      const int index = List_.Add();
-      if (List_.Count() == before) return;  // no analyser for the language
-      next = SplitUtterance(*List_.GetItem(index), next);
+    while (Step()) {
     }
+  }
+
+  // Appends the stretch's next utterance; false when there is none.
+  bool Step() {
+    if (Next_ >= End_) return false;
+    const int before = List_.Count();
+    const int index = List_.Add();
+    if (List_.Count() == before) {  // no analyser for the language
+      Next_ = End_;
+      return false;
+    }
+    Next_ = SplitUtterance(*List_.GetItem(index), Next_);
+    return true;
   }
 
  private:
@@ -210,6 +218,13 @@ class TStretchSplitter {
       return;
     }
     Token();
+    if (!Done_ && HasWords() && Words().WordCount() >= kMaxUtteranceWords) {
+      // A run without an end mark: the rest goes on in the next utterance,
+      // which does not begin a sentence.
+      Done_ = true;
+      NextStartsSentence_ = false;
+      B_ -= 1;
+    }
   }
 
   // The archived sentence at B, if any, becomes the utterance.
@@ -461,12 +476,12 @@ class TStretchSplitter {
 
   TWypowiedzenia& List_;
   TParagraph& P_;
-  const std::size_t Begin_;
   const std::size_t End_;
   const bool UseArchive_;
   const bool EntitiesInPre_;
 
   // Carried from utterance to utterance.
+  std::size_t Next_;  // where the next utterance begins
   bool NextStartsSentence_;
   bool CommaQuote_ = false;
   bool DoubleDash_ = false;
@@ -486,17 +501,44 @@ class TStretchSplitter {
 
 void TWypowiedzenia::ParseParagraph(std::string_view AnsiText, std::u16string_view WideText,
                                     bool SentenceStart, int StartPos) {
+  TParagraphSplitter split(*this, AnsiText, WideText, SentenceStart, StartPos);
+  while (split.Next() != nullptr) {
+  }
+}
+
+struct TParagraphSplitter::TState {
+  TState(TWypowiedzenia& List, std::string Ansi, std::u16string_view Wide, bool SentenceStart,
+         int StartPos)
+      : Paragraph(std::move(Ansi), Wide, StartPos),
+        Splitter(List, Paragraph, 0, Paragraph.Ansi.size(), SentenceStart) {}
+  TParagraph Paragraph;
+  TStretchSplitter Splitter;
+};
+
+TParagraphSplitter::TParagraphSplitter(TWypowiedzenia& List, std::string_view AnsiText,
+                                       std::u16string_view WideText, bool SentenceStart,
+                                       int StartPos)
+    : List_(List) {
   if (AnsiText.size() != WideText.size()) {
     throw std::invalid_argument("paragraph of " + std::to_string(AnsiText.size()) +
                                 " 8-bit characters with " + std::to_string(WideText.size()) +
                                 " UTF-16 characters");
   }
-  if (AnsiText.empty()) return;
   std::string copy(AnsiText);
   for (char& c : copy)
     if (c == '\x91' || c == '\x92' || c == '`') c = '\'';
-  TParagraph paragraph(std::move(copy), WideText, StartPos);
-  TStretchSplitter(*this, paragraph, 0, paragraph.Ansi.size(), SentenceStart).Run();
+  State_ = std::make_unique<TState>(List, std::move(copy), WideText, SentenceStart, StartPos);
+}
+
+TParagraphSplitter::~TParagraphSplitter() = default;
+
+TCustomWypowiedzenie* TParagraphSplitter::Next() {
+  return State_->Splitter.Step() ? List_.GetItem(List_.Count() - 1) : nullptr;
+}
+
+TCustomWypowiedzenie* TParagraphSplitter::NextFreeingEarlier() {
+  while (List_.Count() > 1) List_.Delete(0);
+  return Next();
 }
 
 }  // namespace zendra

@@ -99,8 +99,8 @@ class TWypowiedzenia {
   // (a thread passes true). StartPos: the 0-based document offset of the
   // first character; every position stored is a document offset.
   // Texts of unequal length are refused (std::invalid_argument) before
-  // anything is added. Every utterance takes at least one character; an
-  // empty paragraph gives none.
+  // anything is added. Every utterance takes at least one character and
+  // holds at most kMaxUtteranceWords words; an empty paragraph gives none.
   void ParseParagraph(std::string_view AnsiText, std::u16string_view WideText, bool SentenceStart,
                       int StartPos);
 
@@ -119,6 +119,37 @@ class TWypowiedzenia {
 
  private:
   std::vector<std::unique_ptr<TCustomWypowiedzenie>> Items_;
+};
+
+// The most words the splitter puts into one utterance: a paragraph without
+// an end mark goes on in a new utterance after that many, so that no
+// sentence the analysis sees is longer however long the paragraph.
+constexpr int kMaxUtteranceWords = 1000;
+
+// One paragraph split an utterance at a time, as ParseParagraph splits it,
+// for a driver that translates each utterance before the next is split.
+// List and WideText must outlive the splitter.
+class TParagraphSplitter {
+ public:
+  // The arguments of ParseParagraph; texts of unequal length are refused
+  // (std::invalid_argument).
+  TParagraphSplitter(TWypowiedzenia& List, std::string_view AnsiText,
+                     std::u16string_view WideText, bool SentenceStart, int StartPos);
+  TParagraphSplitter(const TParagraphSplitter&) = delete;
+  TParagraphSplitter& operator=(const TParagraphSplitter&) = delete;
+  ~TParagraphSplitter();
+
+  // Appends the next utterance to the list and gives it; none at the end.
+  TCustomWypowiedzenie* Next();
+  // Next, after deleting every utterance of the list but the last, which the
+  // driver is done with: the list then holds the words of at most two
+  // utterances, never those of the whole paragraph.
+  TCustomWypowiedzenie* NextFreeingEarlier();
+
+ private:
+  struct TState;
+  TWypowiedzenia& List_;
+  std::unique_ptr<TState> State_;
 };
 
 // The generalised archive look-up of a complete utterance: below an

@@ -11,9 +11,9 @@ std::string HostTextToAnsi(std::u16string_view Text) { return WideToAnsiLang(Tex
 void TCustomTransThreadPlain::TranslateText() {
   UtteranceOutput.clear();
   WideOutput.clear();
-  SplitParagraph(0);
-  for (int i = 0; i < Utterances->Count(); ++i) {
-    TCustomWypowiedzenie& u = *Utterances->GetItem(i);
+  BeginParagraph(0);
+  while (TCustomWypowiedzenie* next = NextUtterance()) {
+    TCustomWypowiedzenie& u = *next;
     CurrentUtterance = OutputUtterance = &u;
     u.Analyse(0);
     if (IsTerminated()) return;

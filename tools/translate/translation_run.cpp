@@ -129,14 +129,10 @@ void WriteTrace(TCustomWypowiedzenie& Utterance, TLangIndex Source, std::string&
   }
 }
 
-void LimitPasses(TWypowiedzenia& Utterances, int PassLimit) {
+void LimitPasses(TCustomWypowiedzenie& Utterance, int PassLimit) {
   if (PassLimit < 0) return;
-  for (int i = 0; i < Utterances.Count(); ++i) {
-    if (auto* english = dynamic_cast<TWypowiedzenieEn*>(Utterances.GetItem(i)))
-      english->PassLimit = PassLimit;
-    if (auto* polish = dynamic_cast<TWypowiedzeniePl*>(Utterances.GetItem(i)))
-      polish->PassLimit = PassLimit;
-  }
+  if (auto* english = dynamic_cast<TWypowiedzenieEn*>(&Utterance)) english->PassLimit = PassLimit;
+  if (auto* polish = dynamic_cast<TWypowiedzeniePl*>(&Utterance)) polish->PassLimit = PassLimit;
 }
 
 TRunContext ContextOfMode(const TTranslationSnapshot& Options) {
@@ -222,11 +218,13 @@ std::string TTranslationRun::TranslateParagraph(std::string_view Utf8, std::stri
   // Each paragraph starts without the subjects and names of the one before.
   Utterances_ = std::make_unique<TWypowiedzenia>(nullptr, Utterances_->Context);
   TWypowiedzenia& list = *Utterances_;
-  list.ParseParagraph(WideToAnsiLang(wide, source), wide, true, 0);
-  LimitPasses(list, PassLimit_);
+  // Split as it is translated, each utterance freed once written: memory
+  // grows with the sentence, not with the paragraph.
+  TParagraphSplitter split(list, WideToAnsiLang(wide, source), wide, true, 0);
   std::string out;
-  for (int i = 0; i < list.Count(); ++i) {
-    TCustomWypowiedzenie& u = *list.GetItem(i);
+  while (TCustomWypowiedzenie* next = split.NextFreeingEarlier()) {
+    TCustomWypowiedzenie& u = *next;
+    LimitPasses(u, PassLimit_);
     u.Analyse(0);
     if (InterpretationModes.Contains(mode)) {
       // Without anyone to choose, the first variant is taken.

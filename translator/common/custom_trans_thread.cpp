@@ -81,6 +81,7 @@ void TCustomTransThread::CreateUtterances() {
 }
 
 void TCustomTransThread::FreeUtterances() {
+  Splitter_.reset();
   CurrentUtterance = nullptr;
   OutputUtterance = nullptr;
   CurrentWord = nullptr;
@@ -89,8 +90,27 @@ void TCustomTransThread::FreeUtterances() {
 }
 
 void TCustomTransThread::SplitParagraph(int StartPos) {
+  Splitter_.reset();
   Utterances->Clear();
   Utterances->ParseParagraph(ParagraphText, ParagraphTextW, true, StartPos);
+}
+
+void TCustomTransThread::BeginParagraph(int StartPos) {
+  Splitter_.reset();
+  Utterances->Clear();
+  Splitter_ = std::make_unique<TParagraphSplitter>(*Utterances, ParagraphText, ParagraphTextW,
+                                                   true, StartPos);
+}
+
+TCustomWypowiedzenie* TCustomTransThread::NextUtterance() {
+  if (!Splitter_) return nullptr;
+  CurrentUtterance = nullptr;
+  OutputUtterance = nullptr;
+  CurrentWord = nullptr;
+  CurrentWordIndex = -1;
+  TCustomWypowiedzenie* next = Splitter_->NextFreeingEarlier();
+  if (next == nullptr) Splitter_.reset();
+  return next;
 }
 
 }  // namespace zendra

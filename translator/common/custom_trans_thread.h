@@ -104,6 +104,13 @@ class TCustomTransThread : public TBaseThread {
   // Clears the list and splits ParagraphText/ParagraphTextW into it, the
   // paragraph starting a sentence at document offset StartPos.
   void SplitParagraph(int StartPos);
+  // As SplitParagraph, one utterance at a time: BeginParagraph clears the
+  // list, and each NextUtterance frees the utterances written before the
+  // last one (the word and utterance fields are reset first) and splits the
+  // next; none at the paragraph's end. A long paragraph so never holds more
+  // than two utterances' words.
+  void BeginParagraph(int StartPos);
+  TCustomWypowiedzenie* NextUtterance();
   // Sleeps until Ready() or the thread is terminated; false when terminated.
   // Ready is tested under the wait lock.
   bool WaitUntil(const std::function<bool()>& Ready);
@@ -112,6 +119,7 @@ class TCustomTransThread : public TBaseThread {
 
  private:
   TThreadDictionaries Dictionaries_;
+  std::unique_ptr<TParagraphSplitter> Splitter_;
   std::mutex WaitLock_;
   std::condition_variable WaitChanged_;
   std::atomic<bool> Ended_{false};

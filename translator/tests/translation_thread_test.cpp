@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -438,6 +439,26 @@ TEST_F(TranslationThreadTest, FindWordByNumberCountsNestedWordsAfterTheirWord) {
   Run(*job);
   engine.OnGenerate = nullptr;
   EXPECT_EQ(found, (std::vector<std::string>{"ab", "cd", "zz", "ef", "-", "-"}));
+}
+
+TEST_F(TranslationThreadTest, AParagraphIsSplitAsItIsTranslatedAndWrittenUtterancesAreFreed) {
+  window.SetSource("ab! cd! ab cd! cd! ab!");
+  TTranslatorThread* running = nullptr;
+  int analysed = 0;
+  int most = 0;
+  engine.OnAnalyse = [&](TCustomWypowiedzenie& u) {
+    if (u.Owner != running->Utterances.get()) return;
+    ++analysed;
+    most = std::max(most, u.Owner->Count());
+  };
+  auto job = Job();
+  running = job.get();
+  Run(*job);
+  engine.OnAnalyse = nullptr;
+  EXPECT_EQ(Target(), u"AB! CD! AB CD! CD! AB!");
+  EXPECT_EQ(analysed, 5);
+  // The one being translated and the one written before it.
+  EXPECT_EQ(most, 2);
 }
 
 TEST_F(TranslationThreadTest, TheSettingsAreThoseOfTheThreadsCreation) {

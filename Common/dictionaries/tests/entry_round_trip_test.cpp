@@ -120,6 +120,15 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       {enUser.get(), "x_#1 a(,)"},
       {en.get(), "x_#1 a{,}"},
       {pl.get(), "x_#1 (a,b)c"},
+      // A control character before the marker of a reference sub-record,
+      // which the meanings lose as a blank.
+      {en.get(), "\xA5 \f==%<b>"},
+      // A low-priority mark made by a deleted note of a user dictionary,
+      // which has no brace categories.
+      {plUser.get(), " (\xA4{})"},
+      // A class code of a control character before the blank of a piece
+      // whose meanings are a code only.
+      {pl.get(), std::string("x_#\0 , +0", 9)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -187,6 +196,15 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // reader deletes from any line.
       {enUser.get(), "x_#1 /(ZNACZSUINFO)-/"},
       {enUser.get(), "x_#1 a/(PODSUINFO)-/b"},
+      // "(of%)" made by deleting the slashed mark, which a user dictionary
+      // has no other brackets to write.
+      {plUser.get(), " (of///%)"},
+      // A second low-priority mark that the cut of the notes leaves inside
+      // a group.
+      {pl.get(), "x_(\xA4){T``} (\xA4)}``"},
+      // A meaning whose alternative no written form gives back once a
+      // duplicate merged into it.
+      {en.get(), "x_#1 <b>|+s"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);

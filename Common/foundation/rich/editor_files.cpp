@@ -97,6 +97,7 @@ void SetPaneLines(QTextEdit& editor, QString text) {
   text.replace(u'\r', u'\n');
   text.replace(u'\v', u'\n');
   text.replace(QChar::LineSeparator, u'\n');
+  text.replace(QChar::ParagraphSeparator, u'\n');
   if (text.endsWith(u'\n')) text.chop(1);
   editor.document()->setPlainText(text);
   editor.moveCursor(QTextCursor::Start);
@@ -140,7 +141,10 @@ void ReadLineEnds(const QString& text, TTextFileShape& shape) {
                     : at + 1 < text.size() && text[at + 1] == u'\n' ? QStringLiteral("\r\n")
                                                                     : QStringLiteral("\r");
   }
-  shape.FinalLineEnd = text.endsWith(u'\n') || text.endsWith(u'\r');
+  // A line break ends a line as SetPaneLines reads it, the last one too.
+  shape.FinalLineEnd = text.endsWith(u'\n') || text.endsWith(u'\r') || text.endsWith(u'\v') ||
+                       text.endsWith(QChar::LineSeparator) ||
+                       text.endsWith(QChar::ParagraphSeparator);
 }
 
 enum class TEightBit { WholeText, ByteByByte };

@@ -1,9 +1,10 @@
 // The paragraph splitter and its dictionary look-ups, over the dictionary
 // files of a working mode loaded as the program loads them: utterance ends,
 // comma-quotes, double dashes, bracketed text, tokens, archived sentences at
-// each threshold, phrases. The splitter works on views of one copy; a plain
-// copying splitter, kept below, gives the same utterances over a table of
-// paragraphs and random texts.
+// each threshold, phrases, the cut of a long run without an end. The
+// splitter works on views of one copy; a plain copying splitter, kept below,
+// gives the same utterances over a table of paragraphs and random texts, and
+// splitting one utterance at a time gives what splitting the whole gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,27 +65,32 @@ class TStubRegistration {
   }
 };
 
-// Everything the splitter stores, nested lists included.
-std::string Describe(TWypowiedzenia& List, const std::string& Indent = "") {
+std::string Describe(TWypowiedzenia& List, const std::string& Indent = "");
+
+// Everything the splitter stores of one utterance, nested lists included.
+std::string DescribeUtterance(TCustomWypowiedzenie& u, const std::string& Indent = "") {
   std::string s;
-  for (int i = 0; i < List.Count(); ++i) {
-    TCustomWypowiedzenie& u = *List.GetItem(i);
-    TCustomWypSlowa& w = u.Words();
-    s += Indent + "U " + std::to_string(u.StartPos) + "-" + std::to_string(u.EndPos) +
-         (u.AfterCommaQuote ? " ACQ" : "") + (u.BeforeCommaQuote ? " BCQ" : "") +
-         (u.AfterDoubleDash ? " ADD" : "") + (u.Archived ? " ARCH" : "") + " [" + u.SourceText +
-         "] {" + u.ArchivedSource + "|" + u.ArchivedTranslation + "} lead[" + w.LeadingText +
-         "] trail[" + w.TrailingText + "]\n";
-    for (int k = 0; k < w.WordCount(); ++k) {
-      TCustomWypSlowo& word = w.GetWord(k);
-      const TPrzedPo& around = w.GetSurroundings(k);
-      s += Indent + "  W [" + around.Before + "|" + word.Form + "|" + around.After + "] " +
-           std::to_string(word.SourceStart) + "-" + std::to_string(word.SourceEnd) + " cap" +
-           std::to_string(word.CapitalFlag) + (word.HasFeature(kFeatNotAnalysed) ? " 223" : "") +
-           " w" + std::to_string(word.SourceTextW.size()) + "\n";
-      if (word.NestedUtterances) s += Describe(*word.NestedUtterances, Indent + "    ");
-    }
+  TCustomWypSlowa& w = u.Words();
+  s += Indent + "U " + std::to_string(u.StartPos) + "-" + std::to_string(u.EndPos) +
+       (u.AfterCommaQuote ? " ACQ" : "") + (u.BeforeCommaQuote ? " BCQ" : "") +
+       (u.AfterDoubleDash ? " ADD" : "") + (u.Archived ? " ARCH" : "") + " [" + u.SourceText +
+       "] {" + u.ArchivedSource + "|" + u.ArchivedTranslation + "} lead[" + w.LeadingText +
+       "] trail[" + w.TrailingText + "]\n";
+  for (int k = 0; k < w.WordCount(); ++k) {
+    TCustomWypSlowo& word = w.GetWord(k);
+    const TPrzedPo& around = w.GetSurroundings(k);
+    s += Indent + "  W [" + around.Before + "|" + word.Form + "|" + around.After + "] " +
+         std::to_string(word.SourceStart) + "-" + std::to_string(word.SourceEnd) + " cap" +
+         std::to_string(word.CapitalFlag) + (word.HasFeature(kFeatNotAnalysed) ? " 223" : "") +
+         " w" + std::to_string(word.SourceTextW.size()) + "\n";
+    if (word.NestedUtterances) s += Describe(*word.NestedUtterances, Indent + "    ");
   }
+  return s;
+}
+
+std::string Describe(TWypowiedzenia& List, const std::string& Indent) {
+  std::string s;
+  for (int i = 0; i < List.Count(); ++i) s += DescribeUtterance(*List.GetItem(i), Indent);
   return s;
 }
 
@@ -452,6 +458,39 @@ TEST_F(ParagraphSplitTest, UtterancesCoverTheParagraphInDocumentOffsets) {
   EXPECT_EQ(expectedStart, 10 + static_cast<int>(text.size()));
 }
 
+TEST_F(ParagraphSplitTest, ARunWithoutAnEndIsCutAfterTheMostWordsOfAnUtterance) {
+  struct TCase {
+    std::string piece;  // repeated after "Ab"
+    int wordsPerPiece;
+  };
+  // Capitalised words (which a sentence start would mark), full stops before
+  // small letters, and commas, which are words of their own.
+  const TCase cases[] = {{" Cd", 1}, {" cd. ef", 2}, {", cd", 2}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.piece);
+    std::string text = "Ab";
+    const int pieces = 1250;
+    for (int i = 0; i < pieces; ++i) text += c.piece;
+    const int total = 1 + pieces * c.wordsPerPiece;
+    auto list = Split(text);
+    ASSERT_EQ(list->Count(), (total + kMaxUtteranceWords - 1) / kMaxUtteranceWords);
+    std::string joined;
+    int expectedStart = 10;
+    for (int i = 0; i < list->Count(); ++i) {
+      TCustomWypowiedzenie& u = *list->GetItem(i);
+      const int words = u.Words().WordCount();
+      EXPECT_EQ(words, i + 1 < list->Count() ? kMaxUtteranceWords
+                                             : total - i * kMaxUtteranceWords);
+      EXPECT_EQ(u.StartPos, expectedStart);
+      expectedStart = u.EndPos;
+      joined += u.SourceText;
+      // A cut is no sentence start.
+      if (i > 0) EXPECT_EQ(u.Words().GetWord(0).CapitalFlag, 0);
+    }
+    EXPECT_EQ(joined, text);
+  }
+}
+
 TEST_F(ParagraphSplitTest, CommaQuoteSplitsBeforeTheQuotedSentence) {
   struct TCase {
     std::string text;
@@ -737,6 +776,40 @@ TEST_F(ParagraphSplitTest, ViewsGiveWhatCopyingGives) {
       }
     }
   }
+}
+
+TEST_F(ParagraphSplitTest, OneAtATimeGivesWhatTheWholeParagraphGives) {
+  std::string longRun = "Ab";
+  for (int i = 0; i < 1200; ++i) longRun += i % 3 == 0 ? " (cd ef)" : " Gh";
+  const std::string table[] = {
+      "He said, \"Go home.\" Then he left -- for good (or so; he said). Mr. Smith, 1,500 euro.",
+      "Good morning. I paid 15 euro. Anna came. Do not touch.",
+      "A - b \x97 c; e.g. the U.S.A. and \x91quoted\x92 `text' - \"New York\"... 3. Then 4.",
+      "   ", "", "I saw (a big (very big) dog.) dog. Good morning.", longRun,
+  };
+  for (const std::string& text : table) {
+    SCOPED_TRACE(text.substr(0, 80));
+    const std::u16string wide = AnsiToWideLang(text, SourceLang);
+    const std::string whole = Describe(*Split(text));
+    auto stepwise = NewList();
+    {
+      TParagraphSplitter split(*stepwise, text, wide, true, 10);
+      while (split.Next() != nullptr) {
+      }
+    }
+    EXPECT_EQ(Describe(*stepwise), whole);
+    // Freeing the utterances written: never more than two in the list.
+    auto freeing = NewList();
+    TParagraphSplitter split(*freeing, text, wide, true, 10);
+    std::string seen;
+    while (TCustomWypowiedzenie* u = split.NextFreeingEarlier()) {
+      EXPECT_LE(freeing->Count(), 2);
+      EXPECT_EQ(u, freeing->GetItem(freeing->Count() - 1));
+      seen += DescribeUtterance(*u);
+    }
+    EXPECT_EQ(seen, whole);
+  }
+  EXPECT_THROW(TParagraphSplitter(*NewList(), "abc", u"ab", true, 0), std::invalid_argument);
 }
 
 TEST_F(ParagraphSplitTest, ViewsGiveWhatCopyingGivesOnRandomTexts) {

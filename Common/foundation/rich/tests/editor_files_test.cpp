@@ -172,6 +172,21 @@ TEST_F(EditorFilesTest, TextFilesAreSavedBackAsTheyWereRead) {
   EXPECT_EQ(TextFileShapeOf(*pane_.document()).Format, 7);
 }
 
+TEST_F(EditorFilesTest, ALineBreakThatEndsTheFileIsItsLastLineEnd) {
+  // Read as line ends, written as the file's line ends, read back the same.
+  for (const std::string& bytes :
+       {std::string("\v\v"), std::string("a\v"), Utf8(u"a\u2028\u2028"), std::string("a\r\n\v"),
+        Utf8(u"a\u2029b\u2029"), std::string("\xFF\xFE\x29\x20", 4)}) {
+    SCOPED_TRACE(bytes);
+    Write("in.txt", bytes);
+    ASSERT_TRUE(LoadEditorFile(&pane_, File("in.txt"), 7, "", false, kLangPolish));
+    const QString read = Pane();
+    ASSERT_TRUE(SaveEditorFile(&pane_, File("out.txt"), 7, ""));
+    ASSERT_TRUE(LoadEditorFile(&pane_, File("out.txt"), 7, "", false, kLangPolish));
+    EXPECT_EQ(Pane(), read) << Bytes("out.txt");
+  }
+}
+
 TEST_F(EditorFilesTest, TextWithoutAFileTakesTheLineEndsOfItsFormat) {
   SetPane(W(u"a\rż"));
   SetTextFileShape(*pane_.document(), {});
