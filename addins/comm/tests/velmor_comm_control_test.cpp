@@ -216,7 +216,10 @@ TEST_F(ControlTest, TheWaitWakesOnlyForCallsDoneAndStop) {
   std::u16string text = u"a\nb\nx\ny";
   Control->TranslateText(text, 0, false, true);
   helper.join();
-  EXPECT_EQ(checksWhileBlocked[0], checksWhileBlocked[1]);
+  // The checks that follow serving the worker's last call before it blocked
+  // (one before the wait, one as it begins) may still fall in the window on a
+  // loaded machine; a wait that polled would add many more.
+  EXPECT_LE(checksWhileBlocked[1] - checksWhileBlocked[0], 2);
   // Stopped in the first line: the lines after it stay as they were.
   EXPECT_EQ(text.substr(text.size() - 9), u"b\r\nx\r\ny\r\n");
   // A few checks per wake (the queue tests before it sleeps and when it
