@@ -280,6 +280,7 @@ void TWypowiedzenieEn::TagVerbForms() {
     TWypSlowoEn& word = WordAt(a);
     if (!NameAfterTitle(*this, a) || word.HasFeature(kFeatGivenName) ||
         word.HasFeature(kFeatSurname) || word.HasFeature(kFeatPlainText) ||
+        ClassIn(a, {61, 62, 65, 66}) ||  // "Mr Brown's": the possessive joins later
         LemmaInCategory(a, "name$") || LemmaInCategory(a, "malename$") ||
         LemmaInCategory(a, "femalename$"))
       continue;
