@@ -2,10 +2,12 @@
 // adjective) and verb readings carries a combined class; its neighbours
 // decide whether it is a verb, and which verb class it takes, or which
 // non-verb class it is narrowed to. No groups exist yet.
+#include <string>
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -45,6 +47,39 @@ constexpr int kVerbThirdPerson = 32;
 constexpr int kVerbOther = 35;
 constexpr int kVerbPast = 52;
 constexpr int kVerbParticiple = 53;
+
+// Titles written before a surname.
+constexpr std::string_view kTitlesBeforeNames =
+    "<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Miss><Dr><Dr.><Professor><Prof.><Sir><Lady><Lord>";
+// Capitalised words after a title that are titles themselves ("Mr President").
+constexpr std::string_view kTitleNouns =
+    "<president><prime minister><minister><secretary><doctor><professor><senator><officer>"
+    "<lord><lady><sir><chairman><speaker><mayor>";
+
+bool CapitalisedInside(TWypowiedzenieEn& U, int I) {
+  const TWypSlowoEn& w = U.WordAt(I);
+  return !w.CapitalFlag && !w.FoundUpperCase && !w.Form.empty() &&
+         (IsUpperLetter(w.Form.front()) || w.FoundCapitalized) &&
+         !U.FormInList(I, kTitleNouns, true);
+}
+
+// A capitalised word inside the sentence right after a title, or after a
+// title and a first name: the person's name, whatever common word it also
+// is ("Mr Brown", "Dr White", "Mrs Anna Green").
+bool NameAfterTitle(TWypowiedzenieEn& U, int I) {
+  if (!U.IsWordIndex(I) || I == 0 || !CapitalisedInside(U, I)) return false;
+  if (U.FormInList(I - 1, kTitlesBeforeNames)) return true;
+  return I >= 2 && U.FormInList(I - 2, kTitlesBeforeNames) && CapitalisedInside(U, I - 1);
+}
+
+// No verb before the title in its clause: the name is the subject.
+bool OpensClause(TWypowiedzenieEn& U, int I) {
+  for (int j = I - 1; j >= 0; --j) {
+    if (U.FormIs(j, ",") || U.PartOfSpeechIs(j, kPosConjunction)) return true;
+    if (U.PartOfSpeechIs(j, kPosVerb) || U.WordAt(j).PartOfSpeech == kPosSeveral) return false;
+  }
+  return true;
+}
 
 bool DictionaryPartOfSpeechIs(TWypowiedzenieEn& U, int I, TPartOfSpeech P) {
   return U.IsWordIndex(I) && U.WordAt(I).DictionaryPartOfSpeech() == P;
@@ -153,7 +188,8 @@ bool TWypowiedzenieEn::ThirdPersonVerbContext(int A) {
          (IsCoordinator(b) && ClassIs(A - 2, kVerbThirdPerson)) ||
          (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
           !(FormIs(A + 1, "such") && FormIs(A + 2, "as"))) ||
-         ObjectPronounWithoutAuxiliary(*this, A + 1);
+         ObjectPronounWithoutAuxiliary(*this, A + 1) ||
+         (NameAfterTitle(*this, b) && OpensClause(*this, b - 1));
 }
 
 bool TWypowiedzenieEn::Class10NounContext(int A) {
@@ -237,6 +273,25 @@ void TWypowiedzenieEn::ResolveClass13(int A) {
 
 void TWypowiedzenieEn::TagVerbForms() {
   const int count = WordList_.WordCount();
+  // A name after a title that the dictionary knows only as a common word
+  // ("brown", "white") is kept as written: it is neither translated nor
+  // context for the words around it.
+  for (int a = 1; a < count; ++a) {
+    TWypSlowoEn& word = WordAt(a);
+    if (!NameAfterTitle(*this, a) || word.HasFeature(kFeatGivenName) ||
+        word.HasFeature(kFeatSurname) || word.HasFeature(kFeatPlainText) ||
+        ClassIn(a, {61, 62, 65, 66}) ||  // "Mr Brown's": the possessive joins later
+        LemmaInCategory(a, "name$") || LemmaInCategory(a, "malename$") ||
+        LemmaInCategory(a, "femalename$"))
+      continue;
+    // A name entry renders the name as itself ("Nowak", "Kowalska").
+    std::string first;
+    word.GetFirstTranslation(true, first);
+    if (first == word.Form) continue;
+    word.ResetToText(CapitalizeFirst(word.Form, true));
+    word.SetClass(1);
+    word.AddFeatures({kFeatPerson, kFeatSurname});
+  }
   for (int a = 0; a < count; ++a) {
     TWypSlowoEn& word = WordAt(a);
     if (word.PartOfSpeech == kPosSeveral) word.SavedClass = word.ClassCode;

@@ -115,6 +115,18 @@ TEST(VerbFormTagging, NeighbouringPluralAndCombinedWordsAreTagged) {
   });
 }
 
+// A capitalised word after a title (and a first name) is the person: the -s
+// form after it is the verb while the name opens its clause.
+TEST(VerbFormTagging, AnSFormAfterATitledNameIsTheVerb) {
+  ExpectTagging({
+      {"Mr Brown walks", {80, 1, 17}, 2, 32},
+      {"Mrs Anna Green walks", {80, 1, 1, 17}, 3, 32},
+      {"saw Mr Brown walks", {52, 80, 1, 17}, 3, 17},  // the object of "saw"
+      {"Mr brown walks", {80, 1, 17}, 2, 17},
+      {"the Brown walks", {116, 1, 17}, 2, 17},
+  });
+}
+
 TEST(VerbFormTagging, CombinedWordsKeepTheirClassAsSavedClass) {
   TKitUtterance k("the walk cooked");
   k.Classes({116, 4, 51});
