@@ -740,7 +740,102 @@ def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
     write_lines(path, lines)
 
 
-def write_poleng(poleng, chosen, ranks_en, own, path):
+# English class codes of the English-Polish lines, by part of speech.
+EN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "117", "118", "11"},
+               "verb": {"6", "7", "8", "57"}, "adj": {"4"}, "adv": {"5"}}
+
+
+ENGLISH_POLISH_FILES = ("core.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
+INVERTED_FILE = 2
+ENGLISH_FACTOR = 2
+
+
+def english_polish_words(paths):
+    """English head -> part of speech -> the Polish words of its meanings in
+    order, each meaning as the set of its words (both verbs of a pair:
+    "zabijać < zabić >"); a head of an earlier file hides the later ones', as
+    the hand-written lines do in the built dictionary."""
+    out = collections.defaultdict(lambda: collections.defaultdict(list))
+    for n, path in enumerate(paths):
+        earlier = set(out)
+        with open(path, encoding="utf-8") as f:
+            lines = [line.rstrip("\n").partition("_") for line in f]
+        for head, sep, rest in lines:
+            if not sep or head.lower() in earlier:
+                continue
+            for code, meanings in re.findall(r"#(\S+)\s+([^#]*)", rest.split(" \u00d7")[0]):
+                pos = next((p for p, codes in EN_CODE_POS.items() if code in codes), None)
+                if not pos:
+                    continue
+                for meaning in meanings.split(","):
+                    meaning = re.sub(r"\([^)]*\)|\*\S+|\$\S+|[<>]", " ", meaning)
+                    words = frozenset(meaning.split())
+                    if words:
+                        out[head.lower()][pos].append((words, n))
+    return out
+
+
+def back_translation_order(head, pos, meanings, english_polish, ranks_en):
+    """The source's meanings of a Polish word in its order, unless the
+    English word of its first gives this word late or not at all ("mieć":
+    wear, "czekać": stop, "rachunek": account): then a meaning whose own
+    English-Polish entry gives it first (or else among its first three)
+    leads, the most frequent in English of them (have, wait, bill; "iść":
+    go before walk). The source's first stays where its English word gives
+    this word among its first ("piętro": floor, not story, which gives
+    piętro alone)."""
+    words = frozenset(head.split())
+
+    def tier(m):
+        found = english_polish.get(m.words.lower(), {}).get(pos, [])
+        at = next((i for i, (w, _) in enumerate(found) if words <= w), None)
+        if at is None:
+            return 3
+        # An inverted line (the last file) is this source again, ordered by
+        # Polish frequency alone: it tells little.
+        if found[at][1] == INVERTED_FILE:
+            return 2
+        return 0 if at == 0 else 1 if at < 3 else 2
+
+    first = meanings[0]
+    if tier(first) < 2:
+        return meanings
+    tiers = [(tier(m), m) for m in meanings[1:]]
+    best = min((t for t, _ in tiers), default=3)
+    if best >= tier(first) or best > 1:
+        return meanings
+    lead = min((m for t, m in tiers if t == best), key=lambda m: rank_of(ranks_en, m.words))
+    if ENGLISH_FACTOR * rank_of(ranks_en, first.words) <= rank_of(ranks_en, lead.words):
+        # The first is much the more common English word ("samochód": car,
+        # against automobile, whose entry gives it first).
+        return meanings
+    return [lead] + [m for m in meanings if m is not lead]
+
+
+def read_first_senses(path=os.path.join(DATA, "poleng", "first_senses.txt")):
+    """Polish word -> the English meaning that leads its sub-record, where
+    neither the source's order nor the back translation gives the common
+    sense first (hand-written)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if line:
+                head, english = line.split("\t")
+                out[head] = english
+    return out
+
+
+def lead_with(meanings, english):
+    """The meanings with the given English word first (added when missing)."""
+    found = next((m for m in meanings if m.words == english), None)
+    if found is None:
+        found = notation.Translation(english)
+        found.own = True
+    return [found] + [m for m in meanings if m is not found]
+
+
+def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first_senses=None):
     lines = []
     for head in sorted(poleng.items, key=str.lower):
         subrecords = []
@@ -751,6 +846,13 @@ def write_poleng(poleng, chosen, ranks_en, own, path):
                 continue
             if not own:
                 meanings.sort(key=lambda m: rank_of(ranks_en, m.words))
+            elif english_polish is not None:
+                meanings = back_translation_order(head, pos, meanings, english_polish, ranks_en)
+                first = (first_senses or {}).get(head)
+                # It leads the sub-record that has it, or else the first one.
+                if first and (first in {m.words for m in meanings} or not subrecords and
+                              all(first.lower() not in by_pos for by_pos in poleng.items[head].values())):
+                    meanings = lead_with(meanings, first)
             words = head.split()
             code = PL_CLOSED_CODES.get(pos)
             if code is None:
@@ -932,9 +1034,15 @@ def main():
         write_poleng(to_english, chosen, ranks_en, True, path)
         files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
+    # The hand-written and the English-Polish source's own lines as written,
+    # then for a word they lack ("give", "take") this source inverted, which
+    # orders its Polish words by their frequency.
+    english_polish = english_polish_words([os.path.join(DATA, "engpol", name)
+                                           for name in ENGLISH_POLISH_FILES])
+    first_senses = read_first_senses()
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)
-        write_poleng(poleng, chosen, ranks_en, own, path)
+        write_poleng(poleng, chosen, ranks_en, own, path, english_polish, first_senses)
         files.append(("poleng", path))
     code_polish.report(os.path.join(args.work, "uncoded_by_class.tsv"))
     bad = sum(drop_bad_lines(args.lexcode, direction, path) for direction, path in files)
