@@ -914,12 +914,20 @@ def drop_bad_lines(lexcode, direction, path):
     return len(bad)
 
 
-def write_polish_codes(chosen, path):
-    lines = []
-    for lemma in sorted(chosen):
-        for module, (variant, code, exact, differences) in sorted(chosen[lemma].items()):
-            lines.append("\t".join([lemma, module, code, "yes" if exact else "no", differences]))
-    write_lines(path, lines)
+def write_polish_codes(chosen, path, freq):
+    """The rows by how often the word is used, most first: where words share
+    a form, the first row's reading is the form's first ("mam" of mieć
+    before mama, "lat" of rok before lato, "gramy" of grać before gram)."""
+    rows = []
+    for lemma in chosen:
+        for module, (variant, code, exact, differences) in chosen[lemma].items():
+            # A name counts as rare (the list is in lower case: "Marka" is
+            # not the brand's), and names keep their alphabetical order, the
+            # Polish name before the English one ("Marka" of Marek, not Mark).
+            used = 0.0 if lemma[:1].isupper() else freq.freq.get((lemma, module), 0.0)
+            rows.append((-used, lemma, module,
+                         "\t".join([lemma, module, code, "yes" if exact else "no", differences])))
+    write_lines(path, [row[-1] for row in sorted(rows)])
 
 
 def write_sample(lexcode, chosen, path):
@@ -993,7 +1001,8 @@ def main():
     for word in polish_core_particles():
         chosen.pop(word, None)
     pairs.coded = lambda word: "verb" in chosen.get(word, {})
-    write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
+    freq = PolishFrequency(readings, ranks_pl)
+    write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"), freq)
     hidden = form_headwords(engpol, wordnet, chosen)
     for head in hidden:
         del engpol.items[head]
@@ -1010,7 +1019,6 @@ def main():
     readings_pos = {w: {"adj" if p in ("adj", "pact", "ppas") else p for p in ps}
                     for w, ps in form_parts_of_speech(dump, phrase_words).items()}
     code_polish = PolishCoder(chosen, readings_pos)
-    freq = PolishFrequency(readings, ranks_pl)
 
     files = []
     for own, name in ((True, "freedict-eng-pol.txt"), (False, "wikdict-pol-eng.txt")):
