@@ -602,9 +602,24 @@ class PolishFrequency:
 
     KINDS = {"subst": "noun", "adj": "adj", "verb": "verb", "adv": "adv"}
     FILLERS = {"się", "sobie", "nie"}
+    VERB_FORMS = {"fin", "praet", "inf"}
 
     def __init__(self, readings, ranks):
         self.freq = collections.Counter()
+        # The same from the forms no other word shares: how often the word
+        # itself is used ("tam" is an adverb's, not a form that makes "tama"
+        # common; "miał" is mostly mieć's).
+        self.own = collections.Counter()
+        lemmas_of = collections.defaultdict(set)
+        # form -> the verbs it is a finite form, past or infinitive of (not a
+        # verbal noun, participle or imperative, which nouns share as words
+        # of their own: "zamówienie", "myśl", "tłumacz")
+        self.verbs_of = collections.defaultdict(set)
+        for lemma, items in readings.items():
+            for form, fields in items:
+                lemmas_of[form.lower()].add(lemma)
+                if fields[0] == "verb" and len(fields) > 1 and fields[1] in self.VERB_FORMS:
+                    self.verbs_of[form.lower()].add(lemma)
         for lemma, items in readings.items():
             seen = set()
             for form, fields in items:
@@ -612,6 +627,9 @@ class PolishFrequency:
                 if module and (form, module) not in seen and form.lower() in ranks:
                     seen.add((form, module))
                     self.freq[(lemma, module)] += 1.0 / ranks[form.lower()]
+                    if len(lemmas_of[form.lower()]) == 1:
+                        self.own[(lemma, module)] += 1.0 / ranks[form.lower()]
+        self.lemmas_of = lemmas_of
         self.ranks = ranks
 
     def lemma(self, word, pos, floor=False):
@@ -892,6 +910,32 @@ def give_perfectives_entries(poleng, pairs, work):
         "perfectives given their imperfective's meanings")
 
 
+# A headword gives way to the word whose form it is when that word is used this
+# many times more (by the forms each alone has).
+FORM_HEADWORD_FACTOR = 50
+# ... and the form is among the frequent ones (a rarely met "dział" is the
+# department, not a past of dziać).
+FORM_HEADWORD_RANK = 3000
+
+
+def rare_form_headwords(poleng, freq):
+    """Polish nouns whose headword is mostly a verb's form: "miał" (coal
+    dust) is read as mieć's past, which a dictionary headword of the same
+    spelling would hide."""
+    def used(lemma):
+        return max(freq.own.get((lemma, m), 0.0) for m in ("noun", "verb", "adj", "adv"))
+
+    hidden = set()
+    for head, by_pos in poleng.items.items():
+        if not by_pos.get("noun") or any(by_pos.get(p) for p in POS_ORDER if p != "noun") or \
+                freq.ranks.get(head, FORM_HEADWORD_RANK + 1) > FORM_HEADWORD_RANK:
+            continue
+        others = [l for l in freq.verbs_of.get(head, ()) if l != head and l in poleng.items]
+        if others and max(used(l) for l in others) > FORM_HEADWORD_FACTOR * max(used(head), 1e-9):
+            hidden.add(head)
+    return hidden
+
+
 def write_lines(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -915,17 +959,19 @@ def drop_bad_lines(lexcode, direction, path):
 
 
 def write_polish_codes(chosen, path, freq):
-    """The rows by how often the word is used, most first: where words share
-    a form, the first row's reading is the form's first ("mam" of mieć
-    before mama, "lat" of rok before lato, "gramy" of grać before gram)."""
+    """The rows by how often the word is used (by the forms it alone has,
+    then by all), most first: where words share a form, the first row's
+    reading is the form's first ("mam" of mieć before mama, "lat" of rok
+    before lato, "gramy" of grać before gram, "tam" of no noun tama)."""
     rows = []
     for lemma in chosen:
         for module, (variant, code, exact, differences) in chosen[lemma].items():
             # A name counts as rare (the list is in lower case: "Marka" is
             # not the brand's), and names keep their alphabetical order, the
             # Polish name before the English one ("Marka" of Marek, not Mark).
-            used = 0.0 if lemma[:1].isupper() else freq.freq.get((lemma, module), 0.0)
-            rows.append((-used, lemma, module,
+            key = (lemma, module)
+            used = (0.0, 0.0) if lemma[:1].isupper() else (freq.own[key], freq.freq[key])
+            rows.append(((-used[0], -used[1]), lemma, module,
                          "\t".join([lemma, module, code, "yes" if exact else "no", differences])))
     write_lines(path, [row[-1] for row in sorted(rows)])
 
@@ -1042,6 +1088,12 @@ def main():
         write_poleng(to_english, chosen, ranks_en, True, path)
         files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
+    hidden = rare_form_headwords(poleng, freq)
+    for head in hidden:
+        del poleng.items[head]
+    write_lines(os.path.join(args.work, "pl_form_headwords.txt"), sorted(hidden))
+    log(len(hidden), "rare Polish headwords that are a frequent form of another word left out"
+        " (pl_form_headwords.txt)")
     # The hand-written and the English-Polish source's own lines as written,
     # then for a word they lack ("give", "take") this source inverted, which
     # orders its Polish words by their frequency.
