@@ -6,7 +6,7 @@
 
 namespace zendra {
 
-// 1789 entries, 448/917/353/67/4/0 of 2..7 letters.
+// 1790 entries, 448/918/353/67/4/0 of 2..7 letters.
 const std::string_view PolishClusters =
     "<ie><ia><ch><prz><śc><cz><st><sz><io><dz><śm><rz><łb><pr><czn><sk><nt><ię><tr>"
     "<gr><szcz><kr><ią><iu><ln><cj><dn><sp><zm><wn><rn><zw><br><dr><sł><kl><jm><zn>"
@@ -91,18 +91,18 @@ const std::string_view PolishClusters =
     "<plc><plm><rkr><rmm><rtwc><rtwm><rćc><rćm><rżc><rżm><ssk><strzc><strzm><tpc>"
     "<tsh><wdź><wdźc><wdźm><łkłb><źdź><źdźm><żdżm><ższc><ższm><brzc><bć><cd><chłsz>"
     "<ckt><cs><ddl><ddr><dv><dś><fb><glc><glm><hrz><hw><iaa><iii><iou><jpr><jprz><jń>"
-    "<kć><ldt><lfz><lmst><ltrz><lżc><lżm><mcch><md><msb><nchb><ngsh><ngzh><nsch>"
+    "<jś><kć><ldt><lfz><lmst><ltrz><lżc><lżm><mcch><md><msb><nchb><ngsh><ngzh><nsch>"
     "<nstw><nx><oau><pf><pszc><pszm><pz><rdk><rdr><rmsc><rnb><rns><rsf><rsl><rstc>"
     "<rszczc><rszm><rtv><rńc><rńm><rść><sms><thl><tpm><ttl><ttr><tts><tv><twm><uaia>"
     "<uay><uaya><uie><uio><vc><vg><vlj><wnsv><wzbr><wśr><xc><xh><xpl><xv><yea><źńc>"
     "<źńm><żsk><żń><żńc><żńm><aea><aie><aią><aię><aua><ayeu><ayi><bbl><bbr><bdsm>"
     "<bjj><bjrm><bkl><bkr><bpp><brc><brsk><bzn><chczc><chczm><chd><chf><chrl><chsc>"
-    "<chsh><chsz><chtcl><chtrz><chwdp><cjk><ckf><ckh><cnc><cprz><crwth><cst><ctch>"
-    "<cth><cv><czch><dbl><dchm><dhcp><dhp><dmt><dns><dpk><drk><drl><dvd><dźgn><dźh>"
-    "<dźk><dźr><dżdz><dżt><eeu><eiu><eió><fd><fft><fj><fp><fsb><fsz><ftc><ftsh><fw>"
-    "<ggdr><ghb><ghc><ghgh><ghl><ghts><ghw><gj><gnj><gnwr><gpl><gsh><hh><hmm><hnn>"
-    "<hp><hpv><hs><ht><html><htz><hv><iai><iao><iayu><iiii><ioia><iue><iye><jbl><jcc>"
-    "<jdr><jmc><jmm><jnt><jpc><jrzc><jrzm><jwzg><jzn><jzw><jś><kczc><kczm><kfr><kg>"
+    "<chsh><chsz><chtcl><chtrz><chwdp><chś><cjk><ckf><ckh><cnc><cprz><crwth><cst>"
+    "<ctch><cth><cv><czch><dbl><dchm><dhcp><dhp><dmt><dns><dpk><drk><drl><dvd><dźgn>"
+    "<dźh><dźk><dźr><dżdz><dżt><eeu><eiu><eió><fd><fft><fj><fp><fsb><fsz><ftc><ftsh>"
+    "<fw><ggdr><ghb><ghc><ghgh><ghl><ghts><ghw><gj><gnj><gnwr><gpl><gsh><hh><hmm>"
+    "<hnn><hp><hpv><hs><ht><html><htz><hv><iai><iao><iayu><iiii><ioia><iue><iye><jbl>"
+    "<jcc><jdr><jmc><jmm><jnt><jpc><jrzc><jrzm><jwzg><jzn><jzw><kczc><kczm><kfr><kg>"
     "<khn><kkk><knf><krld><krzc><krzm><ktg><lbc><lbm><lbr><lcj><ldf><ldh><ldr><ldzk>"
     "<lfp><lft><lgbt><lgh><lkłsz><llk><llp><llz><lmb><lml><lmsc><lmsf><lmsh><lng>"
     "<lph><lpr><lq><lsd><lsh><lsm><lx><lzg><lzh><mbc><mbdz><mbs><mdh><mfw><mhm><mlc>"
@@ -124,7 +124,7 @@ const std::string_view PolishClusters =
     "<zdc><zdrzc><zdrzm><zdw><zdł><zf><zgrzc><zgrzm><zkl><znp><zsrr><ói><ćb><ććh>"
     "<ćśśś><łbr><łchw><łdrz><łdż><łpc><łpm><łżsk><ńbc><ńbm><ńd><ńsz><ńć><śdm><śrk>"
     "<źbc><źbm><źdźb><źdźbl><źdźcz><żdz><żh>"_cp1250;
-const int PolishClustersCount = 1789;
+const int PolishClustersCount = 1790;
 
 // 542 entries, 236/223/67/15/1/0 of 2..7 letters.
 const std::string_view PolishInitialClusters =
@@ -163,7 +163,7 @@ const std::string_view PolishInitialClusters =
     "<xv><yai><yaoi><yea><zdw><zdł><znp><zsrr><zz><ćśśś><śdm><śrk><źdźb><źdźbl>"_cp1250;
 const int PolishInitialClustersCount = 542;
 
-// 549 entries, 283/217/45/4/0/0 of 2..7 letters.
+// 550 entries, 283/218/45/4/0/0 of 2..7 letters.
 const std::string_view PolishFinalClusters =
     "<ie><ch><ia><iu><sz><ią><ię><io><ii><ść><zm><cz><rz><nt><dź><ng><st><nd><sk><rt>"
     "<rg><rd><ctw><rstw><ns><tr><oi><kt><ks><ll><ea><ck><ei><ńsk><ństw><ai><dł><szcz>"
@@ -179,15 +179,15 @@ const std::string_view PolishFinalClusters =
     "<sch><sp><tm><tn><ższ><ae><aia><aye><ayo><brz><chć><dw><dzk><eye><gd><gw><iya>"
     "<jl><ln><lw><mbr><mf><nch><nh><nkt><nż><rks><rl><rr><rst><rszcz><rth><rtw><rzb>"
     "<wc><wd><wdź><ws><zw><łp><źb><źdź><żb><żdż><bc><bć><chw><czt><dh><dsk><dś><eu>"
-    "<fl><fn><ght><gl><gn><hn><iii><jb><jf><jp><jń><kć><lch><ltr><ml><msz><nds><ndz>"
-    "<ndż><nr><oua><oyo><psk><psz><pz><pł><rdz><rdż><rh><rzch><rzł><rść><sb><ssk>"
-    "<tch><tp><tts><uay><uio><uu><vn><wg><wr><zz><łg><łk><łn><łw><łz><łł><śb><żm><żn>"
-    "<żsk><żw><żń><aea><aie><aio><aią><aię><aua><ayi><bd><bdsm><bjj><bjrm><bk><bm>"
-    "<bn><bpp><bs><bt><bz><bł><cd><chcz><chm><chp><chr><chrl><chrz><chrzt><chtr>"
-    "<chwdp><cjk><cnc><cp><cq><cr><crwth><cs><cth><cv><czb><czn><dd><ddr><dhcp><dj>"
-    "<dmt><dns><dpk><drk><drl><drw><dvd><dźm><dżd><dżdż><eiu><eió><fp><fsb><ghb>"
-    "<ghts><gpl><hl><hmm><hpv><hs><html><htz><iau><iiii><ioia><iue><iye><jc><jg><jr>"
-    "<jrz><jsc><jz><jś><kcz><kf><kg><kh><kk><kkk><km><kn><knf><krld><krz><ktg><lft>"
+    "<fl><fn><ght><gl><gn><hn><iii><jb><jf><jp><jń><jś><kć><lch><ltr><ml><msz><nds>"
+    "<ndz><ndż><nr><oua><oyo><psk><psz><pz><pł><rdz><rdż><rh><rzch><rzł><rść><sb>"
+    "<ssk><tch><tp><tts><uay><uio><uu><vn><wg><wr><zz><łg><łk><łn><łw><łz><łł><śb>"
+    "<żm><żn><żsk><żw><żń><aea><aie><aio><aią><aię><aua><ayi><bd><bdsm><bjj><bjrm>"
+    "<bk><bm><bn><bpp><bs><bt><bz><bł><cd><chcz><chm><chp><chr><chrl><chrz><chrzt>"
+    "<chtr><chwdp><chś><cjk><cnc><cp><cq><cr><crwth><cs><cth><cv><czb><czn><dd><ddr>"
+    "<dhcp><dj><dmt><dns><dpk><drk><drl><drw><dvd><dźm><dżd><dżdż><eiu><eió><fp><fsb>"
+    "<ghb><ghts><gpl><hl><hmm><hpv><hs><html><htz><iau><iiii><ioia><iue><iye><jc><jg>"
+    "<jr><jrz><jsc><jz><kcz><kf><kg><kh><kk><kkk><km><kn><knf><krld><krz><ktg><lft>"
     "<lgbt><lkł><lng><lph><lsd><lx><lzn><mbd><mbl><mbs><mch><mfw><mg><mhm><mk><mr>"
     "<mrz><msm><msr><mst><mt><mtk><mz><mń><mśp><ndź><nf><ngl><ngm><nj><nkwd><nlpz>"
     "<nm><nnkt><np><npc><npś><nrd><ntr><ntt><nw><nwd><nww><nwż><nx><nśk><oay><oey>"
@@ -198,7 +198,7 @@ const std::string_view PolishFinalClusters =
     "<uey><uyo><vhf><vr><wf><wnp><wrrr><wtf><www><wzk><xv><yai><yaoi><ye><zb><zdrz>"
     "<zgrz><znp><zsrr><zt><ói><ćm><ććh><ćśśś><łb><łchw><łkł><łm><łsz><łż><ńb><ńc><śc>"
     "<śdm><śm><śp><śrk>"_cp1250;
-const int PolishFinalClustersCount = 549;
+const int PolishFinalClustersCount = 550;
 
 // 1880 entries, 359/970/488/59/4/0 of 2..7 letters.
 const std::string_view EnglishClusters =
