@@ -864,12 +864,20 @@ def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first
                 continue
             if not own:
                 meanings.sort(key=lambda m: rank_of(ranks_en, m.words))
+                first = (first_senses or {}).get(head)
+                # A word with no line of the source's own: its first sense
+                # leads here.
+                if first and not subrecords and not any(
+                        getattr(m, "own", False) for by_pos in poleng.items[head].values()
+                        for m in by_pos.values()):
+                    meanings = lead_with(meanings, first)
             elif english_polish is not None:
                 meanings = back_translation_order(head, pos, meanings, english_polish, ranks_en)
                 first = (first_senses or {}).get(head)
                 # It leads the sub-record that has it, or else the first one.
-                if first and (first in {m.words for m in meanings} or not subrecords and
-                              all(first.lower() not in by_pos for by_pos in poleng.items[head].values())):
+                if first and (first in {m.words for m in meanings} or not subrecords and all(
+                        first != m.words for by_pos in poleng.items[head].values()
+                        for m in by_pos.values() if getattr(m, "own", False))):
                     meanings = lead_with(meanings, first)
             words = head.split()
             code = PL_CLOSED_CODES.get(pos)
