@@ -602,9 +602,24 @@ class PolishFrequency:
 
     KINDS = {"subst": "noun", "adj": "adj", "verb": "verb", "adv": "adv"}
     FILLERS = {"się", "sobie", "nie"}
+    VERB_FORMS = {"fin", "praet", "inf"}
 
     def __init__(self, readings, ranks):
         self.freq = collections.Counter()
+        # The same from the forms no other word shares: how often the word
+        # itself is used ("tam" is an adverb's, not a form that makes "tama"
+        # common; "miał" is mostly mieć's).
+        self.own = collections.Counter()
+        lemmas_of = collections.defaultdict(set)
+        # form -> the verbs it is a finite form, past or infinitive of (not a
+        # verbal noun, participle or imperative, which nouns share as words
+        # of their own: "zamówienie", "myśl", "tłumacz")
+        self.verbs_of = collections.defaultdict(set)
+        for lemma, items in readings.items():
+            for form, fields in items:
+                lemmas_of[form.lower()].add(lemma)
+                if fields[0] == "verb" and len(fields) > 1 and fields[1] in self.VERB_FORMS:
+                    self.verbs_of[form.lower()].add(lemma)
         for lemma, items in readings.items():
             seen = set()
             for form, fields in items:
@@ -612,6 +627,9 @@ class PolishFrequency:
                 if module and (form, module) not in seen and form.lower() in ranks:
                     seen.add((form, module))
                     self.freq[(lemma, module)] += 1.0 / ranks[form.lower()]
+                    if len(lemmas_of[form.lower()]) == 1:
+                        self.own[(lemma, module)] += 1.0 / ranks[form.lower()]
+        self.lemmas_of = lemmas_of
         self.ranks = ranks
 
     def lemma(self, word, pos, floor=False):
@@ -740,7 +758,102 @@ def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
     write_lines(path, lines)
 
 
-def write_poleng(poleng, chosen, ranks_en, own, path):
+# English class codes of the English-Polish lines, by part of speech.
+EN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "117", "118", "11"},
+               "verb": {"6", "7", "8", "57"}, "adj": {"4"}, "adv": {"5"}}
+
+
+ENGLISH_POLISH_FILES = ("core.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
+INVERTED_FILE = 2
+ENGLISH_FACTOR = 2
+
+
+def english_polish_words(paths):
+    """English head -> part of speech -> the Polish words of its meanings in
+    order, each meaning as the set of its words (both verbs of a pair:
+    "zabijać < zabić >"); a head of an earlier file hides the later ones', as
+    the hand-written lines do in the built dictionary."""
+    out = collections.defaultdict(lambda: collections.defaultdict(list))
+    for n, path in enumerate(paths):
+        earlier = set(out)
+        with open(path, encoding="utf-8") as f:
+            lines = [line.rstrip("\n").partition("_") for line in f]
+        for head, sep, rest in lines:
+            if not sep or head.lower() in earlier:
+                continue
+            for code, meanings in re.findall(r"#(\S+)\s+([^#]*)", rest.split(" \u00d7")[0]):
+                pos = next((p for p, codes in EN_CODE_POS.items() if code in codes), None)
+                if not pos:
+                    continue
+                for meaning in meanings.split(","):
+                    meaning = re.sub(r"\([^)]*\)|\*\S+|\$\S+|[<>]", " ", meaning)
+                    words = frozenset(meaning.split())
+                    if words:
+                        out[head.lower()][pos].append((words, n))
+    return out
+
+
+def back_translation_order(head, pos, meanings, english_polish, ranks_en):
+    """The source's meanings of a Polish word in its order, unless the
+    English word of its first gives this word late or not at all ("mieć":
+    wear, "czekać": stop, "rachunek": account): then a meaning whose own
+    English-Polish entry gives it first (or else among its first three)
+    leads, the most frequent in English of them (have, wait, bill; "iść":
+    go before walk). The source's first stays where its English word gives
+    this word among its first ("piętro": floor, not story, which gives
+    piętro alone)."""
+    words = frozenset(head.split())
+
+    def tier(m):
+        found = english_polish.get(m.words.lower(), {}).get(pos, [])
+        at = next((i for i, (w, _) in enumerate(found) if words <= w), None)
+        if at is None:
+            return 3
+        # An inverted line (the last file) is this source again, ordered by
+        # Polish frequency alone: it tells little.
+        if found[at][1] == INVERTED_FILE:
+            return 2
+        return 0 if at == 0 else 1 if at < 3 else 2
+
+    first = meanings[0]
+    if tier(first) < 2:
+        return meanings
+    tiers = [(tier(m), m) for m in meanings[1:]]
+    best = min((t for t, _ in tiers), default=3)
+    if best >= tier(first) or best > 1:
+        return meanings
+    lead = min((m for t, m in tiers if t == best), key=lambda m: rank_of(ranks_en, m.words))
+    if ENGLISH_FACTOR * rank_of(ranks_en, first.words) <= rank_of(ranks_en, lead.words):
+        # The first is much the more common English word ("samochód": car,
+        # against automobile, whose entry gives it first).
+        return meanings
+    return [lead] + [m for m in meanings if m is not lead]
+
+
+def read_first_senses(path=os.path.join(DATA, "poleng", "first_senses.txt")):
+    """Polish word -> the English meaning that leads its sub-record, where
+    neither the source's order nor the back translation gives the common
+    sense first (hand-written)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if line:
+                head, english = line.split("\t")
+                out[head] = english
+    return out
+
+
+def lead_with(meanings, english):
+    """The meanings with the given English word first (added when missing)."""
+    found = next((m for m in meanings if m.words == english), None)
+    if found is None:
+        found = notation.Translation(english)
+        found.own = True
+    return [found] + [m for m in meanings if m is not found]
+
+
+def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first_senses=None):
     lines = []
     for head in sorted(poleng.items, key=str.lower):
         subrecords = []
@@ -751,6 +864,21 @@ def write_poleng(poleng, chosen, ranks_en, own, path):
                 continue
             if not own:
                 meanings.sort(key=lambda m: rank_of(ranks_en, m.words))
+                first = (first_senses or {}).get(head)
+                # A word with no line of the source's own: its first sense
+                # leads here.
+                if first and not subrecords and not any(
+                        getattr(m, "own", False) for by_pos in poleng.items[head].values()
+                        for m in by_pos.values()):
+                    meanings = lead_with(meanings, first)
+            elif english_polish is not None:
+                meanings = back_translation_order(head, pos, meanings, english_polish, ranks_en)
+                first = (first_senses or {}).get(head)
+                # It leads the sub-record that has it, or else the first one.
+                if first and (first in {m.words for m in meanings} or not subrecords and all(
+                        first != m.words for by_pos in poleng.items[head].values()
+                        for m in by_pos.values() if getattr(m, "own", False))):
+                    meanings = lead_with(meanings, first)
             words = head.split()
             code = PL_CLOSED_CODES.get(pos)
             if code is None:
@@ -790,6 +918,32 @@ def give_perfectives_entries(poleng, pairs, work):
         "perfectives given their imperfective's meanings")
 
 
+# A headword gives way to the word whose form it is when that word is used this
+# many times more (by the forms each alone has).
+FORM_HEADWORD_FACTOR = 50
+# ... and the form is among the frequent ones (a rarely met "dział" is the
+# department, not a past of dziać).
+FORM_HEADWORD_RANK = 3000
+
+
+def rare_form_headwords(poleng, freq):
+    """Polish nouns whose headword is mostly a verb's form: "miał" (coal
+    dust) is read as mieć's past, which a dictionary headword of the same
+    spelling would hide."""
+    def used(lemma):
+        return max(freq.own.get((lemma, m), 0.0) for m in ("noun", "verb", "adj", "adv"))
+
+    hidden = set()
+    for head, by_pos in poleng.items.items():
+        if not by_pos.get("noun") or any(by_pos.get(p) for p in POS_ORDER if p != "noun") or \
+                freq.ranks.get(head, FORM_HEADWORD_RANK + 1) > FORM_HEADWORD_RANK:
+            continue
+        others = [l for l in freq.verbs_of.get(head, ()) if l != head and l in poleng.items]
+        if others and max(used(l) for l in others) > FORM_HEADWORD_FACTOR * max(used(head), 1e-9):
+            hidden.add(head)
+    return hidden
+
+
 def write_lines(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -812,12 +966,22 @@ def drop_bad_lines(lexcode, direction, path):
     return len(bad)
 
 
-def write_polish_codes(chosen, path):
-    lines = []
-    for lemma in sorted(chosen):
-        for module, (variant, code, exact, differences) in sorted(chosen[lemma].items()):
-            lines.append("\t".join([lemma, module, code, "yes" if exact else "no", differences]))
-    write_lines(path, lines)
+def write_polish_codes(chosen, path, freq):
+    """The rows by how often the word is used (by the forms it alone has,
+    then by all), most first: where words share a form, the first row's
+    reading is the form's first ("mam" of mieć before mama, "lat" of rok
+    before lato, "gramy" of grać before gram, "tam" of no noun tama)."""
+    rows = []
+    for lemma in chosen:
+        for module, (variant, code, exact, differences) in chosen[lemma].items():
+            # A name counts as rare (the list is in lower case: "Marka" is
+            # not the brand's), and names keep their alphabetical order, the
+            # Polish name before the English one ("Marka" of Marek, not Mark).
+            key = (lemma, module)
+            used = (0.0, 0.0) if lemma[:1].isupper() else (freq.own[key], freq.freq[key])
+            rows.append(((-used[0], -used[1]), lemma, module,
+                         "\t".join([lemma, module, code, "yes" if exact else "no", differences])))
+    write_lines(path, [row[-1] for row in sorted(rows)])
 
 
 def write_sample(lexcode, chosen, path):
@@ -891,7 +1055,8 @@ def main():
     for word in polish_core_particles():
         chosen.pop(word, None)
     pairs.coded = lambda word: "verb" in chosen.get(word, {})
-    write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"))
+    freq = PolishFrequency(readings, ranks_pl)
+    write_polish_codes(chosen, os.path.join(DATA, "codes", "pl.tsv"), freq)
     hidden = form_headwords(engpol, wordnet, chosen)
     for head in hidden:
         del engpol.items[head]
@@ -908,7 +1073,6 @@ def main():
     readings_pos = {w: {"adj" if p in ("adj", "pact", "ppas") else p for p in ps}
                     for w, ps in form_parts_of_speech(dump, phrase_words).items()}
     code_polish = PolishCoder(chosen, readings_pos)
-    freq = PolishFrequency(readings, ranks_pl)
 
     files = []
     for own, name in ((True, "freedict-eng-pol.txt"), (False, "wikdict-pol-eng.txt")):
@@ -932,9 +1096,21 @@ def main():
         write_poleng(to_english, chosen, ranks_en, True, path)
         files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
+    hidden = rare_form_headwords(poleng, freq)
+    for head in hidden:
+        del poleng.items[head]
+    write_lines(os.path.join(args.work, "pl_form_headwords.txt"), sorted(hidden))
+    log(len(hidden), "rare Polish headwords that are a frequent form of another word left out"
+        " (pl_form_headwords.txt)")
+    # The hand-written and the English-Polish source's own lines as written,
+    # then for a word they lack ("give", "take") this source inverted, which
+    # orders its Polish words by their frequency.
+    english_polish = english_polish_words([os.path.join(DATA, "engpol", name)
+                                           for name in ENGLISH_POLISH_FILES])
+    first_senses = read_first_senses()
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)
-        write_poleng(poleng, chosen, ranks_en, own, path)
+        write_poleng(poleng, chosen, ranks_en, own, path, english_polish, first_senses)
         files.append(("poleng", path))
     code_polish.report(os.path.join(args.work, "uncoded_by_class.tsv"))
     bad = sum(drop_bad_lines(args.lexcode, direction, path) for direction, path in files)

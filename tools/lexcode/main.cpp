@@ -7,9 +7,11 @@
 //   lexcode code-en WORDS OUT     English words (lemma, part of speech,
 //                                 transitivity, slot=form|form ...) ->
 //                                 lemma, part of speech, code, exact, differences
-//   lexcode references pl|en CODES OUT
+//   lexcode references pl|en CODES OUT [CORE]
 //                                 the word-form reference file of the coded
-//                                 words, sorted and scrambled
+//                                 words, sorted and scrambled; for Polish,
+//                                 no line for a form that is a function word
+//                                 or adverb of the hand-written source CORE
 //   lexcode forms pl|en CODES     every form of the coded words, one a line
 //   lexcode check engpol|poleng SOURCE...
 //                                 parses every line of dictionary sources as
@@ -36,7 +38,7 @@ namespace {
 
 int Usage() {
   std::fputs(
-      "usage: lexcode code-pl WORDS OUT | code-en WORDS OUT | references pl|en CODES OUT |\n"
+      "usage: lexcode code-pl WORDS OUT | code-en WORDS OUT | references pl|en CODES OUT [CORE] |\n"
       "       forms pl|en CODES | check engpol|poleng SOURCE... | sample SAMPLE [--write]\n",
       stderr);
   return 2;
@@ -47,9 +49,9 @@ int Run(std::span<char*> args) {
   const std::string_view command = args[0];
   if (command == "code-pl" && args.size() == 3) return CodePolishFile(args[1], args[2]);
   if (command == "code-en" && args.size() == 3) return CodeEnglishFile(args[1], args[2]);
-  if (command == "references" && args.size() == 4) {
+  if (command == "references" && (args.size() == 4 || args.size() == 5)) {
     const std::string_view lang = args[1];
-    if (lang == "pl") return WritePolishReferences(args[2], args[3]);
+    if (lang == "pl") return WritePolishReferences(args[2], args[3], args.size() == 5 ? args[4] : "");
     if (lang == "en") return WriteEnglishReferences(args[2], args[3]);
     return Usage();
   }

@@ -1,6 +1,8 @@
 #include "word_form_export.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 
 #include <cstdio>
 #include <map>
@@ -158,7 +160,30 @@ std::set<std::string> UnlistedGeneratedForms(const std::string& differences) {
 
 }  // namespace
 
-std::vector<std::string> PolishCodedLines(const std::string& codes) {
+std::set<std::string> PolishFunctionWords(const std::string& core) {
+  std::set<std::string> out;
+  std::ifstream in(core);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t sep = line.find('_');
+    const std::size_t hash = line.find('#', sep == std::string::npos ? 0 : sep);
+    if (sep == std::string::npos || sep == 0 || hash != sep + 1) continue;
+    const std::string head = line.substr(0, sep);
+    if (std::isdigit(static_cast<unsigned char>(head.back()))) continue;
+    std::size_t end = hash + 1;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+    const std::string code = line.substr(hash + 1, end - hash - 1);
+    // Not the numerals and determiners: their forms agree with the noun
+    // ("ta rzeka"), which the rules read from the word-form lines.
+    if (code == "9" || (code.size() == 2 && code[0] == '9' && code[1] <= '4')) {
+      out.insert(Utf8ToEngineText(head, kLangPolish));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> PolishCodedLines(const std::string& codes,
+                                          const std::set<std::string>& functionWords) {
   std::vector<std::string> lines;
   for (const TTsvRecord& r : ReadTsvFile(codes)) {
     // lemma, module, code, exact, differences: a word whose code is not
@@ -170,7 +195,9 @@ std::vector<std::string> PolishCodedLines(const std::string& codes) {
         exact ? std::set<std::string>{} : UnlistedGeneratedForms(r.Fields[4]);
     for (std::string& line :
          PolishReferenceLines(Utf8ToEngineText(r.Fields[0], kLangPolish), r.Fields[2])) {
-      if (!wrong.empty() && wrong.contains(line.substr(0, line.find(kSeparator)))) continue;
+      const std::string form = line.substr(0, line.find(kSeparator));
+      if (!wrong.empty() && wrong.contains(form)) continue;
+      if (functionWords.contains(form)) continue;
       lines.push_back(std::move(line));
     }
   }
@@ -201,8 +228,11 @@ std::vector<std::string> EnglishCodedLines(const std::string& codes) {
 
 }  // namespace
 
-int WritePolishReferences(const std::string& codes, const std::string& out) {
-  return WriteReferences(PolishCodedLines(codes), kLangPolish, out);
+int WritePolishReferences(const std::string& codes, const std::string& out,
+                          const std::string& core) {
+  return WriteReferences(
+      PolishCodedLines(codes, core.empty() ? std::set<std::string>{} : PolishFunctionWords(core)),
+      kLangPolish, out);
 }
 
 int WriteEnglishReferences(const std::string& codes, const std::string& out) {

@@ -14,6 +14,7 @@
 // dictionary file.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,16 @@ namespace zendra {
 // The decoded reference lines of one Polish word.
 std::vector<std::string> PolishReferenceLines(std::string_view lemma, std::string_view code);
 // The reference lines of every word of a Polish code file (data/codes/pl.tsv).
-std::vector<std::string> PolishCodedLines(const std::string& codes);
+// A form that is one of FunctionWords (engine text) gets no line: the
+// dictionary's function word is its reading, not the rare word that shares
+// it ("od" from, not a plural of "oda"; "mnie" me, not "miąć").
+std::vector<std::string> PolishCodedLines(const std::string& codes,
+                                          const std::set<std::string>& functionWords = {});
+// The headwords of a hand-written Polish-English source (poleng/core.txt)
+// whose first reading is a function word or an adverb (class 9, 90 to 94;
+// not a numeral or determiner, whose forms agree),
+// in engine text; numbered pseudo-headwords ("ja0") are left out.
+std::set<std::string> PolishFunctionWords(const std::string& core);
 
 struct TEnglishCodedWord {
   std::string Lemma, PartOfSpeech, Code;
@@ -35,7 +45,9 @@ struct TEnglishCodedWord {
 std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWord>& readings);
 
 // lexcode references: Codes is data/codes/pl.tsv or en.tsv; Out the file.
-int WritePolishReferences(const std::string& codes, const std::string& out);
+// Core, when not empty, is the hand-written source of the function words.
+int WritePolishReferences(const std::string& codes, const std::string& out,
+                          const std::string& core = {});
 int WriteEnglishReferences(const std::string& codes, const std::string& out);
 // lexcode forms: every form of the coded words once, in UTF-8, one a line.
 int PrintForms(TLangIndex lang, const std::string& codes);

@@ -8,6 +8,7 @@
 #include "foundation/line_notation.h"
 #include "foundation/tests/temp_folder.h"
 #include "foundation/text_literal.h"
+#include "foundation/utf8.h"
 
 namespace zendra {
 namespace {
@@ -85,6 +86,36 @@ TEST(PolishReferences, AWordCodedWithDifferencesGivesOnlyItsListedForms) {
   for (const char* form : {"zobacz", "zobaczmy", "zobaczcie"}) EXPECT_FALSE(has(form)) << form;
   // Without its differences a word that is not exact gives nothing.
   EXPECT_FALSE(has("kot"));
+}
+
+// A form that is a hand-written function word or adverb reads as that word:
+// the rare word that shares it gives no line for that form, only its others.
+TEST(PolishReferences, AFunctionWordHidesTheSameFormOfAnotherWord) {
+  const testing::TempFolder folder;
+  const std::filesystem::path codes = folder / "pl.tsv";
+  const std::filesystem::path core = folder / "core.txt";
+  {
+    std::ofstream out(codes);
+    out << "oda\tnoun\t2\tyes\n"
+        << "lato\tnoun\t3\tyes\n";
+    std::ofstream c(core);
+    c << "od_#91 from $2:\n"
+      << "lata0_#9 pseudo-headword\n"
+      << "wczoraj_#9 yesterday\n"
+      << "latem_#1 a noun first\n";
+  }
+  const std::set<std::string> words = PolishFunctionWords(core.string());
+  EXPECT_EQ(words, (std::set<std::string>{"od", "wczoraj"}));
+  std::vector<std::string> forms;
+  for (const std::string& line : PolishCodedLines(codes.string(), words))
+    forms.push_back(GetLineHead(line));
+  auto has = [&](const std::string& f) {
+    return std::find(forms.begin(), forms.end(), f) != forms.end();
+  };
+  EXPECT_FALSE(has("od"));
+  for (const char* form : {"oda", "ody", "odą", "lato", "lata", "latem"}) {
+    EXPECT_TRUE(has(std::string(Utf8ToEngineText(form, kLangPolish)))) << form;
+  }
 }
 
 }  // namespace
