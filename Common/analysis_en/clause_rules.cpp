@@ -49,7 +49,6 @@ constexpr int kFirstPoliteAddress = 3;
 // The relative words of the relative-pronoun pass, and the conjunction
 // "that" in its two readings.
 constexpr std::string_view kRelativeMarkers = "<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr std::string_view kPastTimeWords = "<yesterday><ago><last><then>";
 // Translations of conjunctions that open a subordinate clause, and the
 // words that make one conjunction with them (*even if*: "nawet jeśli").
 constexpr std::string_view kSubordinatingTranslations =
@@ -161,10 +160,9 @@ void TWypowiedzenieEn::AdjustReportedTense() {
   // "could" told of the past is the past of "móc", not its conditional
   // (*She couldn't sleep last night*: "nie mogła spać"): a past time word
   // or another verb in the past says so.
-  bool past = false;
+  bool past = PastTimeWordInUtterance();
   for (int i = 0; i < count && !past; ++i)
-    past = FormInList(i, kPastTimeWords) ||
-           (IsConjugatedVerb(i) && WordAt(i).Tense == kTensePast && !FormIs(i, "could"));
+    past = IsConjugatedVerb(i) && WordAt(i).Tense == kTensePast && !FormIs(i, "could");
   for (int i = 0; past && i < count; ++i) {
     TWypSlowoEn& w = WordAt(i);
     if (FormIs(i, "could") && w.Tense == kTenseCouldMight && w.TargetVerbForm <= 0 &&

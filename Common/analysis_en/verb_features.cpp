@@ -102,7 +102,7 @@ void TWypowiedzenieEn::CompleteVerbFeatures() {
         const int subject = LastSubjectPerson(i);
         if (subject != 0 && !afterPlease &&
             (!FormIs(i, "let") || FormInList(i - 1, "<and><or><&>") || HasVerbLink(i)))
-          DefaultTense(w, subject == 3 ? kTensePast : kTensePresent);
+          DefaultTense(w, subject == 3 || PastTimeWordInUtterance() ? kTensePast : kTensePresent);
         else if (w.Tense == 0)
           w.Tense = kTenseImperative;
         break;

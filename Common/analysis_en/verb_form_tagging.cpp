@@ -48,6 +48,20 @@ constexpr int kVerbOther = 35;
 constexpr int kVerbPast = 52;
 constexpr int kVerbParticiple = 53;
 
+bool ContentBefore(TWypowiedzenieEn& U, int A) {
+  for (int j = A - 1; j >= 0; --j)
+    if (U.ClassIn(j, kContentClasses)) return true;
+  return false;
+}
+
+// "did she put", "will you read": the auxiliary before the subject pronoun
+// takes the base form.
+bool AfterInvertedAuxiliary(TWypowiedzenieEn& U, int A) {
+  const int subject = U.SkipNotAndAdverbs(A - 1, true);
+  return U.FormInList(subject, "<I><you><we><he><she><it><they><you1><thou><it1>") &&
+         U.FormInList(U.SkipNotAndAdverbs(subject - 1, true), kFollowAux);
+}
+
 // Titles written before a surname.
 constexpr std::string_view kTitlesBeforeNames =
     "<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Miss><Dr><Dr.><Professor><Prof.><Sir><Lady><Lord>";
@@ -262,9 +276,7 @@ void TWypowiedzenieEn::ResolveClass13(int A) {
     word.SetClass(kVerbBase);
     return;
   }
-  bool contentBefore = false;
-  for (int j = b; j >= 0 && !contentBefore; --j) contentBefore = ClassIn(j, kContentClasses);
-  if (contentBefore || !ClassIn(A + 1, kObjectClasses2) || !NeitherIsNumber(*this, A + 1, b)) {
+  if (ContentBefore(*this, A) || !ClassIn(A + 1, kObjectClasses2) || !NeitherIsNumber(*this, A + 1, b)) {
     if (word.ClassCode == 13) ResolveClass11(A);
   } else {
     word.SetClass(kVerbBase);
@@ -313,7 +325,7 @@ void TWypowiedzenieEn::TagVerbForms() {
     const int saved = word.SavedClass;
     if (ClassIn(a, {4, 5, 6, 9, 10, 17, 23, 24, 26}) && AfterYouOrIt(a)) {
       if (saved == 13)
-        word.SetClass(kVerbOther);
+        word.SetClass(AfterInvertedAuxiliary(*this, a) ? kVerbBase : kVerbOther);
       else if (kCombinedNounVerbClasses.Contains(cls))
         word.SetClass(kVerbBase);
       else if (cls == 17)
@@ -324,10 +336,19 @@ void TWypowiedzenieEn::TagVerbForms() {
       const bool verb = !NounContext(a) && !AfterThisOne(a) &&
                         (AfterToOrModal(a) || !FullVerbNearby(a)) &&
                         (AfterToOrModal(a) || VerbContext(a) || !EdNeighbour(a));
+      // "She put", "I read": a form that is also the past stays open to the
+      // past reading, and the subject and the time words decide it; "let"
+      // keeps its base reading, since its open form reads as "let us".
+      const bool pastToo = saved == 13 && !FormIs(a, "let");
       if (!verb)
         word.SetClass(NounReadingOfCombinedClass(cls));
-      else if (AfterToOrModal(a) || VerbContext(a))
+      else if (AfterToOrModal(a))
         word.SetClass(kVerbBase);
+      else if (VerbContext(a))
+        word.SetClass(pastToo && !AfterInvertedAuxiliary(*this, a) ? kVerbOther : kVerbBase);
+      else if (pastToo && !ContentBefore(*this, a))
+        word.SetClass(kVerbBase);  // "Put on your coat."
+
     } else if (cls == 17) {
       if (!NounContext(a) && !FullVerbNearby(a) && !PluralNounContext(a)) {
         if (ThirdPersonVerbContext(a))

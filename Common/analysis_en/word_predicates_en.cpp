@@ -130,6 +130,12 @@ bool TWypowiedzenieEn::AgreesWithAuxiliary(int SubjectClass, int VerbClass,
 
 // --- Clause and group searches ---
 
+bool TWypowiedzenieEn::PastTimeWordInUtterance() {
+  for (int i = 0; i < Words().WordCount(); ++i)
+    if (FormInListAtStart(i, kPastTimeWords)) return true;
+  return false;
+}
+
 int TWypowiedzenieEn::LastSubjectPerson(int I) {
   if (!IsWordIndex(I)) return 0;
   for (int j = I; j >= 0; --j) {

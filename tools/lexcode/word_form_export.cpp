@@ -131,6 +131,10 @@ std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWo
   for (auto [form, types] : forms) {
     join(types, 15, 32, 17);
     join(types, 52, 53, 51);
+    // A base form that is also the past and the participle ("put", "read")
+    // is one line of the joint class; a separate base line would be read
+    // first and the past never seen.
+    join(types, 31, 51, 56);
     for (int t : types) {
       lines.push_back(ComposeLine(form, StoredLineType(t, kLangEnglish), 0, lemma, false, 50, kSeparator));
     }

@@ -29,6 +29,8 @@ TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
   const std::vector<std::string> good =
       EnglishReferenceLines({{"good", "adj", "4", {"better", "best"}}});
   const std::vector<std::string> the = EnglishReferenceLines({{"the", "art", "116", {}}});
+  const std::vector<std::string> put =
+      EnglishReferenceLines({{"put", "verb", "6", {"putting"}}, {"put", "noun", "1", {}}});
   struct Row {
     const std::vector<std::string>& lines;
     std::string form;
@@ -48,12 +50,16 @@ TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
       {good, "better", 28, "good"},
       {good, "best", 29, "good"},
       {the, "the", 116, "the"},
+      {put, "put", 1, "put"},
+      {put, "put", 56, "put"},  // base, past and participle at once
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form + " " + std::to_string(r.type));
     EXPECT_TRUE(Has(r.lines, r.form, r.type, r.target, kLangEnglish));
   }
   EXPECT_FALSE(Has(go, "went", 53, "go", kLangEnglish));
+  // A separate base line would be read first and hide the past.
+  EXPECT_FALSE(Has(put, "put", 31, "put", kLangEnglish));
 }
 
 TEST(PolishReferences, TheGeneratorsExportEveryFormOfTheWord) {
