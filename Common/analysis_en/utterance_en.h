@@ -136,6 +136,7 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // Subjectum of the nearest group at or before word I that has one; 0.
   int LastSubjectPerson(int I);
   bool PastTimeWordInUtterance();
+  bool VerbAfterInvertedSubject(int A);
   // "He swims fast": word I, with an adverb reading, stands right after a
   // verb that is no linking verb or auxiliary and before no noun of its own.
   bool IsAdverbAfterFullVerb(int I);

@@ -332,6 +332,8 @@ void TWypowiedzenieEn::TagVerbForms() {
         word.SetClass(kVerbThirdPerson);
       else if (saved == 10 || saved == 11)
         word.SetClass(kVerbPast);
+    } else if (kCombinedNounVerbClasses.Contains(cls) && VerbAfterInvertedSubject(a)) {
+      word.SetClass(kVerbBase);
     } else if (kCombinedNounVerbClasses.Contains(cls)) {
       const bool verb = !NounContext(a) && !AfterThisOne(a) &&
                         (AfterToOrModal(a) || !FullVerbNearby(a)) &&

@@ -87,7 +87,7 @@ void ResolveClose(TWypowiedzenieEn& U, int I) {
   const int before = U.SkipNotAndAdverbs(I - 1, true);
   // The verb words first: "to", a modal or a subject pronoun of their own
   // classes would read as the adjective context ("to close", "will close").
-  if (U.FormInList(before, kCloseVerbBefore))
+  if (U.FormInList(before, kCloseVerbBefore) || U.VerbAfterInvertedSubject(I))
     word.SelectMeaningOfPartOfSpeech(kPosVerb);
   else if (U.ClassIn(I - 1, kAdjectiveContext2))
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);

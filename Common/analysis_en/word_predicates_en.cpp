@@ -130,6 +130,40 @@ bool TWypowiedzenieEn::AgreesWithAuxiliary(int SubjectClass, int VerbClass,
 
 // --- Clause and group searches ---
 
+namespace {
+
+// The words a subject group before its verb is made of: determiners,
+// possessives, adjectives and nouns.
+constexpr TWordClassSet kSubjectGroupClasses = {1,   2,   3,   8,   15,  16,  21,  22,  28,  29,
+                                                61,  62,  65,  66,  80,  104, 105, 116, 117, 122,
+                                                123, 126, 127, 128};
+constexpr TWordClassSet kSubjectGroupNouns = {1, 2, 3, 8, 15, 16, 61, 62, 65, 66};
+constexpr std::string_view kQuestionOperators =
+    "<do><does><did><will><would><shall><should><can><cannot><could><may><might><must>";
+constexpr std::string_view kQuestionWords =
+    "<what><which><who><whom><whose><where><when><why><how><how much><how many><how often>"
+    "<how long><how far><how old>";
+
+}  // namespace
+
+// "Does the museum close early?", "When does the shop open?", "How much does
+// this jacket cost?": a noun-or-verb word right after the subject group of
+// an operator that opens the question is the verb the operator asks for.
+bool TWypowiedzenieEn::VerbAfterInvertedSubject(int A) {
+  int j = A - 1;
+  if (!ClassIn(j, kSubjectGroupNouns)) return false;
+  while (j >= 0 && ClassIn(j, kSubjectGroupClasses) && !FormInListAtStart(j, kQuestionWords))
+    --j;
+  const int op = SkipFormsInList(j, "<not>", true);
+  if (op < 0 || !FormInListAtStart(op, kQuestionOperators)) return false;
+  const int before = op - 1;
+  if (before < 0 || FormIs(before, ",") || PartOfSpeechIs(before, kPosConjunction) ||
+      FormInListAtStart(before, kQuestionWords))
+    return true;
+  // "What time does ...", "Which bus did ..."
+  return ClassIn(before, kSubjectGroupNouns) && FormInListAtStart(before - 1, kQuestionWords);
+}
+
 bool TWypowiedzenieEn::PastTimeWordInUtterance() {
   for (int i = 0; i < Words().WordCount(); ++i)
     if (FormInListAtStart(i, kPastTimeWords)) return true;
