@@ -265,7 +265,6 @@ class ClipboardImportTest : public MainEditingTest {
     QApplication::processEvents();
   }
 
-  TQtInterfaceCalls calls;
   enginestub::TStubEngine engine{{{"cd", "CD"}}};
   bool Active = false;
 };

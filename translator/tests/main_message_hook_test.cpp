@@ -177,7 +177,6 @@ TEST_F(MainMessageHookTest, OnAnXDisplayThePressedHotKeyReachesTheWindow) {
 
 TEST_F(MainMessageHookTest, TheHotKeyCanTranslateAtOnce) {
   const enginestub::TStubEngine engine{{{"ab", "AB"}}};
-  const TQtInterfaceCalls calls;
   Settings().HotKeyTlumacz = true;
   Settings().HotKeyTlumaczOdRazu = true;
   Selected = u"ab.";
@@ -189,7 +188,6 @@ TEST_F(MainMessageHookTest, TheHotKeyCanTranslateAtOnce) {
 
 TEST_F(MainMessageHookTest, DuringAJobOnlyTheLookUpWorks) {
   enginestub::TStubEngine engine{{{"ab", "AB"}}};
-  const TQtInterfaceCalls calls;
   w->redTop->setPlainText(QStringLiteral("ab."));
   Settings().HotKeyTlumacz = true;
   QString sourceDuringJob;
@@ -395,7 +393,6 @@ TEST_F(MainMessageHookTest, APasteDropsTheMarkerAndLeavesTheClipboard) {
 
 TEST_F(MainMessageHookTest, ClipboardTranslationAppendsOrAsksAndReplaces) {
   const enginestub::TStubEngine engine{{{"ab", "AB"}, {"cd", "CD"}}};
-  const TQtInterfaceCalls calls;
   QClipboard* clipboard = QGuiApplication::clipboard();
   w->redTop->setPlainText(QStringLiteral("kept source"));
 

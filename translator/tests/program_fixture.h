@@ -13,6 +13,7 @@
 
 #include "foundation/tests/temp_folder.h"
 #include "translator/startup.h"
+#include "translator/synchronize_qt.h"
 
 class QWidget;
 
@@ -28,6 +29,10 @@ void WhenModal(std::function<void(QWidget*)> Action);
 
 class ProgramTest : public ::testing::Test {
  protected:
+  // As in the program: a job's window steps, its end among them, run on
+  // this thread, never on the job's own.
+  const TQtInterfaceCalls InterfaceCalls;
+
   void SetUp() override;
   void TearDown() override;
 

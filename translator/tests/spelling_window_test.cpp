@@ -69,7 +69,6 @@ class SpellingWindowTest : public testing::MainWindowTest {
     d.OnWordShown = nullptr;
   }
 
-  TQtInterfaceCalls calls;
   QStringList Shown, Selected;
 };
 

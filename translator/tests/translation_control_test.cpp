@@ -76,7 +76,6 @@ class TranslationControlTest : public testing::ProgramTest {
     w->redTop->setTextCursor(c);
   }
 
-  TQtInterfaceCalls calls;
   enginestub::TStubEngine engine{{{"ab", "AB"}, {"cd", "CD"}, {"co", "WHAT"}}};
   TfrmMain* w = nullptr;
   std::vector<int> BoxQuestions;

@@ -127,7 +127,6 @@ class TranslationDialogsTest : public testing::ProgramTest {
     };
   }
 
-  TQtInterfaceCalls calls;
   enginestub::TStubEngine engine{{{"ab", "AB"}, {"cd", "CD|KD|LD"}, {"ef", "EF|GH"},
                                   {"zz", "ZZ"}}};
   TfrmMain* w = nullptr;
