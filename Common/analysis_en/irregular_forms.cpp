@@ -104,6 +104,12 @@ void ChooseReadingOfSeveral(TWypowiedzenieEn& U, int I) {
   } else if (U.IsAdverbAfterFullVerb(I)) {
     word.SelectMeaningOfPartOfSpeech(kPosAdverb);
     if (U.InNounGroup(I)) U.RemoveWordFromNounGroup(I);
+  } else if (U.FormInList(I - 1, "<need><needs><needed>") &&
+             word.HasMeaningOfPartOfSpeech(kPosNoun)) {
+    // "need" is the modal only before "not" or after an inverted subject;
+    // right before a word it is the full verb and the word its object
+    // ("We need water", "Do you need help?").
+    word.SelectMeaningOfPartOfSpeech(kPosNoun);
   } else if (ReadsAsVerbAfterSubject(U, I)) {
     word.SetClass(32);
     // The noun before heads the subject group instead of the verb.

@@ -21,7 +21,10 @@ constexpr std::string_view kBeHave =
 constexpr std::string_view kFollowAux =
     "<do><does><did><am><is><are><was><were><have><has><had><will><would><shall><should>"
     "<must><can><cannot><could><may><might><ought><dare>";
-constexpr std::string_view kHelpLemmas = "<gotta><gonna><wanna><help><let><need>";
+// Verbs a bare infinitive follows ("help me carry", "let go", "gonna win").
+// Not "need": the modal takes "not" or an inverted subject between, so a
+// word right after "need" is its object ("We need water", "I need help").
+constexpr std::string_view kHelpLemmas = "<gotta><gonna><wanna><help><let>";
 constexpr std::string_view kThisOne = "<this><one><another>";
 
 constexpr TWordClassSet kDeterminerClasses = {104, 105, 116, 117, 122, 123, 126, 127, 128};
