@@ -19,6 +19,8 @@ namespace {
 constexpr TPartOfSpeechSet kNounOrAdjective =
     PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosAdjective);
 constexpr TWordClassSet kParticipleOrIngClasses = {41, 51, 53};
+// An -ing said as the imperfective infinitive after "stop", "like" ...
+constexpr int kTargetAfterPrzestac = 27;
 constexpr TGroupKindSet kSubjectKinds = {kKindS, kKindSC};
 constexpr TGroupKindSet kDoubleObjectBlockingKinds = {kKindS, kKindE};
 constexpr TGroupKindSet kPredicativeKinds = {kKindBRAK, kKindD, kKindY};
@@ -113,7 +115,11 @@ bool TWypowiedzenieEn::ApplyObjectCase(int A, int B) {
       SetCaseAndPrefix(next, governed % 10, "");
     return true;
   }
-  if (IngMarkIs(A, 2) && !FormInList(A, "<being><following>"))
+  // The object of a verbal noun is in the genitive ("czytanie książki"), as
+  // is that of an infinitive after a negated verb; an -ing said as an
+  // infinitive keeps its verb's case otherwise ("przestał czytać książkę").
+  if (IngMarkIs(A, 2) && !FormInList(A, "<being><following>") &&
+      (WordAt(A).TargetVerbForm != kTargetAfterPrzestac || WordAt(A - 1).Negation > 0))
     SetCaseAndPrefix(B, kCaseGenitive, "");
   return false;
 }

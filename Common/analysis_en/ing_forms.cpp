@@ -17,6 +17,8 @@ namespace {
 constexpr int kIngAdjectival = 1;
 constexpr int kIngNominal = 2;
 constexpr int kIngAdverbial = 3;
+// An -ing said as the imperfective infinitive after "stop", "like" ...
+constexpr int kTargetAfterPrzestac = 27;
 
 constexpr TPartOfSpeechSet kNounOrPronoun =
     PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosPronoun);
@@ -239,6 +241,9 @@ void TWypowiedzenieEn::MarkComplementOfIngForm(int A) {
   TCustomWypGrupa& group = WordAt(A + 1).GetGroup();
   int kind = adjectival ? kKindAI : kKindI;
   if (IsGerundLike(A)) {
+    // Said as an infinitive, its object is the verb's ("przestał czytać
+    // książkę"); after a negated verb it stays in the genitive.
+    if (WordAt(A).TargetVerbForm == kTargetAfterPrzestac && WordAt(A - 1).Negation <= 0) return;
     if (FormInList(A, "<being><be>")) {
       group.SetKind(static_cast<std::uint8_t>(kind));
       group.Case = 1;

@@ -45,6 +45,9 @@ constexpr std::string_view kFactConjunctions = "<że><czy><kiedy><gdy><gdzie>"_c
 constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><fine><well>";
 constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
 
+// Verbs whose -ing object Polish says as an imperfective infinitive.
+constexpr std::string_view kGerundAsInfinitiveVerbs =
+    "<like><love><hate><enjoy><prefer><start><begin><finish><continue>";
 // Passives whose retained object becomes the Polish subject.
 constexpr std::string_view kGivingVerbs =
     "<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord><allot>"
@@ -87,11 +90,16 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
       verb.SearchLines1.push_back("do ");
       verb.Tense = kTenseVerbalNoun;
       verb.TargetCase = kCaseGenitive;
-    } else if (LemmaIs(i, "stop")) {
+    } else if (LemmaIs(i, "stop") || LemmaInList(i, kGerundAsInfinitiveVerbs)) {
+      // Polish stops, likes, hates, starts and finishes doing with an
+      // infinitive ("przestał czytać książkę", "nienawidzi czekać"), not
+      // with a verbal noun, and the object is the verb's, not a genitive.
       if (!HasFeature(i, kFeatTransitive) || !IngMarkIs(next, 2)) continue;
-      w.ForceTranslation("przestać *6"_cp1250);
+      if (LemmaIs(i, "stop")) w.ForceTranslation("przestać *6"_cp1250);
       WordAt(next).SelectMeaningOfPartOfSpeech(kPosVerb);
       WordAt(next).TargetVerbForm = kTargetAfterPrzestac;
+      if (w.Negation <= 0 && InNounGroup(next + 1) && GroupKindIs(next + 1, kKindGI))
+        WordAt(next + 1).GetGroup().SetKind(kKindD);
     } else if (LemmaIs(i, "care")) {
       if (HasFeature(i, kFeatIntransitive) && w.Negation > 0 && FormIs(next, "for")) {
         w.ForceTranslation("lubić *5 $for:2"_cp1250);
