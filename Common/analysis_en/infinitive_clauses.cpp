@@ -32,11 +32,15 @@ constexpr int kClassBaseForm = 31;
 constexpr int kClassPastParticiple = 53;
 constexpr int kClassPastTense = 52;
 
-// Verbs whose object can be the subject of a following to-infinitive.
+// Verbs whose object can be the subject of a following to-infinitive; the
+// verbs of asking and telling too ("asked me to close": "poprosiła, żebym
+// zamknął", never "zapytała mnie by zamknąć").
 constexpr std::string_view kObjectInfinitiveVerbs =
     "<require><want><get><give><order><like><enable><warn><expect><prefer><would like><desire>"
-    "<like3>";
-static_assert(TagCount(kObjectInfinitiveVerbs) == 13);
+    "<like3><ask><tell><beg><persuade><remind><advise>";
+static_assert(TagCount(kObjectInfinitiveVerbs) == 19);
+// Asking someone to do something is a request, not a question.
+constexpr std::string_view kRequestTranslation = "prosić *5 < poprosić *6 >"_cp1250;
 // Verb and preposition whose prepositional object can be the subject of a
 // following to-infinitive.
 constexpr std::string_view kPrepositionInfinitiveVerbs =
@@ -107,6 +111,7 @@ void TWypowiedzenieEn::TransferObjectInfinitives() {
     if (LemmaInList(i, kObjectInfinitiveVerbs) && InNounGroup(a)) {
       const int to = GroupEndOf(a) + 1;
       if (FormIs(to, "to") && FindInfinitive(to) > 0) {
+        if (LemmaIs(i, "ask")) WordAt(i).ForceTranslation(kRequestTranslation);
         MakeConjunctionClause("żeby"_cp1250, a, to + 1, kFormCodeZeby);
         continue;
       }
