@@ -313,8 +313,9 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
       continue;
     verb.OutputText = AfterFirstWord(verb.OutputText);
     if (verb.OutputText.empty()) verb.Output = 0;
+    // The auxiliary goes before the subject's article too: "is the house big?".
     TWypSlowoPl& subject = WordAt(GroupStartOf(S));
-    subject.TargetPreWord = auxiliary + " ";
+    subject.PrefixText = auxiliary;
     subject.StoreOutputText();
   }
 }
@@ -373,10 +374,15 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     if (verb.Output == 0 || !PartOfSpeechIs(V, kPosVerb)) continue;
     const std::string auxiliary = FirstWordOf(verb.OutputText);
     const std::string rest = AfterFirstWord(verb.OutputText);
-    if (rest.empty() || !IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    // The auxiliary of a question has gone before the subject: the adverb
+    // goes before what is left ("has the letter already been sent?").
+    const bool inverted =
+        verb.HasFeature(kFeatQuestionVerb) && !IsInTagList(auxiliary, kQuestionAuxiliaries, true);
+    if (!inverted && (rest.empty() || !IsInTagList(auxiliary, kAdverbAuxiliaries, true))) continue;
     const int A = nextWithOutput(V);
     if (!midAdverb(A) || LemmaInList(A, kQuestionWords)) continue;
-    verb.OutputText = auxiliary + " " + LowerCase1250(WordAt(A).OutputText) + " " + rest;
+    verb.OutputText = inverted ? LowerCase1250(WordAt(A).OutputText) + " " + verb.OutputText
+                               : auxiliary + " " + LowerCase1250(WordAt(A).OutputText) + " " + rest;
     WordAt(A).OutputText.clear();
     WordAt(A).Output = 0;
   }

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kFeatPronounRestored = 83;  // an inserted subject placeholder
 constexpr int kFeatSubjectRestored = 84;  // its verb
+constexpr int kFeatPassiveAuxiliaryWord = 82;
 constexpr int kFeatPassive = 208;
+constexpr int kFeatPassiveParticiple = 209;
 
 constexpr int kFlagMoveBlocked = 10;
 constexpr int kFlagNoPassive = 11;
@@ -102,6 +104,22 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
       words.GetWord(S).GetGroup().SetKind(kKindSVB);
       words.GetWord(D).GetGroup().SetKind(kKindDVB);
     };
+    // The subject behind a passive participle goes before the auxiliary:
+    // "kiedy został wynaleziony telefon?" - "when was the telephone invented?".
+    // An adverb may open the participle's group ("został już wysłany list").
+    const int P = InGroup(vLast + 1) ? GroupEndOf(vLast + 1) : vLast + 1;
+    if (HasFeature(V, kFeatPassiveAuxiliaryWord) && HasFeature(P, kFeatPassiveParticiple) &&
+        IsNounGroupStart(P + 1) && InPlainNounGroup(P + 1) &&
+        GroupKindIn(P + 1, TGroupKindSet{kKindS, kKindSD})) {
+      const std::string& cases = words.GetWord(P + 1).GetGroup().CaseCodes;
+      if (cases.find_first_of("1A") != std::string::npos) {
+        int to = vFirst;
+        if (to > B && FormInList(to - 1, kPlNegations)) --to;
+        words.GetWord(P + 1).GetGroup().SetKind(kKindS);
+        words.MoveGroup(P + 1, to);
+        continue;
+      }
+    }
     const int pn = verbGroup.PersonNumber;
     bool done = false;
     if (HasFeature(V, kFeatTransitive) &&
