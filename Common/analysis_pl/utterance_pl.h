@@ -140,6 +140,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ReorderSubjectAndObject();
   void InsertExistentialThere();
   void ImpersonalConstructions();
+  void MakeDativeExperiencersSubjects();
   void RestoreThirdPersonSubjects();
   void InsertSubjectPronouns();
   void ApplyCollocations();
