@@ -143,6 +143,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MakeDativeExperiencersSubjects();
   void RestoreThirdPersonSubjects();
   void InsertSubjectPronouns();
+  void MakeWishClausesInfinitives();
   void ApplyCollocations();
   void ApplyLexicalTransfers();
   void PassiveForFrontedObjects();
