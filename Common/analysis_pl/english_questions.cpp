@@ -338,7 +338,8 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     const int N = nextWithOutput(A);
     TWypSlowoPl& next = WordAt(N);
     const std::string auxiliary = FirstWordOf(next.OutputText);
-    if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    // A silent comma still ends the clause: "the people who live here are".
+    if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true) || ClauseStartOf(N) != ClauseStartOf(A)) continue;
     if (!PartOfSpeechIs(N, kPosVerb)) {
       // The auxiliary of a question already stands before its subject ("how
       // long have you"); a mid-position adverb goes behind that subject:

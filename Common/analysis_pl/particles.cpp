@@ -66,6 +66,8 @@ constexpr std::string_view kComparatives =
     "<bardziej><większy><lepszy><więcej><lepiej><szybciej><dalej>"_cp1250;
 constexpr std::string_view kAgoLemmas = "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp1250;
 constexpr std::string_view kNiechNegations = "<nie><nie1><nie2>";
+constexpr std::string_view kPersonPronounAntecedents =
+    "<wszyscy><ci1><każdy><ktoś><nikt><każda><wszystkie>"_cp1250;
 
 // The pronoun of a "niech" clause and its English object form.
 struct TNiechPronoun {
@@ -284,11 +286,16 @@ bool TWypowiedzeniePl::NounOrVerbBefore(int K) {
 void TWypowiedzeniePl::ResolveKtory(int K) {
   const auto sense = [&](std::string_view Headword) { LookUpWordAs(K, std::string(Headword), 0, ""); };
   if (!NounOrVerbBefore(K) && TrailingTextContains("?")) return sense("który3"_cp1250);
+  // "whose" only before the noun it owns ("kobieta, której syn"); before a
+  // verb or its subject it is the object ("mężczyzna, którego widziałem").
   if (FormInList(K, "<którego><której><których>"_cp1250) &&
-      FormInList(K - 1, "<i><oraz><lub><albo><,>"))
+      FormInList(K - 1, "<i><oraz><lub><albo><,>") && PartOfSpeechIs(K + 1, kPosNoun))
     return sense("który2"_cp1250);
   const int comma = CommaBeforePronoun(K);
-  // A person of any gender is "who": "kobieta, która" - "the woman who".
+  // A person of any gender is "who": "kobieta, która" - "the woman who",
+  // and so are "wszyscy", "każdy", "ktoś": "everybody who".
+  if (comma >= 0 && FormInList(comma - 1, kPersonPronounAntecedents, true))
+    return sense("który0"_cp1250);
   if (comma >= 0 && InNounGroup(comma - 1) &&
       (Words().GetWord(comma - 1).GetGroup().Gender == 0 || LemmaInCategory(GroupHeadOf(comma - 1), "osoba$")))
     return sense(PartOfSpeechIs(K - 1, kPosPreposition) ? "który06"_cp1250 : "który0"_cp1250);

@@ -72,7 +72,7 @@ constexpr int kKtoryFirstClass = 81;
 constexpr std::string_view kAbbreviatedHeads = "<r.><mln><mld>";
 constexpr std::string_view kUncountableCategory = "uncountable$";
 // The English possessives that only determine ("her" is also an object).
-constexpr std::string_view kPossessiveDeterminers = "<my><your><his><its><our><their>";
+constexpr std::string_view kPossessiveDeterminers = "<my><your><his><its><our><their><whose>";
 constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><million><billion>";
 constexpr std::string_view kTimeCategory = "czas$";
 constexpr std::string_view kIndefiniteObjectVerbs =
@@ -448,7 +448,8 @@ void TWypowiedzeniePl::ChooseArticles() {
     // A possessive read as a word of its own still determines the noun
     // after it: "moja babcia" -> "my grandma", never "my the grandma".
     std::string before;
-    if (first > 0 && (!InGroup(first - 1) || IsOneWordGroup(first - 1)) && pronounOrDeterminer(first - 1) &&
+    if (first > 0 && (!InGroup(first - 1) || IsOneWordGroup(first - 1)) &&
+        (pronounOrDeterminer(first - 1) || LemmaInList(first - 1, "<który2>"_cp1250)) &&
         WordAt(first - 1).Output != 0)
       WordAt(first - 1).GetFirstTranslation(false, before);
     if (IsInTagList(LowerCase1250(before), kPossessiveDeterminers)) continue;
