@@ -235,8 +235,10 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().ZmieniajSzykPL) return;
   for (int i = 1; i < words.WordCount(); ++i) {
+    // The re-read "chciałby" ("would like") is a finite verb here too.
     if (FormInList(i, kPronounSubjectForms) && IsOneWordNounGroup(i) &&
-        ClassIn(i - 1, kVerbClassesButInfinitive) && InVerbGroup(i - 1)) {
+        (ClassIn(i - 1, kVerbClassesButInfinitive) || LemmaIs(i - 1, "chcieć2"_cp1250)) &&
+        InVerbGroup(i - 1)) {
       words.MoveGroup(i, GroupStartOf(i - 1));
     }
   }

@@ -432,9 +432,14 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
     // Classes 123..135: persons 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6.
     constexpr int kPersons[] = {1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6};
     const int pn = kPersons[word.ClassCode - 123];
+    // The third person's gender is in the class only: "chciałaby" - "she".
+    const int c = word.ClassCode;
+    const std::string third = c == 127 ? "on0" : c == 128 ? "ona0" : pn == 6 ? "oni0" : "";
     SetWordForm(I, std::string("chcieć2"_cp1250));
     if (InVerbGroup(I) && Words().GetWord(I).GetGroup().PersonNumber == 0)
       Words().GetWord(I).GetGroup().PersonNumber = pn;
+    // A subject of the clause takes the placeholder away again.
+    if (!third.empty()) WordAt(I).SubjectPlaceholder = third;
   }
 }
 
