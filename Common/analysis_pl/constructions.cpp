@@ -429,10 +429,34 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
           IsInTagList(verb, kReciprocalVerbs))
         w.FixedText = "each other";
     }
-    if ((!FormInList(W, kClitics) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
+    // Beside the clitics, the object "to", "je" and "jej" before an
+    // infinitive: "chcę to zrobić" - "I want to do it".
+    const auto clitic = [&](int J) {
+      if (FormInList(J, kClitics)) return true;
+      return ClassIs(J + 1, kInfinitiveClass) && IsOneWordNounGroup(J) &&
+             (FormInList(J, "<je1><jej><jej2>") || (FormIs(J, "to2") && GroupKindIs(J, kKindD)));
+    };
+    if ((!clitic(W) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
+    // Before an infinitive, the dative clitic of a verb that tells or lets
+    // somebody do it is that verb's object and stays with it: "pozwolił nam
+    // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
+    // move"; after "móc", "chcieć" it belongs to the infinitive.
+    const auto staysWithVerb = [&](int J) {
+      if (!FormInList(J, kDativeClitics)) return false;
+      const int F = FindFiniteVerbInClause(J);
+      return F >= 0 && F < J && LemmaInList(F, kDativeObjectControlLemmas);
+    };
     int T = -1;
     if (PartOfSpeechIs(W + 1, kPosVerb)) {
       T = W + 1;
+    } else if (!sieObject && clitic(W + 1) && !GroupKindIs(W + 1, kKindDVB) &&
+               ClassIs(W + 2, kInfinitiveClass) && !staysWithVerb(W)) {
+      // Two objects before an infinitive keep their order behind it: "możesz
+      // mi to dać?" - "can you give me it?".
+      words.MoveWord(W + 1, W + 3);
+      words.MoveWord(W, W + 2);
+      W += 2;
+      continue;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
     } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
@@ -440,14 +464,7 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       T = W + 2;
     }
     if (T < 0) continue;
-    // Before an infinitive, the dative clitic of a verb that tells or lets
-    // somebody do it is that verb's object and stays with it: "pozwolił nam
-    // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
-    // move"; after "móc", "chcieć" it belongs to the infinitive.
-    if (ClassIs(T, kInfinitiveClass) && FormInList(W, kDativeClitics)) {
-      const int F = FindFiniteVerbInClause(W);
-      if (F >= 0 && F < W && LemmaInList(F, kDativeObjectControlLemmas)) continue;
-    }
+    if (ClassIs(T, kInfinitiveClass) && staysWithVerb(W)) continue;
     const bool withPreposition = PartOfSpeechIs(W - 1, kPosPreposition);
     words.MoveWord(W, T + 1);
     if (withPreposition) words.MoveWord(W - 1, T);
