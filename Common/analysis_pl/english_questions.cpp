@@ -309,6 +309,12 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
     // "dlaczego nie przyszedłeś?" - "why did you not come?".
     int S = V - 1;
     if (S > 0 && FormInList(S, "<nie><nie1><nie2>")) --S;
+    // A mid-position adverb after the subject stays after it: "do you often go".
+    // It is known by its English: "nigdy" may be read as a pronoun.
+    const auto midAdverb = [this](int A) {
+      return WordAt(A).Output != 0 && IsInTagList(WordAt(A).OutputText, kMidAdverbTexts, true);
+    };
+    while (S > 0 && midAdverb(S) && InPlainNounGroup(S - 1) && !PartOfSpeechIs(S - 1, kPosAdverb)) --S;
     // An adverb before the verb is passed by InvertAfterAdverb.
     if (!InPlainNounGroup(S) || LemmaInList(S, kQuestionWords) ||
         GroupHasFlag(S, kFlagQuestionWord) || PartOfSpeechIs(S, kPosAdverb))

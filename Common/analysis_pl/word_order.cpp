@@ -46,7 +46,8 @@ constexpr std::string_view kRelativeLemmas =
 constexpr std::string_view kCliticsBeforeVerb =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
-constexpr std::string_view kAdverbsBeforeVerb = "<never><always><ever><already>";
+constexpr std::string_view kAdverbsBeforeVerb =
+    "<never><always><ever><already><often><usually><sometimes><rarely><seldom><frequently>";
 // Verbs of wanting and asking: their "żeby" clause is an object and an
 // infinitive in English.
 constexpr std::string_view kWishVerbs =
