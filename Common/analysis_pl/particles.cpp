@@ -67,7 +67,7 @@ constexpr std::string_view kComparatives =
 constexpr std::string_view kAgoLemmas = "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp1250;
 constexpr std::string_view kNiechNegations = "<nie><nie1><nie2>";
 constexpr std::string_view kPersonPronounAntecedents =
-    "<wszyscy><ci1><każdy><ktoś><nikt><każda><wszystkie>"_cp1250;
+    "<wszyscy><ci><ci1><każdy><ktoś><nikt><każda><wszystkie>"_cp1250;
 
 // The pronoun of a "niech" clause and its English object form.
 struct TNiechPronoun {
@@ -423,6 +423,11 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
       SetWordForm(I, LemmaIs(verb, "wiedzieć"_cp1250) ? "jak0" : "jak1");
     else
       SetWordForm(I, "jak1");
+  } else if (IsInTagList(form, "<ten><tego><temu><tym><każdy><każdego><każdemu>"_cp1250, true) &&
+             FormIs(I + 1, ",") && FormInList(I + 2, "<kto><kogo><komu><kim>") &&
+             (!InGroup(I) || IsOneWordGroup(I))) {
+    // "Ten, kto przyjdzie" - "the one who comes"; "każdy, kto" - "everybody who".
+    word.FixedText = IsInTagList(form, "<każdy><każdego><każdemu>"_cp1250, true) ? "everybody" : "the one";
   } else if (word.Lemma == "raz") {
     const bool single = IsOneWordNounGroup(I);
     SetWordForm(I, single && form == "raz" ? "raz1" : "raz2");

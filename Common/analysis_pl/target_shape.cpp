@@ -485,7 +485,7 @@ void TWypowiedzeniePl::ChooseArticles() {
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
           (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
-          (G.Kind == kKindD && governing >= ClauseStartOf(first) &&
+          ((G.Kind == kKindD || G.Kind == kKindSD) && governing >= ClauseStartOf(first) &&
            LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
     }
