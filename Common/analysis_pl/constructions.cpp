@@ -62,6 +62,19 @@ constexpr std::string_view kDativeObjectControlLemmas =
 constexpr std::string_view kImpersonalPredicatives =
     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
+// The dative forms of the personal pronouns, with the subject placeholder
+// and person of each: who feels what "jest mi zimno" says.
+struct TDativeSubject {
+  std::string_view Forms;
+  std::string_view Subject;
+  int PersonNumber;
+};
+constexpr TDativeSubject kDativeSubjects[] = {
+    {"<mi><mnie>", "ja0", 1},        {"<ci><Ci><ci2><tobie><Tobie>", "ty0", 2},
+    {"<mu><jemu>", "on0", 3},        {"<jej><jej2>", "ona0", 3},
+    {"<nam>", "my0", 4},             {"<wam><Wam>", "wy0", 5},
+    {"<im>", "oni0", 6},
+};
 
 constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
 // English puts these before the main verb, and these after the object.
@@ -93,9 +106,57 @@ std::string WithoutTrailingDigit(std::string Text) {
 
 // ---- Impersonal constructions ----
 
+// "Jest mi zimno", "było nam smutno": "być" with an adverb of feeling says
+// how the one in the dative feels. English makes that one the subject and
+// the adverb an adjective: "I am cold", "we were sad"; without a dative the
+// subject is "it" ("it is cold").
+void TWypowiedzeniePl::MakeDativeExperiencersSubjects() {
+  TWypSlowaPl& words = Words();
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !LemmaIs(V, "być"_cp1250) || !InVerbGroup(V)) continue;
+    TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    if (verbGroup.PersonNumber != 3) continue;
+    int P = -1;
+    for (int j = B; j <= E && P < 0; ++j)
+      if (FormInList(j, kPlFeelingPredicatives, true) && PartOfSpeechIs(j, kPosAdverb)) P = j;
+    if (P < 0) continue;
+    std::string adjective;
+    WordAt(P).GetFirstTranslation(false, adjective);
+    if (adjective.ends_with("ily")) {
+      adjective.replace(adjective.size() - 3, 3, "y");
+    } else if (adjective.ends_with("ly") && adjective.size() > 4) {
+      adjective.erase(adjective.size() - 2);
+    }
+    if (!adjective.empty()) WordAt(P).FixedText = adjective;
+    int D = -1;
+    const TDativeSubject* pronoun = nullptr;
+    for (int j = B; j <= E && D < 0; ++j) {
+      if (!IsNounGroupStart(j) || InPrepositionalGroup(j)) continue;
+      for (const TDativeSubject& row : kDativeSubjects)
+        if (IsOneWordNounGroup(j) && FormInList(j, row.Forms)) pronoun = &row;
+      if (pronoun != nullptr || words.GetWord(j).GetGroup().CaseCodes == "3") D = j;
+    }
+    if (D < 0) continue;
+    TCustomWypGrupa& group = words.GetWord(D).GetGroup();
+    int person = group.Number == 2 ? 6 : 3;
+    if (pronoun != nullptr) {
+      SetWordForm(D, std::string(pronoun->Subject));
+      person = pronoun->PersonNumber;
+    }
+    group.SetKind(kKindS);
+    group.CaseCodes = person == 4 || person == 5 || person == 6 ? "A" : "1";
+    verbGroup.PersonNumber = person;
+    if (D > V && words.Context.Settings().ZmieniajSzykPL)
+      words.MoveGroup(D, SkipFormsInList(GroupStartOf(V) - 1, kPlNegations, true) + 1);
+  }
+}
+
 void TWypowiedzeniePl::ImpersonalConstructions() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish) return;
+  MakeDativeExperiencersSubjects();
   for (int W = 0; W < words.WordCount(); ++W) {
     if (FormInList(W, kImpersonalModals)) {
       const int O = SkipFormsInList(W - 1, kPlNegations, true);
@@ -368,10 +429,34 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
           IsInTagList(verb, kReciprocalVerbs))
         w.FixedText = "each other";
     }
-    if ((!FormInList(W, kClitics) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
+    // Beside the clitics, the object "to", "je" and "jej" before an
+    // infinitive: "chcę to zrobić" - "I want to do it".
+    const auto clitic = [&](int J) {
+      if (FormInList(J, kClitics)) return true;
+      return ClassIs(J + 1, kInfinitiveClass) && IsOneWordNounGroup(J) &&
+             (FormInList(J, "<je1><jej><jej2>") || (FormIs(J, "to2") && GroupKindIs(J, kKindD)));
+    };
+    if ((!clitic(W) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
+    // Before an infinitive, the dative clitic of a verb that tells or lets
+    // somebody do it is that verb's object and stays with it: "pozwolił nam
+    // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
+    // move"; after "móc", "chcieć" it belongs to the infinitive.
+    const auto staysWithVerb = [&](int J) {
+      if (!FormInList(J, kDativeClitics)) return false;
+      const int F = FindFiniteVerbInClause(J);
+      return F >= 0 && F < J && LemmaInList(F, kDativeObjectControlLemmas);
+    };
     int T = -1;
     if (PartOfSpeechIs(W + 1, kPosVerb)) {
       T = W + 1;
+    } else if (!sieObject && clitic(W + 1) && !GroupKindIs(W + 1, kKindDVB) &&
+               ClassIs(W + 2, kInfinitiveClass) && !staysWithVerb(W)) {
+      // Two objects before an infinitive keep their order behind it: "możesz
+      // mi to dać?" - "can you give me it?".
+      words.MoveWord(W + 1, W + 3);
+      words.MoveWord(W, W + 2);
+      W += 2;
+      continue;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
     } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
@@ -379,14 +464,7 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       T = W + 2;
     }
     if (T < 0) continue;
-    // Before an infinitive, the dative clitic of a verb that tells or lets
-    // somebody do it is that verb's object and stays with it: "pozwolił nam
-    // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
-    // move"; after "móc", "chcieć" it belongs to the infinitive.
-    if (ClassIs(T, kInfinitiveClass) && FormInList(W, kDativeClitics)) {
-      const int F = FindFiniteVerbInClause(W);
-      if (F >= 0 && F < W && LemmaInList(F, kDativeObjectControlLemmas)) continue;
-    }
+    if (ClassIs(T, kInfinitiveClass) && staysWithVerb(W)) continue;
     const bool withPreposition = PartOfSpeechIs(W - 1, kPosPreposition);
     words.MoveWord(W, T + 1);
     if (withPreposition) words.MoveWord(W - 1, T);

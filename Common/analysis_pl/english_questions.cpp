@@ -235,8 +235,10 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().ZmieniajSzykPL) return;
   for (int i = 1; i < words.WordCount(); ++i) {
+    // The re-read "chciałby" ("would like") is a finite verb here too.
     if (FormInList(i, kPronounSubjectForms) && IsOneWordNounGroup(i) &&
-        ClassIn(i - 1, kVerbClassesButInfinitive) && InVerbGroup(i - 1)) {
+        (ClassIn(i - 1, kVerbClassesButInfinitive) || LemmaIs(i - 1, "chcieć2"_cp1250)) &&
+        InVerbGroup(i - 1)) {
       words.MoveGroup(i, GroupStartOf(i - 1));
     }
   }
@@ -307,14 +309,21 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
     // "dlaczego nie przyszedłeś?" - "why did you not come?".
     int S = V - 1;
     if (S > 0 && FormInList(S, "<nie><nie1><nie2>")) --S;
+    // A mid-position adverb after the subject stays after it: "do you often go".
+    // It is known by its English: "nigdy" may be read as a pronoun.
+    const auto midAdverb = [this](int A) {
+      return WordAt(A).Output != 0 && IsInTagList(WordAt(A).OutputText, kMidAdverbTexts, true);
+    };
+    while (S > 0 && midAdverb(S) && InPlainNounGroup(S - 1) && !PartOfSpeechIs(S - 1, kPosAdverb)) --S;
     // An adverb before the verb is passed by InvertAfterAdverb.
     if (!InPlainNounGroup(S) || LemmaInList(S, kQuestionWords) ||
         GroupHasFlag(S, kFlagQuestionWord) || PartOfSpeechIs(S, kPosAdverb))
       continue;
     verb.OutputText = AfterFirstWord(verb.OutputText);
     if (verb.OutputText.empty()) verb.Output = 0;
+    // The auxiliary goes before the subject's article too: "is the house big?".
     TWypSlowoPl& subject = WordAt(GroupStartOf(S));
-    subject.TargetPreWord = auxiliary + " ";
+    subject.PrefixText = auxiliary;
     subject.StoreOutputText();
   }
 }
@@ -337,7 +346,8 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     const int N = nextWithOutput(A);
     TWypSlowoPl& next = WordAt(N);
     const std::string auxiliary = FirstWordOf(next.OutputText);
-    if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    // A silent comma still ends the clause: "the people who live here are".
+    if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true) || ClauseStartOf(N) != ClauseStartOf(A)) continue;
     if (!PartOfSpeechIs(N, kPosVerb)) {
       // The auxiliary of a question already stands before its subject ("how
       // long have you"); a mid-position adverb goes behind that subject:
@@ -373,10 +383,15 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     if (verb.Output == 0 || !PartOfSpeechIs(V, kPosVerb)) continue;
     const std::string auxiliary = FirstWordOf(verb.OutputText);
     const std::string rest = AfterFirstWord(verb.OutputText);
-    if (rest.empty() || !IsInTagList(auxiliary, kAdverbAuxiliaries, true)) continue;
+    // The auxiliary of a question has gone before the subject: the adverb
+    // goes before what is left ("has the letter already been sent?").
+    const bool inverted =
+        verb.HasFeature(kFeatQuestionVerb) && !IsInTagList(auxiliary, kQuestionAuxiliaries, true);
+    if (!inverted && (rest.empty() || !IsInTagList(auxiliary, kAdverbAuxiliaries, true))) continue;
     const int A = nextWithOutput(V);
     if (!midAdverb(A) || LemmaInList(A, kQuestionWords)) continue;
-    verb.OutputText = auxiliary + " " + LowerCase1250(WordAt(A).OutputText) + " " + rest;
+    verb.OutputText = inverted ? LowerCase1250(WordAt(A).OutputText) + " " + verb.OutputText
+                               : auxiliary + " " + LowerCase1250(WordAt(A).OutputText) + " " + rest;
     WordAt(A).OutputText.clear();
     WordAt(A).Output = 0;
   }

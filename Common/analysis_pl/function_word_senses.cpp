@@ -15,6 +15,12 @@ namespace zendra {
 namespace {
 
 constexpr std::string_view kAdverbialPrepositions = "<niedaleko><blisko><wewnątrz>"_cp1250;
+// Verbs of giving and telling: someone (dative) gets something (accusative).
+constexpr std::string_view kDativeAndObjectVerbs =
+    "<dać><dawać><podarować><pokazać><pokazywać><przynieść><przynosić><wysłać><wysyłać><posłać>"
+    "<przesłać><pożyczyć><pożyczać><oddać><oddawać><obiecać><obiecywać><powiedzieć><opowiedzieć>"
+    "<opowiadać><wyjaśnić><kupić><kupować><sprzedać><sprzedawać><podać><podawać><przekazać>"
+    "<wręczyć><zostawić><napisać><polecić><zaproponować><przeczytać><ugotować>"_cp1250;
 constexpr TWordClassSet kAddressVerbClasses{106, 122, 135, 141};
 constexpr int kKindPrepositional = 4;
 constexpr int kDispreferred = 50;
@@ -62,6 +68,20 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int A) {
   }
   if (InNounGroup(A + 1)) {
     const bool afterVerb = PartOfSpeechIs(A - 1, kPosVerb);
+    // "Dałem jej książkę": after a verb of giving "jej" is the dative "her"
+    // of its own group, the accusative behind it the thing given.
+    const int thing = GroupStartOf(A + 1);
+    if (afterVerb && form == "jej" && LemmaInList(A - 1, kDativeAndObjectVerbs) &&
+        GroupCaseIn(A + 1, "4D") && (thing == A || thing == A + 1) &&
+        !InPlainNounGroup(GroupEndOf(A + 1) + 1)) {
+      sense('2');
+      if (thing == A) {
+        Words().GetWord(A + 1).GetGroup().SetFirstWord(A + 1);
+        Words().AddGroup(A, 0);
+      }
+      if (InGroup(A)) Words().GetWord(A).GetGroup().CaseCodes = "3";
+      return;
+    }
     if (A > 0 && afterVerb && form != "ich")
       sense('2');
     else if (!afterVerb)

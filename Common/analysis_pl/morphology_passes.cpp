@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis_pl/polish_classes.h"
+#include "analysis_pl/polish_word_lists.h"
 #include "analysis_pl/utterance_pl.h"
 #include "foundation/grammar_features.h"
 #include "foundation/letter_case.h"
@@ -381,6 +382,21 @@ void TWypowiedzeniePl::MarkSemanticFeatures() {
 }
 
 void TWypowiedzeniePl::MarkImpersonalPredicatives() {
+  // Beside "jest", "było" ... "zimno" and "gorąco" are the adverbs of
+  // feeling, not the nouns: "jest mi zimno", "było bardzo gorąco".
+  const auto beNear = [this](int I, int Step) {
+    for (int j = I + Step; IsWordIndex(j); j += Step) {
+      if (FormInList(j, "<jest><było><będzie><byłoby>"_cp1250, true)) return true;
+      if (!FormInList(j, kPlObjectPronouns) && !FormInList(j, kPlNegations) &&
+          !PartOfSpeechIs(j, kPosAdverb))
+        return false;
+    }
+    return false;
+  };
+  for (int i = 0; i < Words().WordCount(); ++i)
+    if (FormInList(i, kPlFeelingPredicatives, true) && (beNear(i, -1) || beNear(i, 1)) &&
+        !WordAt(i).SelectMeaningOfPartOfSpeech(kPosAdverb))
+      LookUpWordAs(i, WordAt(i).Form, kPlAdverbClass, "");
   for (int i = 0; i < Words().WordCount(); ++i) {
     if (!FormInList(i,
                     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać>"_cp1250))

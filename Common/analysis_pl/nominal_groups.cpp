@@ -87,7 +87,14 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
 
   if (ClassIn(S, kPlNounOrVerbalNounClasses)) group.AddFlag(kFlagHasNoun);
   int noun = group.HasFlag(kFlagHasNoun) ? S : -1;
-  if (!ClassIs(S, 0) && !FormInList(S, kPlPronounForms)) {
+  // The participle after "zostać" is the passive's, never a modifier of the
+  // subject behind it: "kiedy został wynaleziony telefon?".
+  int auxiliary = S - 1;
+  while (auxiliary > 0 && PartOfSpeechIs(auxiliary, kPosAdverb)) --auxiliary;
+  const bool passiveParticiple =
+      ClassIn(S, PassiveParticipleClasses) && ClassIn(auxiliary, kPlFiniteVerbClasses) &&
+      LemmaInList(auxiliary, "<zostać><zostawać>"_cp1250);
+  if (!ClassIs(S, 0) && !FormInList(S, kPlPronounForms) && !passiveParticiple) {
     for (int j = HasFeature(S + 1, kFeatPrefixed) ? S + 2 : S + 1; IsWordIndex(j);) {
       if (InGroup(j)) break;
       std::string cases(kAllCases);

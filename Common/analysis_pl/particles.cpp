@@ -66,6 +66,8 @@ constexpr std::string_view kComparatives =
     "<bardziej><większy><lepszy><więcej><lepiej><szybciej><dalej>"_cp1250;
 constexpr std::string_view kAgoLemmas = "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp1250;
 constexpr std::string_view kNiechNegations = "<nie><nie1><nie2>";
+constexpr std::string_view kPersonPronounAntecedents =
+    "<wszyscy><ci><ci1><każdy><ktoś><nikt><każda><wszystkie>"_cp1250;
 
 // The pronoun of a "niech" clause and its English object form.
 struct TNiechPronoun {
@@ -284,11 +286,16 @@ bool TWypowiedzeniePl::NounOrVerbBefore(int K) {
 void TWypowiedzeniePl::ResolveKtory(int K) {
   const auto sense = [&](std::string_view Headword) { LookUpWordAs(K, std::string(Headword), 0, ""); };
   if (!NounOrVerbBefore(K) && TrailingTextContains("?")) return sense("który3"_cp1250);
+  // "whose" only before the noun it owns ("kobieta, której syn"); before a
+  // verb or its subject it is the object ("mężczyzna, którego widziałem").
   if (FormInList(K, "<którego><której><których>"_cp1250) &&
-      FormInList(K - 1, "<i><oraz><lub><albo><,>"))
+      FormInList(K - 1, "<i><oraz><lub><albo><,>") && PartOfSpeechIs(K + 1, kPosNoun))
     return sense("który2"_cp1250);
   const int comma = CommaBeforePronoun(K);
-  // A person of any gender is "who": "kobieta, która" - "the woman who".
+  // A person of any gender is "who": "kobieta, która" - "the woman who",
+  // and so are "wszyscy", "każdy", "ktoś": "everybody who".
+  if (comma >= 0 && FormInList(comma - 1, kPersonPronounAntecedents, true))
+    return sense("który0"_cp1250);
   if (comma >= 0 && InNounGroup(comma - 1) &&
       (Words().GetWord(comma - 1).GetGroup().Gender == 0 || LemmaInCategory(GroupHeadOf(comma - 1), "osoba$")))
     return sense(PartOfSpeechIs(K - 1, kPosPreposition) ? "który06"_cp1250 : "który0"_cp1250);
@@ -416,6 +423,11 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
       SetWordForm(I, LemmaIs(verb, "wiedzieć"_cp1250) ? "jak0" : "jak1");
     else
       SetWordForm(I, "jak1");
+  } else if (IsInTagList(form, "<ten><tego><temu><tym><każdy><każdego><każdemu>"_cp1250, true) &&
+             FormIs(I + 1, ",") && FormInList(I + 2, "<kto><kogo><komu><kim>") &&
+             (!InGroup(I) || IsOneWordGroup(I))) {
+    // "Ten, kto przyjdzie" - "the one who comes"; "każdy, kto" - "everybody who".
+    word.FixedText = IsInTagList(form, "<każdy><każdego><każdemu>"_cp1250, true) ? "everybody" : "the one";
   } else if (word.Lemma == "raz") {
     const bool single = IsOneWordNounGroup(I);
     SetWordForm(I, single && form == "raz" ? "raz1" : "raz2");
@@ -425,9 +437,14 @@ void TWypowiedzeniePl::ResolveFunctionWordSense(int I) {
     // Classes 123..135: persons 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6.
     constexpr int kPersons[] = {1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6};
     const int pn = kPersons[word.ClassCode - 123];
+    // The third person's gender is in the class only: "chciałaby" - "she".
+    const int c = word.ClassCode;
+    const std::string third = c == 127 ? "on0" : c == 128 ? "ona0" : pn == 6 ? "oni0" : "";
     SetWordForm(I, std::string("chcieć2"_cp1250));
     if (InVerbGroup(I) && Words().GetWord(I).GetGroup().PersonNumber == 0)
       Words().GetWord(I).GetGroup().PersonNumber = pn;
+    // A subject of the clause takes the placeholder away again.
+    if (!third.empty()) WordAt(I).SubjectPlaceholder = third;
   }
 }
 

@@ -31,6 +31,9 @@ inline constexpr std::string_view kPlObjectPronouns =
     "<jemu><mu><nim><jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami>"
     "<Was><Wam><Wami><ich><nich><im><nim><je><nimi><nich>"_cp1250;
 inline constexpr std::string_view kPlNegations = "<nie><nie1><nie2>";
+// Adverbs that with "być" say how somebody feels: "jest mi zimno".
+inline constexpr std::string_view kPlFeelingPredicatives =
+    "<gorąco><zimno><ciepło><chłodno><smutno><przykro><wesoło><słabo><lepiej><gorzej>"_cp1250;
 inline constexpr std::string_view kPlCoordinators = "<i><oraz><lub><albo><,>";
 // Sub-record marks of a reflexive verb reading.
 inline constexpr std::string_view kPlReflexiveMarkers = "<*R><*r><*‰><*ř>"_cp1250;

@@ -72,11 +72,15 @@ constexpr int kKtoryFirstClass = 81;
 constexpr std::string_view kAbbreviatedHeads = "<r.><mln><mld>";
 constexpr std::string_view kUncountableCategory = "uncountable$";
 // The English possessives that only determine ("her" is also an object).
-constexpr std::string_view kPossessiveDeterminers = "<my><your><his><its><our><their>";
+constexpr std::string_view kPossessiveDeterminers = "<my><your><his><its><our><their><whose>";
 constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><million><billion>";
 constexpr std::string_view kTimeCategory = "czas$";
+// Verbs whose object is new to the text: what one has, finds, sees, gets,
+// buys, orders, makes or writes ("I bought a new phone").
 constexpr std::string_view kIndefiniteObjectVerbs =
-    "<mieć><znajdować><znaleźć><widzieć><zobaczyć>"_cp1250;
+    "<mieć><znajdować><znaleźć><widzieć><zobaczyć><kupić><kupować><dostać><dostawać><otrzymać>"
+    "<zamówić><zamawiać><zarezerwować><rezerwować><wynająć><wynajmować><pożyczyć><upiec><piec>"
+    "<napisać><pisać><narysować><namalować><zbudować><wziąć><brać><potrzebować>"_cp1250;
 
 // ---- Agreement ----
 
@@ -448,7 +452,8 @@ void TWypowiedzeniePl::ChooseArticles() {
     // A possessive read as a word of its own still determines the noun
     // after it: "moja babcia" -> "my grandma", never "my the grandma".
     std::string before;
-    if (first > 0 && (!InGroup(first - 1) || IsOneWordGroup(first - 1)) && pronounOrDeterminer(first - 1) &&
+    if (first > 0 && (!InGroup(first - 1) || IsOneWordGroup(first - 1)) &&
+        (pronounOrDeterminer(first - 1) || LemmaInList(first - 1, "<który2>"_cp1250)) &&
         WordAt(first - 1).Output != 0)
       WordAt(first - 1).GetFirstTranslation(false, before);
     if (IsInTagList(LowerCase1250(before), kPossessiveDeterminers)) continue;
@@ -465,6 +470,9 @@ void TWypowiedzeniePl::ChooseArticles() {
         !LemmaInList(N, kAddressedLemmas);
     if (countable) {
       const int V = FindFiniteVerbInClause(first);
+      // The verb that governs the object, an infinitive after a modal too:
+      // "chciałbym zamówić pizzę" - "to order a pizza".
+      const int governing = ScanToClass(first - 1, kPlVerbClasses, true);
       // The subject of "there is" is new to the text.
       const bool existential = G.IsSubject() && V >= 0 && V < first &&
                                WordAt(V).TargetPreWord.starts_with("there ");
@@ -477,7 +485,8 @@ void TWypowiedzeniePl::ChooseArticles() {
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
           (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
-          (G.Kind == kKindD && V >= 0 && V < first && LemmaInList(V, kIndefiniteObjectVerbs));
+          ((G.Kind == kKindD || G.Kind == kKindSD) && governing >= ClauseStartOf(first) &&
+           LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
     }
     // A vocative is never preceded by an article.

@@ -140,8 +140,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void ReorderSubjectAndObject();
   void InsertExistentialThere();
   void ImpersonalConstructions();
+  void MakeDativeExperiencersSubjects();
   void RestoreThirdPersonSubjects();
   void InsertSubjectPronouns();
+  void MakeWishClausesInfinitives();
   void ApplyCollocations();
   void ApplyLexicalTransfers();
   void PassiveForFrontedObjects();

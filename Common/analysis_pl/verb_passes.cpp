@@ -134,6 +134,28 @@ bool TWypowiedzeniePl::InFutureAsPresentClause(int T) {
   int o = ClauseStartOf(T);
   while (o < T && FormInList(o, "<,><i><a>")) ++o;
   if (o >= T) return false;
+  // A clause of "kto", or of "który" after "ten", "każdy", "wszyscy", says
+  // who is meant in general; beside a future or a command English says it in
+  // the present: "the one who comes will get a prize".
+  // After a verb of saying or knowing "kto" asks ("powiedz mi, kto przyjdzie").
+  const int before = FormIs(ClauseStartOf(T), ",") ? ClauseStartOf(T) : ClauseStartOf(T) - 1;
+  const bool afterGeneralWord =
+      before > 0 && FormIs(before, ",") && (!InGroup(before - 1) || IsOneWordGroup(before - 1)) &&
+      (LemmaInList(before - 1, "<ten><każdy><wszystek><ktoś>"_cp1250) ||
+       FormInList(before - 1, "<wszyscy><wszystkich><wszystkim><ci1><ci>"_cp1250, true));
+  const bool general = (LemmaIs(o, "kto") && (ClauseStartOf(T) == 0 || afterGeneralWord)) ||
+                       (LemmaInList(o, "<który><która><które><który0><który06><który1><który4>"_cp1250) &&
+                        afterGeneralWord);
+  if (general) {
+    for (int B = 0; B < Words().WordCount(); B = ClauseEndOf(B) + 1) {
+      if (B == ClauseStartOf(T)) continue;
+      const int V = FindFiniteVerbInClause(B);
+      int pn = 0, form = 0;
+      if (V >= 0 && FiniteClassForm(WordAt(V).ClassCode, pn, form) && IsOneOf(form, {3, 52, 54, 55}))
+        return true;
+    }
+    return false;
+  }
   const bool whenClause = FormIs(o, "kiedy") || (FormInList(o, "<jak><jak0><jak1><jak2>") && FormIs(o + 1, "tylko"));
   if (!FormInList(o, kFutureAsPresentOpeners) && !whenClause) return false;
   if (!whenClause) return true;

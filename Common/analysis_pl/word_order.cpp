@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/polish_word_lists.h"
@@ -21,7 +22,11 @@ namespace {
 
 constexpr int kFeatPronounRestored = 83;  // an inserted subject placeholder
 constexpr int kFeatSubjectRestored = 84;  // its verb
+constexpr int kFeatInfinitive = 72;
+constexpr int kFlagSubjunctiveGroup = 7;  // also the generator's bare infinitive
+constexpr int kFeatPassiveAuxiliaryWord = 82;
 constexpr int kFeatPassive = 208;
+constexpr int kFeatPassiveParticiple = 209;
 
 constexpr int kFlagMoveBlocked = 10;
 constexpr int kFlagNoPassive = 11;
@@ -41,7 +46,19 @@ constexpr std::string_view kRelativeLemmas =
 constexpr std::string_view kCliticsBeforeVerb =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
-constexpr std::string_view kAdverbsBeforeVerb = "<never><always><ever><already>";
+constexpr std::string_view kAdverbsBeforeVerb =
+    "<never><always><ever><already><often><usually><sometimes><rarely><seldom><frequently>";
+// Verbs of wanting and asking: their "żeby" clause is an object and an
+// infinitive in English.
+constexpr std::string_view kWishVerbs =
+    "<chcieć><chcieć2><woleć><prosić><poprosić><błagać><oczekiwać><kazać><namówić><namawiać>"
+    "<przekonać><radzić><poradzić><doradzić><zmusić>"_cp1250;
+// The object form of a subject pronoun or placeholder.
+constexpr std::pair<std::string_view, std::string_view> kSubjectToObjectPronouns[] = {
+    {"<ja><ja0>", "me"},           {"<ty><ty0><Ty>", "you"}, {"<on><on0><on30>", "him"},
+    {"<ona><ona0><ona30>", "her"}, {"<ono><ono0>", "it"},    {"<my><my0>", "us"},
+    {"<wy><wy0><Wy>", "you"},      {"<oni><one><oni0>", "them"},
+};
 constexpr std::string_view kWeatherVerbs = "<rain><snow><hail><thunder><drizzle><pour><freeze><thaw>";
 
 }  // namespace
@@ -102,6 +119,22 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
       words.GetWord(S).GetGroup().SetKind(kKindSVB);
       words.GetWord(D).GetGroup().SetKind(kKindDVB);
     };
+    // The subject behind a passive participle goes before the auxiliary:
+    // "kiedy został wynaleziony telefon?" - "when was the telephone invented?".
+    // An adverb may open the participle's group ("został już wysłany list").
+    const int P = InGroup(vLast + 1) ? GroupEndOf(vLast + 1) : vLast + 1;
+    if (HasFeature(V, kFeatPassiveAuxiliaryWord) && HasFeature(P, kFeatPassiveParticiple) &&
+        IsNounGroupStart(P + 1) && InPlainNounGroup(P + 1) &&
+        GroupKindIn(P + 1, TGroupKindSet{kKindS, kKindSD})) {
+      const std::string& cases = words.GetWord(P + 1).GetGroup().CaseCodes;
+      if (cases.find_first_of("1A") != std::string::npos) {
+        int to = vFirst;
+        if (to > B && FormInList(to - 1, kPlNegations)) --to;
+        words.GetWord(P + 1).GetGroup().SetKind(kKindS);
+        words.MoveGroup(P + 1, to);
+        continue;
+      }
+    }
     const int pn = verbGroup.PersonNumber;
     bool done = false;
     if (HasFeature(V, kFeatTransitive) &&
@@ -387,6 +420,52 @@ void TWypowiedzeniePl::InsertSubjectPronouns() {
     word.SubjectPlaceholder.clear();
     InsertSubjectPronoun(i, placeholder);
     ++i;
+  }
+  MakeWishClausesInfinitives();
+}
+
+// "Chcę, żebyś przyszedł", "poprosiła, żebym zamknął okno": after a verb of
+// wanting or asking English says the "żeby" clause as an object and an
+// infinitive ("I want you to come", "she asked me to close the window");
+// where the asking verb has an object, that is the one who is to act
+// ("asked Ewa to lend her ...").
+void TWypowiedzeniePl::MakeWishClausesInfinitives() {
+  TWypSlowaPl& words = Words();
+  if (words.Context.TargetLang != kLangEnglish) return;
+  for (int B = 1; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int Z = B + 1;
+    if (!FormIs(B, ",") || !FormInList(Z, "<żeby><aby>"_cp1250) || WordAt(Z).FixedText != "so that")
+      continue;
+    const int M = QuestionVerbOfClause(B - 1);
+    const int V = FindFiniteVerbInClause(Z);
+    if (M < 0 || V < 0 || !InVerbGroup(V)) continue;
+    TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
+    if (!LemmaInList(M, kWishVerbs)) {
+      // A clause of purpose: "so that it would be", "so that everybody hears".
+      if (!verbGroup.HasFlag(kFlagSubjunctiveGroup) || !InVerbGroup(M)) continue;
+      verbGroup.RemoveFlag(kFlagSubjunctiveGroup);
+      verbGroup.VerbForm = IsOneOf(words.GetWord(M).GetGroup().VerbForm, {2, 4}) ? 4 : 1;
+      continue;
+    }
+    int S = -1;
+    for (int j = Z + 1; j < GroupStartOf(V) && S < 0; ++j)
+      if (IsNounGroupStart(j) && GroupKindIn(j, TGroupKindSet{kKindS, kKindSD})) S = j;
+    if (S < 0) continue;
+    bool mainObject = false;
+    for (int j = GroupEndOf(M) + 1; j < B; ++j)
+      mainObject = mainObject || (IsNounGroupStart(j) && !InPrepositionalGroup(j) &&
+                                  (GroupKindIs(j, kKindD) || FormInList(j, kPlObjectPronouns)));
+    if (mainObject && !HasFeature(S, kFeatPronounRestored)) continue;
+    WordAt(B).Output = 0;
+    WordAt(Z).Output = 0;
+    if (mainObject) {
+      WordAt(S).Output = 0;
+    } else if (IsOneWordNounGroup(S)) {
+      for (const auto& [forms, object] : kSubjectToObjectPronouns)
+        if (FormInList(S, forms)) WordAt(S).FixedText = std::string(object);
+    }
+    WordAt(V).AddFeature(kFeatInfinitive);
+    verbGroup.RemoveFlag(kFlagSubjunctiveGroup);
   }
 }
 

@@ -123,7 +123,9 @@ void EnglishPronounForm(std::string_view word, std::string_view /*code*/, int nu
   if (IsInTagList(word, kPluralDeterminers) && number == 2) {
     res = word == "this" ? "these" : word == "that" ? "those" : "other";
   } else if (IsCaseChar(caseChar) &&
-             ((IsInTagList(word, kSingularSubjectPronouns) && caseChar != '1') ||
+             // "who" is the subject of a plural noun too: "the people who live".
+             ((IsInTagList(word, kSingularSubjectPronouns) && caseChar != '1' &&
+               !(word == "who" && caseChar == 'A')) ||
               (IsInTagList(word, kPluralSubjectPronouns) && caseChar != 'A'))) {
     res = word == "I"      ? "me"
           : word == "he"   ? "him"
