@@ -9,6 +9,7 @@
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
+#include "foundation/tokens.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -168,8 +169,10 @@ void TWypSlowoEn::AnalyseUnknownToken(const std::string& StartingForm) {
   const bool inList = GetIndex() >= 0;
   if (inList && SplitAtDoubleDot()) return;
   if (Form != "." && Form != ".." && Form.back() == '.') {
-    // The dot goes before what already follows the word.
-    if (const int index = GetIndex(); index >= 0)
+    // The dot goes before what already follows the word; a title's dot
+    // ("Mr.", "Dr.") goes with the abbreviation, as "pan" and "doktor" are
+    // written whole.
+    if (const int index = GetIndex(); index >= 0 && !EndsInTitleAbbreviation(Form))
       WordList->GetSurroundings(index).After.insert(0, 1, '.');
     --SourceEnd;
     SetFormAgain(Form.substr(0, Form.size() - 1));
