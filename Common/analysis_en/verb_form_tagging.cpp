@@ -280,7 +280,6 @@ void TWypowiedzenieEn::TagVerbForms() {
     TWypSlowoEn& word = WordAt(a);
     if (!NameAfterTitle(*this, a) || word.HasFeature(kFeatGivenName) ||
         word.HasFeature(kFeatSurname) || word.HasFeature(kFeatPlainText) ||
-        ClassIn(a, {61, 62, 65, 66}) ||  // "Mr Brown's": the possessive joins later
         LemmaInCategory(a, "name$") || LemmaInCategory(a, "malename$") ||
         LemmaInCategory(a, "femalename$"))
       continue;
@@ -288,8 +287,10 @@ void TWypowiedzenieEn::TagVerbForms() {
     std::string first;
     word.GetFirstTranslation(true, first);
     if (first == word.Form) continue;
+    // A possessive ("Mr Brown's") stays one: the title joins it later.
+    const int nameClass = ClassIn(a, {61, 62, 65, 66}) ? word.ClassCode : 1;
     word.ResetToText(CapitalizeFirst(word.Form, true));
-    word.SetClass(1);
+    word.SetClass(nameClass);
     word.AddFeatures({kFeatPerson, kFeatSurname});
   }
   for (int a = 0; a < count; ++a) {

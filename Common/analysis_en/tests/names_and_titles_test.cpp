@@ -111,7 +111,7 @@ void RunJoinCases(const std::vector<TJoinCase>& Cases) {
 TEST_F(NamesAndTitles, ATitleOrGivenNameTakesTheNameAfterItIntoItsGroup) {
   RunJoinCases({
       // "Smith" is a common word ("smith") written with a capital: it is
-      // the surname, and keeps its capital.
+      // the surname, kept as written and declined as a man's name.
       {"John Smith came",
        {1, 1, 52},
        {{0, 1, 0}},
@@ -127,8 +127,21 @@ TEST_F(NamesAndTitles, ATitleOrGivenNameTakesTheNameAfterItIntoItsGroup) {
          EXPECT_EQ(smith.ClassCode, 1);
          EXPECT_EQ(smith.TargetGender, 0);
          EXPECT_EQ(smith.GetGroup().Gender, 0);
-         EXPECT_EQ(smith.FixedText, "Smith");
+         EXPECT_EQ(smith.FixedText, "");
+         EXPECT_EQ(smith.Lemma, "Smith");
+         EXPECT_TRUE(smith.HasFeature(kFeatPlainText));
          EXPECT_FALSE(k.U.HasFeature(0, kFeatNounModifier));
+       }},
+      // A woman's surname is not declined: it is written as it stands.
+      {"Mary Smith came",
+       {1, 1, 52},
+       {{0, 1, 0}},
+       "{Mary Smith}:0 came",
+       [](TKitUtterance& k) { k.U.WordAt(1).Lemma = "smith"; },
+       [](TKitUtterance& k) {
+         TWypSlowoEn& smith = k.U.WordAt(1);
+         EXPECT_EQ(smith.TargetGender, 3);
+         EXPECT_EQ(smith.FixedText, "Smith");
        }},
       // The name in a group of its own, or in none, joins the title's group.
       {"Dr Jones",
