@@ -150,8 +150,10 @@ void TGroupStep::PredicateNounCase() {
 }
 
 void TGroupStep::CaseFromKind() {
-  if (U.FormInList(W - 1, kComparisonWords) && !Group.IsSubject()) {
-    // *taller than him*: the nominative stays.
+  if (U.FormInList(W - 1, kComparisonWords) && !Group.IsSubject() &&
+      !U.PartOfSpeechIs(W - 1, kPosVerb) && !U.InVerbGroup(W - 1)) {
+    // *taller than him*: the nominative stays; after the verb "like" the
+    // object is an object (*lubię pana Browna*).
     Group.Case = kCaseNominative;
     return;
   }
