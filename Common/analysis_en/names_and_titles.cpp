@@ -92,15 +92,18 @@ void KeepWomansSurnameUndeclined(TWypSlowoEn& Name) {
 void TWypowiedzenieEn::MarkPersonsAndTitles() {
   for (int i = 0; i < WordList_.WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
+    // A title written with a capital before a name ("Professor Smith",
+    // "Doctor Jones") is the title of its small-letter form.
+    const bool capital = BeginsWithCapital(w.Form);
     if (LemmaInList(i, kPersonLemmas)) {
       w.AddFeature(kFeatPerson);
       if (FormInList(i, kTitleForms)) w.AddFeature(kFeatTitle);
     } else if (LemmaInList(i, kNonPersonLemmas)) {
       w.AddFeature(kFeatThing);
-    } else if (FormInList(i, kMaleTitleForms)) {
+    } else if (FormInList(i, kMaleTitleForms, capital)) {
       w.AddFeature(kFeatTitle);
       w.TargetGender = 0;
-    } else if (FormInList(i, kFemaleTitleForms)) {
+    } else if (FormInList(i, kFemaleTitleForms, capital)) {
       w.AddFeature(kFeatTitle);
       w.TargetGender = 3;
     } else if (w.HasFeature(kFeatMaleName) || FormInList(i, kMaleGivenNames) ||

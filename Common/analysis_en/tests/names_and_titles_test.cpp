@@ -51,6 +51,9 @@ TEST_F(NamesAndTitles, PersonsTitlesAndNamesGetTheirMarksAndGenders) {
       {"Dr", {}, "+178", 0},
       {"Mrs", {}, "+178", 3},
       {"Miss", {}, "+178", 3},
+      // A small-letter title written with a capital before a name.
+      {"Professor", {}, "+178", 0},
+      {"Spokeswoman", {}, "+178", 3},
       // Given names by the list, by the category, and by a mark already set.
       {"John", {}, "+169+179+180", 0},
       {"Adam", {}, "+169+179+180", 0},
