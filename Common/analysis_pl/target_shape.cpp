@@ -473,14 +473,20 @@ void TWypowiedzeniePl::ChooseArticles() {
         WordAt(first - 1).Output != 0)
       WordAt(first - 1).GetFirstTranslation(false, before);
     if (IsInTagList(LowerCase1250(before), kPossessiveDeterminers)) continue;
+    // A nationality said of someone is a common noun however written: "He
+    // is a Pole" (a name in the instrumental is its own translation).
+    const bool capitalisedCommon = n.HasFeature(kFeatOrz) && StartsWithUpperLetter(n.Form) &&
+                                   StartsWithUpperLetter(translation) && translation != n.Lemma &&
+                                   translation.find(' ') == std::string::npos;
     const bool countable =
         gender >= 0 && gender <= 4 &&
         (NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly || G.TargetNumber == 1) &&
         (first == N || !f.Meanings.GetSubrecordCode(0, kPosAdjective).empty() ||
          !f.Meanings.GetSubrecordCode(0, kPosAdverb).empty()) &&
         G.TargetNumber != 2 && !pronounOrDeterminer(N) && !pronounOrDeterminer(first) &&
-        !n.HasFeature(kFeatNie) && StartsWithLowerLetter(n.Form) &&
-        StartsWithLowerLetter(translation) &&
+        !n.HasFeature(kFeatNie) &&
+        ((StartsWithLowerLetter(n.Form) && StartsWithLowerLetter(translation)) ||
+         capitalisedCommon) &&
         !CategoryDictionary().IsInCategory(translation, kUncountableCategory) &&
         !IsInTagList(translation, kNoArticleTranslations, true) &&
         !LemmaInList(N, kAddressedLemmas);
