@@ -174,6 +174,23 @@ void TWypowiedzeniePl::ChooseReading(int W) {
         }
       }
     }
+    // A plural form of a name is the plural-only place it also is: "w
+    // Atenach" is in Ateny (Athens), not among several Atenas.
+    const auto pluralOnly = [&](int K) { return readings.Get(K).Number == 2; };
+    const auto pluralCases = [&](int K) {
+      const std::string& cases = readings.Get(K).CaseCodes;
+      return !cases.empty() && std::all_of(cases.begin(), cases.end(),
+                                           [](char C) { return C >= 'A' && C <= 'F'; });
+    };
+    if (StartsWithUpperLetter(word.Form) && pluralCases(r) && !pluralOnly(r)) {
+      for (int k = 0; k < readings.Count(); ++k) {
+        if (k != r && pluralOnly(k) && nominal.Contains(readings.Get(k).ClassCode) &&
+            HaveCommonChar(readings.Get(k).CaseCodes, readings.Get(r).CaseCodes)) {
+          r = k;
+          break;
+        }
+      }
+    }
     select(r);
     return;
   }

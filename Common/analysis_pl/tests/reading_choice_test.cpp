@@ -168,6 +168,31 @@ TEST(PolishReadingChoice, ANameAfterAPrepositionIsReadInACaseItGoverns) {
   }
 }
 
+TEST(PolishReadingChoice, APluralNameIsThePluralOnlyPlace) {
+  // "w Atenach": Ateny (plural only), not the plural of Atena; a small
+  // letter or a singular form keeps the first reading.
+  const struct {
+    std::string_view text, cases;
+    int chosen;
+  } rows[] = {
+      {"w Atenach", "F", 1},
+      {"w atenach", "F", 0},
+      {"w Atenie", "6", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    TKitUtterance k(row.text);
+    pltest::AddKitReading(k.U.WordAt(0), "w_#91 $64 in, into", kPreposition);
+    k.U.WordAt(0).SetClass(kPreposition);
+    k.Readings(1, {{57, 50}, {57, 50}});
+    for (int r = 0; r < 2; ++r) k.U.WordAt(1).Meanings.Get(r).CaseCodes = std::string(row.cases);
+    k.U.WordAt(1).Meanings.Get(1).Number = 2;
+    k.U.ChooseWordReading(1);
+    // The chosen reading moves to the front.
+    EXPECT_EQ(k.U.WordAt(1).Meanings.Get(0).Number == 2, row.chosen == 1);
+  }
+}
+
 TEST(PolishReadingChoice, MozeBecomesItsSenseByItsNeighbours) {
   struct Row {
     std::string_view Text;
