@@ -9,7 +9,6 @@
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
-#include "foundation/tokens.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -172,7 +171,8 @@ void TWypSlowoEn::AnalyseUnknownToken(const std::string& StartingForm) {
     // The dot goes before what already follows the word; a title's dot
     // ("Mr.", "Dr.") goes with the abbreviation, as "pan" and "doktor" are
     // written whole.
-    if (const int index = GetIndex(); index >= 0 && !EndsInTitleAbbreviation(Form))
+    if (const int index = GetIndex();
+        index >= 0 && !IsInTagList(Form, "<Mr.><Mrs.><Ms.><Dr.>", true))
       WordList->GetSurroundings(index).After.insert(0, 1, '.');
     --SourceEnd;
     SetFormAgain(Form.substr(0, Form.size() - 1));
