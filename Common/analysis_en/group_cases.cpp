@@ -16,6 +16,7 @@
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/word_classes.h"
+#include "generation/polish_inflection.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -106,6 +107,27 @@ struct TGroupStep {
   void Agreement();
 };
 
+// A nationality said of a woman takes its feminine form, the dictionaries
+// giving the man's ("She is a German": Ona jest Niemką).
+void FeminineNationality(TWypowiedzenieEn& U, TCustomWypGrupa& Subject, TWypGrupaEn& Group) {
+  const int h = U.GroupHeadOf(Group.LastWord);
+  if (Subject.Gender != 3 || !U.IsWordIndex(h) || !U.PartOfSpeechIs(h, kPosNoun)) return;
+  TWypSlowoEn& w = U.WordAt(h);
+  if (!StartsWithUpperLetter(w.Form) || w.TargetGender == 3) return;
+  std::string code;
+  w.GetTranslationWordOfPartOfSpeech(false, PartOfSpeechBit(kPosNoun), code);
+  if (code.empty() || GenderOfCode(code, kLangPolish, false) != 0) return;
+  std::string man;
+  w.GetFirstTranslation(true, man);
+  if (man.empty() || !IsUpperLetter(man.front()) || man.find(' ') != std::string::npos) return;
+  std::string woman;
+  FeminineOfNoun(man + " *" + code, woman);
+  if (woman.empty() || woman == man) return;
+  w.ForceTranslation(woman + " *2");
+  w.TargetGender = 3;
+  Group.Gender = 3;
+}
+
 void TGroupStep::PredicateNounCase() {
   const int s = U.FindSubject(W, true);
   const int p = U.FindPredicateWordInClause(W);
@@ -150,8 +172,10 @@ void TGroupStep::PredicateNounCase() {
 }
 
 void TGroupStep::CaseFromKind() {
-  if (U.FormInList(W - 1, kComparisonWords) && !Group.IsSubject()) {
-    // *taller than him*: the nominative stays.
+  if (U.FormInList(W - 1, kComparisonWords) && !Group.IsSubject() &&
+      !U.PartOfSpeechIs(W - 1, kPosVerb) && !U.InVerbGroup(W - 1)) {
+    // *taller than him*: the nominative stays; after the verb "like" the
+    // object is an object (*lubię pana Browna*).
     Group.Case = kCaseNominative;
     return;
   }
@@ -277,6 +301,10 @@ void TWypowiedzenieEn::AssignGroupCases() {
       // with it too.
       if (group.TargetCase == group.Case) group.TargetCase = kCaseGenitive;
       group.Case = kCaseGenitive;
+    }
+    if (group.Kind == kKindW) {
+      const int s = FindSubject(i, true);
+      if (s >= 0) FeminineNationality(*this, WordAt(s).GetGroup(), group);
     }
     step.Agreement();
     i = group.LastWord + 1;

@@ -267,6 +267,17 @@ bool TitleBeforeName(TWypowiedzenieEn& U, int I, const TWordFeatureSet& Leading)
   return U.HasAnyFeature(I, Leading) && U.HasAnyFeature(I + 1, kGivenNameOrSurname);
 }
 
+// The possessive name that ends the run of titles and names from I ("Mr
+// Brown's", "John Smith's"), or -1 when the run ends otherwise.
+int PossessiveNameOfRun(TWypowiedzenieEn& U, int I) {
+  if (!U.HasAnyFeature(I, kTitleOrGivenName)) return -1;
+  int k = I;
+  while (U.HasAnyFeature(k + 1, kGivenNameOrSurname) &&
+         !(U.ClassIn(k, kPossessiveClasses) && U.HasFeature(k, kFeatPossessiveModifier)))
+    ++k;
+  return k > I && U.ClassIn(k, kPossessiveClasses) ? k : -1;
+}
+
 // Genitive, agreement and feature 47 of a noun modifier J of the group
 // F..L headed by H (the steps before the order is changed).
 void AgreeNounModifier(TWypowiedzenieEn& U, int J, int F, int L, int H) {
@@ -278,8 +289,12 @@ void AgreeNounModifier(TWypowiedzenieEn& U, int J, int F, int L, int H) {
     if (number > 0) w.TargetNumber = number;
   }
   const bool capitalised = IsCapitalised(w);
+  // A person's possessive name after a title or a first name stays a
+  // modifier of the head ("Mr Brown's dog": pies pana Browna).
+  const bool personsPossessive =
+      U.ClassIn(J, kPossessiveClasses) && U.HasAnyFeature(J, kGivenNameOrSurname);
   if (w.HasAnyFeature(kModifierMarks) &&
-      ((capitalised && J > 0 && IsCapitalised(U.WordAt(J - 1))) ||
+      ((capitalised && J > 0 && IsCapitalised(U.WordAt(J - 1)) && !personsPossessive) ||
        (U.LemmaInList(J, "<percent><degree>") && J != F)))
     w.RemoveFeatures(kModifierMarks);
 
@@ -337,8 +352,9 @@ bool KeepsEnglishOrder(TWypowiedzenieEn& U, int F, int L) {
         w.AddedAfter.find_first_of(kOrderKeepingMarks) != std::string::npos ||
         U.TextBeforeContains(i, "/") || U.TextAfterContains(i, "/") ||
         w.NestedUtterances != nullptr ||
-        (w.Guessed != 0 && IsCapitalised(w) && !w.HasFeature(kFeatCapitalisedModifier)) ||
-        TitleBeforeName(U, i, kPersonTitleOrGivenName))
+        (w.Guessed != 0 && IsCapitalised(w) && !w.HasFeature(kFeatCapitalisedModifier) &&
+         !(U.ClassIn(i, kPossessiveClasses) && U.HasFeature(i, kFeatPossessiveModifier))) ||
+        (TitleBeforeName(U, i, kPersonTitleOrGivenName) && PossessiveNameOfRun(U, i) < 0))
       return true;
   }
   return false;
@@ -354,6 +370,8 @@ int SpanToMove(TWypowiedzenieEn& U, int C, int F, int L, int HeadSavedClass) {
   if (!c.HasFeature(kFeatPossessiveModifier)) return -1;
   if (C + 1 != L && !(U.ClassIs(C + 1, 21) && C + 1 < L)) return -1;
   if (C == F || (C - 1 == F && U.FormInList(F, kDeterminersBeforeModifier))) return F;
+  // The titles and first names before a possessive name go with it.
+  if (PossessiveNameOfRun(U, F) == C) return F;
   if (C - 2 == F && U.FormInList(F, kDeterminersBeforeModifier) && U.IsAdjectiveLike(C - 1))
     return F;
   return -1;

@@ -75,20 +75,35 @@ bool BeginsWithCapital(std::string_view Text) {
 }
 bool BeginsWithSmall(std::string_view Text) { return !Text.empty() && IsLowerLetter(Text.front()); }
 
+// A woman's surname that Polish declines only for a man ("pani Nowak",
+// "panią Nowak", not "Nowaka") is written as its translation stands.
+void KeepWomansSurnameUndeclined(TWypSlowoEn& Name) {
+  if (Name.TargetGender != 3 || !Name.FixedText.empty()) return;
+  int number = 0, gender = -1;
+  Name.GetTargetGenderAndNumber(number, gender);
+  if (gender < 0 || gender > 2) return;
+  std::string text;
+  Name.GetFirstTranslation(true, text);
+  if (!text.empty() && text.find(' ') == std::string::npos) Name.FixedText = text;
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::MarkPersonsAndTitles() {
   for (int i = 0; i < WordList_.WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
+    // A title written with a capital before a name ("Professor Smith",
+    // "Doctor Jones") is the title of its small-letter form.
+    const bool capital = BeginsWithCapital(w.Form);
     if (LemmaInList(i, kPersonLemmas)) {
       w.AddFeature(kFeatPerson);
       if (FormInList(i, kTitleForms)) w.AddFeature(kFeatTitle);
     } else if (LemmaInList(i, kNonPersonLemmas)) {
       w.AddFeature(kFeatThing);
-    } else if (FormInList(i, kMaleTitleForms)) {
+    } else if (FormInList(i, kMaleTitleForms, capital)) {
       w.AddFeature(kFeatTitle);
       w.TargetGender = 0;
-    } else if (FormInList(i, kFemaleTitleForms)) {
+    } else if (FormInList(i, kFemaleTitleForms, capital)) {
       w.AddFeature(kFeatTitle);
       w.TargetGender = 3;
     } else if (w.HasFeature(kFeatMaleName) || FormInList(i, kMaleGivenNames) ||
@@ -129,6 +144,18 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
   TWypSlowaEn& words = WordList_;
   // A name word joined by either rule keeps its capital in the output.
   auto keepCapital = [&](TWypSlowoEn& Name) {
+    if (!Name.FoundCapitalized && BeginsWithCapital(Name.Form) && BeginsWithSmall(Name.Lemma) &&
+        Name.TargetGender == 0 && Name.FixedText.empty()) {
+      // A man's surname that is also a common word ("John Smith") is
+      // declined as a name, not written as it stands: "Jana Smitha".
+      const TWordFeatureSet features = Name.Features;
+      const int wordClass = Name.ClassCode;
+      Name.ResetToText(CapitalizeFirst(Name.Form, true));
+      Name.Features |= features;
+      Name.SetClass(wordClass);
+      Name.TargetGender = 0;
+      return;
+    }
     if (Name.FoundCapitalized || (BeginsWithCapital(Name.Form) && BeginsWithSmall(Name.Lemma)))
       Name.FixedText = CapitalizeFirst(Name.Form, true);
   };
@@ -165,6 +192,7 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
           for (int k = j; k >= i; --k) WordAt(k).RemoveFeature(kFeatNounModifier);
         }
         keepCapital(name);
+        KeepWomansSurnameUndeclined(name);
       } else if (IsNounGroupStart(i) && IsNounGroupStart(j) && capital &&
                  name.ClassCode == kPossessiveClass) {
         // "Mrs Smith's house": the possessive name takes the title in.
@@ -181,6 +209,7 @@ void TWypowiedzenieEn::JoinTitlesAndNames() {
           part.TargetCase = kGenitive;
         }
         keepCapital(name);
+        KeepWomansSurnameUndeclined(name);
       }
     } else if (w.HasFeature(kFeatNameInitial) && BeginsWithCapital(WordAt(next).Form) &&
                !HasFeature(next, kFeatSurname) && HasFeature(next, kFeatPlainText)) {

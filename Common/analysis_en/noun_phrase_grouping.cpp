@@ -10,6 +10,7 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -70,6 +71,17 @@ bool InRunningState(int S) { return S >= 1 && S <= 8; }
 
 // The marking of a noun-or-adjective word L of the group First..Last; the
 // rows are tried in order.
+// A capitalised word inside the sentence right after a verb that links no
+// adjective is the name it also is: "I like London" (Londyn, not
+// londyński); "He is German" keeps its adjective.
+bool NameAfterVerb(TWypowiedzenieEn& U, int L) {
+  const TWypSlowoEn& word = U.WordAt(L);
+  return L > 0 && !word.CapitalFlag && !word.Form.empty() && IsUpperLetter(word.Form.front()) &&
+         (U.WordAt(L - 1).DictionaryPartOfSpeech() == kPosVerb ||
+          U.ClassIn(L - 1, {31, 32, 51, 52})) &&
+         !U.LemmaInList(L - 1, kLinkingVerbLemmas) && !U.FormInList(L - 1, kBeForms);
+}
+
 void MarkNounOrAdjective(TWypowiedzenieEn& U, int L, int First, int Last) {
   TWypSlowoEn& word = U.WordAt(L);
   const int cls = word.ClassCode;
@@ -113,7 +125,8 @@ void MarkNounOrAdjective(TWypowiedzenieEn& U, int L, int First, int Last) {
       keepOr(4, false, 1);
     } else if (coordinatorNext && U.PartOfSpeechIs(L + 2, kPosAdjective)) {
       keepOr(23, false, adjectiveClass);
-    } else if (L != First || U.PartOfSpeechIs(L - 1, kPosPreposition) || word.Form == "plane") {
+    } else if (L != First || U.PartOfSpeechIs(L - 1, kPosPreposition) || word.Form == "plane" ||
+               NameAfterVerb(U, L)) {
       keepOr(4, true, 1);
     } else {
       keepOr(23, true, adjectiveClass);

@@ -7,6 +7,7 @@
 
 #include "analysis_en/translation_tables_en.h"
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "foundation/grammar_helpers.h"
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
@@ -301,8 +302,20 @@ std::string TTargetFormBuilder::InflectTargetWords() {
       C = g_;
     }
     std::string R;
+    // A Polish surname in -ski, -cki, -dzki or -ska, -cka, -dzka that no
+    // dictionary codes is declined as the adjective it is ("do profesora
+    // Wrzeszczyńskiego", "panią Wrzeszczyńską").
+    std::string adjectiveSurname;
+    if (Q.empty() && W_.HasFeature(182) && IsAdjectiveSurname(T, W_.TargetGender == 3)) {
+      adjectiveSurname = T;
+      adjectiveSurname.back() = 'i';
+    }
     if (plain) {
       R = T;
+    } else if (!adjectiveSurname.empty()) {
+      const int gender = W_.TargetGender == 3 ? 3 : 0;
+      InflectPolish(adjectiveSurname + " *8", B, m_, gender, g_, l_, V_, u_, D_, P, false, false,
+                    false, R);
     } else if (Q.empty() && (((W_.HasFeature(179) || W_.HasFeature(182)) && W_.TargetGender == 0) ||
                              (W_.HasFeature(179) && W_.TargetGender == 3))) {
       DeclineForeignNoun(T, C, B, R);

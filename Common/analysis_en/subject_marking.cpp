@@ -8,6 +8,7 @@
 #include "analysis_en/translation_tables_en.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -49,6 +50,41 @@ constexpr TWordClassSet kBaseOrPastClasses = {35, 51};
 constexpr std::string_view kNeuterTranslations =
     "<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>"_cp1250;
 
+// A group of a name and its titles only ("Mr Nowak", "Dr Anna White",
+// "John"), with at least one name in it; a capitalised word after a title
+// is a name before the names are joined to their titles.
+bool NameGroup(TWypowiedzenieEn& U, int A, int L) {
+  bool name = false;
+  for (int k = A; k <= L; ++k) {
+    if (U.HasFeature(k, kFeatGivenName) || U.HasFeature(k, kFeatSurname) ||
+        (k > A && U.HasFeature(A, kFeatTitle) && StartsWithUpperLetter(U.WordAt(k).Form)))
+      name = true;
+    else if (!U.HasFeature(k, kFeatTitle))
+      return false;
+  }
+  return name;
+}
+
+bool NameStartsAt(TWypowiedzenieEn& U, int I) {
+  return U.HasFeature(I, kFeatGivenName) || U.HasFeature(I, kFeatSurname) ||
+         U.HasFeature(I, kFeatTitle);
+}
+
+// The person spoken to: a name group set off by a comma at the start of the
+// utterance ("Mr Nowak, your taxi is here.") or at its end ("Thank you, Mr
+// Brown."), not one of a list of names nor a name with an apposition.
+bool AddressedName(TWypowiedzenieEn& U, int A, int L) {
+  if (!NameGroup(U, A, L)) return false;
+  const bool last = !U.IsWordIndex(L + 1);
+  if (A == 0 && U.FormIs(L + 1, ",")) {
+    const int next = L + 2;
+    if (!U.IsWordIndex(next) || NameStartsAt(U, next)) return false;
+    return !(U.InNounGroup(next) && U.GroupStartOf(next) == next &&
+             U.FormIs(U.GroupEndOf(next) + 1, ","));
+  }
+  return A > 0 && last && U.FormIs(A - 1, ",") && !NameStartsAt(U, A - 2);
+}
+
 int MasculineOrFeminineI(TWypowiedzenieEn& U) {
   return U.Words().Context.Settings().PodmiotMeski ? 0 : 3;
 }
@@ -64,7 +100,8 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     bool candidate = !FormInList(a, kObjectLeads) && !(FormInList(a, kAllBoth2) && a == l) &&
                      !group.HasFlag(1) && !group.HasFlag(2) && !IsAdjectivalGroup(a) &&
                      !kNoSubjectKinds.Contains(group.Kind);
-    if ((group.Kind == 0 || group.Kind == kKindVocative) && FormIs(a - 1, "o")) {
+    if (((group.Kind == 0 || group.Kind == kKindVocative) && FormIs(a - 1, "o")) ||
+        AddressedName(*this, a, l)) {
       group.SetKind(kKindVocative);
       candidate = false;
     }

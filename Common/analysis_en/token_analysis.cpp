@@ -168,8 +168,11 @@ void TWypSlowoEn::AnalyseUnknownToken(const std::string& StartingForm) {
   const bool inList = GetIndex() >= 0;
   if (inList && SplitAtDoubleDot()) return;
   if (Form != "." && Form != ".." && Form.back() == '.') {
-    // The dot goes before what already follows the word.
-    if (const int index = GetIndex(); index >= 0)
+    // The dot goes before what already follows the word; a title's dot
+    // ("Mr.", "Dr.") goes with the abbreviation, as "pan" and "doktor" are
+    // written whole.
+    if (const int index = GetIndex();
+        index >= 0 && !IsInTagList(Form, "<Mr.><Mrs.><Ms.><Dr.>", true))
       WordList->GetSurroundings(index).After.insert(0, 1, '.');
     --SourceEnd;
     SetFormAgain(Form.substr(0, Form.size() - 1));

@@ -9,6 +9,7 @@
 
 #include "analysis_en/translation_tables_en.h"
 #include "analysis_en/word_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "configuration/translation_modes.h"
 #include "foundation/letter_case.h"
 #include "foundation/product_tables.h"
@@ -247,7 +248,8 @@ void TWypSlowoEn::BuildTranslations() {
 
   if (Translations.Count() == 0 &&
       (((HasFeature(kFeatGivenName) || HasFeature(kFeatSurname)) && TargetGender == 0) ||
-       (HasFeature(kFeatGivenName) && TargetGender == 3)))
+       (HasFeature(kFeatGivenName) && TargetGender == 3) ||
+       (HasFeature(kFeatSurname) && IsAdjectiveSurname(Lemma, TargetGender == 3))))
     addWord(Lemma);
 
   if (Translations.Count() > 0) ChosenTranslationFlags = Translations.Get(0).Flags;

@@ -89,6 +89,42 @@ bool NameAfterTitle(TWypowiedzenieEn& U, int I) {
   return I >= 2 && U.FormInList(I - 2, kTitlesBeforeNames) && CapitalisedInside(U, I - 1);
 }
 
+// A capitalised word that the dictionary knows only as a small-letter common
+// word, standing as a name stands: inside the sentence on its own (no
+// determiner or capitalised word beside it: "I met Brown"), or first in the
+// sentence as an adjective that a verb in -s follows ("Brown lives here",
+// which no adjective begins). Read as a surname.
+bool BareSurname(TWypowiedzenieEn& U, int I) {
+  if (!U.IsWordIndex(I)) return false;
+  const TWypSlowoEn& w = U.WordAt(I);
+  // The first word's form may carry the small letter of the dictionary.
+  const bool capital = !w.Form.empty() && (IsUpperLetter(w.Form.front()) || (I == 0 && w.CapitalFlag));
+  if (!capital || w.FoundUpperCase || w.FoundCapitalized ||
+      w.Lemma.empty() || !IsLowerLetter(w.Lemma.front()) || w.Form.size() < 3 ||
+      UpperCase1250(w.Form) == w.Form)
+    return false;
+  const auto capitalised = [&](int J) {
+    return U.IsWordIndex(J) && !U.WordAt(J).Form.empty() && IsUpperLetter(U.WordAt(J).Form.front());
+  };
+  if (capitalised(I + 1)) return false;
+  if (I == 0 || w.CapitalFlag) {
+    if (I != 0 || !w.HasMeaningOfPartOfSpeech(kPosAdjective) || !U.IsWordIndex(I + 1))
+      return false;
+    // "Good looks matter": the verb comes later, the -s word is a noun.
+    const TWypSlowoEn& next = U.WordAt(I + 1);
+    return next.Form.size() > 2 && next.Form.back() == 's' &&
+           next.HasMeaningOfPartOfSpeech(kPosVerb) &&
+           !(U.IsWordIndex(I + 2) && U.WordAt(I + 2).HasMeaningOfPartOfSpeech(kPosVerb) &&
+             !U.WordAt(I + 2).DictionaryPartOfSpeechIn(
+                 PartOfSpeechBit(kPosPreposition) | PartOfSpeechBit(kPosAdverb) |
+                 PartOfSpeechBit(kPosDeterminer) | PartOfSpeechBit(kPosPronoun)));
+  }
+  const TPartOfSpeechSet modifiers = PartOfSpeechBit(kPosDeterminer) |
+                                     PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosPronoun);
+  return !capitalised(I - 1) && !U.WordAt(I - 1).DictionaryPartOfSpeechIn(modifiers) &&
+         !U.WordAt(I - 1).HasMeaningOfPartOfSpeech(kPosNoun);
+}
+
 // No verb before the title in its clause: the name is the subject.
 bool OpensClause(TWypowiedzenieEn& U, int I) {
   for (int j = I - 1; j >= 0; --j) {
@@ -206,7 +242,9 @@ bool TWypowiedzenieEn::ThirdPersonVerbContext(int A) {
          (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
           !(FormIs(A + 1, "such") && FormIs(A + 2, "as"))) ||
          ObjectPronounWithoutAuxiliary(*this, A + 1) ||
-         (NameAfterTitle(*this, b) && OpensClause(*this, b - 1));
+         ((NameAfterTitle(*this, b) ||
+           (HasFeature(b, kFeatSurname) && HasFeature(b, kFeatPlainText))) &&
+          OpensClause(*this, b - 1));
 }
 
 bool TWypowiedzenieEn::Class10NounContext(int A) {
@@ -295,7 +333,6 @@ void TWypowiedzenieEn::TagVerbForms() {
     TWypSlowoEn& word = WordAt(a);
     if (!NameAfterTitle(*this, a) || word.HasFeature(kFeatGivenName) ||
         word.HasFeature(kFeatSurname) || word.HasFeature(kFeatPlainText) ||
-        ClassIn(a, {61, 62, 65, 66}) ||  // "Mr Brown's": the possessive joins later
         LemmaInCategory(a, "name$") || LemmaInCategory(a, "malename$") ||
         LemmaInCategory(a, "femalename$"))
       continue;
@@ -303,9 +340,26 @@ void TWypowiedzenieEn::TagVerbForms() {
     std::string first;
     word.GetFirstTranslation(true, first);
     if (first == word.Form) continue;
+    // A possessive ("Mr Brown's") stays one: the title joins it later.
+    const int nameClass = ClassIn(a, {61, 62, 65, 66}) ? word.ClassCode : 1;
     word.ResetToText(CapitalizeFirst(word.Form, true));
-    word.SetClass(1);
+    word.SetClass(nameClass);
     word.AddFeatures({kFeatPerson, kFeatSurname});
+  }
+  for (int a = 0; a < count; ++a) {
+    TWypSlowoEn& word = WordAt(a);
+    if (word.HasFeature(kFeatGivenName) || word.HasFeature(kFeatSurname) ||
+        word.HasFeature(kFeatPlainText) || LemmaInCategory(a, "name$") ||
+        LemmaInCategory(a, "malename$") || LemmaInCategory(a, "femalename$") ||
+        !BareSurname(*this, a))
+      continue;
+    const int nameClass = ClassIn(a, {61, 62, 65, 66}) ? word.ClassCode : 1;
+    const bool sentenceStart = word.CapitalFlag != 0;
+    word.ResetToText(CapitalizeFirst(word.Form, true));
+    word.CapitalFlag = sentenceStart;
+    word.SetClass(nameClass);
+    word.AddFeatures({kFeatPerson, kFeatSurname});
+    word.TargetGender = 0;
   }
   for (int a = 0; a < count; ++a) {
     TWypSlowoEn& word = WordAt(a);

@@ -15,6 +15,17 @@ constexpr std::size_t TagCount(std::string_view List) {
   return static_cast<std::size_t>(std::count(List.begin(), List.end(), '<'));
 }
 
+// A capitalised Polish surname that is an adjective: a man's in -ski, -cki,
+// -dzki, a woman's in -ska, -cka, -dzka (Kowalski, Zawadzka).
+constexpr bool IsAdjectiveSurname(std::string_view Name, bool Womans) {
+  if (Name.size() < 5 || Name.front() < 'A' || Name.front() > 'Z') return false;
+  const std::string_view tail = Name.substr(Name.size() - 3);
+  return Womans ? (tail == "ska" || tail == "cka" || tail == "zka")
+                : (tail == "ski" || tail == "cki" || tail == "zki");
+}
+static_assert(IsAdjectiveSurname("Zawadzka", true) && !IsAdjectiveSurname("Zawadzka", false) &&
+              IsAdjectiveSurname("Kowalski", false) && !IsAdjectiveSurname("Ski", false));
+
 // The auxiliaries and modals that count as a verb of a clause and that end
 // a nominal group.
 inline constexpr std::string_view kAuxiliaryAndModalForms =

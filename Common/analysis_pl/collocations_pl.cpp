@@ -15,6 +15,7 @@
 #include "analysis_pl/utterance_pl.h"
 #include "dictionaries/collocation_dictionary.h"
 #include "dictionaries/dictionary_set.h"
+#include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "utterance/feature_catalogue.h"
@@ -259,8 +260,38 @@ void TWypowiedzeniePl::ApplyLexicalTransfers() {
       if (afterNumber) word.ForceTranslation("years old");
     } else if (word.Lemma == "strzałowy"_cp1250) {
       if (afterNumber) word.ForceTranslation("shot");
+    } else if (word.Lemma == "mówić"_cp1250 && SpeaksLanguage(w + 1)) {
+      word.ForceTranslation("speak");
     }
   }
+}
+
+// "po angielsku", "po niemiecku" after "mówić": the language spoken, which
+// English names without a preposition ("Mówię po niemiecku": I speak
+// German). True when word I starts one; its words then say the language.
+bool TWypowiedzeniePl::SpeaksLanguage(int I) {
+  if (!IsWordIndex(I)) return false;
+  TWypSlowoPl& w = WordAt(I);
+  const auto language = [](const std::string& Text) {
+    return Text.size() > 3 && StartsWithUpperLetter(Text) && Text.find(' ') == std::string::npos;
+  };
+  std::string text;
+  if (w.Form.starts_with("po ") && w.Form.ends_with("ku")) {
+    // One phrase: its translation is "in English".
+    w.GetFirstTranslation(true, text);
+    if (text.starts_with("in ")) text.erase(0, 3);
+    if (!language(text)) return false;
+    w.FixedText = text;
+    return true;
+  }
+  if (!w.Lemma.starts_with("po") || !IsWordIndex(I + 1) || !WordAt(I + 1).Form.ends_with("ku"))
+    return false;
+  TWypSlowoPl& adverb = WordAt(I + 1);
+  adverb.GetFirstTranslation(true, text);
+  if (!language(text)) return false;
+  w.Output = 0;
+  adverb.FixedText = text;
+  return true;
 }
 
 }  // namespace zendra

@@ -319,6 +319,10 @@ void TWypowiedzeniePl::NarrowUngovernedGroupCasesPl(int A) {
     // A genitive attribute of the group before.
     if (IsInTagList(c, "<236A><2367ABD><2A><2AD><AD2><24>")) c = "2";
     else if (IsInTagList(c, "<BD><ABD>")) c = "B";
+    // "córka pani Smith": a noun in -i after a group in the nominative is
+    // its genitive attribute too.
+    else if (c == "12367" && HaveCommonChar(Words().GetWord(A - 1).GetGroup().CaseCodes, "1"))
+      c = "2";
   } else if (c == "2AD" || c == "AD2") {
     c = "ADX";
   } else if (c == "2367ABD") {

@@ -8,6 +8,7 @@
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/utterance_pl.h"
+#include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -155,7 +156,42 @@ void TWypowiedzeniePl::ChooseReading(int W) {
   }
   const auto select = [&](int R) { word.SelectMeaning(R, false); };
   if (v < 0 || n < 0) {
-    select(p >= 0 ? p : 0);
+    int r = p >= 0 ? p : 0;
+    // A name after a preposition is read in a case the preposition governs,
+    // never in the nominative: "z Włoch", "do Niemiec" are Włochy, Niemcy,
+    // not the nouns Włoch, Niemiec.
+    if (W > 0 && PartOfSpeechIn(W - 1, PartOfSpeechBit(kPosPreposition)) &&
+        StartsWithUpperLetter(word.Form)) {
+      std::string governed = GovernedSingularAndPlural(WordAt(W - 1));
+      if (governed.empty()) governed = "234567BCDEF";
+      if (!HaveCommonChar(readings.Get(r).CaseCodes, governed)) {
+        for (int k = 0; k < readings.Count(); ++k) {
+          if (nominal.Contains(readings.Get(k).ClassCode) &&
+              HaveCommonChar(readings.Get(k).CaseCodes, governed)) {
+            r = k;
+            break;
+          }
+        }
+      }
+    }
+    // A plural form of a name is the plural-only place it also is: "w
+    // Atenach" is in Ateny (Athens), not among several Atenas.
+    const auto pluralOnly = [&](int K) { return readings.Get(K).Number == 2; };
+    const auto pluralCases = [&](int K) {
+      const std::string& cases = readings.Get(K).CaseCodes;
+      return !cases.empty() && std::all_of(cases.begin(), cases.end(),
+                                           [](char C) { return C >= 'A' && C <= 'F'; });
+    };
+    if (StartsWithUpperLetter(word.Form) && pluralCases(r) && !pluralOnly(r)) {
+      for (int k = 0; k < readings.Count(); ++k) {
+        if (k != r && pluralOnly(k) && nominal.Contains(readings.Get(k).ClassCode) &&
+            HaveCommonChar(readings.Get(k).CaseCodes, readings.Get(r).CaseCodes)) {
+          r = k;
+          break;
+        }
+      }
+    }
+    select(r);
     return;
   }
   TZnaczenie& N = readings.Get(n);

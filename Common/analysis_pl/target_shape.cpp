@@ -2,6 +2,7 @@
 // "pani" and "państwo" as forms of address or as nouns, the target case and
 // number of every group, the English preposition that stands for a Polish
 // case, the article, and the person and gender the verbs take from them.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -185,18 +186,37 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
 
 // ---- "pan", "pani", "państwo" ----
 
-// A surname the dictionaries do not know, after "pana", "panu", "panem":
-// its case ending goes, as English gives the name as it is ("pana
-// Browna": Mr Brown). A woman's foreign surname does not inflect.
+// A surname the dictionaries do not know, after a title: its case ending
+// goes, as English gives the name as it is ("pana Browna", "doktorem
+// Smithem": Mr Brown, Dr Smith). After a man's title in another case than
+// the nominative both kinds of ending go, a noun's and a -ski surname's
+// ("profesora Kowalczyka", "panu Wrzeszczyńskiemu"); after a woman's only a
+// -ska surname's ("panią Wrzeszczyńską"), as her foreign surname does not
+// inflect.
 void TWypowiedzeniePl::SurnameInBaseForm(int I) {
   TWypSlowoPl& name = WordAt(I);
-  if (name.Guessed == 0 || !name.FixedText.empty() || FormIs(I - 1, "pan", true, true)) return;
-  for (std::string_view ending : {"owi", "em", "a"}) {
-    if (name.Form.size() > ending.size() + 2 && std::string_view(name.Form).ends_with(ending)) {
-      name.FixedText = name.Form.substr(0, name.Form.size() - ending.size());
-      return;
+  if (name.Guessed == 0 || !name.FixedText.empty()) return;
+  struct TEnding {
+    std::string_view Ending, Base;
+  };
+  static constexpr TEnding kWomansEndings[] = {{"kiej", "ka"}, {"ką"_cp1250, "ka"}};
+  static constexpr TEnding kMansEndings[] = {{"kiego", "ki"}, {"kiemu", "ki"}, {"kim", "ki"},
+                                             {"kiem", "k"},   {"giem", "g"},   {"owi", ""},
+                                             {"em", ""},      {"a", ""}};
+  const bool womansTitle = LemmaIs(I - 1, "pani");
+  const bool nominative =
+      FormInList(I - 1, "<pan><doktor><profesor>", true);
+  const auto strip = [&](std::span<const TEnding> Endings) {
+    for (const TEnding& e : Endings) {
+      if (name.Form.size() > e.Ending.size() + 2 && std::string_view(name.Form).ends_with(e.Ending)) {
+        name.FixedText = name.Form.substr(0, name.Form.size() - e.Ending.size()) + std::string(e.Base);
+        return true;
+      }
     }
-  }
+    return false;
+  };
+  if (strip(kWomansEndings) || womansTitle || nominative) return;
+  strip(kMansEndings);
 }
 
 void TWypowiedzeniePl::ResolveFormsOfAddress() {
@@ -217,6 +237,7 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
     const int V = FindFiniteVerbInClause(i);
     if (LemmaInList(i, kTitleLemmas) && IsOneWordGroup(i) && untranslatedName(i + 1)) {
       // "doktor Jones", "profesora Nowaka": the title of the name (Dr Jones).
+      SurnameInBaseForm(i + 1);
       RereadAsHeadword(i, w.Lemma + "2");
       continue;
     }
@@ -228,7 +249,7 @@ void TWypowiedzeniePl::ResolveFormsOfAddress() {
         headword = base + "1";
       } else if (untranslatedName(i + 1)) {
         headword = base + "2";
-        if (base == "pan") SurnameInBaseForm(i + 1);
+        SurnameInBaseForm(i + 1);
       } else if (!addressed && (w.CapitalFlag != 0 || w.FoundCapitalized == 0) &&
                  !w.Form.starts_with("P")) {
         headword = base + "4";
@@ -457,14 +478,20 @@ void TWypowiedzeniePl::ChooseArticles() {
         WordAt(first - 1).Output != 0)
       WordAt(first - 1).GetFirstTranslation(false, before);
     if (IsInTagList(LowerCase1250(before), kPossessiveDeterminers)) continue;
+    // A nationality said of someone is a common noun however written: "He
+    // is a Pole" (a name in the instrumental is its own translation).
+    const bool capitalisedCommon = n.HasFeature(kFeatOrz) && StartsWithUpperLetter(n.Form) &&
+                                   StartsWithUpperLetter(translation) && translation != n.Lemma &&
+                                   translation.find(' ') == std::string::npos;
     const bool countable =
         gender >= 0 && gender <= 4 &&
         (NumberOfCode(code, kLangPolish, true) != kNumberPluralOnly || G.TargetNumber == 1) &&
         (first == N || !f.Meanings.GetSubrecordCode(0, kPosAdjective).empty() ||
          !f.Meanings.GetSubrecordCode(0, kPosAdverb).empty()) &&
         G.TargetNumber != 2 && !pronounOrDeterminer(N) && !pronounOrDeterminer(first) &&
-        !n.HasFeature(kFeatNie) && StartsWithLowerLetter(n.Form) &&
-        StartsWithLowerLetter(translation) &&
+        !n.HasFeature(kFeatNie) &&
+        ((StartsWithLowerLetter(n.Form) && StartsWithLowerLetter(translation)) ||
+         capitalisedCommon) &&
         !CategoryDictionary().IsInCategory(translation, kUncountableCategory) &&
         !IsInTagList(translation, kNoArticleTranslations, true) &&
         !LemmaInList(N, kAddressedLemmas);

@@ -131,6 +131,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MarkPassiveParticiples();
   void ResolveFormsOfAddress();
   void SurnameInBaseForm(int I);
+  bool SpeaksLanguage(int I);
   void RecomputeHeadlessGroupCases();
   void SetSubjectKinds();
   void MarkPredicatives();

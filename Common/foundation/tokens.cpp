@@ -2,7 +2,6 @@
 #include "foundation/tokens.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
 #include "foundation/letter_case.h"
@@ -59,18 +58,15 @@ std::string_view ReadTokenView(std::string_view s, int& pos, int& stop, const TC
 }
 
 constexpr TCharSet kTerminators("\n\r!.:;?");
-constexpr std::array<std::string_view, 2> kAbbreviations{"mr.", "st."};
 
 // Whether the '.' at position dot ends a sentence: the next character that is
-// neither a terminator nor a blank is a capital, and no abbreviation ends at
-// the dot.
+// neither a terminator nor a blank is a capital, and no title abbreviation
+// ends at the dot.
 bool DotEndsSentence(std::string_view s, int dot) {
   std::size_t next = static_cast<std::size_t>(dot);  // 0-based index after the dot
   while (next < s.size() && (kTerminators.Contains(s[next]) || s[next] == ' ')) ++next;
   if (next >= s.size() || !UpperLetterChars.Contains(s[next])) return false;
-  return std::none_of(kAbbreviations.begin(), kAbbreviations.end(), [&](std::string_view a) {
-    return IsSubstrAt(a, s, dot - static_cast<int>(a.size()) + 1, false);
-  });
+  return !EndsInTitleAbbreviation(s.substr(0, static_cast<std::size_t>(dot)));
 }
 
 bool IsOpenDot(std::string_view s, int pos) {
@@ -241,6 +237,13 @@ std::string GetSentenceAt(std::string_view s, int& start, int& stop, bool findSt
   std::string sentence(Span(s, start, stop));
   ++stop;
   return sentence;
+}
+
+bool EndsInTitleAbbreviation(std::string_view Token) {
+  if (Token.size() < 3 || Token.back() != '.') return false;
+  std::size_t start = Token.size() - 1;
+  while (start > 0 && IsLetter(Token[start - 1])) --start;
+  return IsInTagList(Token.substr(start), kTitleAbbreviations, true);
 }
 
 }  // namespace zendra

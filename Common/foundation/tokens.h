@@ -69,9 +69,15 @@ std::string WordAt(std::string_view s, int pos, int& start, int& len);
 // The sentence around start, its terminator included. Terminators are LF, CR,
 // '!', '.', ':', ';' and '?'; a '.' ends a sentence only when the next
 // character that is neither a terminator nor a blank is a capital
-// (UpperLetterChars) and the '.' does not end "mr." or "st." (any case). With
+// (UpperLetterChars) and the '.' does not end a title abbreviation (below). With
 // findStart, start moves back to the sentence start; the end is searched from
 // one after the given start. On return s[start..stop-1] is the sentence.
 std::string GetSentenceAt(std::string_view s, int& start, int& stop, bool findStart);
+
+// The abbreviations whose period ends no sentence: the titles written before
+// a capitalised name ("Mr. Smith", "Dr. Jones", "St. Louis"), without case.
+constexpr std::string_view kTitleAbbreviations = "<mr.><mrs.><ms.><dr.><prof.><st.>";
+// Whether Token ends in one of them, a word character not standing before it.
+bool EndsInTitleAbbreviation(std::string_view Token);
 
 }  // namespace zendra

@@ -221,4 +221,13 @@ void DeclineForeignNoun(std::string_view word, int gender, int grammaticalCase, 
   facade.Noun().DeclineForeign(word, gender, grammaticalCase, res);
 }
 
+void FeminineOfNoun(std::string_view entry, std::string& res) {
+  res.clear();
+  const std::size_t star = entry.find(" *");
+  if (star == std::string_view::npos) return;
+  TOdmianaPolski& facade = PolishInflection();
+  auto lock = facade.Serialize();
+  facade.Noun().GetFeminine(entry.substr(0, star), entry.substr(star + 2), res);
+}
+
 }  // namespace zendra

@@ -72,6 +72,9 @@ void DeclineTheseThose(std::string_view word, int grammaticalCase, int nonVirile
 bool DecodeFormCode(std::string_view text, int code, int& person, int& tenseMood, int& spare,
                     int& number, int& grammaticalCase, TWordFeatureSet& features);
 void DeclineForeignNoun(std::string_view word, int gender, int grammaticalCase, std::string& res);
+// The feminine counterpart of a masculine person noun entry ("Niemiec *027"
+// -> "Niemka"); empty when it has none.
+void FeminineOfNoun(std::string_view entry, std::string& res);
 // The nominative pronoun of an oblique form ("nim" -> "on"); others unchanged.
 std::string PronounNominative(std::string_view word);
 

@@ -376,6 +376,17 @@ void TOdmianaPolskiRzeczownik::GetForm(std::string_view lemma, std::string_view 
   if (res.empty()) res = std::string(lemma);
 }
 
+void TOdmianaPolskiRzeczownik::GetFeminine(std::string_view lemma, std::string_view code,
+                                           std::string& res) {
+  res.clear();
+  // The derived words come from a whole table, never from the single forms
+  // kept for GetForm.
+  InvalidateCache();
+  const std::string entryName = EntryName;
+  if (PrepareForms(lemma, code, entryName)) res = F(femin);
+  InvalidateCache();
+}
+
 void TOdmianaPolskiRzeczownik::SetSlotSets() {
   TSlotSet allowed = TSlotSet::Range(1, 13);
   for (int s : {owy, ski, zdrob, femin, pgen_arch}) {
@@ -526,7 +537,7 @@ void TOdmianaPolskiRzeczownik::DeriveDiminutive() {
 void TOdmianaPolskiRzeczownik::DeriveFeminine() {
   if ((G != 0 && G != 2) || PluralOnly) return;
   By(femin, 1, L,
-     "mistrz=mistrzyni,pan=pani,anin=anka,ńczyk=nka,ch=szka,niec=nka,rz=rka,ta=tka,ca=czyni,k=czka,y=a,g=g,a=a,=ka"_cp1250);
+     "mistrz=mistrzyni,Hiszpan=Hiszpanka,pan=pani,anin=anka,ńczyk=nka,czyk=ka,ch=szka,niec=nka,miec=mka,rz=rka,ta=tka,ca=czyni,Polak=Polka,Anglik=Angielka,k=czka,y=a,g=g,a=a,=ka"_cp1250);
   By(femin, 2, L, "pan=panka");
 }
 

@@ -24,6 +24,9 @@ class TOdmianaPolskiRzeczownik : public TBaseModulOdmiany {
   // One case form (case 1..7, number 1..2); the lemma when none comes out.
   void GetForm(std::string_view lemma, std::string_view code, int grammaticalCase, int number,
                std::string& res);
+  // The feminine counterpart of a masculine person noun ("Niemiec" ->
+  // "Niemka"); empty when the noun has none.
+  void GetFeminine(std::string_view lemma, std::string_view code, std::string& res);
   // A case form of a foreign word without a code: gender 3 the feminine
   // pattern, anything else the masculine one.
   void DeclineForeign(std::string_view word, int gender, int grammaticalCase, std::string& res);

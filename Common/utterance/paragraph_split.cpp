@@ -20,6 +20,7 @@
 #include "foundation/code_pages.h"
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
+#include "foundation/tokens.h"
 #include "utterance/feature_catalogue.h"
 #include "utterance/utterance_list.h"
 
@@ -393,7 +394,9 @@ class TStretchSplitter {
       break;
     }
     words.AddWord(token, Pre_, "", std::move(tokenW), Capital_, start, end, features);
-    if (EndsInPeriod(token)) {
+    // A title's period ("Mr. Smith") ends no sentence, whatever the word
+    // list made of the form.
+    if (EndsInPeriod(token) && !EndsInTitleAbbreviation(token)) {
       TCustomWypSlowo& last = words.GetWord(words.WordCount() - 1);
       if (last.Form.empty() || last.Form.back() != '.' || last.HasFeature(kFeatNumberWithDot)) {
         const int letter = LetterFrom(B_ + 1);

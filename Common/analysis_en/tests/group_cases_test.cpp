@@ -94,6 +94,9 @@ TEST(GroupCases, CasesByKind) {
       // The nominative after "than" and "as" stays; elsewhere an object form
       // with a nominative becomes an accusative.
       {"taller than him", {21, 90, 82}, {{0, 0, 17}, {2, 2, 0}}, {}, "1|-|1"},
+      {"sings like him", {32, 90, 82}, {{2, 2, 0}}, Finite(0), "-|-|1"},
+      // The verb "like" is no comparison: its object is an object.
+      {"I like him", {101, 31, 82}, {{0, 0, 6}, {2, 2, 11}}, Finite(1), "1|-|4"},
       {"him", {82}, {{0, 0, 0}}, {}, "4"},
       {"it", {82}, {{0, 0, 3}}, {}, "4"},
       // Second conjuncts wait for the case of the first.

@@ -51,6 +51,9 @@ TEST_F(NamesAndTitles, PersonsTitlesAndNamesGetTheirMarksAndGenders) {
       {"Dr", {}, "+178", 0},
       {"Mrs", {}, "+178", 3},
       {"Miss", {}, "+178", 3},
+      // A small-letter title written with a capital before a name.
+      {"Professor", {}, "+178", 0},
+      {"Spokeswoman", {}, "+178", 3},
       // Given names by the list, by the category, and by a mark already set.
       {"John", {}, "+169+179+180", 0},
       {"Adam", {}, "+169+179+180", 0},
@@ -111,7 +114,7 @@ void RunJoinCases(const std::vector<TJoinCase>& Cases) {
 TEST_F(NamesAndTitles, ATitleOrGivenNameTakesTheNameAfterItIntoItsGroup) {
   RunJoinCases({
       // "Smith" is a common word ("smith") written with a capital: it is
-      // the surname, and keeps its capital.
+      // the surname, kept as written and declined as a man's name.
       {"John Smith came",
        {1, 1, 52},
        {{0, 1, 0}},
@@ -127,8 +130,21 @@ TEST_F(NamesAndTitles, ATitleOrGivenNameTakesTheNameAfterItIntoItsGroup) {
          EXPECT_EQ(smith.ClassCode, 1);
          EXPECT_EQ(smith.TargetGender, 0);
          EXPECT_EQ(smith.GetGroup().Gender, 0);
-         EXPECT_EQ(smith.FixedText, "Smith");
+         EXPECT_EQ(smith.FixedText, "");
+         EXPECT_EQ(smith.Lemma, "Smith");
+         EXPECT_TRUE(smith.HasFeature(kFeatPlainText));
          EXPECT_FALSE(k.U.HasFeature(0, kFeatNounModifier));
+       }},
+      // A woman's surname is not declined: it is written as it stands.
+      {"Mary Smith came",
+       {1, 1, 52},
+       {{0, 1, 0}},
+       "{Mary Smith}:0 came",
+       [](TKitUtterance& k) { k.U.WordAt(1).Lemma = "smith"; },
+       [](TKitUtterance& k) {
+         TWypSlowoEn& smith = k.U.WordAt(1);
+         EXPECT_EQ(smith.TargetGender, 3);
+         EXPECT_EQ(smith.FixedText, "Smith");
        }},
       // The name in a group of its own, or in none, joins the title's group.
       {"Dr Jones",

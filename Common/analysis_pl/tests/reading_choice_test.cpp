@@ -143,6 +143,56 @@ TEST(PolishReadingChoice, AfterPrepositionAndAgreeingAdjectiveTheNounWins) {
   }
 }
 
+TEST(PolishReadingChoice, ANameAfterAPrepositionIsReadInACaseItGoverns) {
+  // "do Włoch": the plural-only country (genitive), not the man (nominative);
+  // a common word keeps its first reading, and so does a name whose first
+  // reading already fits.
+  const struct {
+    std::string_view text, firstCases;
+    int chosen;
+  } rows[] = {
+      {"do Włoch"_cp1250, "1", 55},
+      {"do Włoch"_cp1250, "2", kNoun},
+      {"do włoch"_cp1250, "1", kNoun},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.text) + " " + std::string(row.firstCases));
+    TKitUtterance k(row.text);
+    pltest::AddKitReading(k.U.WordAt(0), "do_#91 $2 to", kPreposition);
+    k.U.WordAt(0).SetClass(kPreposition);
+    k.Readings(1, {{kNoun, 50}, {55, 50}});
+    k.U.WordAt(1).Meanings.Get(0).CaseCodes = std::string(row.firstCases);
+    k.U.WordAt(1).Meanings.Get(1).CaseCodes = "B";
+    k.U.ChooseWordReading(1);
+    EXPECT_EQ(k.U.WordAt(1).ClassCode, row.chosen);
+  }
+}
+
+TEST(PolishReadingChoice, APluralNameIsThePluralOnlyPlace) {
+  // "w Atenach": Ateny (plural only), not the plural of Atena; a small
+  // letter or a singular form keeps the first reading.
+  const struct {
+    std::string_view text, cases;
+    int chosen;
+  } rows[] = {
+      {"w Atenach", "F", 1},
+      {"w atenach", "F", 0},
+      {"w Atenie", "6", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    TKitUtterance k(row.text);
+    pltest::AddKitReading(k.U.WordAt(0), "w_#91 $64 in, into", kPreposition);
+    k.U.WordAt(0).SetClass(kPreposition);
+    k.Readings(1, {{57, 50}, {57, 50}});
+    for (int r = 0; r < 2; ++r) k.U.WordAt(1).Meanings.Get(r).CaseCodes = std::string(row.cases);
+    k.U.WordAt(1).Meanings.Get(1).Number = 2;
+    k.U.ChooseWordReading(1);
+    // The chosen reading moves to the front.
+    EXPECT_EQ(k.U.WordAt(1).Meanings.Get(0).Number == 2, row.chosen == 1);
+  }
+}
+
 TEST(PolishReadingChoice, MozeBecomesItsSenseByItsNeighbours) {
   struct Row {
     std::string_view Text;

@@ -223,6 +223,10 @@ TEST(GetSentenceAt, FindsTheSentence) {
       // A '.' before a small letter ends nothing; "st." ends nothing either.
       {"e.g. this. Next", 1, false, "e.g. this.", 1, 11},
       {"See St. Paul. Then", 1, false, "See St. Paul.", 1, 14},
+      // Every title before a name; a word that merely ends in one is no title.
+      {"Ask Mrs. Brown, Dr. Jones or Prof. Lee. Now", 1, false,
+       "Ask Mrs. Brown, Dr. Jones or Prof. Lee.", 1, 40},
+      {"It was the first. Then", 1, false, "It was the first.", 1, 18},
       {"Why? Because.", 1, false, "Why?", 1, 5},
       {"line one\nline two", 1, false, "line one\n", 1, 10},
       {"no end here", 1, false, "no end here", 1, 12},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text_literal.h"
+#include "generation/polish_inflection.h"
 
 namespace zendra {
 namespace {
@@ -189,6 +190,32 @@ TEST_F(NounTest, DerivedWords) {
   EXPECT_EQ(noun->FormByName("femin"), "kotka");
   ASSERT_TRUE(noun->PrepareForms("Kraków"_cp1250, "11", "Kraków"_cp1250));
   EXPECT_EQ(noun->FormByName("owy"), "Krakowski");
+}
+
+TEST_F(NounTest, TheFeminineOfANationalityOrAPersonNoun) {
+  const struct {
+    std::string_view man, code, woman;
+  } rows[] = {
+      {"Niemiec", "027", "Niemka"},       {"Polak", "0", "Polka"},
+      {"Anglik", "02", "Angielka"},       {"Hiszpan", "0", "Hiszpanka"},
+      {"Irlandczyk", "02", "Irlandka"},   {"Japończyk"_cp1250, "02", "Japonka"},
+      {"Amerykanin", "0", "Amerykanka"},  {"Włoch"_cp1250, "0", "Włoszka"_cp1250},
+      {"Ukrainiec", "0", "Ukrainka"},     {"Francuz", "02", "Francuzka"},
+      {"nauczyciel", "0", "nauczycielka"}, {"pan", "03", "pani"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.man));
+    std::string res;
+    noun->GetFeminine(r.man, r.code, res);
+    EXPECT_EQ(res, std::string(r.woman));
+    // The single forms asked after it are the entry's own.
+    EXPECT_EQ(Get(r.man, r.code, 1, 1), std::string(r.man));
+  }
+  std::string res;
+  FeminineOfNoun("Niemiec *027", res);
+  EXPECT_EQ(res, "Niemka");
+  FeminineOfNoun("dom *11", res);
+  EXPECT_EQ(res, "");
 }
 
 TEST_F(NounTest, DamagedCodeFailsWithoutRaising) {

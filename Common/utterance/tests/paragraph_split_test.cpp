@@ -21,6 +21,7 @@
 #include "foundation/product_identity.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
+#include "foundation/tokens.h"
 #include "test_analyser.h"
 #include "utterance/feature_catalogue.h"
 #include "utterance/utterance_list.h"
@@ -321,8 +322,9 @@ void CopyingSplit(TWypowiedzenia& L, const std::string& AnsiText, const std::u16
         break;
       }
       words.AddWord(token, pre, "", tokenW, capital, start, end, features);
-      if (EndsWith(token, ".", true) || EndsWith(token, ".'", true) ||
-          EndsWith(token, ".\"", true)) {
+      if ((EndsWith(token, ".", true) || EndsWith(token, ".'", true) ||
+           EndsWith(token, ".\"", true)) &&
+          !EndsInTitleAbbreviation(token)) {
         TCustomWypSlowo& last = words.GetWord(words.WordCount() - 1);
         if (!EndsWith(last.Form, ".", true) || last.HasFeature(kFeatNumberWithDot)) {
           const int l = letterFrom(B + 1);
@@ -420,6 +422,8 @@ TEST_F(ParagraphSplitTest, UtteranceEndsAndSentenceStarts) {
       {"No end mark here", {"No end mark here"}, {true}, ""},
       {"We came. . .", {"We came", "", ""}, {true}, "."},
       {"It costs 5 - Six euro", {"It costs 5", "Six euro"}, {true, false}, "-"},
+      {"Mr. Smith and Dr. Jones came. Mrs. Lee left.",
+       {"Mr Smith and Dr Jones came", "Mrs Lee left"}, {true, true}, "."},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.text);
