@@ -26,7 +26,8 @@ constexpr char kSeparator = '\\';
 // The auxiliary constructions the verb groups read themselves ("have to
 // wait", "will have bought"): a phrase that is or begins with one of them
 // gets no form lines, or it would be joined as one verb of its own.
-constexpr std::string_view kAuxiliaryPhrases[] = {"have to", "ought to", "used to", "will have"};
+constexpr std::string_view kAuxiliaryPhrases[] = {"have to", "need to", "ought to", "used to",
+                                                  "will have"};
 
 bool BeginsWithAuxiliary(std::string_view lemma) {
   for (std::string_view a : kAuxiliaryPhrases) {

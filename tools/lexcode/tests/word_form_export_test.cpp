@@ -72,6 +72,7 @@ TEST(EnglishReferences, AVerbOfSeveralWordsInflectsItsFirstWord) {
         << "at home\tadv\t0\tyes\t\tforms=\n"
         << "have to\tverb\t8\tyes\t\tforms=\n"
         << "have to do\tverb\t8\tyes\t\tforms=\n"
+        << "need to\tverb\t8\tyes\t\tforms=\n"
         << "will have\tverb\t8\tyes\t\tforms=\n"
         << "look\tverb\t8\tyes\t\tforms=\n";
   }
@@ -98,8 +99,9 @@ TEST(EnglishReferences, AVerbOfSeveralWordsInflectsItsFirstWord) {
   EXPECT_FALSE(Has(lines, "give up", 1, "give up", kLangEnglish));
   EXPECT_FALSE(Has(lines, "give ups", 15, "give up", kLangEnglish));
   EXPECT_FALSE(Has(lines, "at home", 99, "at home", kLangEnglish));
-  // The verb groups read "have to wait" and "will have bought" themselves.
-  for (const char* auxiliary : {"has to", "had to do", "will have"}) {
+  // The verb groups read "have to wait", "need to bring" and "will have
+  // bought" themselves.
+  for (const char* auxiliary : {"has to", "had to do", "needs to", "will have"}) {
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
       return GetLineHead(l) == auxiliary;
     })) << auxiliary;
