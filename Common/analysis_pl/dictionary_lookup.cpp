@@ -185,6 +185,20 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
             if (code == "888") Meanings.Get(Meanings.Count() - 1).Weight = 0;
             continue;
           }
+          // c'. A verb the dictionary lists only with its "się" ("spodziewać
+          // się"): the form reads as that entry under its own lemma, so that
+          // the "się" beside it joins it as with any reflexive verb.
+          if (PartOfSpeechOfClass(reference.TypeCode, kLangPolish) == kPosVerb) {
+            const std::string reflexive = base + std::string(" się"_cp1250);
+            if (const TTransSlownikSlowo* entry =
+                    FindEntry(TransMainDictionary(), reflexive, index);
+                entry != nullptr && takes(*entry)) {
+              note(search);
+              foundThroughReference = true;
+              AddReferenceMeaning(Meanings, DictKindMain, reference, index, *entry, kLangPolish);
+              continue;
+            }
+          }
           // d, e. The auxiliary dictionary, else the supplement.
           if (const TTransSlownikSlowo* entry = FindEntry(AuxiliaryDictionary(), base, index)) {
             note(search);

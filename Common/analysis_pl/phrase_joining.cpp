@@ -23,6 +23,13 @@ namespace {
 constexpr std::string_view kPhraseClitics =
     "<mi><ci><Ci><nam><wam><nas><was><Was><Wam><mnie><mię><cię><mu><go><jej><ich><im>"_cp1250;
 
+constexpr std::string_view kSieWalkForms =
+    "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś>"_cp1250;
+constexpr std::string_view kSieWalkStops =
+    "<się><ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31>"
+    "<ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>"_cp1250;
+constexpr TWordClassSet kSieWalkClasses{210, 216, 218};
+
 bool IsNonEntryPhrase(const std::string& Text) {
   return IsInTagList(Text, NonEntryPhraseLists(kLangPolish));
 }
@@ -37,12 +44,46 @@ const TTransSlownikSlowo* PriorityEntry(const std::string& Headword) {
 }  // namespace
 
 void TWypowiedzeniePl::JoinMultiWordEntries() {
-  for (int i = 0; i < Words().WordCount() - 1; ++i) {
+  for (int i = 0; i < Words().WordCount(); ++i) {
     if (!PartOfSpeechIn(i, PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosVerb) |
                                PartOfSpeechBit(kPosAdjective)))
       continue;
-    if (!JoinPhraseAt(i, false, false) && i < Words().WordCount() - 2) JoinPhraseAt(i, true, false);
+    if (i < Words().WordCount() - 1) {
+      if (JoinPhraseAt(i, false, false)) continue;
+      if (i < Words().WordCount() - 2 && JoinPhraseAt(i, true, false)) continue;
+    }
+    // The verb may also be the last word: "Co się dzieje?"
+    if (JoinSieBeforeVerb(i)) --i;
   }
+}
+
+bool TWypowiedzeniePl::JoinSieBeforeVerb(int I) {
+  if (!PartOfSpeechIs(I, kPosVerb) || !ClassIn(I, kPlVerbClasses)) return false;
+  // The same walk back as the reflexive pass takes: over pronouns, particles
+  // and "nie", up to the "się" or a subject pronoun.
+  int j = I - 1;
+  while (j > 0 && !FormInList(j, kSieWalkStops) &&
+         (ClassIn(j, kSieWalkClasses) || FormInList(j, kSieWalkForms)))
+    --j;
+  if (j < 0 || !FormIs(j, "się"_cp1250)) return false;
+  TWypSlowoPl& word = WordAt(I);
+  if (word.Lemma.empty()) return false;
+  const std::string lemmaText = word.Lemma + std::string(" się"_cp1250);
+  if (IsNonEntryPhrase(lemmaText)) return false;
+  TZnajdzOpcje options = word.MakeSearchOptions(lemmaText, true, false);
+  TTransSlownikGlowny& main = TransMainDictionary();
+  if (!main.Find(options)) return false;
+  const TTransSlownikSlowo& entry = main.GetEntry(options.FoundIndex);
+  if (entry.NoPriority || entry.Subrecords.Count() == 0 ||
+      entry.Subrecords.Item(0)->Meanings.Count() == 0)
+    return false;
+  const std::string headword = entry.Headword;
+  const int classCode = word.ClassCode;
+  const std::string surfaceText = word.Form + std::string(" się"_cp1250);
+  Words().DeleteWord(j);
+  LookUpWordAs(I - 1, headword, classCode, surfaceText);
+  WordAt(I - 1).DeriveMeaningFeatures();
+  return true;
 }
 
 std::string TWypowiedzeniePl::PhraseText(int First, int Last, int Skipped,

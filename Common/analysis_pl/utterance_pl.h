@@ -349,6 +349,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   int LongestPhraseAt(int I, int Skipped, const std::string& Replacement,
                       TTransSlownik& Dictionary);
   bool JoinPhraseOnce(int I, bool SkipClitic, bool UseBaseForm);
+  // Verb I read as its "<lemma> się" entry when that "się" stands before
+  // it; the "się" word is deleted as a joined one after the verb is.
+  bool JoinSieBeforeVerb(int I);
   // The owning thread was told to stop.
   bool StopRequested() const;
 

@@ -122,25 +122,16 @@ void TTransSlownikGlowny::AppendParseTag(std::string& Tag) const {
 void TTransSlownikGlowny::CheckParsedEntries() {
   ParseTagScratch_.clear();
   AppendParseTag(ParseTagScratch_);
-  const TLineList* list = Lines();
-  const std::uint64_t generation = list ? list->Generation() : 0;
-  if (Parsed_.List == list && Parsed_.Generation == generation && Parsed_.Epoch == CacheEpoch() &&
-      Parsed_.Tag == ParseTagScratch_)
-    return;
-  Parsed_.Entries.clear();
-  Parsed_.List = list;
-  Parsed_.Generation = generation;
-  Parsed_.Epoch = CacheEpoch();
-  Parsed_.Tag.swap(ParseTagScratch_);
+  if (ParsedStamp_.Renew(Lines(), CacheEpoch(), ParseTagScratch_)) Parsed_.clear();
 }
 
 TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int Index) {
   if (IsCached(Index) && !Entry.Filtered) return Entry;
   if (Index < 0 || Index >= Count()) return Entry;
   CheckParsedEntries();
-  if (const auto kept = Parsed_.Entries.find(Index); kept != Parsed_.Entries.end()) {
+  if (const auto kept = Parsed_.find(Index); kept != Parsed_.end()) {
     Entry.Assign(*kept->second);
-    SetCachedIndex(Index, Parsed_.Generation);
+    SetCachedIndex(Index, ParsedStamp_.Generation);
     return Entry;
   }
   std::uint64_t generation = 0;
@@ -153,11 +144,11 @@ TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int Index) {
   // while the text was being assembled makes the entry stale at once.
   SetCachedIndex(Index, generation);
   // Kept only when the list did not change during the read.
-  if (generation == Parsed_.Generation && Lines() && Lines()->Generation() == generation) {
-    if (Parsed_.Entries.size() >= kMaxParsedEntries) Parsed_.Entries.clear();
+  if (generation == ParsedStamp_.Generation && Lines() && Lines()->Generation() == generation) {
+    if (Parsed_.size() >= kMaxParsedEntries) Parsed_.clear();
     auto copy = std::make_unique<TTransSlownikSlowo>(Entry.Kind);
     copy->Assign(Entry);
-    Parsed_.Entries.emplace(Index, std::move(copy));
+    Parsed_.emplace(Index, std::move(copy));
   }
   return Entry;
 }

@@ -198,14 +198,8 @@ class TTransSlownikGlowny : public TTransSlownik {
   void CheckParsedEntries();
 
   // Parsed entries by line index, as Parse made them (never handed out).
-  struct TParsedEntries {
-    const TLineList* List = nullptr;
-    std::uint64_t Generation = 0;
-    std::uint64_t Epoch = 0;
-    std::string Tag;
-    std::unordered_map<int, std::unique_ptr<TTransSlownikSlowo>> Entries;
-  };
-  TParsedEntries Parsed_;
+  TCacheStamp ParsedStamp_;
+  std::unordered_map<int, std::unique_ptr<TTransSlownikSlowo>> Parsed_;
   std::string ParseTagScratch_;
   void FireChanged();
   void FireDeleted();

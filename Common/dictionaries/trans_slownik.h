@@ -194,6 +194,27 @@ class TTransSlownik {
   TCharSet CodeMarkerChars;
 
  protected:
+  // What a kept answer was made over: the list at its generation, the
+  // object's cache epoch and a tag of everything else the answer reads.
+  struct TCacheStamp {
+    const TLineList* List = nullptr;
+    std::uint64_t Generation = 0;
+    std::uint64_t Epoch = 0;
+    std::string Tag;
+    // False while the stamp still fits; else it takes the new values (Tag
+    // is swapped in) and the kept answers must go.
+    bool Renew(const TLineList* NewList, std::uint64_t NewEpoch, std::string& NewTag) {
+      const std::uint64_t generation = NewList ? NewList->Generation() : 0;
+      if (List == NewList && Generation == generation && Epoch == NewEpoch && Tag == NewTag)
+        return false;
+      List = NewList;
+      Generation = generation;
+      Epoch = NewEpoch;
+      Tag.swap(NewTag);
+      return true;
+    }
+  };
+
   // HeadwordOfStoredLine of line Index, read under the list's lock; empty
   // outside the list.
   std::string HeadwordAt(int Index) const;

@@ -203,16 +203,7 @@ void TTransSlownikOdwolan::CheckKeptReadings() {
   AppendValue(KeptTagScratch_, CompareCode);
   KeptTagScratch_ += UsesSubtype ? '1' : '0';
   KeptTagScratch_ += References.UsesSubtype ? '1' : '0';
-  const TLineList* list = Lines();
-  const std::uint64_t generation = list ? list->Generation() : 0;
-  if (KeptList_ == list && KeptGeneration_ == generation && KeptEpoch_ == CacheEpoch() &&
-      KeptTag_ == KeptTagScratch_)
-    return;
-  Kept_.clear();
-  KeptList_ = list;
-  KeptGeneration_ = generation;
-  KeptEpoch_ = CacheEpoch();
-  KeptTag_.swap(KeptTagScratch_);
+  if (KeptStamp_.Renew(Lines(), CacheEpoch(), KeptTagScratch_)) Kept_.clear();
 }
 
 bool TTransSlownikOdwolan::FindReferences(TZnajdzOpcje& Options) {
@@ -235,7 +226,7 @@ bool TTransSlownikOdwolan::FindReferences(TZnajdzOpcje& Options) {
   const bool found = LookUpReferences(Options);
   --Depth_;
   // Kept only when the list did not change during the look-up.
-  if (Lines()->Generation() != KeptGeneration_) return found;
+  if (Lines()->Generation() != KeptStamp_.Generation) return found;
   if (Kept_.size() >= kMaxKeptReadings) Kept_.clear();
   auto k = std::make_unique<TKeptReadings>();
   k->Found = found;

@@ -148,10 +148,7 @@ class TTransSlownikOdwolan : public TTransSlownik {
     TOdwolanie WorkReference;
   };
   std::unordered_map<std::string, std::unique_ptr<TKeptReadings>> Kept_;
-  const TLineList* KeptList_ = nullptr;
-  std::uint64_t KeptGeneration_ = 0;
-  std::uint64_t KeptEpoch_ = 0;
-  std::string KeptTag_;
+  TCacheStamp KeptStamp_;
   std::string KeptTagScratch_;
   int Depth_ = 0;  // FindReferences calls under way
 };
