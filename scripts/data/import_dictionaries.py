@@ -338,6 +338,44 @@ def core_parts_of_speech(path=os.path.join(DATA, "engpol", "core.txt")):
     return parts
 
 
+PHRASES = os.path.join(DATA, "engpol", "phrases.txt")
+
+
+def phrases_left_out(path=os.path.join(DATA, "phrases_left_out.txt")):
+    """The English phrase heads of the sources the import leaves out
+    (hand-written, one a line before a TAB and the reason)."""
+    out = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                out.add(line.split("\t")[0].strip())
+    return out
+
+
+def phrase_parts_of_speech(path=PHRASES):
+    """Head -> part of speech -> transitivity ("t", "i", "ti") of each
+    hand-written phrase line: its lines hide the imported ones of the head,
+    and its word forms (a verb's "looked after") come from its own codes, so
+    that "stay in" #7 is coded intransitive whatever WordNet says."""
+    codes_pos = {"noun": EN_CODE_POS["noun"], "adj": {"4"}, "adv": {"5"}}
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            head, sep, rest = line.rstrip("\n").partition("_")
+            if not sep:
+                continue
+            parts = out.setdefault(head, {})
+            for code in re.findall(r"(?:^|\s)#(\d+)", rest.split("\u00d7")[0]):
+                if code in ("6", "7", "8"):
+                    was = parts.get("verb", "")
+                    now = {"6": "t", "7": "i", "8": "ti"}[code]
+                    parts["verb"] = "".join(c for c in "ti" if c in was + now)
+                for pos, tags in codes_pos.items():
+                    if code in tags:
+                        parts.setdefault(pos, "")
+    return out
+
+
 def english_class_order(head, poses, engpol, wordnet):
     """The open classes of an English word in the order of its entry (the
     source's, then the inverted line's), the others by WordNet: the word
@@ -352,12 +390,14 @@ def english_class_order(head, poses, engpol, wordnet):
     return out
 
 
-def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
+def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=(), phrases=None):
     words_file = os.path.join(work, "en_words.tsv")
     core = core_parts_of_speech()
+    phrases = phrases or {}
     place_heads = set(place_heads)
     heads = set(engpol.items) | {t.words for by_pos in poleng.items.values()
                                  for m in by_pos.values() for t in m.values()} | place_heads
+    heads |= set(phrases)
     with open(words_file, "w", encoding="utf-8") as f:
         for head in sorted(heads):
             poses = set(engpol.items.get(head, {}))
@@ -368,6 +408,8 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
                     poses.add(name)
             if head in core:
                 poses &= core[head]
+            if head in phrases:
+                poses = set(phrases[head])
             if core.get(head + "s") == set() and "noun" not in engpol.items.get(head, {}):
                 # A noun whose plural would be a function word of the core
                 # ("hi" -> "his", "u" -> "us") is coded without a noun reading.
@@ -379,6 +421,8 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
                     t = bool(frames & sources.TRANSITIVE_FRAMES)
                     i = bool(frames & sources.INTRANSITIVE_FRAMES)
                     transitivity = "ti" if t and i else "t" if t else "i" if i else ""
+                    if head in phrases:
+                        transitivity = phrases[head]["verb"]
                 forms = wordnet.exceptions[{"noun": "n", "verb": "v", "adj": "a", "adv": "r"}[
                     pos]].get(head, [])
                 forms = [x for x in forms if notation.encodable(x, "cp1252")]
@@ -763,8 +807,8 @@ EN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "117", "118", "11"},
                "verb": {"6", "7", "8", "57"}, "adj": {"4"}, "adv": {"5"}}
 
 
-ENGLISH_POLISH_FILES = ("core.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
-INVERTED_FILE = 2
+ENGLISH_POLISH_FILES = ("core.txt", "phrases.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
+INVERTED_FILE = 3
 ENGLISH_FACTOR = 2
 
 
@@ -1063,10 +1107,20 @@ def main():
         engpol.phrases.pop(head, None)
     write_lines(os.path.join(args.work, "form_headwords.txt"), sorted(hidden))
     log(len(hidden), "English headwords that are forms of another left out (form_headwords.txt)")
+    # The hand-written phrase lines replace what the sources say of the head.
+    phrases = phrase_parts_of_speech()
+    bad = subprocess.run([args.lexcode, "check", "engpol", PHRASES], capture_output=True,
+                         text=True, encoding="utf-8").stdout.splitlines()
+    if bad:
+        sys.exit("import: bad lines in engpol/phrases.txt:\n" + "\n".join(bad))
+    for head in set(phrases) | phrases_left_out():
+        engpol.items.pop(head, None)
+        engpol.phrases.pop(head, None)
+    log(len(phrases), "hand-written phrase heads (engpol/phrases.txt)")
     en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet,
                                {h for _, e, _ in place_sets for h in e.items} |
                                {t.words for _, _, p in place_sets for by_pos in p.items.values()
-                                for m in by_pos.values() for t in m.values()})
+                                for m in by_pos.values() for t in m.values()}, phrases)
 
     phrase_words = {w for by_pos in engpol.items.values() for m in by_pos.values()
                     for t in m.values() if " " in t.words for w in t.words.split()}
