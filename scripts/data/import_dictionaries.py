@@ -758,6 +758,48 @@ def wordnet_weight(head, pos, wordnet):
             POS_ORDER.index(pos))
 
 
+VALENCY = os.path.join(DATA, "valency", "engpol.txt")
+
+
+def read_valency(path=VALENCY):
+    """English verb -> (its Polish verb, the valency items it governs with),
+    hand-written: "help", "pomagać", ["$3"] (pomagać bratu), "wait",
+    "czekać", ["$for:na4"] (czekać na autobus)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                head, polish, items = line.rstrip("\n").split("\t")
+                out[head] = (polish, items.split())
+    return out
+
+
+def source_preposition(item):
+    """The English preposition of a valency item ("for" of "$for:na4"), empty
+    for the object's own case ("$3")."""
+    return item[1:].partition(":")[0] if ":" in item else ""
+
+
+def with_valency(meanings, polish, items, pairs):
+    """The verb meanings led by the Polish verb of a valency line, which
+    gets its items in place of any of the same English preposition; added
+    (and paired) when the source lacks it, since the verb's first sense is
+    the one whose valency the analysis reads."""
+    first = polish.split()[0]
+    found = next((m for m in meanings if m.words == polish or
+                  m.words.split()[0] == first and m.words.split()[1:] == polish.split()[1:] or
+                  getattr(m, "partner", None) == first), None)
+    if found is None:
+        t = notation.Translation(polish)
+        t.own = True
+        found = pairs.pair_meanings([t], copy_meaning)[0]
+    else:
+        found = copy_meaning(found, found.words)
+    replaced = {source_preposition(i) for i in items}
+    found.valency = [v for v in found.valency if source_preposition(v) not in replaced] + items
+    return [found] + [m for m in meanings if m.words != found.words]
+
+
 def copy_meaning(meaning, words):
     out = notation.Translation(words, meaning.comment, meaning.valency)
     out.__dict__.update({k: v for k, v in meaning.__dict__.items()
@@ -765,10 +807,13 @@ def copy_meaning(meaning, words):
     return out
 
 
-def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs):
+def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency=None):
     """The English-Polish lines of one source: its own senses in its order
     (own), or the inverted ones of the other source by frequency; a verb's
-    meanings as aspect pairs where the Polish verb has a partner."""
+    meanings as imperfective and perfective pairs where the Polish verb has a
+    partner; a verb of the valency lines led by its Polish verb with the items
+    (in the source's own line, else in the inverted one)."""
+    valency = valency or {}
     lines = []
     for head in sorted(engpol.items, key=str.lower):
         by_pos = engpol.items[head]
@@ -784,6 +829,9 @@ def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
                 meanings.sort(key=lambda m: -freq(m.words, pos) * place_weight(m))
             if pos == "verb":
                 meanings = pairs.pair_meanings(meanings, copy_meaning)
+                has_own = any(getattr(m, "own", False) for m in by_pos["verb"].values())
+                if head in valency and own == has_own:
+                    meanings = with_valency(meanings, *valency[head], pairs)
             texts = [notation.polish_meaning(m, lambda text, m=m: code_polish(
                 text, pos, partner=getattr(m, "partner", None))) for m in meanings[:MAX_MEANINGS]]
             if pos in ("noun", "verb"):
@@ -1129,9 +1177,10 @@ def main():
     code_polish = PolishCoder(chosen, readings_pos)
 
     files = []
+    valency = read_valency()
     for own, name in ((True, "freedict-eng-pol.txt"), (False, "wikdict-pol-eng.txt")):
         path = os.path.join(DATA, "engpol", name)
-        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
+        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency)
         files.append(("engpol", path))
     def code_place(text, pos, floor=False, partner=None):
         # A town the morphological dictionary knows only as a person (a
