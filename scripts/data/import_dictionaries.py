@@ -762,9 +762,10 @@ VALENCY = os.path.join(DATA, "valency", "engpol.txt")
 
 
 def read_valency(path=VALENCY):
-    """English verb -> (its Polish verb, the valency items it governs with),
+    """Verb -> (its translation, the valency items it governs with),
     hand-written: "help", "pomagać", ["$3"] (pomagać bratu), "wait",
-    "czekać", ["$for:na4"] (czekać na autobus)."""
+    "czekać", ["$for:na4"] (czekać na autobus); of the Polish file "czekać",
+    "wait", ["$na4:for"] (wait for the taxi)."""
     out = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -945,7 +946,12 @@ def lead_with(meanings, english):
     return [found] + [m for m in meanings if m is not found]
 
 
-def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first_senses=None):
+def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first_senses=None,
+                 valency=None):
+    """The Polish-English lines of one source (own) or the inverted ones; a
+    verb of the valency lines led by its English verb with the items, in the
+    line that holds the verb's first sub-record."""
+    valency = valency or {}
     lines = []
     for head in sorted(poleng.items, key=str.lower):
         subrecords = []
@@ -971,6 +977,12 @@ def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first
                         first != m.words for by_pos in poleng.items[head].values()
                         for m in by_pos.values() if getattr(m, "own", False))):
                     meanings = lead_with(meanings, first)
+            has_own = any(getattr(m, "own", False) for m in poleng.items[head].get(pos, {}).values())
+            if pos == "verb" and head in valency and own == has_own:
+                english, items = valency[head]
+                meanings = lead_with(meanings, english)
+                meanings[0] = copy_meaning(meanings[0], meanings[0].words)
+                meanings[0].valency = items
             words = head.split()
             code = PL_CLOSED_CODES.get(pos)
             if code is None:
@@ -978,8 +990,9 @@ def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first
                 code = found[1] if found else PL_DEFAULT_CODES[pos]
                 if len(words) > 1:
                     code = ("%" if pos == "verb" or words[0] in chosen else "") + code
-            subrecords.append("#" + code + " " + ", ".join(t.words for t in
-                                                          meanings[:MAX_MEANINGS]))
+            subrecords.append("#" + code + " " + ", ".join(
+                " ".join([t.words] + list(getattr(t, "valency", ()))) for t in
+                meanings[:MAX_MEANINGS]))
         if subrecords:
             lines.append(head + "_" + " ".join(subrecords))
     write_lines(path, lines)
@@ -1211,9 +1224,11 @@ def main():
     english_polish = english_polish_words([os.path.join(DATA, "engpol", name)
                                            for name in ENGLISH_POLISH_FILES])
     first_senses = read_first_senses()
+    valency_pl = read_valency(os.path.join(DATA, "valency", "poleng.txt"))
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)
-        write_poleng(poleng, chosen, ranks_en, own, path, english_polish, first_senses)
+        write_poleng(poleng, chosen, ranks_en, own, path, english_polish, first_senses,
+                     valency_pl)
         files.append(("poleng", path))
     code_polish.report(os.path.join(args.work, "uncoded_by_class.tsv"))
     bad = sum(drop_bad_lines(args.lexcode, direction, path) for direction, path in files)
