@@ -1212,6 +1212,18 @@ def main():
         write_poleng(to_english, chosen, ranks_en, True, path)
         files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
+    # The hand-written Polish phrase lines replace what the sources say of the
+    # head ("dziać się" happen, not the knitting of "dziać").
+    path = os.path.join(DATA, "poleng", "phrases.txt")
+    bad = subprocess.run([args.lexcode, "check", "poleng", path], capture_output=True,
+                         text=True, encoding="utf-8").stdout.splitlines()
+    if bad:
+        sys.exit("import: bad lines in poleng/phrases.txt:\n" + "\n".join(bad))
+    with open(path, encoding="utf-8") as f:
+        heads = {line.partition("_")[0] for line in f if "_" in line}
+    for head in heads:
+        poleng.items.pop(head, None)
+    log(len(heads), "hand-written Polish phrase heads (poleng/phrases.txt)")
     hidden = rare_form_headwords(poleng, freq)
     for head in hidden:
         del poleng.items[head]
