@@ -858,6 +858,7 @@ EN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "117", "118", "11"},
 
 ENGLISH_POLISH_FILES = ("core.txt", "phrases.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
 INVERTED_FILE = 3
+PHRASES_FILE = 1
 ENGLISH_FACTOR = 2
 
 
@@ -899,7 +900,10 @@ def back_translation_order(head, pos, meanings, english_polish, ranks_en):
 
     def tier(m):
         found = english_polish.get(m.words.lower(), {}).get(pos, [])
-        at = next((i for i, (w, _) in enumerate(found) if words <= w), None)
+        # A hand-written phrase's reflexive verb is not the plain one:
+        # "zgubić" (lose) is not the "zgubić się" of "get lost".
+        at = next((i for i, (w, n) in enumerate(found) if words <= w and (
+            n != PHRASES_FILE or ("się" in w) == ("się" in words))), None)
         if at is None:
             return 3
         # An inverted line (the last file) is this source again, ordered by
