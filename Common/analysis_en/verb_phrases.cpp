@@ -28,6 +28,25 @@ constexpr TWordClassSet kVerbClasses = {31, 32, 35, 41, 51, 52, 53, 56, 57};
 constexpr TWordClassSet kClassesKeptInGroup = {41, 53};
 constexpr int kClassBaseForm = 31;
 
+// Whether the main-dictionary entry a phrase form sends to is an
+// intransitive verb only: its verb sub-records are coded "7" or "71" and
+// none "6", "8" or "81" (the entry codes of objects).
+bool PhraseIsIntransitiveOnly(const std::string& Form) {
+  TTransSlownikOdwolan& references = TransReferenceDictionary();
+  TTransSlownikGlowny& main = TransMainDictionary();
+  int at = 0;
+  if (!references.LookUpForm(Form, at) || references.References.Count() == 0) return false;
+  if (!main.FindHeadword(references.References.At(0)->Target, at)) return false;
+  const TTransSlownikPodrekordy& subrecords = main.GetEntry(at).Subrecords;
+  bool intransitive = false;
+  for (int s = 0; s < subrecords.Count(); ++s) {
+    const std::string& code = subrecords.Item(s)->ClassCode;
+    if (code == "6" || code == "8" || code == "81") return false;
+    if (code == "7" || code == "71") intransitive = true;
+  }
+  return intransitive;
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::JoinBeHavePhrases() {
@@ -113,6 +132,17 @@ bool TWypowiedzenieEn::JoinVerbPhrase(int A, bool SkipObject, bool BeHave, bool 
     else if (skipped && IsInTagList(foundLemma, kAdjacentOnlyPhrases))
       taken = 0;
     else if (skipped && FormIs(f - 1, "to") && ClassIs(f, kClassBaseForm))
+      taken = 0;
+    // A verb after an object is the causative's infinitive ("let me go",
+    // "make him leave"), not a particle.
+    else if (objectSkipped && ClassIs(d, kClassBaseForm))
+      taken = 0;
+    // A verb and one particle that take no object leave a prepositional
+    // group after them to the plain verb ("stayed in a hotel", "sleep in
+    // Gdansk"). After a particle and a preposition ("grew out of it") the
+    // group is the phrase's own.
+    else if (taken == 1 && PartOfSpeechIs(f - 1, kPosPreposition) && GroupKindIs(f, kKindP) &&
+             PhraseIsIntransitiveOnly(foundForm))
       taken = 0;
     else if (verb.Voice == 2) {
       if (skipped || InNounGroup(f)) taken = 0;

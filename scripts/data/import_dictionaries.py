@@ -338,6 +338,44 @@ def core_parts_of_speech(path=os.path.join(DATA, "engpol", "core.txt")):
     return parts
 
 
+PHRASES = os.path.join(DATA, "engpol", "phrases.txt")
+
+
+def phrases_left_out(path=os.path.join(DATA, "phrases_left_out.txt")):
+    """The English phrase heads of the sources the import leaves out
+    (hand-written, one a line before a TAB and the reason)."""
+    out = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                out.add(line.split("\t")[0].strip())
+    return out
+
+
+def phrase_parts_of_speech(path=PHRASES):
+    """Head -> part of speech -> transitivity ("t", "i", "ti") of each
+    hand-written phrase line: its lines hide the imported ones of the head,
+    and its word forms (a verb's "looked after") come from its own codes, so
+    that "stay in" #7 is coded intransitive whatever WordNet says."""
+    codes_pos = {"noun": EN_CODE_POS["noun"], "adj": {"4"}, "adv": {"5"}}
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            head, sep, rest = line.rstrip("\n").partition("_")
+            if not sep:
+                continue
+            parts = out.setdefault(head, {})
+            for code in re.findall(r"(?:^|\s)#(\d+)", rest.split("\u00d7")[0]):
+                if code in ("6", "7", "8"):
+                    was = parts.get("verb", "")
+                    now = {"6": "t", "7": "i", "8": "ti"}[code]
+                    parts["verb"] = "".join(c for c in "ti" if c in was + now)
+                for pos, tags in codes_pos.items():
+                    if code in tags:
+                        parts.setdefault(pos, "")
+    return out
+
+
 def english_class_order(head, poses, engpol, wordnet):
     """The open classes of an English word in the order of its entry (the
     source's, then the inverted line's), the others by WordNet: the word
@@ -352,12 +390,14 @@ def english_class_order(head, poses, engpol, wordnet):
     return out
 
 
-def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
+def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=(), phrases=None):
     words_file = os.path.join(work, "en_words.tsv")
     core = core_parts_of_speech()
+    phrases = phrases or {}
     place_heads = set(place_heads)
     heads = set(engpol.items) | {t.words for by_pos in poleng.items.values()
                                  for m in by_pos.values() for t in m.values()} | place_heads
+    heads |= set(phrases)
     with open(words_file, "w", encoding="utf-8") as f:
         for head in sorted(heads):
             poses = set(engpol.items.get(head, {}))
@@ -368,6 +408,8 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
                     poses.add(name)
             if head in core:
                 poses &= core[head]
+            if head in phrases:
+                poses = set(phrases[head])
             if core.get(head + "s") == set() and "noun" not in engpol.items.get(head, {}):
                 # A noun whose plural would be a function word of the core
                 # ("hi" -> "his", "u" -> "us") is coded without a noun reading.
@@ -379,6 +421,8 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=()):
                     t = bool(frames & sources.TRANSITIVE_FRAMES)
                     i = bool(frames & sources.INTRANSITIVE_FRAMES)
                     transitivity = "ti" if t and i else "t" if t else "i" if i else ""
+                    if head in phrases:
+                        transitivity = phrases[head]["verb"]
                 forms = wordnet.exceptions[{"noun": "n", "verb": "v", "adj": "a", "adv": "r"}[
                     pos]].get(head, [])
                 forms = [x for x in forms if notation.encodable(x, "cp1252")]
@@ -714,6 +758,49 @@ def wordnet_weight(head, pos, wordnet):
             POS_ORDER.index(pos))
 
 
+VALENCY = os.path.join(DATA, "valency", "engpol.txt")
+
+
+def read_valency(path=VALENCY):
+    """Verb -> (its translation, the valency items it governs with),
+    hand-written: "help", "pomagać", ["$3"] (pomagać bratu), "wait",
+    "czekać", ["$for:na4"] (czekać na autobus); of the Polish file "czekać",
+    "wait", ["$na4:for"] (wait for the taxi)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                head, polish, items = line.rstrip("\n").split("\t")
+                out[head] = (polish, items.split())
+    return out
+
+
+def source_preposition(item):
+    """The English preposition of a valency item ("for" of "$for:na4"), empty
+    for the object's own case ("$3")."""
+    return item[1:].partition(":")[0] if ":" in item else ""
+
+
+def with_valency(meanings, polish, items, pairs):
+    """The verb meanings led by the Polish verb of a valency line, which
+    gets its items in place of any of the same English preposition; added
+    (and paired) when the source lacks it, since the verb's first sense is
+    the one whose valency the analysis reads."""
+    first = polish.split()[0]
+    found = next((m for m in meanings if m.words == polish or
+                  m.words.split()[0] == first and m.words.split()[1:] == polish.split()[1:] or
+                  getattr(m, "partner", None) == first), None)
+    if found is None:
+        t = notation.Translation(polish)
+        t.own = True
+        found = pairs.pair_meanings([t], copy_meaning)[0]
+    else:
+        found = copy_meaning(found, found.words)
+    replaced = {source_preposition(i) for i in items}
+    found.valency = [v for v in found.valency if source_preposition(v) not in replaced] + items
+    return [found] + [m for m in meanings if m.words != found.words]
+
+
 def copy_meaning(meaning, words):
     out = notation.Translation(words, meaning.comment, meaning.valency)
     out.__dict__.update({k: v for k, v in meaning.__dict__.items()
@@ -721,10 +808,13 @@ def copy_meaning(meaning, words):
     return out
 
 
-def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs):
+def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency=None):
     """The English-Polish lines of one source: its own senses in its order
     (own), or the inverted ones of the other source by frequency; a verb's
-    meanings as aspect pairs where the Polish verb has a partner."""
+    meanings as imperfective and perfective pairs where the Polish verb has a
+    partner; a verb of the valency lines led by its Polish verb with the items
+    (in the source's own line, else in the inverted one)."""
+    valency = valency or {}
     lines = []
     for head in sorted(engpol.items, key=str.lower):
         by_pos = engpol.items[head]
@@ -740,6 +830,9 @@ def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
                 meanings.sort(key=lambda m: -freq(m.words, pos) * place_weight(m))
             if pos == "verb":
                 meanings = pairs.pair_meanings(meanings, copy_meaning)
+                has_own = any(getattr(m, "own", False) for m in by_pos["verb"].values())
+                if head in valency and own == has_own:
+                    meanings = with_valency(meanings, *valency[head], pairs)
             texts = [notation.polish_meaning(m, lambda text, m=m: code_polish(
                 text, pos, partner=getattr(m, "partner", None))) for m in meanings[:MAX_MEANINGS]]
             if pos in ("noun", "verb"):
@@ -763,8 +856,9 @@ EN_CODE_POS = {"noun": {"0", "1", "2", "10", "18", "117", "118", "11"},
                "verb": {"6", "7", "8", "57"}, "adj": {"4"}, "adv": {"5"}}
 
 
-ENGLISH_POLISH_FILES = ("core.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
-INVERTED_FILE = 2
+ENGLISH_POLISH_FILES = ("core.txt", "phrases.txt", "freedict-eng-pol.txt", "wikdict-pol-eng.txt")
+INVERTED_FILE = 3
+PHRASES_FILE = 1
 ENGLISH_FACTOR = 2
 
 
@@ -806,7 +900,10 @@ def back_translation_order(head, pos, meanings, english_polish, ranks_en):
 
     def tier(m):
         found = english_polish.get(m.words.lower(), {}).get(pos, [])
-        at = next((i for i, (w, _) in enumerate(found) if words <= w), None)
+        # A hand-written phrase's reflexive verb is not the plain one:
+        # "zgubić" (lose) is not the "zgubić się" of "get lost".
+        at = next((i for i, (w, n) in enumerate(found) if words <= w and (
+            n != PHRASES_FILE or ("się" in w) == ("się" in words))), None)
         if at is None:
             return 3
         # An inverted line (the last file) is this source again, ordered by
@@ -853,7 +950,12 @@ def lead_with(meanings, english):
     return [found] + [m for m in meanings if m is not found]
 
 
-def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first_senses=None):
+def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first_senses=None,
+                 valency=None):
+    """The Polish-English lines of one source (own) or the inverted ones; a
+    verb of the valency lines led by its English verb with the items, in the
+    line that holds the verb's first sub-record."""
+    valency = valency or {}
     lines = []
     for head in sorted(poleng.items, key=str.lower):
         subrecords = []
@@ -879,6 +981,12 @@ def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first
                         first != m.words for by_pos in poleng.items[head].values()
                         for m in by_pos.values() if getattr(m, "own", False))):
                     meanings = lead_with(meanings, first)
+            has_own = any(getattr(m, "own", False) for m in poleng.items[head].get(pos, {}).values())
+            if pos == "verb" and head in valency and own == has_own:
+                english, items = valency[head]
+                meanings = lead_with(meanings, english)
+                meanings[0] = copy_meaning(meanings[0], meanings[0].words)
+                meanings[0].valency = items
             words = head.split()
             code = PL_CLOSED_CODES.get(pos)
             if code is None:
@@ -886,8 +994,9 @@ def write_poleng(poleng, chosen, ranks_en, own, path, english_polish=None, first
                 code = found[1] if found else PL_DEFAULT_CODES[pos]
                 if len(words) > 1:
                     code = ("%" if pos == "verb" or words[0] in chosen else "") + code
-            subrecords.append("#" + code + " " + ", ".join(t.words for t in
-                                                          meanings[:MAX_MEANINGS]))
+            subrecords.append("#" + code + " " + ", ".join(
+                " ".join([t.words] + list(getattr(t, "valency", ()))) for t in
+                meanings[:MAX_MEANINGS]))
         if subrecords:
             lines.append(head + "_" + " ".join(subrecords))
     write_lines(path, lines)
@@ -1063,10 +1172,20 @@ def main():
         engpol.phrases.pop(head, None)
     write_lines(os.path.join(args.work, "form_headwords.txt"), sorted(hidden))
     log(len(hidden), "English headwords that are forms of another left out (form_headwords.txt)")
+    # The hand-written phrase lines replace what the sources say of the head.
+    phrases = phrase_parts_of_speech()
+    bad = subprocess.run([args.lexcode, "check", "engpol", PHRASES], capture_output=True,
+                         text=True, encoding="utf-8").stdout.splitlines()
+    if bad:
+        sys.exit("import: bad lines in engpol/phrases.txt:\n" + "\n".join(bad))
+    for head in set(phrases) | phrases_left_out():
+        engpol.items.pop(head, None)
+        engpol.phrases.pop(head, None)
+    log(len(phrases), "hand-written phrase heads (engpol/phrases.txt)")
     en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet,
                                {h for _, e, _ in place_sets for h in e.items} |
                                {t.words for _, _, p in place_sets for by_pos in p.items.values()
-                                for m in by_pos.values() for t in m.values()})
+                                for m in by_pos.values() for t in m.values()}, phrases)
 
     phrase_words = {w for by_pos in engpol.items.values() for m in by_pos.values()
                     for t in m.values() if " " in t.words for w in t.words.split()}
@@ -1075,9 +1194,10 @@ def main():
     code_polish = PolishCoder(chosen, readings_pos)
 
     files = []
+    valency = read_valency()
     for own, name in ((True, "freedict-eng-pol.txt"), (False, "wikdict-pol-eng.txt")):
         path = os.path.join(DATA, "engpol", name)
-        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs)
+        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency)
         files.append(("engpol", path))
     def code_place(text, pos, floor=False, partner=None):
         # A town the morphological dictionary knows only as a person (a
@@ -1096,6 +1216,18 @@ def main():
         write_poleng(to_english, chosen, ranks_en, True, path)
         files.append(("poleng", path))
     give_perfectives_entries(poleng, pairs, args.work)
+    # The hand-written Polish phrase lines replace what the sources say of the
+    # head ("dziać się" happen, not the knitting of "dziać").
+    path = os.path.join(DATA, "poleng", "phrases.txt")
+    bad = subprocess.run([args.lexcode, "check", "poleng", path], capture_output=True,
+                         text=True, encoding="utf-8").stdout.splitlines()
+    if bad:
+        sys.exit("import: bad lines in poleng/phrases.txt:\n" + "\n".join(bad))
+    with open(path, encoding="utf-8") as f:
+        heads = {line.partition("_")[0] for line in f if "_" in line}
+    for head in heads:
+        poleng.items.pop(head, None)
+    log(len(heads), "hand-written Polish phrase heads (poleng/phrases.txt)")
     hidden = rare_form_headwords(poleng, freq)
     for head in hidden:
         del poleng.items[head]
@@ -1108,9 +1240,11 @@ def main():
     english_polish = english_polish_words([os.path.join(DATA, "engpol", name)
                                            for name in ENGLISH_POLISH_FILES])
     first_senses = read_first_senses()
+    valency_pl = read_valency(os.path.join(DATA, "valency", "poleng.txt"))
     for own, name in ((True, "wikdict-pol-eng.txt"), (False, "freedict-eng-pol.txt")):
         path = os.path.join(DATA, "poleng", name)
-        write_poleng(poleng, chosen, ranks_en, own, path, english_polish, first_senses)
+        write_poleng(poleng, chosen, ranks_en, own, path, english_polish, first_senses,
+                     valency_pl)
         files.append(("poleng", path))
     code_polish.report(os.path.join(args.work, "uncoded_by_class.tsv"))
     bad = sum(drop_bad_lines(args.lexcode, direction, path) for direction, path in files)

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "dictionary_compiler.h"
 #include "foundation/dictionary_file.h"
@@ -22,6 +23,18 @@ namespace zendra {
 namespace {
 
 constexpr char kSeparator = '\\';
+// The auxiliary constructions the verb groups read themselves ("have to
+// wait", "will have bought"): a phrase that is or begins with one of them
+// gets no form lines, or it would be joined as one verb of its own.
+constexpr std::string_view kAuxiliaryPhrases[] = {"have to", "need to", "ought to", "used to",
+                                                  "will have"};
+
+bool BeginsWithAuxiliary(std::string_view lemma) {
+  for (std::string_view a : kAuxiliaryPhrases) {
+    if (lemma == a || (lemma.starts_with(a) && lemma[a.size()] == ' ')) return true;
+  }
+  return false;
+}
 
 int WriteReferences(std::vector<std::string> lines, TLangIndex lang, const std::string& out) {
   DictionarySourceOptions options;
@@ -208,13 +221,16 @@ std::vector<std::string> PolishCodedLines(const std::string& codes,
   return lines;
 }
 
-namespace {
-
 std::vector<std::string> EnglishCodedLines(const std::string& codes) {
   std::map<std::string, std::vector<TEnglishCodedWord>> words;
   for (const TTsvRecord& r : ReadTsvFile(codes)) {
     // lemma, part of speech, code, exact, differences, forms=...
-    if (r.Fields.size() < 3 || r.Fields[0].find(' ') != std::string::npos) continue;
+    if (r.Fields.size() < 3) continue;
+    // Of a phrase only a verb's forms are looked up: the analysis joins
+    // "looked after" to "look after" by its form line.
+    if (r.Fields[0].find(' ') != std::string::npos &&
+        (r.Fields[1] != "verb" || BeginsWithAuxiliary(r.Fields[0])))
+      continue;
     TEnglishCodedWord w{Utf8ToEngineText(r.Fields[0], kLangEnglish), r.Fields[1], r.Fields[2], {}};
     if (r.Fields.size() > 5 && r.Fields[5].starts_with("forms=")) {
       for (const std::string& f : SplitFields(r.Fields[5].substr(6), '|')) {
@@ -229,8 +245,6 @@ std::vector<std::string> EnglishCodedLines(const std::string& codes) {
   }
   return lines;
 }
-
-}  // namespace
 
 int WritePolishReferences(const std::string& codes, const std::string& out,
                           const std::string& core) {
@@ -247,7 +261,9 @@ int PrintForms(TLangIndex lang, const std::string& codes) {
   std::set<std::string> forms;
   for (const std::string& line :
        lang == kLangPolish ? PolishCodedLines(codes) : EnglishCodedLines(codes)) {
-    forms.insert(line.substr(0, line.find(kSeparator)));
+    // Single words only: the phrases' forms are for the phrase look-up.
+    std::string form = line.substr(0, line.find(kSeparator));
+    if (form.find(' ') == std::string::npos) forms.insert(std::move(form));
   }
   for (const std::string& form : forms) std::printf("%s\n", EngineTextToUtf8(form, lang).c_str());
   return 0;

@@ -43,13 +43,18 @@ struct TEnglishCodedWord {
 };
 // The decoded reference lines of one English lemma with all its parts of speech.
 std::vector<std::string> EnglishReferenceLines(const std::vector<TEnglishCodedWord>& readings);
+// The reference lines of every word of an English code file (data/codes/en.tsv).
+// A verb of several words inflects its first and keeps the rest ("looked
+// after" of "look after"); other lemmas of several words give no line.
+std::vector<std::string> EnglishCodedLines(const std::string& codes);
 
 // lexcode references: Codes is data/codes/pl.tsv or en.tsv; Out the file.
 // Core, when not empty, is the hand-written source of the function words.
 int WritePolishReferences(const std::string& codes, const std::string& out,
                           const std::string& core = {});
 int WriteEnglishReferences(const std::string& codes, const std::string& out);
-// lexcode forms: every form of the coded words once, in UTF-8, one a line.
+// lexcode forms: every single-word form of the coded words once, in UTF-8,
+// one a line.
 int PrintForms(TLangIndex lang, const std::string& codes);
 
 }  // namespace zendra

@@ -123,6 +123,25 @@ TEST_F(VerbPhrases, PhrasalVerbsJoinTheLongestKnownPhrase) {
                       {{1, "arrive"}},
                       {{0, 0, 6}, {3, 4, 4}},
                       "{he}:6 arrived at {the station}:4"},
+                     // A verb and one particle that take no object leave a
+                     // prepositional group to the plain verb, and join without it.
+                     {"we stayed in a hotel",
+                      {101, 52, 90, 117, 1},
+                      {{1, "stay"}},
+                      {{0, 0, 6}, {3, 4, 4}},
+                      "{we}:6 stayed in {a hotel}:4",
+                      {},
+                      [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).Lemma, "stay"); }},
+                     {"we stayed in",
+                      {101, 52, 90},
+                      {{1, "stay"}},
+                      {{0, 0, 6}},
+                      "{we}:6 stayed in",
+                      {},
+                      [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(1).Lemma, "stay in"); }},
+                     // A verb after an object is a causative's infinitive, not a
+                     // particle.
+                     {"let me go", {31, 101, 31}, {}, {{1, 1, 0}}, "let {me}:0 go"},
                      // A verb the grouping left in a nominal group leaves it.
                      {"the boys looked after it",
                       {116, 15, 51, 90, 101},

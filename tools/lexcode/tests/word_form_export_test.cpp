@@ -62,6 +62,58 @@ TEST(EnglishReferences, EachFormGetsTheTypeOfWhatItIs) {
   EXPECT_FALSE(Has(put, "put", 31, "put", kLangEnglish));
 }
 
+// Phrasal verbs are joined by the forms of the whole phrase, so every form
+// of a verb of several words is written with its particle kept.
+TEST(EnglishReferences, AVerbOfSeveralWordsInflectsItsFirstWord) {
+  const testing::TempFolder folder;
+  const std::filesystem::path codes = folder / "en.tsv";
+  {
+    std::ofstream out(codes);
+    out << "look after\tverb\t6\tyes\t\tforms=\n"
+        << "give up\tverb\t8\tyes\t\tforms=\n"
+        << "give up\tnoun\t1\tyes\t\tforms=\n"
+        << "get up\tverb\t8\tyes\t\tforms=\n"
+        << "sit down\tverb\t8\tno\tsitting down\tforms=sat down|sitting down\n"
+        << "be in love\tverb\t8\tyes\t\tforms=\n"
+        << "at home\tadv\t0\tyes\t\tforms=\n"
+        << "have to\tverb\t8\tyes\t\tforms=\n"
+        << "have to do\tverb\t8\tyes\t\tforms=\n"
+        << "need to\tverb\t8\tyes\t\tforms=\n"
+        << "will have\tverb\t8\tyes\t\tforms=\n"
+        << "look\tverb\t8\tyes\t\tforms=\n";
+  }
+  const std::vector<std::string> lines = EnglishCodedLines(codes.string());
+  struct Row {
+    std::string form;
+    int type;
+    std::string target;
+  };
+  const Row rows[] = {
+      {"look after", 31, "look after"},    {"looks after", 32, "look after"},
+      {"looked after", 51, "look after"},  {"looking after", 41, "look after"},
+      {"gave up", 52, "give up"},          {"given up", 53, "give up"},
+      {"gets up", 32, "get up"},           {"getting up", 41, "get up"},
+      {"sat down", 51, "sit down"},        {"sitting down", 41, "sit down"},
+      {"is in love", 32, "be in love"},    {"was in love", 52, "be in love"},
+      {"looked", 51, "look"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.form + " " + std::to_string(r.type));
+    EXPECT_TRUE(Has(lines, r.form, r.type, r.target, kLangEnglish));
+  }
+  // The noun and the adverb phrase are not looked up by their forms.
+  EXPECT_FALSE(Has(lines, "give up", 1, "give up", kLangEnglish));
+  EXPECT_FALSE(Has(lines, "give ups", 15, "give up", kLangEnglish));
+  EXPECT_FALSE(Has(lines, "at home", 99, "at home", kLangEnglish));
+  // The verb groups read "have to wait", "need to bring" and "will have
+  // bought" themselves.
+  for (const char* auxiliary : {"has to", "had to do", "needs to", "will have"}) {
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      return GetLineHead(l) == auxiliary;
+    })) << auxiliary;
+  }
+}
+
 TEST(PolishReferences, TheGeneratorsExportEveryFormOfTheWord) {
   const std::vector<std::string> lines = PolishReferenceLines("dom", "11");
   for (const std::string form : {"dom", "domu", "domowi", "domem", "domy", "domami"}) {
