@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
+#include "foundation/text_literal.h"
 #include "analysis_en/word_lists_en.h"
 #include "utterance/feature_catalogue.h"
 
@@ -31,6 +32,8 @@ constexpr int kProhibitionReach = 4;
 
 constexpr int kTargetPresent = 1;
 constexpr int kTargetAfterPrzestac = 27;
+// The auxiliary of a finished passive event.
+constexpr std::string_view kBecomeTranslation = "zostać *6"_cp1250;
 
 }  // namespace
 
@@ -84,6 +87,25 @@ void TWypowiedzenieEn::ChooseVerbAspect() {
         mark = kFeatPerfective;
     }
     if (mark != 0) w.AddFeature(mark);
+  }
+  // A finished passive event is said with "zostać" ("The museum was opened
+  // in 2005": "zostało otwarte", "has been cancelled": "został odwołany");
+  // "być" says the state ("The door is locked": "są zamknięte").
+  for (int i = 0; i < Words().WordCount(); ++i) {
+    TWypSlowoEn& be = WordAt(i);
+    if (!be.HasFeature(kFeatPassiveAuxiliary) || !LemmaIs(i, "be")) continue;
+    const int p = NextLinkedVerb(i);
+    // Not the state an adjective of its own says ("he was tired").
+    if (!IsWordIndex(p) || !WordAt(p).HasFeature(kFeatPassiveVerb) ||
+        !WordAt(p).HasFeature(kFeatPerfective) ||
+        WordAt(p).DictionaryPartOfSpeech() == kPosAdjective)
+      continue;
+    const TWypSlowoEn& participle = WordAt(p);
+    const bool finished = participle.Tense == kTensePast || participle.Tense == kTenseFuture ||
+                          participle.Aspect == kAspectPerfect;
+    if (!finished) continue;
+    be.ForceTranslation(kBecomeTranslation);
+    be.AddFeature(kFeatPerfective);
   }
 }
 
