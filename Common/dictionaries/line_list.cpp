@@ -1,6 +1,5 @@
 #include "dictionaries/line_list.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "foundation/dictionary_file.h"
@@ -71,7 +70,6 @@ void TLineList::AssignFileContents(std::string contents) {
   ResetStorage();
   DropKeys();
   block_ = std::move(contents);
-  refs_.reserve(static_cast<std::size_t>(std::count(block_.begin(), block_.end(), '\n')) + 1);
   ForEachDictionaryFileLine(block_, [&](std::size_t at, std::size_t size) {
     // A place the 32 bits cannot name makes the line a string of its own.
     if (at + size > UINT32_MAX || size >= kOwnLine) {
@@ -80,6 +78,8 @@ void TLineList::AssignFileContents(std::string contents) {
       refs_.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(size)});
     }
   });
+  // Counting the lines first would read the block once more than this.
+  refs_.shrink_to_fit();
 }
 
 void TLineList::MakeSortKeys(std::string_view tag) {
