@@ -106,7 +106,7 @@ class TLineList {
     const TLineList& List_;
   };
 
-  // The lines inside Edit; lines added here have no sort key yet.
+  // The lines inside Edit; a line added here gets its sort key when first read.
   class TEditor {
    public:
     std::size_t size() const { return List_.refs_.size(); }
