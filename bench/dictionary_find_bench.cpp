@@ -150,7 +150,7 @@ void BM_LoadDictionary(benchmark::State& state) {
   double extra = 0;
   for (auto _ : state) {
     TLineList lines;
-    lines.Assign(ReadDictionaryFile(file));
+    lines.AssignFileContents(ReadDictionaryFileContents(file));
     dict->SetLines(&lines);
     const std::size_t before = mallinfo2().uordblks;
     TZnajdzOpcje o;

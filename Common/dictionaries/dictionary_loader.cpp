@@ -46,7 +46,7 @@ TReadResult ReadInto(TLineList& Lines, const std::string& File, TLoadProblems& P
     return TReadResult::Failed;
   }
   try {
-    Lines.Assign(ReadDictionaryFile(File));
+    Lines.AssignFileContents(ReadDictionaryFileContents(File));
   } catch (const FoundationError& e) {
     Problems.push_back(e.what());
     return TReadResult::Failed;

@@ -1,7 +1,6 @@
 // The headword look-ups of TTransSlownik: the binary search with its case and
 // accent retries, and the prefix look-ups built on it.
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,14 @@ TCompareFlags RetryFlags(bool lowerFirst, bool ignoreCase, bool withOptions,
   auto bit = [&](int n) { return withOptions && (options & (1u << n)) != 0; };
   return DictCompareFlags |
          PackCompareFlags(lowerFirst, ignoreCase, bit(0), bit(1), bit(2), bit(3));
+}
+
+// The sort key of a stored line: the key of its headword.
+auto StoredLineKey(const TTransSlownik& dictionary) {
+  return [&dictionary](std::string_view stored) {
+    const std::optional<std::string> head = dictionary.HeadwordOfStoredLine(stored);
+    return head ? HeadwordSortKey(*head, dictionary.CompareCode) : kNoHeadwordSortKey;
+  };
 }
 
 }  // namespace
@@ -77,26 +84,21 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
   if (Key == kNoHeadwordSortKey) return;
   const std::string& tag = SortKeyTag();
   if (tag.empty()) return;
-  if (!Lines_->SortKeysReady(tag)) {
-    Lines_->MakeSortKeys(tag, [&](std::string_view stored) {
-      const std::optional<std::string> head = HeadwordOfStoredLine(stored);
-      return head ? HeadwordSortKey(*head, CompareCode) : kNoHeadwordSortKey;
-    });
-  }
+  if (!Lines_->SortKeysReady(tag)) Lines_->MakeSortKeys(tag);
   Lines_->ReadWithSortKeys(
-      tag, [&](const std::vector<std::string>& lines, std::span<const std::uint64_t> keys,
-               std::span<const std::uint64_t> tree) {
+      tag, StoredLineKey(*this), [&](const TLineList::TLines& lines, const auto& keys) {
         // The list changed since Count was read: leave it to the full search.
         if (keys.size() != static_cast<std::size_t>(Count)) return;
         // The steps of Find's search whose comparisons the keys decide; where a
         // key is equal or missing, or one line is left, Find goes on comparing
         // headwords. The first steps read the tree, the same keys packed by
         // level; the nodes four levels down are fetched ahead.
-        for (std::size_t node = 1; lo < hi && node < tree.size();) {
-          if (16 * node < tree.size()) __builtin_prefetch(&tree[16 * node]);
-          const std::uint64_t h = tree[node];
-          if (h == Key || h == kNoHeadwordSortKey) return;
+        const std::size_t treeSize = keys.TreeSize();
+        for (std::size_t node = 1; lo < hi && node < treeSize;) {
+          if (16 * node < treeSize) keys.PrefetchNode(16 * node);
           const int mid = (lo + hi) / 2;
+          const std::uint64_t h = keys.Node(node, static_cast<std::size_t>(mid));
+          if (h == Key || h == kNoHeadwordSortKey) return;
           if (Key < h) {
             hi = mid;
             node = 2 * node;
@@ -105,22 +107,21 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
             node = 2 * node + 1;
           }
         }
-        const std::uint64_t* k = keys.data();
         bool fetched = false;
         while (lo < hi) {
           // Over a large list the last steps probe keys that are not in the
           // cache, one after another; fetched together they wait once.
           if (!fetched && hi - lo <= 64) {
-            for (int i = lo; i <= hi; i += 8) __builtin_prefetch(k + i);
-            __builtin_prefetch(k + hi);
+            for (int i = lo; i <= hi; i += 8) keys.Prefetch(static_cast<std::size_t>(i));
+            keys.Prefetch(static_cast<std::size_t>(hi));
             fetched = true;
           }
           // The same for the lines the search will decode next.
           if (hi - lo <= 4) {
-            for (int i = lo; i <= hi; ++i) __builtin_prefetch(&lines[static_cast<std::size_t>(i)]);
+            for (int i = lo; i <= hi; ++i) lines.Prefetch(static_cast<std::size_t>(i));
           }
           const int mid = (lo + hi) / 2;
-          const std::uint64_t h = k[mid];
+          const std::uint64_t h = keys[static_cast<std::size_t>(mid)];
           if (h == Key || h == kNoHeadwordSortKey) break;
           if (Key < h) {
             hi = mid;
@@ -134,8 +135,7 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
 bool TTransSlownik::SortKeyDiffers(int Index, std::uint64_t Key) const {
   if (Key == kNoHeadwordSortKey || SortKeyTag_.empty()) return false;
   return Lines_->ReadWithSortKeys(
-      SortKeyTag_, [&](const std::vector<std::string>&, std::span<const std::uint64_t> keys,
-                       std::span<const std::uint64_t>) {
+      SortKeyTag_, StoredLineKey(*this), [&](const TLineList::TLines&, const auto& keys) {
         if (Index < 0 || static_cast<std::size_t>(Index) >= keys.size()) return false;
         const std::uint64_t h = keys[static_cast<std::size_t>(Index)];
         return h != kNoHeadwordSortKey && h != Key;

@@ -29,7 +29,7 @@ std::optional<std::string> TTransSlownikZdan::SentenceTextAt(int Index) const {
   const TLineList* list = Lines();
   if (!list) return std::nullopt;
   std::optional<std::string> head;
-  list->Read([&](const std::vector<std::string>& lines) {
+  list->Read([&](const TLineList::TLines& lines) {
     if (Index >= 0 && static_cast<std::size_t>(Index) < lines.size()) {
       head = DecodeDictLineHead(lines[static_cast<std::size_t>(Index)], *this);
     }
@@ -58,11 +58,11 @@ TTransSlownikZdan::TLevelOrder& TTransSlownikZdan::OrderForLevel(int Level) {
 
   std::vector<std::string> texts;
   std::uint64_t generation = 0;
-  list->Read([&](const std::vector<std::string>& lines) {
+  list->Read([&](const TLineList::TLines& lines) {
     generation = list->Generation();
     texts.reserve(lines.size());
     TTransSlownikZdanCustomTlumZdanie sentence;
-    for (const std::string& stored : lines) {
+    for (const std::string_view stored : lines) {
       sentence.SetText(SentencePart(DecodeDictLineHead(stored, *this), HeadwordSeparator), false);
       texts.push_back(sentence.GetTextAtLevel(Level));
     }

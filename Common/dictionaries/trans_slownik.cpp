@@ -69,7 +69,7 @@ std::optional<std::string> TTransSlownik::GetLine(int Index) const {
 std::optional<std::string> TTransSlownik::GetLine(int Index, std::uint64_t& Generation) const {
   if (!Lines_) return std::nullopt;
   std::optional<std::string> decoded;
-  Lines_->Read([&](const std::vector<std::string>& lines) {
+  Lines_->Read([&](const TLineList::TLines& lines) {
     Generation = Lines_->Generation();
     if (Index >= 0 && static_cast<std::size_t>(Index) < lines.size()) {
       decoded = DecodeDictLine(lines[static_cast<std::size_t>(Index)], *this);
@@ -81,7 +81,7 @@ std::optional<std::string> TTransSlownik::GetLine(int Index, std::uint64_t& Gene
 std::string TTransSlownik::DecodedHeadAt(int Index) const {
   if (!Lines_) return {};
   std::string head;
-  Lines_->Read([&](const std::vector<std::string>& lines) {
+  Lines_->Read([&](const TLineList::TLines& lines) {
     if (Index >= 0 && static_cast<std::size_t>(Index) < lines.size()) {
       head = DecodeDictLineHead(lines[static_cast<std::size_t>(Index)], *this);
     }
@@ -92,9 +92,9 @@ std::string TTransSlownik::DecodedHeadAt(int Index) const {
 std::string TTransSlownik::HeadwordAt(int Index) const {
   if (!Lines_) return {};
   std::string head;
-  Lines_->Read([&](const std::vector<std::string>& lines) {
+  Lines_->Read([&](const TLineList::TLines& lines) {
     if (Index >= 0 && static_cast<std::size_t>(Index) < lines.size()) {
-      const std::string& stored = lines[static_cast<std::size_t>(Index)];
+      const std::string_view stored = lines[static_cast<std::size_t>(Index)];
       if (std::optional<std::string> h = HeadwordOfStoredLine(stored)) head = std::move(*h);
     }
   });

@@ -26,36 +26,35 @@ void SetDictionaryWriteHook(std::function<void(std::size_t linesWritten)> hook) 
 std::vector<std::string> SplitDictionaryFileLines(std::string_view contents) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
-  std::size_t start = 0;
-  while (start < contents.size()) {
-    const std::size_t lf = contents.find('\n', start);
-    std::size_t end = contents.size();
-    std::size_t next = contents.size();
-    if (lf != std::string_view::npos) {
-      end = lf;
-      next = lf + 1;
-      if (end > start && contents[end - 1] == '\r') --end;
-    }
-    lines.emplace_back(contents.substr(start, end - start));
-    start = next;
-  }
+  ForEachDictionaryFileLine(contents, [&](std::size_t at, std::size_t size) {
+    lines.emplace_back(contents.substr(at, size));
+  });
   return lines;
 }
 
-std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file) {
+std::string ReadDictionaryFileContents(const std::filesystem::path& file) {
   // A save killed earlier may have left its temporary file.
   RemoveStaleReplacements(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FoundationError("cannot open dictionary file " + file.string());
-  // In blocks, not a character at a time: the word forms are megabytes.
   std::string contents;
+  // Room for the whole file at once: growing by doubling would hold two
+  // copies of the word forms at the peak.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size < contents.max_size()) contents.reserve(static_cast<std::size_t>(size));
+  // In blocks, not a character at a time: the word forms are megabytes.
   char block[1 << 16];
   while (in.read(block, sizeof block) || in.gcount() > 0) {
     contents.append(block, static_cast<std::size_t>(in.gcount()));
     if (!in) break;
   }
   if (in.bad()) throw FoundationError("cannot read dictionary file " + file.string());
-  return SplitDictionaryFileLines(contents);
+  return contents;
+}
+
+std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file) {
+  return SplitDictionaryFileLines(ReadDictionaryFileContents(file));
 }
 
 void WriteDictionaryFile(const std::filesystem::path& file, const std::vector<std::string>& lines,

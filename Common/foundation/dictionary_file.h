@@ -19,10 +19,29 @@ namespace zendra {
 // last line without a line break counts, an empty rest after the last break
 // does not. Empty lines inside the file are kept.
 std::vector<std::string> SplitDictionaryFileLines(std::string_view contents);
+// The same lines as f(offset, length) into the contents.
+template <typename F>
+void ForEachDictionaryFileLine(std::string_view contents, F&& f) {
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    const std::size_t lf = contents.find('\n', start);
+    std::size_t end = contents.size();
+    std::size_t next = contents.size();
+    if (lf != std::string_view::npos) {
+      end = lf;
+      next = lf + 1;
+      if (end > start && contents[end - 1] == '\r') --end;
+    }
+    f(start, end - start);
+    start = next;
+  }
+}
 
 // The lines of the file; a file that cannot be read throws FoundationError
 // naming it. Temporary files that killed saves left beside it go first.
 std::vector<std::string> ReadDictionaryFile(const std::filesystem::path& file);
+// The whole contents of the file, as ReadDictionaryFile reads it, unsplit.
+std::string ReadDictionaryFileContents(const std::filesystem::path& file);
 
 // Writes the lines, each ended by CR LF, into a temporary file beside `file`
 // and renames it over `file` (ReplaceFile), so a failed write leaves the old

@@ -390,5 +390,47 @@ TEST(HeadwordSearchModel, EditsBetweenSearchesAnswerAsAFreshLoad) {
   }
 }
 
+// Two readers whose headwords sort by different keys (another source
+// language) take turns over one list: the keys one made must never answer
+// the other's searches.
+TEST(HeadwordSearchModel, ReadersOfAnotherLanguageTakingTurnsAnswerAsAFreshLoad) {
+  dicttest::UseThisProduct();
+  std::mt19937 rng(31);
+  std::uniform_int_distribution<int> length(1, 8), letter(0, 25);
+  auto word = [&] {
+    std::string w;
+    for (int n = length(rng); n > 0; --n) w += static_cast<char>('a' + letter(rng));
+    return w;
+  };
+  std::vector<std::string> heads;
+  for (int n = 0; n < 3000; ++n) heads.push_back(word());
+  SortHeadwords(heads, 1, DictCompareFlags);
+  std::vector<std::string> decoded;
+  for (const std::string& h : heads) decoded.push_back(h + "_#n x");
+  TLineList list(dicttest::EncodeLines(decoded));
+  TTestSlownik english, polish;
+  polish.SetSourceLanguage(kLangPolish);
+  english.SetLines(&list);
+  polish.SetLines(&list);
+
+  for (int round = 0; round < 6; ++round) {
+    TTestSlownik& reader = round % 2 == 0 ? english : polish;
+    TLineList fresh(list.Lines());
+    TTestSlownik loaded;
+    loaded.SetSourceLanguage(reader.SourceLanguage);
+    loaded.SetLines(&fresh);
+    for (int n = 0; n < 200; ++n) {
+      const std::string key = n % 2 == 0 ? heads[rng() % heads.size()] : word();
+      SCOPED_TRACE("round " + std::to_string(round) + " key " + key);
+      TZnajdzOpcje a, b;
+      InitPlainSearchOptions(key, false, a);
+      b = a;
+      ASSERT_EQ(reader.Find(a), loaded.Find(b));
+      EXPECT_EQ(a.FoundIndex, b.FoundIndex);
+      EXPECT_EQ(a.Key, b.Key);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zendra

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "dictionaries/search_options.h"
+#include "foundation/dictionary_file.h"
 #include "test_dictionary.h"
 
 namespace zendra {
@@ -55,6 +57,98 @@ TEST(LineList, EveryEditGivesANewGenerationUnlikeAnyOtherList) {
   seen.push_back(b.Generation());
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}
+
+// The lines of a file lie in one block and those of edits apart: whatever
+// mix of the two the edits leave, every way of reading gives the lines a
+// plain vector given the same edits holds.
+TEST(LineList, LinesFromTheFileAndFromEditsReadAsAPlainVector) {
+  // CR LF and LF breaks, an empty line, a CR kept inside a line and one at
+  // the end of the last, unbroken line.
+  const std::string contents = "alpha\r\nbeta\n\ngam\rma\r\ndelta\r";
+  TLineList list;
+  list.AssignFileContents(contents);
+  Lines model = SplitDictionaryFileLines(contents);
+  ASSERT_EQ(model.size(), 5u);
+
+  auto expectSame = [&](int round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(list.Lines(), model);
+    ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      EXPECT_EQ(list.Get(static_cast<int>(i)), model[i]);
+    }
+    list.Read([&](const TLineList::TLines& lines) {
+      Lines seen;
+      for (std::string_view line : lines) seen.emplace_back(line);
+      EXPECT_EQ(seen, model);
+    });
+  };
+  expectSame(0);
+
+  std::mt19937 rng(5);
+  auto text = [&] {
+    // Any byte, line breaks too: a line given whole is kept whole.
+    std::string t(rng() % 6, '\0');
+    for (char& c : t) c = static_cast<char>(rng() % 256);
+    return t;
+  };
+  for (int round = 1; round <= 300; ++round) {
+    const int count = static_cast<int>(model.size());
+    const int at = count > 0 ? static_cast<int>(rng() % static_cast<unsigned>(count)) : 0;
+    switch (rng() % 6) {
+      case 0: {
+        const std::string t = text();
+        ASSERT_TRUE(list.Insert(at, t));
+        model.insert(model.begin() + at, t);
+        break;
+      }
+      case 1:
+        if (count == 0) break;
+        {
+          const std::string t = text();
+          ASSERT_TRUE(list.Put(at, t));
+          model[static_cast<std::size_t>(at)] = t;
+        }
+        break;
+      case 2:
+        if (count == 0) break;
+        ASSERT_TRUE(list.Delete(at));
+        model.erase(model.begin() + at);
+        break;
+      case 3: {
+        const std::string t = text();
+        list.Edit([&](TLineList::TEditor& lines) {
+          EXPECT_EQ(lines.size(), model.size());
+          if (!model.empty()) {
+            EXPECT_EQ(lines[static_cast<std::size_t>(at)], model[static_cast<std::size_t>(at)]);
+          }
+          lines.Add(t);
+        });
+        model.push_back(t);
+        break;
+      }
+      case 4: {
+        const int n = static_cast<int>(rng() % 3);
+        list.DeleteLast(n);
+        model.resize(model.size() > static_cast<std::size_t>(n) ? model.size() - n : 0);
+        break;
+      }
+      default:
+        if (round % 50 == 5) {  // a fresh start from a vector now and then
+          Lines fresh;
+          for (int n = static_cast<int>(rng() % 8); n > 0; --n) fresh.push_back(text());
+          list.Assign(fresh);
+          model = fresh;
+        } else {
+          const std::string t = text();
+          list.Add(t);
+          model.push_back(t);
+        }
+        break;
+    }
+    expectSame(round);
+  }
 }
 
 // Two objects over one list: an edit through one makes the other's cached
@@ -116,6 +210,34 @@ TEST(LineList, SearchesRunSafelyWhileAnotherObjectEditsTheList) {
   reader.join();
   EXPECT_EQ(misses.load(), 0);
   EXPECT_EQ(list.Count(), 16 + 2000 - 667);
+}
+
+// The sort keys are made by the searches that first read them, under the
+// shared lock: two objects searching a fresh list at once make them side by
+// side and both find every line.
+TEST(LineList, TwoSearchesMakingTheKeysAtOnceBothFindEveryLine) {
+  dicttest::UseThisProduct();
+  std::vector<std::string> decoded, heads;
+  for (char a = 'a'; a <= 'z'; ++a) {
+    for (char b = 'a'; b <= 'z'; b += 5) heads.push_back(std::string{a, b, 'x'});
+  }
+  for (const std::string& h : heads) decoded.push_back(h + "_#n x");
+  TLineList list(dicttest::EncodeLines(decoded));
+  dicttest::TTestSlownik first, second;
+  first.SetLines(&list);
+  second.SetLines(&list);
+  std::atomic<int> misses{0};
+  auto searchAll = [&](dicttest::TTestSlownik& d) {
+    for (const std::string& h : heads) {
+      TZnajdzOpcje o;
+      InitPlainSearchOptions(h, false, o);
+      if (!d.Find(o) || d.GetHeadword(o.FoundIndex) != h) ++misses;
+    }
+  };
+  std::thread other([&] { searchAll(second); });
+  searchAll(first);
+  other.join();
+  EXPECT_EQ(misses.load(), 0);
 }
 
 }  // namespace
