@@ -20,6 +20,8 @@ bool StopsLookAhead(char c) {
   return std::string_view("\n\r!.:;? ").find(c) == std::string_view::npos;
 }
 
+bool IsTerminator(char c) { return std::string_view("\n\r!.:;?").find(c) != std::string_view::npos; }
+
 // The exclusive end of the sentence beginning at Start (from 1) in Bytes.
 int SentenceEnd(const std::string& Bytes, int Start) {
   const int length = static_cast<int>(Bytes.size());
@@ -48,6 +50,8 @@ void TKeptSentences::Reset(int Length, const TReader& Read) {
   Front_.clear();
   Back_.clear();
   Shift_ = 0;
+  KnownUpTo_ = 0;
+  KnownDot_ = -1;
   CutFrom(0, INT_MAX, Length, Read);
 }
 
@@ -73,21 +77,32 @@ void TKeptSentences::Replace(int From, int To, int NewLength, int Length, const 
   // beyond.
   while (!Front_.empty() && Front_.back() > From) MoveGapTo(Front_.size() - 1);
   while (!Back_.empty() && Back_.back() + Shift_ <= From) MoveGapTo(Front_.size() + 1);
-  // An end stays only when its finder's look past a dot stopped before the
-  // replaced text: some character after it, before From, stops that look.
-  int lastStop = -1;
-  for (int hi = From; hi > 0 && lastStop < 0;) {
-    const int lo = std::max(0, hi - 256);
+  // An end stays only when no dot before it looks past From: a dot's look
+  // ends at the first character that stops it, so the ends that stay are
+  // those up to the first dot after the last such character before From.
+  // What an earlier call found before its From still holds when this one is
+  // not before it (the text there is as it was), so the text is read once
+  // as the replacements move on.
+  const bool known = From >= KnownUpTo_;
+  int firstDot = known ? KnownDot_ : -1;  // -1: none
+  for (int lo = known ? KnownUpTo_ : 0; lo < From; lo += 65536) {
+    const int hi = std::min(From, lo + 65536);
     const std::string bytes = SentenceBytes(Read(lo, hi));
-    for (int i = static_cast<int>(bytes.size()) - 1; i >= 0; --i) {
-      if (StopsLookAhead(bytes[static_cast<std::size_t>(i)])) {
-        lastStop = lo + i;
-        break;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (StopsLookAhead(bytes[i])) {
+        firstDot = -1;
+      } else if (bytes[i] == '.' && firstDot < 0) {
+        firstDot = lo + static_cast<int>(i);
       }
     }
-    hi = lo;
   }
-  while (!Front_.empty() && Front_.back() > lastStop) Front_.pop_back();
+  KnownUpTo_ = From;
+  KnownDot_ = firstDot;
+  // The last sentence of the text ran to its end, not to a terminator: it
+  // goes on into what is added there.
+  const int oldLength = Length - NewLength + (To - From);
+  const int kept = std::min(firstDot < 0 ? From : firstDot, From == oldLength ? From - 1 : From);
+  while (!Front_.empty() && Front_.back() > kept) Front_.pop_back();
   // Ends inside the replaced text are gone; those after it move.
   while (!Back_.empty() && Back_.back() + Shift_ < To) Back_.pop_back();
   Shift_ += NewLength - (To - From);
@@ -104,15 +119,27 @@ void TKeptSentences::CutFrom(int Start, int Settled, int Length, const TReader& 
         std::min<long long>(Length, static_cast<long long>(from) + std::max(window, Settled - from)));
     const std::string bytes = SentenceBytes(Read(from, to));
     const bool whole = to == Length;
-    // A cut holds in the window only where a later character of it stops the
-    // finder's look past a dot; at the text's end every cut holds.
+    // A cut holds in the window when the finder met a terminator in it and
+    // every dot of the sentence had its look past it stopped inside it; at
+    // the text's end every cut holds.
     int lastStop = static_cast<int>(bytes.size()) - 1;
     while (lastStop >= 0 && !StopsLookAhead(bytes[static_cast<std::size_t>(lastStop)])) --lastStop;
     const int n = static_cast<int>(bytes.size());
     int start = 1;
     while (start <= n) {
       const int stop = SentenceEnd(bytes, start);
-      if (!whole && stop - 1 > lastStop) break;
+      if (!whole) {
+        // The finder looks for the terminator from the second character on.
+        const bool terminated =
+            stop >= start + 2 && IsTerminator(bytes[static_cast<std::size_t>(stop - 2)]);
+        const std::size_t dot = std::string_view(bytes)
+                                    .substr(static_cast<std::size_t>(start - 1),
+                                            static_cast<std::size_t>(stop - start))
+                                    .rfind('.');
+        const bool looked = dot == std::string_view::npos ||
+                            start - 1 + static_cast<int>(dot) < lastStop;
+        if (!terminated || !looked) break;
+      }
       const int end = from + stop - 1;
       Front_.push_back(end);
       while (!Back_.empty() && Back_.back() + Shift_ < end) Back_.pop_back();

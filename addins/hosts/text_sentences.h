@@ -51,6 +51,10 @@ class TKeptSentences {
   std::vector<int> Front_;
   std::vector<int> Back_;
   int Shift_ = 0;
+  // Before KnownUpTo_: the first dot after the last character that stops a
+  // look past a dot (-1: none).
+  int KnownUpTo_ = 0;
+  int KnownDot_ = -1;
 };
 
 }  // namespace zendra::hosts

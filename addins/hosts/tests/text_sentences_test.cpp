@@ -90,6 +90,9 @@ TEST_F(KeptSentences, ReplacementsThatMoveJoinOrSplitSentences) {
       // look past it crossing the replaced text.
       {u"Ab.   . Cd. Ef", {{7, 11, u" cd."}, {7, 11, u" Cd."}, {3, 7, u""}}},
       {u"Ab.  \r\r  Cd", {{5, 7, u"x"}, {5, 6, u""}, {0, 3, u"Ab"}}},
+      // The same before an earlier replacement, and before the first
+      // character that stops such a look.
+      {u". !Ab. cd", {{5, 6, u"x"}, {3, 4, u"a"}, {3, 4, u"A"}}},
       // "Mr." looks back: a replacement just before a dot changes its cut.
       {u"Ab. Sr. Cd. Ef.", {{4, 5, u"M"}, {4, 5, u"S"}, {3, 5, u" m"}}},
       // Question marks, paragraph marks, a text made empty and filled again.
@@ -101,19 +104,28 @@ TEST_F(KeptSentences, ReplacementsThatMoveJoinOrSplitSentences) {
     Start(c.Text);
     for (const Edit& e : c.Edits) Replace(e.From, e.To, e.New);
   }
+  // A dot whose look runs past the window the cuts are read in.
+  std::u16string run = u"x.";
+  for (int i = 0; i < 300; ++i) run += u" !";
+  Start(run + u" A");
+  Replace(0, 1, u"y");
 }
 
 TEST_F(KeptSentences, RandomReplacementsOfTerminatorsBlanksAndCapitals) {
-  // Few characters, so that dots, blanks, "mr." and capitals meet often.
-  const std::u16string alphabet = u"aAmMrR. .!?\r";
+  // Few characters, so that dots, blanks, "mr." and capitals meet often;
+  // then mostly terminators and blanks, whose runs a dot looks across.
+  const std::u16string alphabets[] = {u"aAmMrR. .!?\r", u"  ...!?\r\rAa"};
   std::mt19937 random(116);
+  std::u16string alphabet;
   const auto text = [&](int Length) {
     std::u16string t;
     for (int i = 0; i < Length; ++i) t += alphabet[random() % alphabet.size()];
     return t;
   };
-  for (int round = 0; round < 200; ++round) {
-    Start(text(static_cast<int>(random() % 40)));
+  for (int round = 0; round < 400; ++round) {
+    alphabet = alphabets[round % 2];
+    // Every tenth text longer than the windows the cuts are read in.
+    Start(text(static_cast<int>(random() % 40) + (round % 10 == 0 ? 1500 : 0)));
     for (int edit = 0; edit < 20; ++edit) {
       const int size = static_cast<int>(Text_.size());
       const int from = size == 0 ? 0 : static_cast<int>(random() % (size + 1));
