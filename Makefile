@@ -2,7 +2,8 @@
 # (`make run ARGS=/transpl` the Polish-English translator), `make test`
 # builds everything with sanitizers and runs every test with twice as many
 # jobs as cores (the window-labelled ones a second time in random order, then
-# the tsan-labelled ones alone in a ThreadSanitizer tree), `make fuzz` builds
+# the tsan-labelled ones alone in a ThreadSanitizer tree, then every fuzz
+# target for TEST_FUZZ_SECONDS from its seeds), `make fuzz` builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (60 by default;
 # FUZZ_TARGETS="entry reg_file" picks some), `make screenshots` renders
 # windows offscreen to PNG files in $(BUILD)/screenshots (the English
@@ -29,11 +30,16 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
+# The clang that `scripts/install-deps fuzz` installs.
+FUZZ_CXX ?= clang++-14
+# The short run of each fuzz target in `make test`, from a fixed seed so that
+# a finding shows again.
+TEST_FUZZ_SECONDS ?= 10
 
 ARGS ?=
 PREFIX ?= $(HOME)/.local/opt/zendra
 
-.PHONY: deps run build install test bench fuzz screenshots quality clean
+.PHONY: deps run build install test bench fuzz fuzz-targets screenshots quality clean
 
 deps:
 	bash scripts/install-deps
@@ -60,18 +66,25 @@ test: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRA_TSAN=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
 	cd $(TSAN_BUILD) && $(if $(DISPLAY),,xvfb-run -a) ctest --output-on-failure -L tsan
+	# Every fuzz target with libFuzzer, shortly (the test tree replays the
+	# seeds; this mutates them).
+	$(MAKE) --no-print-directory fuzz-targets
+	FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_SEED=1 bash fuzz/run $(FUZZ_BUILD)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENDRA_TESTS=OFF -DZENDRA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
-fuzz: deps
+fuzz: deps fuzz-targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run $(FUZZ_BUILD) $(FUZZ_TARGETS)
+
+# The fuzz targets and the libraries they link, nothing else of the tree.
+fuzz-targets:
 	bash scripts/install-deps fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DZENDRA_TESTS=OFF -DZENDRA_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run $(FUZZ_BUILD) $(FUZZ_TARGETS)
+	  -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DZENDRA_TESTS=OFF -DZENDRA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 # The regression corpus's table per direction and the development sets'
 # chrF++ by category (where ../shared/mt is there).

@@ -184,8 +184,9 @@ class TTranslatorThread : public TCustomTransThread {
   void WaitForMeaningsGrid(TCustomWypowiedzenie& Utterance);
   void ChooseSentenceVariant(TCustomWypowiedzenie& Utterance);
   void MarkUnknownWords(TCustomWypowiedzenie& Utterance);
-  // The output of an utterance and its nested ones at Depth + 1.
-  void WriteOutputUtterance(TCustomWypowiedzenie& Utterance, int Depth);
+  // The output of an utterance and its nested ones, in one step on the
+  // interface thread.
+  void WriteOutputUtterance(TCustomWypowiedzenie& Utterance);
 
   // --- Synchronous steps (interface thread) ---
   void InitTargetState();
@@ -201,6 +202,8 @@ class TTranslatorThread : public TCustomTransThread {
   void ShowMeaningsPanel();
   void MarkUnknownWord(const TCustomWypSlowo& Word);
   void BeginTargetOutput();
+  // The text of an utterance, its nested ones right after their words.
+  void WriteUtteranceText(TCustomWypowiedzenie& Utterance);
   void WriteLeadingText(const std::string& Text);
   void WriteWholeUtterance(const std::string& Text);
   void WriteWord(TCustomWypSlowo& Word);

@@ -2,6 +2,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <vector>
 
 #include "configuration/translation_modes.h"
 #include "configuration/ui/editor_fonts.h"
@@ -75,7 +76,7 @@ void TTranslatorThread::TranslateParagraph() {
     if (IsTerminated()) return;
     u.Generate();
     MarkUnknownWords(u);
-    WriteOutputUtterance(u, 1);
+    WriteOutputUtterance(u);
     u.RecordAnalysis();
     Sync([this] { StoreInArchive(); });
     Sync([this] { AdvanceProgress(); });
@@ -86,20 +87,47 @@ void TTranslatorThread::TranslateParagraph() {
   }
 }
 
+namespace {
+
+// Edits of a pane as one edit block: the pane lays its paragraph out once at
+// the end, not after each edit (once per word made a long paragraph
+// quadratic). Opened and closed within one interface-thread step, so that no
+// event is handled while it is open.
+class TEditBlock {
+ public:
+  explicit TEditBlock(QTextEdit* Pane) : Cursor_(Pane->document()) { Cursor_.beginEditBlock(); }
+  ~TEditBlock() { Cursor_.endEditBlock(); }
+  TEditBlock(const TEditBlock&) = delete;
+  TEditBlock& operator=(const TEditBlock&) = delete;
+
+ private:
+  QTextCursor Cursor_;
+};
+
+}  // namespace
+
 void TTranslatorThread::MarkUnknownWords(TCustomWypowiedzenie& Utterance) {
-  TCustomWypSlowa& words = Utterance.Words();
-  for (int i = 0; i < words.WordCount(); ++i) {
-    TCustomWypSlowo& word = words.GetWord(i);
-    // The step would only test the setting on the interface thread.
-    if (word.Unknown != 0 && !word.IsAddress() && !IsSign(word) &&
-        Context.Settings().ZaznaczNieznane) {
-      Sync([&] { MarkUnknownWord(word); });
+  std::vector<const TCustomWypSlowo*> unknown;
+  // The setting is tested here, so that an utterance without unknown words
+  // costs no step on the interface thread.
+  const bool mark = Context.Settings().ZaznaczNieznane;
+  const auto collect = [&](auto& Self, TCustomWypowiedzenie& U) -> void {
+    TCustomWypSlowa& words = U.Words();
+    for (int i = 0; i < words.WordCount(); ++i) {
+      TCustomWypSlowo& word = words.GetWord(i);
+      if (mark && word.Unknown != 0 && !word.IsAddress() && !IsSign(word)) unknown.push_back(&word);
+      if (word.NestedUtterances != nullptr) {
+        for (int n = 0; n < word.NestedUtterances->Count(); ++n)
+          Self(Self, *word.NestedUtterances->GetItem(n));
+      }
     }
-    if (word.NestedUtterances != nullptr) {
-      for (int n = 0; n < word.NestedUtterances->Count(); ++n)
-        MarkUnknownWords(*word.NestedUtterances->GetItem(n));
-    }
-  }
+  };
+  collect(collect, Utterance);
+  if (unknown.empty()) return;
+  Sync([&] {
+    const TEditBlock block(SourceEditor);
+    for (const TCustomWypSlowo* word : unknown) MarkUnknownWord(*word);
+  });
 }
 
 void TTranslatorThread::MarkUnknownWord(const TCustomWypSlowo& Word) {
@@ -115,29 +143,36 @@ void TTranslatorThread::MarkUnknownWord(const TCustomWypSlowo& Word) {
   range.mergeCharFormat(mark);
 }
 
-void TTranslatorThread::WriteOutputUtterance(TCustomWypowiedzenie& Utterance, int Depth) {
+void TTranslatorThread::WriteOutputUtterance(TCustomWypowiedzenie& Utterance) {
+  Sync([&] {
+    const TEditBlock block(TargetEditor);
+    BeginTargetOutput();
+    WriteUtteranceText(Utterance);
+    EndTargetOutput();
+  });
+}
+
+void TTranslatorThread::WriteUtteranceText(TCustomWypowiedzenie& Utterance) {
   OutputUtterance = &Utterance;
-  if (Depth == 1) Sync([this] { BeginTargetOutput(); });
   TCustomWypSlowa& words = Utterance.Words();
-  Sync([&] { WriteLeadingText(words.LeadingText); });
+  WriteLeadingText(words.LeadingText);
   if (Utterance.Archived) {
-    Sync([&] { WriteWholeUtterance(Utterance.ArchivedTranslation); });
+    WriteWholeUtterance(Utterance.ArchivedTranslation);
   } else {
     for (int i = 0; i < words.WordCount(); ++i) {
       TCustomWypSlowo& word = words.GetWord(i);
       CurrentWord = &word;
       CurrentWordIndex = i;
       CurrentSurroundings = words.GetSurroundings(i);
-      Sync([&] { WriteWord(word); });
+      WriteWord(word);
       if (word.NestedUtterances != nullptr) {
         for (int n = 0; n < word.NestedUtterances->Count(); ++n)
-          WriteOutputUtterance(*word.NestedUtterances->GetItem(n), Depth + 1);
+          WriteUtteranceText(*word.NestedUtterances->GetItem(n));
         OutputUtterance = &Utterance;
       }
     }
   }
-  Sync([&] { WriteTrailingText(words.TrailingText); });
-  if (Depth == 1) Sync([this] { EndTargetOutput(); });
+  WriteTrailingText(words.TrailingText);
 }
 
 void TTranslatorThread::InsertTargetText(const std::string& Text, TLangIndex Language) {

@@ -501,11 +501,20 @@ bool TTransSlownikSlowo::Parse(std::string_view Line, bool WithPhrases, bool Con
         }
       }
       // What the merge gave the meaning may leave no written form for it
-      // and its alternative.
+      // and its alternative, or, when it is an alternative itself, for the
+      // meaning before it and it.
+      if (!merged) continue;
+      const auto isAlternative = [](const TTransSlownikZnaczenie* m) {
+        return m != nullptr && (m->IsAlternative || m->IsMarkedAlternative);
+      };
       const TTransSlownikZnaczenie* alternative = sub.Meanings.Item(j + 1);
-      if (merged && alternative != nullptr && !kept.IsAlternative && !kept.IsMarkedAlternative &&
-          (alternative->IsAlternative || alternative->IsMarkedAlternative) &&
+      if (!isAlternative(&kept) && isAlternative(alternative) &&
           !entry_scan::WritesWithAlternative(kept, *alternative, D)) {
+        clean = false;
+      }
+      const TTransSlownikZnaczenie* before = j > 0 ? sub.Meanings.Item(j - 1) : nullptr;
+      if (isAlternative(&kept) && before != nullptr && !isAlternative(before) &&
+          !entry_scan::WritesWithAlternative(*before, kept, D)) {
         clean = false;
       }
     }

@@ -286,7 +286,9 @@ class TStretchSplitter {
 
   void OpeningBracket(char Open) {
     const char close = ClosingBracketOf(Open);
-    const int found = Local(P_.CloserCache(close).From(Global(B_) + 1));
+    const std::size_t closer = P_.CloserCache(close).From(Global(B_) + 1);
+    const bool nests = closer + 1 - Global(B_) <= static_cast<std::size_t>(kMaxNestedLength);
+    const int found = nests ? Local(closer) : 0;
     Expected_ = close;
     if (found > 0 && HasWords()) {
       TCustomWypSlowa& words = Words();

@@ -125,6 +125,11 @@ class TWypowiedzenia {
 // an end mark goes on in a new utterance after that many, so that no
 // sentence the analysis sees is longer however long the paragraph.
 constexpr int kMaxUtteranceWords = 1000;
+// The longest bracketed text, brackets included, that nests in the word
+// before it (about the text of the longest utterance): a longer pair is read
+// as brackets without a partner, so that the text inside is split an
+// utterance at a time like any other and no word holds megabytes of it.
+constexpr int kMaxNestedLength = 8 * kMaxUtteranceWords;
 
 // One paragraph split an utterance at a time, as ParseParagraph splits it,
 // for a driver that translates each utterance before the next is split.

@@ -59,7 +59,10 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& Utterance) {
     if (IsTerminated()) return;
   }
   WideOutput += AnsiToWideLang(words.TrailingText, target, true);
-  UtteranceOutput = HostTextToAnsi(WideOutput);
+  // Only what this utterance appended is converted (a character is a byte):
+  // the whole output each time made a long paragraph quadratic.
+  if (UtteranceOutput.size() > WideOutput.size()) UtteranceOutput.clear();
+  UtteranceOutput += HostTextToAnsi(std::u16string_view(WideOutput).substr(UtteranceOutput.size()));
 }
 
 void TCustomTransThreadPlain::AppendWordDone() {

@@ -205,6 +205,9 @@ TEST(EntryRoundTrip, LinesNoWrittenFormGivesBackAreDamaged) {
       // A meaning whose alternative no written form gives back once a
       // duplicate merged into it.
       {en.get(), "x_#1 <b>|+s"},
+      // An alternative that a duplicate merged into, so that it no longer
+      // writes as the alternative of the meaning before it.
+      {en.get(), " +o ><b>|b"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);

@@ -495,6 +495,38 @@ TEST_F(ParagraphSplitTest, ARunWithoutAnEndIsCutAfterTheMostWordsOfAnUtterance) 
   }
 }
 
+// Bracketed text nests in the word before it up to kMaxNestedLength
+// characters; a longer pair is read as brackets without a partner: the text
+// inside is split into utterances of its own, cut at kMaxUtteranceWords
+// words, and the closing bracket ends the utterance it is met in.
+TEST_F(ParagraphSplitTest, ABracketPairLongerThanTheBoundNestsInNoWord) {
+  for (const int length : {kMaxNestedLength, kMaxNestedLength + 1, 20 * kMaxNestedLength}) {
+    SCOPED_TRACE(length);
+    std::string inner;
+    while (static_cast<int>(inner.size()) < length - 2) inner += "ab ";
+    inner.resize(static_cast<std::size_t>(length - 2), 'b');
+    const std::string text = "Ab (" + inner + ") cd.";
+    auto list = Split(text);
+    TCustomWypSlowo& first = list->GetItem(0)->Words().GetWord(0);
+    std::string joined;
+    for (int i = 0; i < list->Count(); ++i) joined += list->GetItem(i)->SourceText;
+    EXPECT_EQ(joined, text);
+    if (length <= kMaxNestedLength) {
+      ASSERT_NE(first.NestedUtterances, nullptr);
+      EXPECT_EQ(list->Count(), 1);
+      continue;
+    }
+    EXPECT_EQ(first.NestedUtterances, nullptr);
+    const int words = 1 + static_cast<int>(inner.size() + 1) / 3 + 1;
+    EXPECT_GE(list->Count(), (words + kMaxUtteranceWords - 1) / kMaxUtteranceWords);
+    for (int i = 0; i < list->Count(); ++i)
+      EXPECT_LE(list->GetItem(i)->Words().WordCount(), kMaxUtteranceWords);
+    // The closing bracket ends its utterance; "cd." is the last.
+    TCustomWypowiedzenie& last = *list->GetItem(list->Count() - 1);
+    EXPECT_EQ(last.SourceText, " cd.");
+  }
+}
+
 TEST_F(ParagraphSplitTest, CommaQuoteSplitsBeforeTheQuotedSentence) {
   struct TCase {
     std::string text;

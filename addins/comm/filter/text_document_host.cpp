@@ -35,6 +35,13 @@ std::u16string ToU16(const QString& s) {
                         static_cast<std::size_t>(s.size()));
 }
 
+// The pane's reading of a paragraph end and a line break (PaneText).
+QString ToPaneChars(QString s) {
+  s.replace(QChar::ParagraphSeparator, QChar(u'\r'));
+  s.replace(QChar::LineSeparator, QChar(u'\v'));
+  return s;
+}
+
 QString FromU16(std::u16string_view s) {
   return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
@@ -82,17 +89,46 @@ std::string RtfProblem(const QString& Path) {
 
 struct TTextDocumentFile::TState {
   QTextEdit Editor;
-  // The text and its sentences at a revision of the document.
-  int CachedRevision = -1;
-  std::u16string CachedText;
+  // The worker's replacements go into one edit block, closed when the
+  // document is read out: the editor lays a paragraph out again at the end of
+  // each block, and doing that per sentence made one long paragraph quadratic.
+  QTextCursor Batch;
+  // The document's sentences, kept over the replacements made here; any other
+  // change (revision or count of edits) has them cut again.
+  hosts::TKeptSentences Sentences;
+  int SentencesRevision = -1;
+  int SentencesEdits = -1;
+  int Edits = 0;
 
   QTextDocument& Document() { return *Editor.document(); }
-  const std::u16string& Text() {
-    if (CachedRevision != Document().revision()) {
-      CachedText = ToU16(PaneText(Document()));
-      CachedRevision = Document().revision();
+  // The characters [From, To) as the pane's text has them.
+  std::u16string Read(int From, int To) {
+    QTextCursor cursor(&Document());
+    cursor.setPosition(From);
+    cursor.setPosition(To, QTextCursor::KeepAnchor);
+    return ToU16(ToPaneChars(cursor.selectedText()));
+  }
+  bool SentencesHold() {
+    return SentencesRevision == Document().revision() && SentencesEdits == Edits;
+  }
+  hosts::TKeptSentences& DocumentSentences() {
+    if (!SentencesHold()) {
+      Sentences.Reset(PaneLength(Document()), [this](int From, int To) { return Read(From, To); });
+      SentencesRevision = Document().revision();
+      SentencesEdits = Edits;
     }
-    return CachedText;
+    return Sentences;
+  }
+  void BeginEdit() {
+    if (Batch.isNull()) {
+      Batch = QTextCursor(&Document());
+      Batch.beginEditBlock();
+    }
+  }
+  void EndEdits() {
+    if (Batch.isNull()) return;
+    Batch.endEditBlock();
+    Batch = QTextCursor();
   }
 };
 
@@ -111,12 +147,11 @@ class TTextRange final : public hosts::TComImpl<word::Range> {
   TComPtr<word::Sentences> Get_Sentences() override;
   TComPtr<word::Range> Get_FormattedText() override { return TComPtr<word::Range>(this); }
   std::u16string Get_Text() override {
-    const int start = Cursor_.selectionStart();
-    return State_->Text().substr(static_cast<std::size_t>(start),
-                                 static_cast<std::size_t>(Cursor_.selectionEnd() - start));
+    return State_->Read(Cursor_.selectionStart(), Cursor_.selectionEnd());
   }
   void Set_Text(const std::u16string& Value) override {
     QTextDocument& doc = State_->Document();
+    const bool kept = State_->SentencesHold();
     const int start = Cursor_.selectionStart();
     const int end = Cursor_.selectionEnd();
     // Leading blanks and marks that the new text repeats (a list item's
@@ -124,18 +159,26 @@ class TTextRange final : public hosts::TComImpl<word::Range> {
     // the words take the format of the first one replaced, not the bullet's
     // symbol font.
     const std::u16string old = Get_Text();
-    std::size_t kept = 0;
-    while (kept < old.size() && kept < Value.size() && old[kept] == Value[kept] &&
-           !QChar(old[kept]).isLetterOrNumber())
-      ++kept;
-    const int from = start + static_cast<int>(kept);
+    std::size_t same = 0;
+    while (same < old.size() && same < Value.size() && old[same] == Value[same] &&
+           !QChar(old[same]).isLetterOrNumber())
+      ++same;
+    const int from = start + static_cast<int>(same);
     QTextCursor first(&doc);
     first.setPosition(end > from ? from + 1 : from);
     QTextCursor edit(&doc);
     edit.setPosition(from);
     edit.setPosition(end, QTextCursor::KeepAnchor);
-    edit.insertText(FromU16(Value.substr(kept)).replace(QChar(11), QChar::LineSeparator),
+    State_->BeginEdit();
+    edit.insertText(FromU16(Value.substr(same)).replace(QChar(11), QChar::LineSeparator),
                     first.charFormat());
+    ++State_->Edits;
+    if (kept) {
+      State_->Sentences.Replace(from, end, edit.position() - from, PaneLength(doc),
+                                [this](int From, int To) { return State_->Read(From, To); });
+      State_->SentencesRevision = doc.revision();
+      State_->SentencesEdits = State_->Edits;
+    }
     Cursor_.setPosition(start);
     Cursor_.setPosition(edit.position(), QTextCursor::KeepAnchor);
   }
@@ -156,27 +199,38 @@ class TTextRange final : public hosts::TComImpl<word::Range> {
   QTextCursor Cursor_;
 };
 
-// The sentences of a range (or of the whole document) at each call.
+// The sentences of a range (cut at each call) or of the whole document (kept
+// over the replacements).
 class TTextSentences final : public hosts::TComImpl<word::Sentences> {
  public:
   TTextSentences(std::shared_ptr<TState> State, TComPtr<word::Range> Of)
       : State_(std::move(State)), Of_(std::move(Of)) {}
-  std::int32_t Get_Count() override { return static_cast<std::int32_t>(Now().size()); }
+  std::int32_t Get_Count() override {
+    if (!Of_) return State_->DocumentSentences().Count();
+    return static_cast<std::int32_t>(OfRange().size());
+  }
   TComPtr<word::Range> Item(std::int32_t Index) override {
-    const std::vector<hosts::TTextSpan> spans = Now();
-    if (Index < 1 || Index > static_cast<int>(spans.size()))
-      throw com::EOleSysError(com::E_INVALIDARG, "Sentences.Item: no such sentence");
-    const hosts::TTextSpan& s = spans[static_cast<std::size_t>(Index - 1)];
-    return hosts::MakeObject<word::Range, TTextRange>(State_, From() + s.Start, From() + s.End);
+    hosts::TTextSpan s;
+    if (!Of_) {
+      hosts::TKeptSentences& all = State_->DocumentSentences();
+      if (Index < 1 || Index > all.Count())
+        throw com::EOleSysError(com::E_INVALIDARG, "Sentences.Item: no such sentence");
+      s = all.At(Index - 1);
+    } else {
+      const std::vector<hosts::TTextSpan> spans = OfRange();
+      if (Index < 1 || Index > static_cast<int>(spans.size()))
+        throw com::EOleSysError(com::E_INVALIDARG, "Sentences.Item: no such sentence");
+      const int from = Range().Start();
+      s = spans[static_cast<std::size_t>(Index - 1)];
+      s = {from + s.Start, from + s.End};
+    }
+    return hosts::MakeObject<word::Range, TTextRange>(State_, s.Start, s.End);
   }
 
  private:
-  int From() const { return Of_ ? static_cast<TTextRange*>(Of_.Get())->Start() : 0; }
-  std::vector<hosts::TTextSpan> Now() const {
-    const std::u16string_view text = State_->Text();
-    const int to = Of_ ? static_cast<TTextRange*>(Of_.Get())->End() : static_cast<int>(text.size());
-    return hosts::FindSentences(
-        text.substr(static_cast<std::size_t>(From()), static_cast<std::size_t>(to - From())));
+  TTextRange& Range() const { return *static_cast<TTextRange*>(Of_.Get()); }
+  std::vector<hosts::TTextSpan> OfRange() const {
+    return hosts::FindSentences(State_->Read(Range().Start(), Range().End()));
   }
 
   std::shared_ptr<TState> State_;
@@ -217,15 +271,19 @@ class TTextDocument final : public hosts::TDispatchImpl<word::_Document> {
 }  // namespace
 
 TTextDocumentFile::TTextDocumentFile() : State_(std::make_shared<TState>()) {}
-TTextDocumentFile::~TTextDocumentFile() = default;
+TTextDocumentFile::~TTextDocumentFile() { State_->EndEdits(); }
 
-QTextDocument& TTextDocumentFile::Document() const { return State_->Document(); }
+QTextDocument& TTextDocumentFile::Document() const {
+  State_->EndEdits();
+  return State_->Document();
+}
 
 TComPtr<com::IDispatch> TTextDocumentFile::Host() const {
   return hosts::MakeObject<com::IDispatch, TTextDocument>(State_);
 }
 
 bool TTextDocumentFile::Load(const QString& Path, TLangIndex Lang, std::string& Error) {
+  State_->EndEdits();
   const QString extension = Extension(Path);
   bool ok = false;
   if (extension == "txt") {
@@ -250,6 +308,7 @@ bool TTextDocumentFile::Load(const QString& Path, TLangIndex Lang, std::string& 
 }
 
 bool TTextDocumentFile::LoadText(std::string_view Bytes, TLangIndex Lang, std::string& Error) {
+  State_->EndEdits();
   if (!LoadEditorFromTextBytes(State_->Editor, Bytes, Lang)) {
     Error = "the standard input is no text";
     return false;
@@ -279,6 +338,7 @@ int TextFormatFor(QTextEdit& Editor) {
 }  // namespace
 
 bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
+  State_->EndEdits();
   const QString extension = Extension(Path);
   bool ok = false;
   if (extension == "txt") {
@@ -298,6 +358,7 @@ bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
 }
 
 std::string TTextDocumentFile::TextBytes() {
+  State_->EndEdits();
   return EditorTextFileBytes(Document(), TextFormatFor(State_->Editor));
 }
 

@@ -90,13 +90,14 @@ TEST_F(StringListThreadTest, LinesAreTranslatedInPlaceWithProgressPerLine) {
   EXPECT_EQ(OffHost, 0);
 }
 
+// The 8-bit output is the last item's, of all its utterances.
 TEST_F(StringListThreadTest, AnEightBitListStaysEightBit) {
-  TAnsiStringList lines = {"ab cd", "zz"};
+  TAnsiStringList lines = {"ab cd", "zz! ab cd? ef"};
   auto worker = Worker();
   worker->Lines = &lines;
   host.Run(*worker);
-  EXPECT_EQ(lines, (TAnsiStringList{"AB CD", "zz"}));
-  EXPECT_EQ(worker->UtteranceOutput, "zz");
+  EXPECT_EQ(lines, (TAnsiStringList{"AB CD", "zz! AB CD? EF"}));
+  EXPECT_EQ(worker->UtteranceOutput, "zz! AB CD? EF");
 }
 
 TEST_F(StringListThreadTest, ATerminationKeepsTheLinesNotWrittenYet) {

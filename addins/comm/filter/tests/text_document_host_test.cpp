@@ -10,7 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <fstream>
+#include <random>
 
+#include "addins/hosts/memory_hosts.h"
 #include "addins/threads/tests/host_calls.h"
 #include "addins/threads/trans_thread_office.h"
 #include "foundation/rich/rich_edit.h"
@@ -37,12 +39,13 @@ class TextDocumentHostTest : public ::testing::Test {
     utttest::UseWorkingMode(EngPolInternet);
   }
 
-  void Translate(TTextDocumentFile& File) {
+  void Translate(const com::TComPtr<com::IDispatch>& Host) {
     TTransThreadWord worker(kLangEnglish, kLangPolish, nullptr);
-    worker.Host = File.Host();
+    worker.Host = Host;
     host.Run(worker);
     EXPECT_EQ(worker.ErrorCode, 0);
   }
+  void Translate(TTextDocumentFile& File) { Translate(File.Host()); }
 
   enginestub::TStubEngine engine{{{"ab", "AB"}, {"cd", "CD"}, {"ef", "EF"}}};
   hosttest::THostCalls host;
@@ -58,6 +61,38 @@ TEST_F(TextDocumentHostTest, SentencesAreReplacedAndParagraphsStay) {
   Translate(file);
   EXPECT_EQ(PaneText(file.Document()).toStdString(), "AB CD.\r\rEF. Ab.\rCD");
   EXPECT_EQ(file.Document().blockCount(), 4);
+}
+
+// The file's sentences are kept over the replacements, where the in-memory
+// host cuts the whole text again at every call: the two give one translation,
+// also where a translated sentence ends differently (a dot before "ab" that
+// becomes "AB" ends a sentence; "mr" becomes "Sr") or a paragraph is long.
+TEST_F(TextDocumentHostTest, KeptSentencesTranslateAsSentencesCutAfresh) {
+  engine.Words["x"] = "AB. ab";
+  engine.Words["mr"] = "Sr";
+  std::u16string long_paragraph;
+  std::mt19937 random(116);
+  const char16_t* const pieces[] = {u"ab cd. ", u"ef x. ", u"Mr. ", u"ab. ", u"cd!  ", u". . ",
+                                    u"ef? ", u"Cd ab ", u"\u0436 ef. "};
+  while (long_paragraph.size() < 12000) long_paragraph += pieces[random() % std::size(pieces)];
+  const std::u16string documents[] = {
+      u"ab cd. ef. Ab.",
+      u"ab. x. cd. mr. Ef. mr. ab.",
+      u"ab\rcd.\r\ref x\rMr. Ab. ab",
+      u"  ab.   . Cd.  ef!ab?cd:ef;ab",
+      u"ab\vcd. Ef\v. ab",
+      long_paragraph,
+  };
+  for (const std::u16string& text : documents) {
+    SCOPED_TRACE(WideToUtf8(text.substr(0, 60)));
+    TTextDocumentFile file;
+    std::string error;
+    ASSERT_TRUE(file.LoadText(WideToUtf8(text), kLangEnglish, error)) << error;
+    hosts::TMemoryWordDocument afresh(PaneText(file.Document()).toStdU16String());
+    Translate(afresh.Host());
+    Translate(file);
+    EXPECT_EQ(PaneText(file.Document()).toStdU16String(), afresh.Text());
+  }
 }
 
 TEST_F(TextDocumentHostTest, AReplacedSentenceTakesItsFirstCharactersFormat) {
