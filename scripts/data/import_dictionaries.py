@@ -311,26 +311,32 @@ def polish_core_particles(path=os.path.join(DATA, "poleng", "core.txt")):
     return out
 
 
+def headword_lines(path):
+    """(head, its codes and meanings before the first phrase mark "\u00d7") of
+    each line of a hand-written entry file that has a headword."""
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            head, sep, rest = line.rstrip("\n").partition("_")
+            if sep:
+                yield head, rest.split("\u00d7")[0]
+
+
 def core_parts_of_speech(path=os.path.join(DATA, "engpol", "core.txt")):
     """The open parts of speech each hand-written English headword has: its
     word forms come from these alone, as its lines hide the imported ones (a
     pronoun keeps no WordNet noun reading: "he", "in", "a"). Run again after
     a change of engpol/core.txt."""
     parts = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            head, sep, rest = line.rstrip("\n").partition("_")
-            if not sep:
-                continue
-            codes = re.findall(r"#(\d+)", rest.split("\u00d7")[0])
-            # A word-form reading decides the word's class (the first one
-            # met wins), so a headword keeps the part of speech of its first
-            # reading, and a verb its forms; one whose first reading is
-            # closed-class ("first" #455, "near" #51) keeps none.
-            first = {pos for pos, tags in EN_OPEN_CODE_POS.items() if codes and codes[0] in tags}
-            if first and set(codes) & EN_OPEN_CODE_POS["verb"]:
-                first.add("verb")
-            parts[head] = first
+    for head, text in headword_lines(path):
+        codes = re.findall(r"#(\d+)", text)
+        # A word-form reading decides the word's class (the first one
+        # met wins), so a headword keeps the part of speech of its first
+        # reading, and a verb its forms; one whose first reading is
+        # closed-class ("first" #455, "near" #51) keeps none.
+        first = {pos for pos, tags in EN_OPEN_CODE_POS.items() if codes and codes[0] in tags}
+        if first and set(codes) & EN_OPEN_CODE_POS["verb"]:
+            first.add("verb")
+        parts[head] = first
     # "I" also hides WordNet's "i" (whose plural would make "is" a noun).
     for head in list(parts):
         if head.lower() not in parts:
@@ -359,20 +365,16 @@ def phrase_parts_of_speech(path=PHRASES):
     that "stay in" #7 is coded intransitive whatever WordNet says."""
     codes_pos = {"noun": EN_CODE_POS["noun"], "adj": {"4"}, "adv": {"5"}}
     out = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            head, sep, rest = line.rstrip("\n").partition("_")
-            if not sep:
-                continue
-            parts = out.setdefault(head, {})
-            for code in re.findall(r"(?:^|\s)#(\d+)", rest.split("\u00d7")[0]):
-                if code in ("6", "7", "8"):
-                    was = parts.get("verb", "")
-                    now = {"6": "t", "7": "i", "8": "ti"}[code]
-                    parts["verb"] = "".join(c for c in "ti" if c in was + now)
-                for pos, tags in codes_pos.items():
-                    if code in tags:
-                        parts.setdefault(pos, "")
+    for head, text in headword_lines(path):
+        parts = out.setdefault(head, {})
+        for code in re.findall(r"(?:^|\s)#(\d+)", text):
+            if code in ("6", "7", "8"):
+                was = parts.get("verb", "")
+                now = {"6": "t", "7": "i", "8": "ti"}[code]
+                parts["verb"] = "".join(c for c in "ti" if c in was + now)
+            for pos, tags in codes_pos.items():
+                if code in tags:
+                    parts.setdefault(pos, "")
     return out
 
 
