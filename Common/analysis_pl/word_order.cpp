@@ -342,6 +342,22 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
   int previous = -1;  // start of the preceding clause
   for (int B = 0; B < words.WordCount(); previous = B, B = ClauseEndOf(B) + 1) {
     const int E = ClauseEndOf(B);
+    // "Wszyscy" before the verb is its subject though the dictionaries give
+    // it no case; English "everybody" takes the verb in the singular.
+    const int V0 = FindFiniteVerbInClause(B);
+    for (int j = B; j <= E && V0 >= 0 && j < V0; ++j) {
+      if (!FormInList(j, "<wszyscy>", true) || !IsOneWordGroup(j) || !InNounGroup(j) ||
+          !words.GetWord(j).GetGroup().CaseCodes.empty())
+        continue;
+      TCustomWypGrupa& group = words.GetWord(j).GetGroup();
+      group.CaseCodes = "A";
+      group.SetKind(kKindS);
+      std::string translation;
+      WordAt(j).GetFirstTranslation(false, translation);
+      if (IsInTagList(translation, "<everybody><everyone>") && InVerbGroup(V0) &&
+          words.GetWord(V0).GetGroup().PersonNumber == 6)
+        words.GetWord(V0).GetGroup().PersonNumber = 3;
+    }
     const bool hasSubject = HasSubjectInClause(B, true, true, true, true, true);
     bool placed = false;
     for (int j = B; j <= E; ++j) {
