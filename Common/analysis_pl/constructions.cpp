@@ -75,6 +75,13 @@ constexpr TDativeSubject kDativeSubjects[] = {
     {"<nam>", "my0", 4},             {"<wam><Wam>", "wy0", 5},
     {"<im>", "oni0", 6},
 };
+// The genitive forms, for "nie ma go": "he is not there".
+constexpr TDativeSubject kGenitiveSubjects[] = {
+    {"<mnie>", "ja0", 1},         {"<cię><ciebie><Cię><Ciebie>"_cp1250, "ty0", 2},
+    {"<go><jego><niego>", "on0", 3}, {"<jej><niej>", "ona0", 3},
+    {"<nas>", "my0", 4},          {"<was><Was>", "wy0", 5},
+    {"<ich><nich>", "oni0", 6},
+};
 
 constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
 // English puts these before the main verb, and these after the object.
@@ -179,6 +186,28 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
         !HasSubjectInClause(W, true, true, true, true, true)) {
       const int V = W + 1;
       SetWordForm(V, "ma2");
+      // "Nie ma go w domu": the one who is not there is the subject - "he
+      // is not at home".
+      int P = -1;
+      const TDativeSubject* absent = nullptr;
+      for (int j = V + 1; j <= ClauseEndOf(W) && P < 0; ++j)
+        for (const TDativeSubject& row : kGenitiveSubjects)
+          if (FormInList(j, row.Forms) && (!InGroup(j) || IsOneWordGroup(j)) &&
+              !InPrepositionalGroup(j) && !PartOfSpeechIs(j - 1, kPosPreposition)) {
+            P = j;
+            absent = &row;
+          }
+      if (P >= 0 && words.Context.Settings().ZmieniajSzykPL) {
+        SetWordForm(P, std::string(absent->Subject));
+        if (!InGroup(P)) words.AddGroup(P, 0);
+        TCustomWypGrupa& group = words.GetWord(P).GetGroup();
+        group.SetKind(kKindS);
+        group.CaseCodes = IsOneOf(absent->PersonNumber, {4, 5, 6}) ? "A" : "1";
+        if (InVerbGroup(V)) words.GetWord(V).GetGroup().PersonNumber = absent->PersonNumber;
+        words.MoveGroup(P, W);
+        W = V + 1;
+        continue;
+      }
       int G = -1;
       // A group after a preposition is not what there is none of ("w
       // Krakowie nie ma metra").
