@@ -178,6 +178,13 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
       const std::size_t blank = verb.find(' ');
       if (IsInTagList(verb.substr(0, blank), kDirectDativeVerbs)) return "";
     }
+    // A relative clause whose "który" is the thing given: "książka, którą ci
+    // dałem" - "the book which I gave you".
+    const int C = U.ClauseStartOf(F);
+    for (int j = C; j < F && j <= C + 1; ++j)
+      if (U.FormInList(j, "<którą><które><których>"_cp1250) && !U.PartOfSpeechIs(j - 1, kPosPreposition) &&
+          U.PartOfSpeechIs(F, kPosPronoun) && U.IsOneWordGroup(F))
+        return "";
     return "to";
   }
   if (letter == '5' || letter == 'E') {

@@ -44,7 +44,7 @@ constexpr std::string_view kRelativeLemmas =
     "<kto>"_cp1250;
 
 constexpr std::string_view kCliticsBeforeVerb =
-    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
+    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
 constexpr std::string_view kAdverbsBeforeVerb =
     "<never><always><ever><already><often><usually><sometimes><rarely><seldom><frequently>";
