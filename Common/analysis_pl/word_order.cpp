@@ -46,6 +46,9 @@ constexpr std::string_view kRelativeLemmas =
 constexpr std::string_view kCliticsBeforeVerb =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+constexpr std::string_view kTimePlaceAdverbs =
+    "<wczoraj><dzisiaj><dziś><jutro><pojutrze><przedwczoraj><rano><wieczorem><teraz><wtedy>"
+    "<niedawno><ostatnio><codziennie><tu><tutaj><tam>"_cp1250;
 constexpr std::string_view kAdverbsBeforeVerb =
     "<never><always><ever><already><often><usually><sometimes><rarely><seldom><frequently>";
 // Verbs of wanting and asking: their "żeby" clause is an object and an
@@ -489,6 +492,15 @@ void TWypowiedzeniePl::InsertSubjectPronoun(int V, const std::string& Placeholde
   if (Placeholder.empty() || !InVerbGroup(V)) return;
   TWypSlowaPl& words = Words();
   const int clauseStart = ClauseStartOf(V);
+  // "Film, który wczoraj oglądaliśmy": after the relative word English says
+  // the subject and the verb, and the time or place behind them - "the film
+  // which we watched yesterday".
+  const int a = GroupStartOf(V) - 1;
+  if (a > clauseStart && LemmaInList(a - 1, kRelativeLemmas) && FormInList(a, kTimePlaceAdverbs) &&
+      (!InGroup(a) || IsOneWordGroup(a)) && words.Context.Settings().ZmieniajSzykPL) {
+    words.MoveWord(a, ClauseEndOf(V) + 1);
+    --V;
+  }
   int p = GroupStartOf(V);
   if (p > clauseStart && FormInList(p - 1, "<nie1><nie2>")) --p;
   while (p > clauseStart && (!InGroup(p - 1) || IsOneWordGroup(p - 1))) {
