@@ -486,6 +486,18 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       words.MoveWord(W, W + 2);
       W += 2;
       continue;
+    } else if (!sieObject && FormInList(W, kDativeClitics) && IsOneWordNounGroup(W + 1) &&
+               (FormInList(W + 1, "<go><je1><ją>"_cp1250) ||
+                (FormIs(W + 1, "to2") && GroupKindIs(W + 1, kKindD)))) {
+      // A dative and an object before a finite verb go behind it in their
+      // order: "mu to dałem" - "I gave him it".
+      int F = W + 2;
+      while (HasFeature(F, kFeatRestoredPronoun)) ++F;
+      if (!PartOfSpeechIs(F, kPosVerb) || ClassIs(F, kInfinitiveClass)) continue;
+      words.MoveWord(W + 1, F + 1);
+      words.MoveWord(W, F);
+      W = F;
+      continue;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
     } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
