@@ -573,6 +573,38 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
     if (InPlainNounGroup(to) && GroupEndOf(to) <= ClauseEndOf(B)) to = GroupEndOf(to) + 1;
     words.MoveWord(A, to);
   }
+  // After the subject, a place or time adverb before the verb goes behind it
+  // and its object: "on tu mieszka" - "he lives here", "czy on często tu
+  // przychodzi?" - "does he often come here?". First in its clause it stays
+  // ("wczoraj oglądaliśmy film").
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !InVerbGroup(V) || GroupEndOf(V) > E) continue;
+    int A = GroupStartOf(V) - 1;
+    if (A >= B && FormInList(A, kPlNegations)) --A;
+    if (A >= B && HasFeature(A, kFeatRestoredPronoun)) --A;
+    int O = B;
+    while (O < A && (FormIs(O, ",") || WordAt(O).Output == 0)) ++O;
+    if (A <= O || (InGroup(A) && !IsOneWordGroup(A)) || WordAt(A).Output == 0 ||
+        PartOfSpeechIs(A - 1, kPosPreposition))
+      continue;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (!IsInTagList(translation, kEndPositionAdverbs)) continue;
+    int to = GroupEndOf(V) + 1;
+    if (InPlainNounGroup(to) && GroupEndOf(to) <= E) to = GroupEndOf(to) + 1;
+    words.MoveWord(A, to);
+    // The subject put back behind "często" comes before it: "czy często tu
+    // przychodzisz?" - "do you often come here?".
+    if (!HasFeature(A, kFeatRestoredPronoun)) continue;
+    int q = A;
+    for (std::string mid; q - 1 >= O && (!InGroup(q - 1) || IsOneWordGroup(q - 1)); --q) {
+      WordAt(q - 1).GetFirstTranslation(false, mid);
+      if (!IsInTagList(mid, kMidPositionAdverbs)) break;
+    }
+    if (q < A) words.MoveGroup(A, q);
+  }
 }
 
 void TWypowiedzeniePl::MoveAdjectivesBeforeNouns() {
