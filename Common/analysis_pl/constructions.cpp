@@ -78,9 +78,9 @@ constexpr TDativeSubject kDativeSubjects[] = {
 // The genitive forms, for "nie ma go": "he is not there".
 constexpr TDativeSubject kGenitiveSubjects[] = {
     {"<mnie>", "ja0", 1},         {"<cię><ciebie><Cię><Ciebie>"_cp1250, "ty0", 2},
-    {"<go><jego><niego>", "on0", 3}, {"<jej><niej>", "ona0", 3},
+    {"<go><jego><niego>", "on0", 3}, {"<jej><jej2><niej>", "ona0", 3},
     {"<nas>", "my0", 4},          {"<was><Was>", "wy0", 5},
-    {"<ich><nich>", "oni0", 6},
+    {"<ich><ich2><nich>", "oni0", 6},
 };
 
 constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
@@ -182,8 +182,18 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       return InNounGroup(G) && FormInList(GroupStartOf(G), kNoneForms);
     };
     const bool silentNie = FormIs(W, "nie2") && noneFollows();
+    // "ich", "jej" alone after "nie ma" are read as possessives standing for
+    // a subject; with no noun after them they are the one not there.
+    const auto absentPronoun = [&] {
+      const int j = W + 2;
+      if (!IsOneWordGroup(j) || PartOfSpeechIs(j + 1, kPosNoun) || PartOfSpeechIs(j + 1, kPosAdjective))
+        return false;
+      for (const TDativeSubject& row : kGenitiveSubjects)
+        if (FormInList(j, row.Forms)) return true;
+      return false;
+    };
     if ((FormIs(W, "nie1") || silentNie) && FormInList(W + 1, kNegatedHave) &&
-        !HasSubjectInClause(W, true, true, true, true, true)) {
+        (!HasSubjectInClause(W, true, true, true, true, true) || absentPronoun())) {
       const int V = W + 1;
       SetWordForm(V, "ma2");
       // "Nie ma go w domu": the one who is not there is the subject - "he
@@ -205,6 +215,11 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
         group.CaseCodes = IsOneOf(absent->PersonNumber, {4, 5, 6}) ? "A" : "1";
         if (InVerbGroup(V)) words.GetWord(V).GetGroup().PersonNumber = absent->PersonNumber;
         words.MoveGroup(P, W);
+        // With nothing else in the clause the place is here: "nie ma go" -
+        // "he is not here".
+        const int M = GroupEndOf(V + 1);
+        if (M == ClauseEndOf(M) && words.InsertWord(M + 1, "tu", false, false))
+          LookUpWordAs(M + 1, "tu", kPlAdverbClass, "");
         W = V + 1;
         continue;
       }
