@@ -78,6 +78,7 @@ constexpr std::string_view kTimeCategory = "czas$";
 // Verbs whose object is new to the text: what one has, finds, sees, gets,
 // buys, orders, makes or writes ("I bought a new phone").
 // English verbs whose object is the Polish dative, with no "to".
+constexpr std::string_view kVerbEndPrepositions = "<after><for><with><about><of><at><on><in><to>";
 constexpr std::string_view kDirectDativeVerbs =
     "<help><trust><thank><believe><answer><advise><forgive><allow><let><envy><obey><congratulate>"
     "<threaten><pay><tell><wish><disturb><interrupt><order><forbid>";
@@ -197,6 +198,17 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
         return "";
     }
     if (U.LemmaInList(U.FindFiniteVerbInClause(F), kInstrumentalVerbs)) return "";
+    // A verb whose English ends in its own preposition takes the object
+    // straight after it: "opiekuję się babcią" - "I look after grandma".
+    int V = U.ScanToClass(F - 1, kVerbOrVerbalNounClasses, true);
+    if (V < U.ClauseStartOf(F)) V = U.FindFiniteVerbInClause(F);
+    if (V >= 0 && V < F) {
+      std::string verb;
+      U.WordAt(V).GetFirstTranslation(false, verb);
+      const std::size_t blank = verb.rfind(' ');
+      if (blank != std::string::npos && IsInTagList(verb.substr(blank + 1), kVerbEndPrepositions))
+        return "";
+    }
     if (F == L && U.ClassIn(F, kPlAdjectiveClasses | U.ParticipleClasses)) return "";
     return "with";
   }
