@@ -75,6 +75,13 @@ constexpr TDativeSubject kDativeSubjects[] = {
     {"<nam>", "my0", 4},             {"<wam><Wam>", "wy0", 5},
     {"<im>", "oni0", 6},
 };
+// The genitive forms, for "nie ma go": "he is not there".
+constexpr TDativeSubject kGenitiveSubjects[] = {
+    {"<mnie>", "ja0", 1},         {"<cię><ciebie><Cię><Ciebie>"_cp1250, "ty0", 2},
+    {"<go><jego><niego>", "on0", 3}, {"<jej><jej2><niej>", "ona0", 3},
+    {"<nas>", "my0", 4},          {"<was><Was>", "wy0", 5},
+    {"<ich><ich2><nich>", "oni0", 6},
+};
 
 constexpr std::string_view kListSeparators = "<,><i><albo><lub>";
 // English puts these before the main verb, and these after the object.
@@ -175,10 +182,47 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       return InNounGroup(G) && FormInList(GroupStartOf(G), kNoneForms);
     };
     const bool silentNie = FormIs(W, "nie2") && noneFollows();
+    // "ich", "jej" alone after "nie ma" are read as possessives standing for
+    // a subject; with no noun after them they are the one not there.
+    const auto absentPronoun = [&] {
+      const int j = W + 2;
+      if (!IsOneWordGroup(j) || PartOfSpeechIs(j + 1, kPosNoun) || PartOfSpeechIs(j + 1, kPosAdjective))
+        return false;
+      for (const TDativeSubject& row : kGenitiveSubjects)
+        if (FormInList(j, row.Forms)) return true;
+      return false;
+    };
     if ((FormIs(W, "nie1") || silentNie) && FormInList(W + 1, kNegatedHave) &&
-        !HasSubjectInClause(W, true, true, true, true, true)) {
+        (!HasSubjectInClause(W, true, true, true, true, true) || absentPronoun())) {
       const int V = W + 1;
       SetWordForm(V, "ma2");
+      // "Nie ma go w domu": the one who is not there is the subject - "he
+      // is not at home".
+      int P = -1;
+      const TDativeSubject* absent = nullptr;
+      for (int j = V + 1; j <= ClauseEndOf(W) && P < 0; ++j)
+        for (const TDativeSubject& row : kGenitiveSubjects)
+          if (FormInList(j, row.Forms) && (!InGroup(j) || IsOneWordGroup(j)) &&
+              !InPrepositionalGroup(j) && !PartOfSpeechIs(j - 1, kPosPreposition)) {
+            P = j;
+            absent = &row;
+          }
+      if (P >= 0 && words.Context.Settings().ZmieniajSzykPL) {
+        SetWordForm(P, std::string(absent->Subject));
+        if (!InGroup(P)) words.AddGroup(P, 0);
+        TCustomWypGrupa& group = words.GetWord(P).GetGroup();
+        group.SetKind(kKindS);
+        group.CaseCodes = IsOneOf(absent->PersonNumber, {4, 5, 6}) ? "A" : "1";
+        if (InVerbGroup(V)) words.GetWord(V).GetGroup().PersonNumber = absent->PersonNumber;
+        words.MoveGroup(P, W);
+        // With nothing else in the clause the place is here: "nie ma go" -
+        // "he is not here".
+        const int M = GroupEndOf(V + 1);
+        if (M == ClauseEndOf(M) && words.InsertWord(M + 1, "tu", false, false))
+          LookUpWordAs(M + 1, "tu", kPlAdverbClass, "");
+        W = V + 1;
+        continue;
+      }
       int G = -1;
       // A group after a preposition is not what there is none of ("w
       // Krakowie nie ma metra").
@@ -457,6 +501,18 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       words.MoveWord(W, W + 2);
       W += 2;
       continue;
+    } else if (!sieObject && FormInList(W, kDativeClitics) && IsOneWordNounGroup(W + 1) &&
+               (FormInList(W + 1, "<go><je1><ją>"_cp1250) ||
+                (FormIs(W + 1, "to2") && GroupKindIs(W + 1, kKindD)))) {
+      // A dative and an object before a finite verb go behind it in their
+      // order: "mu to dałem" - "I gave him it".
+      int F = W + 2;
+      while (HasFeature(F, kFeatRestoredPronoun)) ++F;
+      if (!PartOfSpeechIs(F, kPosVerb) || ClassIs(F, kInfinitiveClass)) continue;
+      words.MoveWord(W + 1, F + 1);
+      words.MoveWord(W, F);
+      W = F;
+      continue;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
     } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
@@ -531,6 +587,38 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
     int to = GroupEndOf(V) + 1;
     if (InPlainNounGroup(to) && GroupEndOf(to) <= ClauseEndOf(B)) to = GroupEndOf(to) + 1;
     words.MoveWord(A, to);
+  }
+  // After the subject, a place or time adverb before the verb goes behind it
+  // and its object: "on tu mieszka" - "he lives here", "czy on często tu
+  // przychodzi?" - "does he often come here?". First in its clause it stays
+  // ("wczoraj oglądaliśmy film").
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    const int E = ClauseEndOf(B);
+    const int V = FindFiniteVerbInClause(B);
+    if (V < 0 || !InVerbGroup(V) || GroupEndOf(V) > E) continue;
+    int A = GroupStartOf(V) - 1;
+    if (A >= B && FormInList(A, kPlNegations)) --A;
+    if (A >= B && HasFeature(A, kFeatRestoredPronoun)) --A;
+    int O = B;
+    while (O < A && (FormIs(O, ",") || WordAt(O).Output == 0)) ++O;
+    if (A <= O || (InGroup(A) && !IsOneWordGroup(A)) || WordAt(A).Output == 0 ||
+        PartOfSpeechIs(A - 1, kPosPreposition))
+      continue;
+    std::string translation;
+    WordAt(A).GetFirstTranslation(false, translation);
+    if (!IsInTagList(translation, kEndPositionAdverbs)) continue;
+    int to = GroupEndOf(V) + 1;
+    if (InPlainNounGroup(to) && GroupEndOf(to) <= E) to = GroupEndOf(to) + 1;
+    words.MoveWord(A, to);
+    // The subject put back behind "często" comes before it: "czy często tu
+    // przychodzisz?" - "do you often come here?".
+    if (!HasFeature(A, kFeatRestoredPronoun)) continue;
+    int q = A;
+    for (std::string mid; q - 1 >= O && (!InGroup(q - 1) || IsOneWordGroup(q - 1)); --q) {
+      WordAt(q - 1).GetFirstTranslation(false, mid);
+      if (!IsInTagList(mid, kMidPositionAdverbs)) break;
+    }
+    if (q < A) words.MoveGroup(A, q);
   }
 }
 

@@ -45,6 +45,9 @@ constexpr std::string_view kPronounSubjectForms =
     "<ja><ja0><ty><ty0><Ty><on><on0><on2><on30><on31><ona><ona0><ona2><ona30><ona31><ono><ono0>"
     "<ono3><ono32><one><oni><my><my0><wy><wy0><Wy><pan><pani><Panstwo>";
 constexpr TWordClassSet kVerbClassesButInfinitive = TWordClassSet::Range(101, 149);
+constexpr int kInfinitiveClass = 100;
+constexpr std::string_view kObjectClitics =
+    "<mi><ci><Ci><ci2><mu><jej2><nam><wam><Wam><im><mnie><cię><go><ją><nas><was><je1>"_cp1250;
 
 constexpr std::string_view kSpeakerAndHearerForms = "<ja><ty><Ty><my><wy><Wy>";
 constexpr TGroupKindSet kStoredSubjectKinds{kKindS, kKindSVB, kKindSH, kKindSG};
@@ -234,12 +237,19 @@ void TWypowiedzeniePl::MarkInterruptedPast() {
 void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().ZmieniajSzykPL) return;
-  for (int i = 1; i < words.WordCount(); ++i) {
+  const auto finite = [this](int V) {
     // The re-read "chciałby" ("would like") is a finite verb here too.
-    if (FormInList(i, kPronounSubjectForms) && IsOneWordNounGroup(i) &&
-        (ClassIn(i - 1, kVerbClassesButInfinitive) || LemmaIs(i - 1, "chcieć2"_cp1250)) &&
-        InVerbGroup(i - 1)) {
+    return (ClassIn(V, kVerbClassesButInfinitive) || LemmaIs(V, "chcieć2"_cp1250)) && InVerbGroup(V);
+  };
+  for (int i = 1; i < words.WordCount(); ++i) {
+    if (!FormInList(i, kPronounSubjectForms) || !IsOneWordNounGroup(i)) continue;
+    if (finite(i - 1)) {
       words.MoveGroup(i, GroupStartOf(i - 1));
+    } else if (i > 1 && FormInList(i - 1, kObjectClitics) && finite(i - 2)) {
+      // A clitic between the verb and its subject goes behind the
+      // infinitive that follows: "czy mógłby mi pan pomóc?" - "could you help me?".
+      words.MoveGroup(i, GroupStartOf(i - 2));
+      if (ClassIs(i + 1, kInfinitiveClass)) words.MoveWord(i, i + 2);
     }
   }
   // An indirect question keeps the order of a statement: "I don't know who

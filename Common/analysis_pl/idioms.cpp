@@ -92,7 +92,20 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
       if (j > i + 1 && FormInList(j, "<lata><lat>")) {
         word.ForceTranslation("be");
         WordAt(j).FixedText = "years old";
+        continue;
       }
+      // "Ile masz lat?", "ile on ma lat?" - "how old are you?".
+      const int B = ClauseStartOf(i);
+      const int E = ClauseEndOf(i);
+      int Q = -1, L = -1;
+      for (int k = B; k <= E; ++k) {
+        if (FormIs(k, "ile") && Q < 0 && k < i) Q = k;
+        if (FormIs(k, "lat") && L < 0 && k > i) L = k;
+      }
+      if (Q < 0 || L < 0 || HasFeature(Q, kFeatTranslationFixed)) continue;
+      word.ForceTranslation("be");
+      WordAt(Q).FixedText = "how old";
+      WordAt(L).Output = 0;
     }
   }
 }

@@ -156,6 +156,16 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
           !ClassIn(i + 1, kPlNounLikeClasses | kPlAdjectiveClasses | ParticipleClasses | kPlNumeralClasses))
         word.ForceTranslation(independent);
     }
+    if (english && LemmaIs(i, "swój"_cp1250) && InNounGroup(i) && !IsNounGroupEnd(i)) {
+      // "swój" before its noun is the plain possessive of the subject: "she
+      // reads her book", "I lost my umbrella". Only after "każdy" does English
+      // say "own": "every pupil has their own notebook".
+      std::string first;
+      word.GetFirstTranslation(false, first);
+      const int s = FindSubjectInClause(i, true, true, true, true, true);
+      const bool each = s >= 0 && LemmaInList(GroupStartOf(s), "<każdy><wszyscy><wszystek>"_cp1250);
+      if (first == "one's own" && !each) word.ForceTranslation("one's");
+    }
     if (english) {
       if (FormInList(i, "<pokoje><pokoi><pokojów><pokojom><pokojami><pokojach>"_cp1250)) {
         word.ForceTranslation("room");

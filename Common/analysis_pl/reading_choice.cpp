@@ -252,6 +252,13 @@ void TWypowiedzeniePl::ChooseReading(int W) {
     return;
   }
 
+  // Right after a relative pronoun that has no other verb in its clause,
+  // the clause's verb: "sąsiad, który gra na skrzypcach" (plays).
+  if (W > 0 && FormInList(W - 1, "<który><która><którzy><kto>"_cp1250, true)) {
+    forceVerb();
+    return;
+  }
+
   // A reflexive "się" beside the word, with no verb beyond it.
   const auto nonClitic = [&](int From, int Step) {
     int k = From;

@@ -78,6 +78,11 @@ constexpr std::string_view kNoArticleTranslations = "<euro><percent><thousand><m
 constexpr std::string_view kTimeCategory = "czas$";
 // Verbs whose object is new to the text: what one has, finds, sees, gets,
 // buys, orders, makes or writes ("I bought a new phone").
+// English verbs whose object is the Polish dative, with no "to".
+constexpr std::string_view kVerbEndPrepositions = "<after><for><with><about><of><at><on><in><to>";
+constexpr std::string_view kDirectDativeVerbs =
+    "<help><trust><thank><believe><answer><advise><forgive><allow><let><envy><obey><congratulate>"
+    "<threaten><pay><tell><wish><disturb><interrupt><order><forbid>";
 constexpr std::string_view kIndefiniteObjectVerbs =
     "<mieć><znajdować><znaleźć><widzieć><zobaczyć><kupić><kupować><dostać><dostawać><otrzymać>"
     "<zamówić><zamawiać><zarezerwować><rezerwować><wynająć><wynajmować><pożyczyć><upiec><piec>"
@@ -164,6 +169,24 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
     if (U.InPlainNounGroup(after) &&
         U.GroupKindIn(after, TGroupKindSet{kKindD, kKindDN}))
       return "";
+    // English says the one helped, trusted, thanked as a direct object:
+    // "pomagam bratu" - "I help my brother", "ufam ci" - "I trust you".
+    int V = U.ScanToClass(F - 1, kVerbOrVerbalNounClasses, true);
+    if (V < U.ClauseStartOf(F)) V = U.FindFiniteVerbInClause(F);
+    if (V >= 0) {
+      std::string verb;
+      U.WordAt(V).GetFirstTranslation(false, verb);
+      if (verb.starts_with("to ")) verb.erase(0, 3);
+      const std::size_t blank = verb.find(' ');
+      if (IsInTagList(verb.substr(0, blank), kDirectDativeVerbs)) return "";
+    }
+    // A relative clause whose "który" is the thing given: "książka, którą ci
+    // dałem" - "the book which I gave you".
+    const int C = U.ClauseStartOf(F);
+    for (int j = C; j < F && j <= C + 1; ++j)
+      if (U.FormInList(j, "<którą><które><których>"_cp1250) && !U.PartOfSpeechIs(j - 1, kPosPreposition) &&
+          U.PartOfSpeechIs(F, kPosPronoun) && U.IsOneWordGroup(F))
+        return "";
     return "to";
   }
   if (letter == '5' || letter == 'E') {
@@ -176,6 +199,17 @@ std::string CasePreposition(TWypowiedzeniePl& U, int F, bool Predicative) {
         return "";
     }
     if (U.LemmaInList(U.FindFiniteVerbInClause(F), kInstrumentalVerbs)) return "";
+    // A verb whose English ends in its own preposition takes the object
+    // straight after it: "opiekuję się babcią" - "I look after grandma".
+    int V = U.ScanToClass(F - 1, kVerbOrVerbalNounClasses, true);
+    if (V < U.ClauseStartOf(F)) V = U.FindFiniteVerbInClause(F);
+    if (V >= 0 && V < F) {
+      std::string verb;
+      U.WordAt(V).GetFirstTranslation(false, verb);
+      const std::size_t blank = verb.rfind(' ');
+      if (blank != std::string::npos && IsInTagList(verb.substr(blank + 1), kVerbEndPrepositions))
+        return "";
+    }
     if (F == L && U.ClassIn(F, kPlAdjectiveClasses | U.ParticipleClasses)) return "";
     return "with";
   }

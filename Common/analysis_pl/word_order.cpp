@@ -44,8 +44,11 @@ constexpr std::string_view kRelativeLemmas =
     "<kto>"_cp1250;
 
 constexpr std::string_view kCliticsBeforeVerb =
-    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
+    "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
     "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+constexpr std::string_view kTimePlaceAdverbs =
+    "<wczoraj><dzisiaj><dziś><jutro><pojutrze><przedwczoraj><rano><wieczorem><teraz><wtedy>"
+    "<niedawno><ostatnio><codziennie><tu><tutaj><tam>"_cp1250;
 constexpr std::string_view kAdverbsBeforeVerb =
     "<never><always><ever><already><often><usually><sometimes><rarely><seldom><frequently>";
 // Verbs of wanting and asking: their "żeby" clause is an object and an
@@ -342,6 +345,22 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
   int previous = -1;  // start of the preceding clause
   for (int B = 0; B < words.WordCount(); previous = B, B = ClauseEndOf(B) + 1) {
     const int E = ClauseEndOf(B);
+    // "Wszyscy" before the verb is its subject though the dictionaries give
+    // it no case; English "everybody" takes the verb in the singular.
+    const int V0 = FindFiniteVerbInClause(B);
+    for (int j = B; j <= E && V0 >= 0 && j < V0; ++j) {
+      if (!FormInList(j, "<wszyscy>", true) || !IsOneWordGroup(j) || !InNounGroup(j) ||
+          !words.GetWord(j).GetGroup().CaseCodes.empty())
+        continue;
+      TCustomWypGrupa& group = words.GetWord(j).GetGroup();
+      group.CaseCodes = "A";
+      group.SetKind(kKindS);
+      std::string translation;
+      WordAt(j).GetFirstTranslation(false, translation);
+      if (IsInTagList(translation, "<everybody><everyone>") && InVerbGroup(V0) &&
+          words.GetWord(V0).GetGroup().PersonNumber == 6)
+        words.GetWord(V0).GetGroup().PersonNumber = 3;
+    }
     const bool hasSubject = HasSubjectInClause(B, true, true, true, true, true);
     bool placed = false;
     for (int j = B; j <= E; ++j) {
@@ -473,6 +492,15 @@ void TWypowiedzeniePl::InsertSubjectPronoun(int V, const std::string& Placeholde
   if (Placeholder.empty() || !InVerbGroup(V)) return;
   TWypSlowaPl& words = Words();
   const int clauseStart = ClauseStartOf(V);
+  // "Film, który wczoraj oglądaliśmy": after the relative word English says
+  // the subject and the verb, and the time or place behind them - "the film
+  // which we watched yesterday".
+  const int a = GroupStartOf(V) - 1;
+  if (a > clauseStart && LemmaInList(a - 1, kRelativeLemmas) && FormInList(a, kTimePlaceAdverbs) &&
+      (!InGroup(a) || IsOneWordGroup(a)) && words.Context.Settings().ZmieniajSzykPL) {
+    words.MoveWord(a, ClauseEndOf(V) + 1);
+    --V;
+  }
   int p = GroupStartOf(V);
   if (p > clauseStart && FormInList(p - 1, "<nie1><nie2>")) --p;
   while (p > clauseStart && (!InGroup(p - 1) || IsOneWordGroup(p - 1))) {

@@ -148,12 +148,21 @@ TTenseAux CompoundAux(int tense, int person) {
   }
 }
 
+// The full verb "have" (possession, "have to") takes "do" as any other verb:
+// "I do not have time", "does he have a brother?"; the perfect's auxiliary
+// never comes this way.
+bool IsMainHave(const TEnglishVerbForms& f) {
+  const std::string& inf = f[kVerbInf];
+  return inf == "have" || inf.starts_with("have ");
+}
+
 std::string ActivePresent(const TEnglishVerbForms& f, int person, bool negated, bool emphatic,
                           bool baseForm) {
   std::string res = baseForm ? f[kVerbInf] : f[kPresentSlotOfPerson[person]];
   const std::string_view doAux = person == 3 ? "does " : "do ";
   std::string_view w, r;
   SplitFirstWord(res, w, r);
+  if (IsMainHave(f)) w = {};
   if (negated) {
     if (IsInTagList(w, kPresentNotAfter)) return Cat(w, " not", r);
     if (w == "can") return Cat("cannot", r);
@@ -181,7 +190,7 @@ std::string ActivePast(const TEnglishVerbForms& f, std::string_view t, int perso
   if (negated || emphatic) {
     std::string_view w, r;
     SplitFirstWord(res, w, r);
-    if (IsInTagList(w, kPastNotAfter)) {
+    if (IsInTagList(w, kPastNotAfter) && !(w == "had" && IsMainHave(f))) {
       if (negated) res = Cat(w, " not", r);
     } else {
       res = Cat(negated ? "did not " : "did ", f[kVerbInf]);

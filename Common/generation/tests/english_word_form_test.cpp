@@ -50,6 +50,21 @@ TEST(InflectEnglish, PresentAndPastWithNegationAndEmphasis) {
   });
 }
 
+// The full verb "have" takes "do" in negation and questions; the perfect's
+// "have" does not.
+TEST(InflectEnglish, FullVerbHaveTakesDo) {
+  ExpectAll({
+      {.entry = "have", .features = {61}, .expected = "does not have"},
+      {.entry = "have", .person = 1, .features = {71}, .expected = "do have"},
+      {.entry = "have", .tense = 2, .features = {61}, .expected = "did not have"},
+      {.entry = "have", .tense = 2, .features = {71}, .expected = "did have"},
+      {.entry = "have", .tense = 2, .expected = "had"},
+      {.entry = "must go", .tense = 2, .features = {61}, .expected = "did not have to go"},
+      {.entry = "go", .features = {27, 61}, .expected = "has not gone"},
+      {.entry = "go", .person = 1, .features = {27, 71}, .expected = "have gone"},
+  });
+}
+
 TEST(InflectEnglish, ModalSubstitutes) {
   ExpectAll({
       {.entry = "can swim", .person = 3, .tense = 2, .expected = "was able to swim"},
