@@ -57,12 +57,23 @@ bool ContentBefore(TWypowiedzenieEn& U, int A) {
   return false;
 }
 
-// "did she put", "will you read": the auxiliary before the subject pronoun
-// takes the base form.
-bool AfterInvertedAuxiliary(TWypowiedzenieEn& U, int A) {
+// "did she put", "will you read": the auxiliary before the subject pronoun;
+// -1 when there is none.
+int InvertedAuxiliary(TWypowiedzenieEn& U, int A) {
   const int subject = U.SkipNotAndAdverbs(A - 1, true);
-  return U.FormInList(subject, "<I><you><we><he><she><it><they><you1><thou><it1>") &&
-         U.FormInList(U.SkipNotAndAdverbs(subject - 1, true), kFollowAux);
+  if (!U.FormInList(subject, "<I><you><we><he><she><it><they><you1><thou><it1>")) return -1;
+  const int aux = U.SkipNotAndAdverbs(subject - 1, true);
+  return U.FormInList(aux, kFollowAux) ? aux : -1;
+}
+
+bool AfterInvertedAuxiliary(TWypowiedzenieEn& U, int A) { return InvertedAuxiliary(U, A) >= 0; }
+
+// "have you read", "was it put": after an inverted have or be the form is
+// the participle, after do or a modal the base.
+int ClassAfterInvertedAuxiliary(TWypowiedzenieEn& U, int A) {
+  const int aux = InvertedAuxiliary(U, A);
+  return aux >= 0 && U.FormInList(aux, "<am><is><are><was><were><have><has><had>") ? kVerbParticiple
+                                                                               : kVerbBase;
 }
 
 // Titles written before a surname.
@@ -382,7 +393,7 @@ void TWypowiedzenieEn::TagVerbForms() {
     const int saved = word.SavedClass;
     if (ClassIn(a, {4, 5, 6, 9, 10, 17, 23, 24, 26}) && AfterYouOrIt(a)) {
       if (saved == 13)
-        word.SetClass(AfterInvertedAuxiliary(*this, a) ? kVerbBase : kVerbOther);
+        word.SetClass(AfterInvertedAuxiliary(*this, a) ? ClassAfterInvertedAuxiliary(*this, a) : kVerbOther);
       else if (kCombinedNounVerbClasses.Contains(cls))
         word.SetClass(kVerbBase);
       else if (cls == 17)
@@ -404,7 +415,9 @@ void TWypowiedzenieEn::TagVerbForms() {
       else if (AfterToOrModal(a))
         word.SetClass(kVerbBase);
       else if (VerbContext(a))
-        word.SetClass(pastToo && !AfterInvertedAuxiliary(*this, a) ? kVerbOther : kVerbBase);
+        word.SetClass(!pastToo                        ? kVerbBase
+                  : AfterInvertedAuxiliary(*this, a) ? ClassAfterInvertedAuxiliary(*this, a)
+                                                     : kVerbOther);
       else if (pastToo && !ContentBefore(*this, a))
         word.SetClass(kVerbBase);  // "Put on your coat."
 
