@@ -454,9 +454,21 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
 
   for (int i = 0; i < Words().WordCount(); ++i) {
     if (!LemmaInList(i, "<it><it1>") || !IsInSubjectGroup(i) || GroupHeadOf(i) != i) continue;
+    // The verb itself, also after an auxiliary or a modal ("it is raining",
+    // "it might rain").
     const int p = SkipNotAndAdverbs(i + 1);
-    if (IsPredicateWord(p) && LemmaInList(p, "<provide><rain>")) WordAt(i).Output = 0;
+    const int main = FindMainPredicateVerb(i);
+    if ((IsPredicateWord(p) && LemmaInList(p, "<provide><rain><snow>")) ||
+        (main > i && LemmaInList(main, "<rain><snow>")))
+      WordAt(i).Output = 0;
   }
+
+  // "Łatwo jest się nauczyć": the adverb of a silent "it is" goes before
+  // the verb.
+  for (int i = 2; i < Words().WordCount(); ++i)
+    if (HasFeature(i, kFeatLyAdverb) && LemmaIs(i - 1, "be") && LemmaInList(i - 2, "<it><it1>") &&
+        WordAt(i - 2).Output == 0)
+      Words().MoveWord(i, i - 1);
 
   for (int i = 0; i + 1 < Words().WordCount(); ++i) {
     if (!FormInList(i, "<English><Dutch>") ||

@@ -13,6 +13,7 @@
 #include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/tokens.h"
+#include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -50,6 +51,8 @@ constexpr std::string_view kNumberWordCode = "55";
 constexpr std::string_view kFixedPhrases =
     "<at last><in short><in full><of old><on the whole><for good>";
 constexpr int kPhraseClass = 252;
+// An interjection the phrase look-up joined ("it is", "see you").
+constexpr int kInterjectionClass = 86;
 
 // Verb-like classes after which "'s" is "has"/"is" and "'d" is "had".
 constexpr TWordClassSet kVerbFormClasses = {11, 12, 13, 14, 51, 53, 56, 57};
@@ -219,6 +222,18 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
                next.DictionaryPartOfSpeech() == kPosAdjective && capitalLast);
     } else if (FormIs(i, "but for")) {
       split = FormIs(i - 1, ",");
+    } else if (ClassIs(i, kInterjectionClass)) {
+      // An interjection stands outside the clause: after a word of the
+      // clause ("to see you soon"), or before its predicate or complement
+      // ("it is easy", "it is raining"), its words are the clause's own.
+      const auto isWord = [&](int J) {
+        return IsWordIndex(J) && !WordAt(J).Form.empty() && IsLetterOrDigit(WordAt(J).Form.front());
+      };
+      split = isWord(i - 1) ||
+              (isWord(i + 1) && !StartsWithUpperLetter(WordAt(i + 1).Form) &&
+               MayBePartOfSpeechIn(i + 1, PartOfSpeechBit(kPosAdjective) |
+                                              PartOfSpeechBit(kPosVerb) |
+                                              PartOfSpeechBit(kPosDeterminer)));
     }
     if (!split) continue;
     const std::uint8_t upper = token.FoundUpperCase;
