@@ -71,6 +71,7 @@ constexpr std::string_view kThirtyMinutes = "trzydzieści minut"_cp1250;
 constexpr std::string_view kLargeAmount = "duża *7 ilość *2"_cp1250;
 constexpr std::string_view kMajority = "większość *2"_cp1250;
 
+constexpr int kMasculineInanimate = 1;
 constexpr int kFeminine = 3;
 constexpr int kNeuter = 4;
 constexpr int kNominative = 1;
@@ -416,6 +417,7 @@ void TWypowiedzenieEn::ResolveQuantities() {
 
     if ((w.Form == "1" || w.Form == "one") && IsGroupStart(i) && FormInList(n, kLargeNumerals))
       WordAt(n).TargetNumber = kSingular;
+    CombineCompoundNumeral(i);
 
     if (w.Output != 0 && !IsNounGroupEnd(i)) {
       if (w.Form == "a number of" || yearsOld) {
@@ -431,6 +433,14 @@ void TWypowiedzenieEn::ResolveQuantities() {
         std::string translation;
         w.GetFirstTranslation(false, translation);
         q = NumeralAgreement(translation, w.NumericValue);
+        // The last part 2 to 4 of a compound numeral counts masculine persons
+        // as five does: "dwudziestu dwóch ludzi przyszło".
+        if (q == 0 && w.NumericValue >= 2 && w.NumericValue <= 4 && FormInList(b, kDashes) &&
+            IsCardinalNumeral(i - 2) && group.Gender == 0 &&
+            (group.Case == 0 || group.Case == kNominative)) {
+          q = 1;
+          w.TargetCase = kGenitive;
+        }
       }
       if (q != 0) {
         int end = GroupEndOf(i);
@@ -455,7 +465,10 @@ void TWypowiedzenieEn::ResolveQuantities() {
       }
       // Only a quantity that governs the genitive makes the verb neuter
       // singular: "Moi rodzice spali", "Dwaj chłopcy przyszli".
-      if (q != 0 && group.Kind == kNumeralSubjectKind) {
+      // The first part of a compound numeral leaves that to its last part.
+      const bool compoundHead = (FormInList(n, kDashes) && IsCardinalNumeral(i + 2)) ||
+                                (IsCardinalNumeral(n) && !FormInList(n, kLargeNumerals));
+      if (q != 0 && group.Kind == kNumeralSubjectKind && !compoundHead) {
         // "Five people were there": "Pięć osób było tam".
         int p = ScanToPredicateWord(i + 1);
         if (IsWordIndex(p)) {
@@ -494,6 +507,45 @@ void TWypowiedzenieEn::ResolveQuantities() {
     }
     if (w.HasFeature(kFeatClockHour)) w.TargetGender = kFeminine;
   }
+}
+
+namespace {
+
+// The Polish hundreds from 200 to 900: one word each ("dwieście").
+constexpr std::string_view kPolishHundreds[] = {
+    "dwieście *95"_cp1250, "trzysta *95", "czterysta *95", "pięćset *95"_cp1250,
+    "sześćset *95"_cp1250, "siedemset *95", "osiemset *95", "dziewięćset *95"_cp1250};
+
+}  // namespace
+
+// The parts of an English compound numeral as Polish says them: "two
+// hundred" is one word ("dwieście"), "a hundred and twenty" has no "i", a
+// numeral before "thousand" or "million" agrees with that noun ("trzy
+// tysiące", not "trzej"), and the whole number tells how the last part
+// counts ("dwadzieścia dwie osoby", "dwudziestu dwóch ludzi").
+void TWypowiedzenieEn::CombineCompoundNumeral(int I) {
+  TWypSlowoEn& w = WordAt(I);
+  if (!IsCardinalNumeral(I) || w.Output == 0) return;
+  const TLangCode source = LangCodeOfIndex(kLangEnglish);
+  const double value = TextToNumber(w.Form, source);
+  const int n = I + 1;
+  if (FormIs(n, "hundred") && value >= 2 && value <= 9 && value == static_cast<int>(value) &&
+      InNounGroup(n) && GroupStartOf(n) <= I) {
+    // The numeral word stays silent, "hundred" says the whole.
+    TWypSlowoEn& hundred = WordAt(n);
+    hundred.ForceTranslation(kPolishHundreds[static_cast<int>(value) - 2]);
+    hundred.NumericValue = value * 100;
+    w.Output = 0;
+    return;
+  }
+  if (FormIs(n, "hundred") && value == 1 && InNounGroup(n) && GroupStartOf(n) <= I) {
+    w.Output = 0;  // "one hundred": "sto"
+    return;
+  }
+  if (FormInList(n, kLargeNumerals) && InNounGroup(n) && GroupStartOf(n) <= I)
+    w.TargetGender = kMasculineInanimate;
+  if (FormInList(I, "<hundred><thousand>") && FormIs(n, "and") && IsCardinalNumeral(n + 1))
+    WordAt(n).Output = 0;
 }
 
 void TWypowiedzenieEn::MakeDistributiveA(int A) {

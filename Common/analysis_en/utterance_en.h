@@ -309,6 +309,7 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // as the preposition "a2"; the unit's group, from A + 1 on, becomes a
   // prepositional group in the accusative.
   void MakeDistributiveA(int A);
+  void CombineCompoundNumeral(int I);
 
   // --- Operators and verb groups (operator_marking.cpp, verb_groups.cpp) ---
   // The first step of BuildVerbGroups: every word's InitialClass, the
