@@ -48,9 +48,9 @@ constexpr std::string_view kOneForms = "<one><ones>";
 static_assert(TagCount(kPossessivesBeforeOnly) == 9);
 static_assert(TagCount(kRateQuantities) == 7);
 
-constexpr std::string_view kSeveral = "kilka *95";
 constexpr std::string_view kSomeOf = "trochę"_cp1250;
 constexpr std::string_view kSomeKind = "jakiś *96"_cp1250;
+constexpr std::string_view kSomeOfMany = "niektóry *96"_cp1250;
 constexpr std::string_view kVeryMuch = "bardzo dużo"_cp1250;
 
 constexpr int kPlural = 2;
@@ -104,7 +104,8 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
       // "any of" picks one of the many: "żadnego z sąsiadów", "któregoś z".
       if (groupNumber(i + 2) == kPlural && !FormIs(i, "any")) {
         w.GetGroup().Number = kPlural;
-        if (FormIs(i, "some")) w.ForceTranslation(kSeveral);
+        // "Niektóre z talerzy są brudne": some of the many, in their gender.
+        if (FormIs(i, "some")) w.ForceTranslation(kSomeOfMany);
       } else if (FormIs(i, "some")) {
         w.ForceTranslation(kSomeOf);
       }

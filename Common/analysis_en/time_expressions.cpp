@@ -419,7 +419,10 @@ void TWypowiedzenieEn::ResolveQuantities() {
       WordAt(n).TargetNumber = kSingular;
     CombineCompoundNumeral(i);
 
-    if (w.Output != 0 && !IsNounGroupEnd(i)) {
+    // An amount of its own before "of" counts as well ("dużo z nich").
+    const bool amountOf = IsNounGroupEnd(i) && FormIs(n, "of") && InNounGroup(i + 2) &&
+                          (group.HasFlag(kMeasureFlag) || IsCardinalNumeral(i));
+    if (w.Output != 0 && (!IsNounGroupEnd(i) || amountOf)) {
       if (w.Form == "a number of" || yearsOld) {
         w.TargetNumber = kSingular;
         if (yearsOld) w.TargetGender = 1;
