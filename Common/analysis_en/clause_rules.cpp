@@ -57,6 +57,11 @@ constexpr std::string_view kSubordinatingTranslations =
     "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"_cp1250;
 constexpr std::string_view kBeforeSubordinators = "<even><only><just><right><as><so>";
 constexpr std::string_view kThatForms = "<that><that4>";
+// Verbs of a state: their past in reported speech is the time of saying.
+constexpr std::string_view kStateVerbs =
+    "<be><have><have1><havegot0><know><like><like1><love><hate><want><need><live><think>"
+    "<believe><understand><hope><feel><remember><prefer><mean><seem><own><belong><cost><wish>"
+    "<expect><intend>";
 
 constexpr int kTargetPresent = 1;
 constexpr int kTargetFuture = 3;
@@ -187,7 +192,11 @@ void TWypowiedzenieEn::AdjustReportedTense() {
       if (reported && b < count && WordAt(i).Tense == kTensePast) {
         TWypSlowoEn& verb = WordAt(b);
         if (IsPerfectAspect(verb.Aspect)) continue;
-        if (verb.Tense == kTensePast)
+        // The English past of a state or of a continuous form told at the
+        // time of saying is the Polish present ("powiedział, że jest
+        // zmęczony"); a past event stays past ("powiedział, że mnie widział").
+        const bool atThatTime = LemmaInList(b, kStateVerbs) || verb.Aspect == kAspectContinuous;
+        if (verb.Tense == kTensePast && atThatTime)
           verb.TargetVerbForm = kTargetPresent;
         else if (verb.Tense == kTenseConditional)
           verb.TargetVerbForm = kTargetFuture;
