@@ -30,6 +30,9 @@ constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><it
 constexpr std::string_view kAfterVeryMuch = "<a><an><the><,>";
 // Adjectives that "the" turns into a plural noun (*the rich*).
 constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dead><rich><poor>";
+// Adjectives of the weather and the air around, said after "it is" as adverbs.
+constexpr std::string_view kWeatherAdjectives =
+    "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark>";
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
@@ -463,11 +466,27 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
       WordAt(i).Output = 0;
   }
 
+  // "It is cold", "it was so hot that…": the weather, said as "jest zimno",
+  // "było tak gorąco", with "it" silent.
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || !IsInSubjectGroup(i) ||
+        WordAt(i).Output == 0)
+      continue;
+    const int be = SkipNotAndAdverbs(i + 1);
+    const int a = SkipFormsInList(be + 1, "<so><very><too1><quite><really><extremely>");
+    if (LemmaIs(be, "be") && IsOneWordNounGroup(a) && GroupKindIs(a, kKindA) &&
+        FormInList(a, kWeatherAdjectives)) {
+      WordAt(i).Output = 0;
+      WordAt(a).AddFeature(kFeatLyAdverb);
+    }
+  }
+
   // "Łatwo jest się nauczyć": the adverb of a silent "it is" goes before
-  // the verb.
-  for (int i = 2; i < Words().WordCount(); ++i)
+  // the verb when an infinitive tells what is easy.
+  for (int i = 2; i + 1 < Words().WordCount(); ++i)
     if (HasFeature(i, kFeatLyAdverb) && LemmaIs(i - 1, "be") && LemmaInList(i - 2, "<it><it1>") &&
-        WordAt(i - 2).Output == 0)
+        WordAt(i - 2).Output == 0 &&
+        PartOfSpeechIs(ClassIs(i + 1, 0) ? i + 2 : i + 1, kPosVerb))
       Words().MoveWord(i, i - 1);
 
   for (int i = 0; i + 1 < Words().WordCount(); ++i) {

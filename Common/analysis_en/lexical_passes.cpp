@@ -53,6 +53,8 @@ constexpr std::string_view kFixedPhrases =
 constexpr int kPhraseClass = 252;
 // An interjection the phrase look-up joined ("it is", "see you").
 constexpr int kInterjectionClass = 86;
+// Words of degree before an adjective ("it is too late").
+constexpr std::string_view kDegreeWords = "<very><too><so><quite><really><extremely><rather>";
 
 // Verb-like classes after which "'s" is "has"/"is" and "'d" is "had".
 constexpr TWordClassSet kVerbFormClasses = {11, 12, 13, 14, 51, 53, 56, 57};
@@ -229,11 +231,13 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
       const auto isWord = [&](int J) {
         return IsWordIndex(J) && !WordAt(J).Form.empty() && IsLetterOrDigit(WordAt(J).Form.front());
       };
-      split = isWord(i - 1) ||
-              (isWord(i + 1) && !StartsWithUpperLetter(WordAt(i + 1).Form) &&
-               MayBePartOfSpeechIn(i + 1, PartOfSpeechBit(kPosAdjective) |
-                                              PartOfSpeechBit(kPosVerb) |
-                                              PartOfSpeechBit(kPosDeterminer)));
+      const int j = FormInList(i + 1, kDegreeWords) ? i + 2 : i + 1;
+      const bool predicateAfter =
+          isWord(j) && !StartsWithUpperLetter(WordAt(j).Form) && !FormInList(j, "<much><many>") &&
+          MayBePartOfSpeechIn(j, PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosVerb) |
+                                     PartOfSpeechBit(kPosDeterminer));
+      // Not an operator's contraction ("isn't it"): its parts are no words yet.
+      split = token.Form.find('\'') == std::string::npos && (isWord(i - 1) || predicateAfter);
     }
     if (!split) continue;
     const std::uint8_t upper = token.FoundUpperCase;
