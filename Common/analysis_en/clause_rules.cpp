@@ -33,7 +33,10 @@ constexpr std::string_view kItBe = "<it is><it1 is><it was><it1 was>";
 // The adjectives Polish says there as an adverb: "łatwo jest się nauczyć".
 constexpr std::string_view kImpersonalAdverbAdjectives =
     "<easy><difficult><hard><nice><pleasant><good><bad><dangerous><safe><boring>"
-    "<interesting><fun><cheap><expensive><healthy><comfortable><sad><cold><warm><hot>";
+    "<interesting><fun><cheap><expensive><healthy><comfortable><sad><cold><warm><hot><late>"
+    "<early>";
+constexpr std::string_view kDegreeBeforeInfinitive = "<too><too1><so><very><quite>";
+constexpr int kClassAdverb = 99;
 
 constexpr int kTenseAfterVerb = 11;
 constexpr int kTenseAsTo = 12;
@@ -113,12 +116,18 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
       verb.Tense = kTenseAfterVerb;
     }
     if (pVerb && LemmaInList(p, kPhaseVerbs)) verb.AddFeature(kFeatImperfective);
-    if (verb.Tense == kTenseInfinitive && FormInList(p, kImpersonalAdverbAdjectives) &&
-        PhraseInList(p - 2, 2, kItBe)) {
+    // "too late to call": the adjective after "it is" and a word of degree.
+    const int q = FormInList(p - 1, kDegreeBeforeInfinitive) ? p - 1 : p;
+    // After "too" the infinitive is a result ("by"), after "very" what is easy.
+    if (q != p && FormInList(p, kImpersonalAdverbAdjectives) && PhraseInList(q - 2, 2, kItBe))
+      verb.Tense = FormInList(q, "<too><too1>") ? kTenseAfterVerb : kTenseInfinitive;
+    if ((verb.Tense == kTenseInfinitive || q != p) && FormInList(p, kImpersonalAdverbAdjectives) &&
+        PhraseInList(q - 2, 2, kItBe)) {
       // "Łatwo jest…", "Trudno było…": the adverb, and no "to" for "it".
-      if (IsAdjectiveLike(p)) WordAt(p).AddFeature(kFeatLyAdverb);
-      WordAt(p - 2).Output = 0;
+      if (IsAdjectiveLike(p) || ClassIs(p, kClassAdverb)) WordAt(p).AddFeature(kFeatLyAdverb);
+      WordAt(q - 2).Output = 0;
     }
+
   }
 }
 

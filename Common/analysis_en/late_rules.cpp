@@ -30,9 +30,10 @@ constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><it
 constexpr std::string_view kAfterVeryMuch = "<a><an><the><,>";
 // Adjectives that "the" turns into a plural noun (*the rich*).
 constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dead><rich><poor>";
-// Adjectives of the weather and the air around, said after "it is" as adverbs.
+// Adjectives of the weather, the air around and the time of day, said after
+// "it is" as adverbs.
 constexpr std::string_view kWeatherAdjectives =
-    "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark>";
+    "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark><late>";
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};

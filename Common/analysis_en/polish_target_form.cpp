@@ -365,7 +365,13 @@ std::string TTargetFormBuilder::Build() {
   constexpr std::string_view kAfterWhich = "po tym jak";
   if (StartsWith(text, kAfterWhich, false))
     text = "po tym, jak" + text.substr(kAfterWhich.size());
-  if (W_.Tense == 11) text = "by " + text;
+  if (W_.Tense == 11) {
+    // A purpose or a result of "by" is a clause of its own: "zbyt późno, by
+    // zadzwonić", "powiedział mi, by został".
+    int j = A_ - 1;
+    while (j >= 0 && List_.GetWord(j).Output == 0) --j;
+    text = (j >= 0 && List_.GetWord(j).Form != "," ? ", by " : "by ") + text;
+  }
   else if (W_.Tense == 12) text = "jak " + text;
   else if (W_.Tense == 99) text = "z " + text;
 
@@ -400,6 +406,8 @@ void TTargetFormBuilder::Finish(std::string& Text) {
       Text += " nie";
     } else if (StartsWith(Text, kLet, true)) {
       Text.insert(kLet.size(), "nie ");
+    } else if (W_.Tense == 11 && StartsWith(Text, ", by ", true)) {
+      Text.insert(4, " nie");
     } else if ((W_.Tense == 11 || W_.Tense == 12) &&
                (StartsWith(Text, "by ", true) || StartsWith(Text, "jak ", true))) {
       Text.insert(Text.find(' '), " nie");
