@@ -39,6 +39,7 @@ class TTargetFormBuilder {
   std::string Build();
   // A fixed text is not inflected; it gets the finishing steps only.
   void FinishFixed(std::string& Text) { Finish(Text); }
+  bool UnstressedYou() const;
 
  private:
   bool InSubjectGroup(int I) {
@@ -253,6 +254,21 @@ void TTargetFormBuilder::AddDerivation(std::string& Text) {
   }
 }
 
+// "you" as the object right after its verb: no stress on it, so the short
+// form (not at the start, not beside "and"/"or", not after "only"/"even").
+bool TTargetFormBuilder::UnstressedYou() const {
+  if (!IsInTagList(W_.Form, "<you><you2><thee>") || A_ < 1) return false;
+  int j = A_ - 1;
+  while (j >= 0 && List_.GetWord(j).Output == 0) --j;
+  if (j < 0) return false;
+  const TCustomWypSlowo& before = List_.GetWord(j);
+  if (before.PartOfSpeech != kPosVerb) return false;
+  const auto isCoordinator = [](const TCustomWypSlowo& Word) {
+    return IsInTagList(Word.Form, "<and><or><,>");
+  };
+  return A_ + 1 >= List_.WordCount() || !isCoordinator(List_.GetWord(A_ + 1));
+}
+
 std::string TTargetFormBuilder::InflectTargetWords() {
   std::string text;
   int B = o_, C = r_;
@@ -446,6 +462,12 @@ void TWypSlowaEn::GetTargetForm(int WordIndex, int CandidateIndex, std::string& 
   TTargetFormBuilder builder(*this, WordIndex, *K);
   if (!K->FixedText.empty()) {
     Text = K->FixedText;
+    // After the verb Polish says the short forms: "czekam na ciebie", but
+    // "powiem ci", "widzę cię".
+    if (builder.UnstressedYou()) {
+      if (Text == "ciebie") Text = "cię"_cp1250;
+      else if (Text == "tobie") Text = "ci";
+    }
     builder.FinishFixed(Text);
     return;
   }
