@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kIrregularPastForms =
     "<spoke><saw><fell><broke><drove><bore><spoke><rose><shook><lay><shot><bit>";
 constexpr TWordClassSet kPastClasses = {51, 52};
+// Words of degree before an adjective.
+constexpr std::string_view kDegreeAdverbs = "<very><too><so><extremely><really><quite>";
 // Before a base-form reading of an irregular word.
 constexpr std::string_view kBaseFormBefore =
     "<to><in order to><as to><so as to><will><would><shall><should><can><can't><cannot><could>"
@@ -143,6 +145,13 @@ void TWypowiedzenieEn::ChooseReadingsOfCombinedWords() {
               : PartsOfSpeechOfClass(static_cast<TWordClass>(word.ClassCode), kLangEnglish);
 
     if (word.PartOfSpeech == kPosSeveral && word.ClassCode != 81) ChooseReadingOfSeveral(*this, i);
+    // A word of degree modifies no noun: "very kind" is the adjective,
+    // "bardzo miły", not the noun "rodzaj".
+    if (word.PartOfSpeech == kPosNoun && FormInList(i - 1, kDegreeAdverbs) &&
+        word.HasMeaningOfPartOfSpeech(kPosAdjective)) {
+      word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+      word.AddRuleTag("[1.ZNACZ]");
+    }
 
     if (SavedClassIn(i, {11, 12, 13}) && word.ClassCode == 21) {
       word.SetClass(53);

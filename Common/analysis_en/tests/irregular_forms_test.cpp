@@ -160,6 +160,19 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
              K.Readings(3, {{5, 50}});
              K.SubrecordCodes(3, {"8"});
            }},
+          // After a word of degree a noun-or-adjective word is the adjective:
+          // "bardzo miły", not "bardzo rodzaj"; a noun of no adjective reading
+          // stays.
+          {"she is very kind",
+           {82, 32, 99, -1},
+           {{3, 3, 0}},
+           "she/82 is/32 very/99 {kind/21}:0",
+           ReadingsOf("kind", {{1, 50}, {21, 50}})},
+          {"so much time",
+           {99, 80, -1},
+           {{2, 2, 0}},
+           "so/99 much/80 {time/1}:0",
+           ReadingsOf("time", {{1, 50}})},
           // A noun reading that ends its group heads it.
           {"the walks",
            {116, -1},
