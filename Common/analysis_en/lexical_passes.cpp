@@ -224,6 +224,9 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
                next.DictionaryPartOfSpeech() == kPosAdjective && capitalLast);
     } else if (FormIs(i, "but for")) {
       split = FormIs(i - 1, ",");
+    } else if (FormIs(i + 1, "old") && IsInTagList(pieces.back(), "<years><year>")) {
+      // An age, "two years old": the number and "years" as words.
+      split = true;
     } else if (ClassIs(i, kInterjectionClass)) {
       // An interjection stands outside the clause: after a word of the
       // clause ("to see you soon"), or before its predicate or complement

@@ -310,6 +310,8 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // prepositional group in the accusative.
   void MakeDistributiveA(int A);
   void CombineCompoundNumeral(int I);
+  // A number, "years" and "old" as three words at C.
+  bool AgeInWords(int C);
 
   // --- Operators and verb groups (operator_marking.cpp, verb_groups.cpp) ---
   // The first step of BuildVerbGroups: every word's InitialClass, the

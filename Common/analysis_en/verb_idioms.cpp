@@ -118,6 +118,13 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
       const int s = FindSubject(i, false);
       if (IsWordIndex(s) && HasFeature(GroupHeadOf(s), kFeatPerson))
         WordAt(s).GetGroup().Case = kCaseDative;
+    } else if (LemmaIs(i, "be") && AgeInWords(SkipNotAndAdverbs(next))) {
+      // "is ten years old" in three words: "ma dziesięć lat", the years its
+      // object ("nie ma dziesięciu lat").
+      const int c = SkipNotAndAdverbs(next);
+      w.ForceTranslation("mieć *5"_cp1250);
+      WordAt(c).GetGroup().SetKind(kKindD);
+      WordAt(GroupEndOf(c) + 1).Output = 0;
     } else if (LemmaIs(i, "be")) {
       int c = next;
       while (IsWordIndex(c) && !FormInList(c, kBeIdiomWords) &&
@@ -140,6 +147,13 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
         WordAt(c).Output = 0;
     }
   }
+}
+
+bool TWypowiedzenieEn::AgeInWords(int C) {
+  if (!IsCardinalNumeral(C) || !InNounGroup(C) || GroupStartOf(C) != C) return false;
+  const int end = GroupEndOf(C);
+  return end == C + 1 && FormInList(end, "<years><year>") && FormIs(end + 1, "old") &&
+         !InNounGroup(end + 2);
 }
 
 void TWypowiedzenieEn::ChoosePassiveVerbs() {
