@@ -40,6 +40,7 @@ class TTargetFormBuilder {
   // A fixed text is not inflected; it gets the finishing steps only.
   void FinishFixed(std::string& Text) { Finish(Text); }
   bool UnstressedYou() const;
+  bool WordBeforeInClause() const;
 
  private:
   bool InSubjectGroup(int I) {
@@ -256,6 +257,15 @@ void TTargetFormBuilder::AddDerivation(std::string& Text) {
 
 // "you" as the object right after its verb: no stress on it, so the short
 // form (not at the start, not beside "and"/"or", not after "only"/"even").
+bool TTargetFormBuilder::WordBeforeInClause() const {
+  for (int j = A_ - 1; j >= 0; --j) {
+    const TCustomWypSlowo& before = List_.GetWord(j);
+    if (before.Output != 0) return before.Form != ",";
+    if (before.HasFeature(40)) return false;
+  }
+  return false;
+}
+
 bool TTargetFormBuilder::UnstressedYou() const {
   if (!IsInTagList(W_.Form, "<you><you2><thee>") || A_ < 1) return false;
   int j = A_ - 1;
@@ -427,6 +437,12 @@ void TTargetFormBuilder::Finish(std::string& Text) {
     } else if ((W_.Tense == 11 || W_.Tense == 12) &&
                (StartsWith(Text, "by ", true) || StartsWith(Text, "jak ", true))) {
       Text.insert(Text.find(' '), " nie");
+    } else if (constexpr std::string_view kSie = " się"_cp1250;
+               EndsWith(Text, kSie, false) && Text.find(' ') == Text.size() - kSie.size() &&
+               WordBeforeInClause()) {
+      // "Nic się nie stało": after a word of the clause "się" goes before
+      // the negation of a one-word verb.
+      Text = std::string(kSie.substr(1)) + " nie " + Text.substr(0, Text.size() - kSie.size());
     } else {
       Text = "nie " + Text;
     }

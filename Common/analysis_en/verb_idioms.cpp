@@ -37,12 +37,14 @@ constexpr TBeIdiom kBeIdioms[] = {
     {"wrong", false, "nie mieć *5 racji"_cp1250},
     {"successful", false, "odnosić *5 < odnieść *6 > sukces "_cp1250},
     {"years old", false, "mieć *5"_cp1250},
+    {"late", false, "spóźniać *5 < spóźnić *6 > się"_cp1250},
 };
 // What opens a clause after "know": a question word, or a conjunction
 // whose translation is one of these.
 constexpr std::string_view kFactQuestionWords = "<where><when><what><who><why><how><whether>";
 constexpr std::string_view kFactConjunctions = "<że><czy><kiedy><gdy><gdzie>"_cp1250;
-constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><fine><well>";
+constexpr std::string_view kBeIdiomWords =
+    "<right><wrong><successful><years old><fine><well><late>";
 constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
 
 // Passives whose retained object becomes the Polish subject.
@@ -132,6 +134,11 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
               (IsCardinalNumeral(c) && (IsCardinalNumeral(c + 1) || FormIs(c + 1, "years old")))))
         ++c;
       if (!FormInList(c, kBeIdiomWords)) continue;
+      // "It is late" tells the time: "jest późno"; "you are late" stays
+      // "jesteś spóźniony", "you were late" is "spóźniłeś się".
+      if (FormIs(c, "late") &&
+          (LemmaInList(FindSubject(i, false), "<it><it1>") || w.Tense == kTensePresent))
+        continue;
       if (InNounGroup(c) && !(IsNounGroupEnd(c) && IsAdjectivalGroup(c))) continue;
       const bool yearsOld = FormIs(c, "years old");
       if (!yearsOld && InNounGroup(c + 1)) continue;
