@@ -51,6 +51,7 @@ static_assert(TagCount(kRateQuantities) == 7);
 constexpr std::string_view kSomeOf = "trochę"_cp1250;
 constexpr std::string_view kSomeKind = "jakiś *96"_cp1250;
 constexpr std::string_view kSomeOfMany = "niektóry *96"_cp1250;
+constexpr std::string_view kMoreOf = "więcej"_cp1250;
 constexpr std::string_view kVeryMuch = "bardzo dużo"_cp1250;
 
 constexpr int kPlural = 2;
@@ -122,6 +123,12 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
       } else {
         w.SetForm("some1");
       }
+    } else if (FormIs(i, "more") && isNoun(next) && InNounGroup(next) &&
+               (GroupStartOf(next) == next || GroupStartOf(next) <= i)) {
+      // "more" before a noun is an amount that counts it, in its group:
+      // "więcej warzyw", "więcej ludzi przyszło".
+      w.ForceTranslation(kMoreOf);
+      if (GroupStartOf(next) == next) WordAt(next).GetGroup().SetFirstWord(i);
     } else if (FormIs(i, "more") && ClassIs(next, 21) &&
                !FormInList(i + 2, kCoordinatorsAndComma)) {
       w.Output = 0;
