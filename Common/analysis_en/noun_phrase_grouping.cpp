@@ -36,7 +36,6 @@ constexpr std::string_view kQuantifiersBeforeOf =
     "<all><all2><these><those>";
 constexpr std::string_view kAmountsBeforeOf =
     "<many><too many><much><too much><a little><a lot><little><lot><lots>";
-constexpr int kNeuterGender = 4;
 
 // A word of these classes after the group's first word ends the group
 // before it.
@@ -513,8 +512,7 @@ void TWypowiedzenieEn::GroupNounPhrases() {
     if (number) continue;
     if (FormInList(j, kAmountsBeforeOf)) {
       // An amount counts in the genitive and its verb is neuter singular:
-      // "dużo z nich przyszło".
-      quantifier.Gender = kNeuterGender;
+      // "wielu z nich przyszło".
       quantifier.Number = 1;
     } else if (!FormInList(j, "<these><those><any><none>")) {
       // "any of" and "none of" pick one of the many: "żadnego z sąsiadów",

@@ -379,9 +379,8 @@ void TWypowiedzenieEn::ResolveQuantities() {
     const std::string code = w.Meanings.FindSubrecordCode(w.PartOfSpeech);
 
     if (w.Form == "many") {
-      w.ForceTranslation(group.Case == 0 || group.Case == 1 || group.Case == 4 || group.Case == 7
-                             ? "dużo *9"_cp1250
-                             : std::string_view("wiele *95"));
+      // "wielu" of persons, "wiele" of things, in every case.
+      w.ForceTranslation("wiele *95");
     } else if (w.Form == "much" && InPrepositionalGroup(i)) {
       w.ForceTranslation(kLargeAmount);
     } else if (w.Form == "few" && InPrepositionalGroup(i) && group.Number == 2) {
@@ -477,7 +476,8 @@ void TWypowiedzenieEn::ResolveQuantities() {
         if (IsWordIndex(p)) {
           const int subject = FindSubject(p, true);
           TWypSlowoEn& verb = WordAt(p);
-          if ((subject >= 0 && &WordAt(subject).GetGroup() == &group && verb.TargetPerson == 6) ||
+          const bool ownSubject = subject >= 0 && &WordAt(subject).GetGroup() == &group;
+          if ((ownSubject && (verb.TargetPerson == 6 || amountOf)) ||
               (verb.TargetPerson == 0 && verb.PersonNumber == 6)) {
             if (verb.HasFeature(kFeatPerfectAuxiliary)) {
               const int linked = NextLinkedVerb(p + 1);
@@ -491,8 +491,12 @@ void TWypowiedzenieEn::ResolveQuantities() {
             WordAt(p).SubjectGender = kNeuter;
             const int after = SkipAdverbs(p + 1);
             if (LemmaIs(p, "be") && GroupKindIs(after, kPredicativeAdjectivalKind) &&
-                InGroup(after))
-              WordAt(after).GetGroup().TargetCase = kGenitive;
+                InGroup(after)) {
+              // "Pięć osób było zmęczonych": the genitive plural.
+              TCustomWypGrupa& predicate = WordAt(after).GetGroup();
+              predicate.TargetCase = kGenitive;
+              predicate.Number = 2;
+            }
           }
         }
       }
