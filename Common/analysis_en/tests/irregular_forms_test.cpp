@@ -173,6 +173,19 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
            {{2, 2, 0}},
            "so/99 much/80 {time/1}:0",
            ReadingsOf("time", {{1, 50}})},
+          // Alone at the start of its clause, before the verb, an
+          // adjective-or-noun word is the subject noun ("Zima jest zimna"); a
+          // capitalised one stays the adjective of a language.
+          {"winter is cold",
+           {-1, 32, 21},
+           {{0, 0, 0}, {2, 2, 0}},
+           "{winter/1}:0 is/32 {cold/21}:0",
+           ReadingsOf("winter", {{21, 50}, {1, 50}})},
+          {"Polish is hard",
+           {-1, 32, 21},
+           {{0, 0, 0}, {2, 2, 0}},
+           "{Polish/21}:0 is/32 {hard/21}:0",
+           ReadingsOf("Polish", {{21, 50}, {1, 50}})},
           // A noun reading that ends its group heads it.
           {"the walks",
            {116, -1},
