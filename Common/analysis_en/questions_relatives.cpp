@@ -168,7 +168,11 @@ void TWypowiedzenieEn::ResolveRelativePronouns() {
     if (FormInList(i, kRelativeCandidates)) {
       bool antecedent = false;
       for (int k = 0; k < i && !antecedent; ++k) antecedent = InNounGroup(k);
-      if (TrailingTextContains("?") || !antecedent) continue;
+      // In a question only right after a noun of its own ("Do you remember
+      // the teacher who taught us?"), not after a pronoun ("ask him who").
+      const bool afterNoun = form != "what" && i > 0 && IsNounGroupEnd(i - 1) &&
+                             PartOfSpeechIs(GroupHeadOf(i - 1), kPosNoun);
+      if ((TrailingTextContains("?") && !afterNoun) || !antecedent) continue;
       if (form == "who") ReplaceForm(i, "who1", false);
       if (form == "whom") ReplaceForm(i, "whom1", false);
       if (!InNounGroup(i)) list.AddGroup(i, kGroupTypeNominal);
