@@ -10,7 +10,9 @@
 
 #include "analysis_en/utterance_en.h"
 #include "foundation/lang_types.h"
+#include "foundation/language_codes.h"
 #include "foundation/letter_case.h"
+#include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/tokens.h"
 #include "foundation/word_classes.h"
@@ -38,6 +40,7 @@ constexpr std::array<TArchaicPronoun, 5> kArchaicPronouns = {{
 constexpr std::array<std::string_view, 2> kSentenceStartCommonWords = {"Main", "Major"};
 
 // The units of a number-and-unit compound ("5-year", "ten year plan").
+constexpr std::string_view kPluralTimeUnits = "<years><months><weeks><days><hours><minutes>";
 constexpr std::string_view kMeasureUnits =
     "<year><month><week><day><hour><minute><second><dollar><penny><cent><colour><color><mile>"
     "<foot><acre><yard><inch><centimeter><centimetre><meter><metre><kilometer><kilometre>"
@@ -226,6 +229,12 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
       split = FormIs(i - 1, ",");
     } else if (FormIs(i + 1, "old") && IsInTagList(pieces.back(), "<years><year>")) {
       // An age, "two years old": the number and "years" as words.
+      split = true;
+    } else if (pieces.size() == 2 && IsInTagList(pieces.back(), kPluralTimeUnits) &&
+               TextToNumber(pieces.front(), LangCodeOfIndex(kLangEnglish)) > 0 &&
+               !MayBePartOfSpeech(i + 1, kPosNoun)) {
+      // A period with no noun after it ("for two years"): the number and
+      // its unit, not the adjective of a noun ("dwuletni").
       split = true;
     } else if (ClassIs(i, kInterjectionClass)) {
       // An interjection stands outside the clause: after a word of the

@@ -215,7 +215,10 @@ void TWypowiedzenieEn::ChoosePrepositions() {
         decisive = true;
       }
     } else if (FormInList(j, "<around><over>")) {
-      if (HasFeature(n, kFeatNumber) || PartOfSpeechIs(n, kPosNumeral))
+      // *over twenty*, *over a hundred*: an amount, not a place.
+      const bool amount = IsCardinalNumeral(n) || (FormInList(n, kIndefiniteOne) &&
+                                                   FormInList(n + 1, "<hundred><thousand><million>"));
+      if (HasFeature(n, kFeatNumber) || PartOfSpeechIs(n, kPosNumeral) || amount)
         w.ForceTranslation(FormIs(j, "around") ? "około $2"_cp1250 : "ponad $4");
     }
 

@@ -414,7 +414,8 @@ void TWypowiedzenieEn::ResolveQuantities() {
       }
     }
 
-    if ((w.Form == "1" || w.Form == "one") && IsGroupStart(i) && FormInList(n, kLargeNumerals))
+    if ((w.Form == "1" || w.Form == "one" || FormInList(i, "<a><an>")) && IsGroupStart(i) &&
+        FormInList(n, kLargeNumerals))
       WordAt(n).TargetNumber = kSingular;
     CombineCompoundNumeral(i);
 
@@ -437,6 +438,12 @@ void TWypowiedzenieEn::ResolveQuantities() {
         q = NumeralAgreement(translation, w.NumericValue);
         // The last part 2 to 4 of a compound numeral counts masculine persons
         // as five does: "dwudziestu dwóch ludzi przyszło".
+        // A last part "one" stays "jeden" and counts as five does:
+        // "dwadzieścia jeden książek".
+        if (w.NumericValue == 1 && FormInList(b, kDashes) && IsCardinalNumeral(i - 2)) {
+          w.ForceTranslation("jeden");
+          q = 2;
+        }
         if (q == 0 && w.NumericValue >= 2 && w.NumericValue <= 4 && FormInList(b, kDashes) &&
             IsCardinalNumeral(i - 2) && group.Gender == 0 &&
             (group.Case == 0 || group.Case == kNominative)) {
@@ -470,16 +477,30 @@ void TWypowiedzenieEn::ResolveQuantities() {
       // The first part of a compound numeral leaves that to its last part.
       const bool compoundHead = (FormInList(n, kDashes) && IsCardinalNumeral(i + 2)) ||
                                 (IsCardinalNumeral(n) && !FormInList(n, kLargeNumerals));
-      if (q != 0 && group.Kind == kNumeralSubjectKind && !compoundHead) {
+      // An amount at the start of its clause after "about", "over" or
+      // "around" is the subject all the same: "Około dwudziestu osób czekało".
+      const int approximation = GroupStartOf(i) - 1;
+      const bool approximateSubject =
+          group.Kind == kPrepositionalKind &&
+          (GroupStartOf(i) == i || IsCardinalNumeral(GroupStartOf(i)) ||
+           FormInList(GroupStartOf(i), "<a><an>")) &&
+          FormInList(approximation, "<about><over><around>") &&
+          (approximation == 0 || FormIs(approximation - 1, ","));
+      const bool aboutAmount = approximateSubject && FormIs(approximation, "about");
+      if ((q != 0 || aboutAmount) && (group.Kind == kNumeralSubjectKind || approximateSubject) &&
+          !compoundHead) {
         // "Five people were there": "Pięć osób było tam".
         int p = ScanToPredicateWord(i + 1);
         if (IsWordIndex(p)) {
           const int subject = FindSubject(p, true);
           TWypSlowoEn& verb = WordAt(p);
           const bool ownSubject = subject >= 0 && &WordAt(subject).GetGroup() == &group;
-          if ((ownSubject && (verb.TargetPerson == 6 || amountOf)) ||
+          if ((approximateSubject && subject < 0 && p == GroupEndOf(i) + 1) ||
+              (ownSubject && (verb.TargetPerson == 6 || amountOf)) ||
               (verb.TargetPerson == 0 && verb.PersonNumber == 6)) {
-            if (verb.HasFeature(kFeatPerfectAuxiliary)) {
+            if (verb.HasFeature(kFeatPerfectAuxiliary) ||
+                verb.HasFeature(kFeatContinuousAuxiliary)) {
+              // "Dwadzieścia osób czekało": the verb the auxiliary links.
               const int linked = NextLinkedVerb(p + 1);
               if (linked >= 0) {
                 p = linked;
@@ -545,8 +566,10 @@ void TWypowiedzenieEn::CombineCompoundNumeral(int I) {
     w.Output = 0;
     return;
   }
-  if (FormIs(n, "hundred") && value == 1 && InNounGroup(n) && GroupStartOf(n) <= I) {
-    w.Output = 0;  // "one hundred": "sto"
+  if (FormInList(n, "<hundred><thousand><million><billion>") && value == 1 && w.Form != "1" &&
+      InNounGroup(n) &&
+      GroupStartOf(n) <= I) {
+    w.Output = 0;  // "one hundred": "sto", "one thousand": "tysiąc"
     return;
   }
   if (FormInList(n, kLargeNumerals) && InNounGroup(n) && GroupStartOf(n) <= I)

@@ -312,6 +312,11 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void CombineCompoundNumeral(int I);
   // A number, "years" and "old" as three words at C.
   bool AgeInWords(int C);
+  // Whether be at Be and the number at C tell a person's age without
+  // "years old" ("She is twenty").
+  bool BareAge(int Be, int C);
+  // The value of the number word at I.
+  double AgeValue(int I);
 
   // --- Operators and verb groups (operator_marking.cpp, verb_groups.cpp) ---
   // The first step of BuildVerbGroups: every word's InitialClass, the

@@ -8,6 +8,9 @@
 #include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/language_codes.h"
+#include "foundation/letter_case.h"
+#include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -127,6 +130,23 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
       w.ForceTranslation("mieć *5"_cp1250);
       WordAt(c).GetGroup().SetKind(kKindD);
       WordAt(GroupEndOf(c) + 1).Output = 0;
+    } else if (LemmaIs(i, "be") && BareAge(i, SkipNotAndAdverbs(next))) {
+      // "She is twenty" of a person: "ma dwadzieścia lat".
+      const int c = SkipNotAndAdverbs(next);
+      const int end = GroupEndOf(c);
+      const int last = static_cast<int>(AgeValue(end)) % 100;
+      const bool few = last % 10 >= 2 && last % 10 <= 4 && (last < 12 || last > 14);
+      w.ForceTranslation("mieć *5"_cp1250);
+      TCustomWypGrupa& years = WordAt(c).GetGroup();
+      years.SetKind(kKindD);
+      // "nie ma dziesięciu lat"; "ma jeden rok", "nie ma jednego roku".
+      const bool negated = w.Negation > 0;
+      years.Case = negated ? kCaseGenitive : kCaseAccusative;
+      for (int k = c; k <= end; ++k) WordAt(k).TargetGender = 1;
+      const char* unit = last == 1 && end == c ? (negated ? "roku" : "rok")
+                         : few && !negated     ? "lata"
+                                               : "lat";
+      WordAt(end).TargetPostWord += unit;
     } else if (LemmaIs(i, "be")) {
       int c = next;
       while (IsWordIndex(c) && !FormInList(c, kBeIdiomWords) &&
@@ -154,6 +174,29 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
         WordAt(c).Output = 0;
     }
   }
+}
+
+double TWypowiedzenieEn::AgeValue(int I) {
+  const TWypSlowoEn& w = WordAt(I);
+  return w.NumericValue > 0 ? w.NumericValue : TextToNumber(w.Form, LangCodeOfIndex(kLangEnglish));
+}
+
+bool TWypowiedzenieEn::BareAge(int Be, int C) {
+  if (!IsCardinalNumeral(C) || !InNounGroup(C) || GroupStartOf(C) != C) return false;
+  const int end = GroupEndOf(C);
+  for (int k = C; k <= end; ++k)
+    if (!IsCardinalNumeral(k) && !FormInList(k, "<-><\x97>")) return false;
+  const double value = AgeValue(end);
+  if (!IsCardinalNumeral(end) || value < 1 || value > 120) return false;
+  // Nothing of the clause after the number: "She is twenty."
+  const int after = SkipAdverbs(end + 1);
+  if (IsWordIndex(after) && !WordAt(after).Form.empty() && IsLetterOrDigit(WordAt(after).Form.front()))
+    return false;
+  // Of one person: "it is ten" tells the time, "they are three" a count.
+  const int s = FindSubject(Be, false);
+  if (!IsWordIndex(s) || !InNounGroup(s) || WordAt(s).GetGroup().Number == 2) return false;
+  const int head = GroupHeadOf(s);
+  return FormInList(head, "<I><you><he><she>") || HasFeature(head, kFeatPerson);
 }
 
 bool TWypowiedzenieEn::AgeInWords(int C) {

@@ -283,7 +283,9 @@ void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
 
 void ResolveAbout(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
-  if (U.IsCardinalNumeral(I + 1)) {
+  // *about twenty*, *about a hundred*: an amount.
+  if (U.IsCardinalNumeral(I + 1) ||
+      (U.FormInList(I + 1, "<a><an>") && U.FormInList(I + 2, "<hundred><thousand><million>"))) {
     word.ForceTranslation("około $2"_cp1250);
   } else if (U.PartOfSpeechIs(I - 1, kPosPreposition)) {
     word.ForceTranslation("około"_cp1250);
