@@ -482,6 +482,36 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     }
   }
 
+  // "Although the hotel was cheap, it was very clean": "it" before be and
+  // an adjective, with a thing named in the clause before it, is that
+  // thing: silent, and the verb and the adjective in its gender ("był
+  // bardzo czysty").
+  for (int i = 2; i + 2 < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || !IsInSubjectGroup(i) ||
+        WordAt(i).Output == 0 || !(FormIs(i - 1, ",") || FormInList(i - 1, "<and><but>")))
+      continue;
+    const int be = SkipNotAndAdverbs(i + 1);
+    const int a = SkipFormsInList(be + 1, "<so><very><too1><quite><really><extremely>");
+    if (!LemmaIs(be, "be") || HasAuxiliaryLink(be) || !IsOneWordNounGroup(a) ||
+        !GroupKindIs(a, kKindA))
+      continue;
+    // The nearest noun of the clause before: one thing, no person.
+    int head = -1;
+    const int from = FormIs(i - 2, ",") && !FormIs(i - 1, ",") ? i - 3 : i - 2;
+    for (int k = from; k >= 0 && head < 0; --k) {
+      if (FormInList(k, "<,><;><and><but>") || LemmaInList(k, "<it><it1><this><that>")) break;
+      if (IsNounGroupEnd(k) && PartOfSpeechIs(GroupHeadOf(k), kPosNoun)) head = GroupHeadOf(k);
+    }
+    if (!IsWordIndex(head) || !PartOfSpeechIs(head, kPosNoun) || HasFeature(head, kFeatPerson) ||
+        HasFeature(head, kFeatTimeNoun) || StartsWithUpperLetter(WordAt(head).Form))
+      continue;
+    const TCustomWypGrupa& thing = WordAt(head).GetGroup();
+    if (thing.Number == 2 || thing.Gender < 1 || thing.Gender > 4) continue;
+    WordAt(i).Output = 0;
+    WordAt(be).SubjectGender = thing.Gender;
+    WordAt(a).GetGroup().Gender = thing.Gender;
+  }
+
   // "Łatwo jest się nauczyć": the adverb of a silent "it is" goes before
   // the verb when an infinitive tells what is easy.
   for (int i = 2; i + 1 < Words().WordCount(); ++i)
