@@ -265,6 +265,14 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
     }
     std::string first;
     w.GetFirstTranslation(false, first);
+    // A comma before every contrasting "ale" and "lecz", also between two
+    // words (*biedny, ale szczęśliwy*).
+    if (FormIs(i, "but") && PartOfSpeechIs(i, kPosConjunction) && producesOutput(i) &&
+        IsInTagList(first, "<ale><lecz>") && i > 0 && !FormIs(i - 1, ",") &&
+        producesOutput(i - 1)) {
+      w.AddTextBefore(",");
+      continue;
+    }
     // Polish sets off every subordinate clause, not only "który" and "że"
     // (*Pisała list, kiedy zadzwonił telefon*).
     const bool subordinating = PartOfSpeechIs(i, kPosConjunction) && !IsCoordinator(i) &&
