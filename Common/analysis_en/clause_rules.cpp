@@ -204,7 +204,8 @@ void TWypowiedzenieEn::AdjustReportedTense() {
         // The English past of a state or of a continuous form told at the
         // time of saying is the Polish present ("powiedział, że jest
         // zmęczony"); a past event stays past ("powiedział, że mnie widział").
-        const bool atThatTime = LemmaInList(b, kStateVerbs) || verb.Aspect == kAspectContinuous;
+        const bool atThatTime =
+            LemmaInList(b, kStateVerbs) || verb.HasFeature(kFeatContinuousVerb);
         if (verb.Tense == kTensePast && atThatTime)
           verb.TargetVerbForm = kTargetPresent;
         else if (verb.Tense == kTenseConditional)

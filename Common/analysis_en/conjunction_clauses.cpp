@@ -100,7 +100,7 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
         // *If I were rich*: *gdybym był bogaty*
         ReplaceForm(i, "if2", false);
         CarryPerson(*this, i, b, kRowIf);
-      } else if (verb.Tense == kTensePresent && verb.Aspect <= 1 && futureElsewhere(b)) {
+      } else if (verb.Tense == kTensePresent && !HasAuxiliaryLink(b) && futureElsewhere(b)) {
         verb.Tense = kTenseFuture;
       }
     } else if (FormInList(i, "<as if><as though>", true)) {
