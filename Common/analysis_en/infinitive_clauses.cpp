@@ -111,6 +111,23 @@ void TWypowiedzenieEn::TransferObjectInfinitives() {
         continue;
       }
     }
+    // *She told him to wait*: "Powiedziała mu, żeby poczekał"; *I asked
+    // him to come*: "Poprosiłem go, żeby przyszedł". The person told or
+    // asked keeps its place and case, and is the subject of the clause.
+    if (LemmaInList(i, "<tell><ask>") && InNounGroup(a) &&
+        (HasFeature(GroupHeadOf(a), kFeatPerson) ||
+         FormInList(GroupHeadOf(a), "<me><him><her><her2><us><them><you><you2>"))) {
+      const int to = GroupEndOf(a) + 1;
+      if (FormIs(to, "to") && FindInfinitive(to) == to + 1) {
+        const bool ask = LemmaIs(i, "ask");
+        MakeConjunctionClause("żebyC"_cp1250, a, to + 1, kFormCodeZeby);
+        if (ask) {
+          WordAt(a).GetGroup().Case = kCaseAccusative;
+          WordAt(i).ForceTranslation("prosić *5 < poprosić *6 >"_cp1250);
+        }
+        continue;
+      }
+    }
     if (!IsWordIndex(a) ||
         !IsInTagList(WordAt(i).Lemma + " " + WordAt(a).Form, kPrepositionInfinitiveVerbs) ||
         !InPrepositionalGroup(i + 2))
