@@ -111,6 +111,21 @@ void TWypowiedzenieEn::TransferObjectInfinitives() {
         continue;
       }
     }
+    // *My boss made me work*: "Szef kazał mi pracować", the person in the
+    // dative and the bare infinitive.
+    if (LemmaIs(i, "make") && InNounGroup(a) &&
+        (HasFeature(GroupHeadOf(a), kFeatPerson) ||
+         FormInList(GroupHeadOf(a), "<me><him><her><her2><us><them><you><you2>"))) {
+      const int b = GroupEndOf(a) + 1;
+      // Not what one is brought to feel (*made me laugh*).
+      if (ClassIs(b, 31) && !InNounGroup(b) &&
+          !LemmaInList(b, "<laugh><cry><smile><feel><think><wonder><realize><realise><look><seem>")) {
+        WordAt(i).ForceTranslation("kazać *5"_cp1250);
+        WordAt(a).GetGroup().Case = kCaseDative;
+        WordAt(b).Tense = kTenseInfinitive;
+        continue;
+      }
+    }
     // *She told him to wait*: "Powiedziała mu, żeby poczekał"; *I asked
     // him to come*: "Poprosiłem go, żeby przyszedł". The person told or
     // asked keeps its place and case, and is the subject of the clause.
