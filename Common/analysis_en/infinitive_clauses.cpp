@@ -63,6 +63,9 @@ static_assert(TagCount(kSubjRel) == 24);
 // Verbs whose to-infinitive is their object (*begin to sing*).
 constexpr std::string_view kInfinitiveObjectVerbs =
     "<begin><finish><start><continue><permit><like3>";
+// What one is made to do without being told (*it made me laugh*).
+constexpr std::string_view kFeelingVerbs =
+    "<laugh><cry><smile><feel><think><wonder><realize><realise><look><seem>";
 // Intensifiers before a predicative adjective.
 constexpr std::string_view kIntensifiers = "<more><quite><so><very>";
 constexpr std::string_view kClauseMarkers = "<to><in order to><as to><so as to><that>";
@@ -119,7 +122,7 @@ void TWypowiedzenieEn::TransferObjectInfinitives() {
       const int b = GroupEndOf(a) + 1;
       // Not what one is brought to feel (*made me laugh*).
       if (ClassIs(b, 31) && !InNounGroup(b) &&
-          !LemmaInList(b, "<laugh><cry><smile><feel><think><wonder><realize><realise><look><seem>")) {
+          !LemmaInList(b, kFeelingVerbs)) {
         WordAt(i).ForceTranslation("kazać *5"_cp1250);
         WordAt(a).GetGroup().Case = kCaseDative;
         WordAt(b).Tense = kTenseInfinitive;
