@@ -53,6 +53,8 @@ constexpr std::string_view kGivingVerbs =
 constexpr std::string_view kOutOfVerbs = "<be><live>";
 constexpr std::string_view kMeansOfTransport =
     "<rail><tram><tramway><radio><plane><steamer><sea><train>";
+// Vehicles one sits in: "on the bus" is "w autobusie".
+constexpr std::string_view kVehiclesRiddenIn = "<bus><train><plane><tram><coach><underground>";
 constexpr std::string_view kNightAndDay = "<night><day>";
 constexpr std::string_view kSidePrepositions = "<by><at><on>";
 
@@ -190,6 +192,12 @@ void TWypowiedzenieEn::ChoosePrepositions() {
           w.ForceTranslation(text);
           decisive = true;
         }
+      }
+    } else if (FormIs(j, "on")) {
+      // *on the bus*: inside it, "w autobusie".
+      if (groupAfter && IsNounGroupEnd(head) && LemmaInList(head, kVehiclesRiddenIn)) {
+        w.ForceTranslation("w $6");
+        decisive = true;
       }
     } else if (FormIs(j, "at")) {
       if (groupAfter && StartsWithUpperLetter(WordAt(head).Form)) {
