@@ -512,6 +512,15 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     WordAt(a).GetGroup().Gender = thing.Gender;
   }
 
+  // "Połowa moich przyjaciół mieszka": after "half of" the verb is singular.
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!FormIs(i, "half") || !FormIs(i + 1, "of") || !IsInSubjectGroup(i) ||
+        !HasFeature(i, kFeatForcedTranslation) || !InNounGroup(i + 2))
+      continue;
+    const int p = ScanToPredicateWord(GroupEndOf(i + 2) + 1);
+    if (IsWordIndex(p)) WordAt(p).TargetPerson = 3;
+  }
+
   // "Łatwo jest się nauczyć": the adverb of a silent "it is" goes before
   // the verb when an infinitive tells what is easy.
   for (int i = 2; i + 1 < Words().WordCount(); ++i)

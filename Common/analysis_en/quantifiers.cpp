@@ -50,6 +50,9 @@ static_assert(TagCount(kRateQuantities) == 7);
 
 constexpr std::string_view kSomeOf = "trochę"_cp1250;
 constexpr std::string_view kSomeKind = "jakiś *96"_cp1250;
+// "połowa" is feminine.
+constexpr int kHalfGender = 3;
+constexpr int kSingularNumber = 1;
 constexpr std::string_view kSomeOfMany = "niektóry *96"_cp1250;
 constexpr std::string_view kMoreOf = "więcej"_cp1250;
 constexpr std::string_view kVeryMuch = "bardzo dużo"_cp1250;
@@ -101,6 +104,15 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
         w.SetForm("due1");
         TakeOutOfNounGroup(i);
       }
+    } else if (FormIs(i, "half") && IsOneWordNounGroup(i) && FormIs(next, "of") &&
+               InNounGroup(i + 2)) {
+      // *Half of the students came*: "Połowa studentów przyszła", the noun
+      // "połowa" and the verb in its gender and number.
+      w.ForceTranslation("połowa *28"_cp1250);
+      TCustomWypGrupa& half = w.GetGroup();
+      half.Gender = kHalfGender;
+      half.Number = kSingularNumber;
+
     } else if (FormInList(i, kOfQuantifiers) && FormIs(next, "of") && InNounGroup(i + 2)) {
       // "any of" picks one of the many: "żadnego z sąsiadów", "któregoś z".
       if (groupNumber(i + 2) == kPlural && !FormIs(i, "any")) {
