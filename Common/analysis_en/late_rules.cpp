@@ -512,6 +512,18 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     WordAt(a).GetGroup().Gender = thing.Gender;
   }
 
+  // "It is ten o'clock", "it is half past seven": the time, "jest dziesiąta",
+  // with "it" silent.
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || WordAt(i).Output == 0 ||
+        !FormIs(i + 1, "is"))
+      continue;
+    const int t = FormIs(i + 2, "a") ? i + 3 : i + 2;
+    const bool clock = HasFeature(i + 2, kFeatClockHour) ||
+                       (FormInList(t, "<half><quarter>") && FormInList(t + 1, "<past><to>"));
+    if (clock) WordAt(i).Output = 0;
+  }
+
   // "Połowa moich przyjaciół mieszka": after "half of" the verb is singular.
   for (int i = 0; i + 2 < Words().WordCount(); ++i) {
     if (!FormIs(i, "half") || !FormIs(i + 1, "of") || !IsInSubjectGroup(i) ||

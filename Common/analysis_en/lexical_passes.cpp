@@ -248,8 +248,13 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
           isWord(j) && !StartsWithUpperLetter(WordAt(j).Form) && !FormInList(j, "<much><many>") &&
           MayBePartOfSpeechIn(j, PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosVerb) |
                                      PartOfSpeechBit(kPosDeterminer));
+      // A clock time after it as well ("it is half past seven", "it is ten").
+      const bool timeAfter =
+          isWord(i + 1) && (FormInList(i + 1, "<half><quarter>") ||
+                            TextToNumber(WordAt(i + 1).Form, LangCodeOfIndex(kLangEnglish)) > 0);
       // Not an operator's contraction ("isn't it"): its parts are no words yet.
-      split = token.Form.find('\'') == std::string::npos && (isWord(i - 1) || predicateAfter);
+      split = token.Form.find('\'') == std::string::npos &&
+              (isWord(i - 1) || predicateAfter || timeAfter);
     }
     if (!split) continue;
     const std::uint8_t upper = token.FoundUpperCase;
