@@ -205,7 +205,8 @@ void TWypowiedzenieEn::AdjustReportedTense() {
         // time of saying is the Polish present ("powiedział, że jest
         // zmęczony"); a past event stays past ("powiedział, że mnie widział").
         const bool atThatTime =
-            LemmaInList(b, kStateVerbs) || verb.HasFeature(kFeatContinuousVerb);
+            LemmaInList(b, kStateVerbs) || FormInList(b, "<was><were>") ||
+            verb.HasFeature(kFeatContinuousVerb);
         if (verb.Tense == kTensePast && atThatTime)
           verb.TargetVerbForm = kTargetPresent;
         else if (verb.Tense == kTenseConditional)

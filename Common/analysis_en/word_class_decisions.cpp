@@ -255,7 +255,9 @@ bool ResolveTimeConjunction(TWypowiedzenieEn& U, int I) {
     return false;
   const int v = VerbAfterGroup(U, I + 1, true);
   if (!U.PartOfSpeechIs(v, kPosVerb) || !U.ClassIn(v, kFiniteVerbClasses)) return false;
-  ReadAsConjunction(U, I, v, kPrepositionConjunctionLabels);
+  ReadAsConjunction(U, I, v,
+                    U.ClassIs(I, 96) ? kConjunctionOrPrepositionLabels
+                                     : kPrepositionConjunctionLabels);
   TWypSlowoEn& word = U.WordAt(I);
   // The dictionary may hold no conjunction of the word: the text is fixed.
   word.FixedText = U.FormIs(I, "before") ? "zanim" : U.FormIs(I, "after") ? "gdy" : "aż"_cp1250;
