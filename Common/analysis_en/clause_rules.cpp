@@ -33,7 +33,10 @@ constexpr std::string_view kItBe = "<it is><it1 is><it was><it1 was>";
 // The adjectives Polish says there as an adverb: "łatwo jest się nauczyć".
 constexpr std::string_view kImpersonalAdverbAdjectives =
     "<easy><difficult><hard><nice><pleasant><good><bad><dangerous><safe><boring>"
-    "<interesting><fun><cheap><expensive><healthy><comfortable><sad><cold><warm><hot>";
+    "<interesting><fun><cheap><expensive><healthy><comfortable><sad><cold><warm><hot><late>"
+    "<early>";
+constexpr std::string_view kDegreeBeforeInfinitive = "<too><too1><so><very><quite>";
+constexpr int kClassAdverb = 99;
 
 constexpr int kTenseAfterVerb = 11;
 constexpr int kTenseAsTo = 12;
@@ -56,6 +59,11 @@ constexpr std::string_view kSubordinatingTranslations =
     "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"_cp1250;
 constexpr std::string_view kBeforeSubordinators = "<even><only><just><right><as><so>";
 constexpr std::string_view kThatForms = "<that><that4>";
+// Verbs of a state: their past in reported speech is the time of saying.
+constexpr std::string_view kStateVerbs =
+    "<be><have><have1><havegot0><know><like><like1><love><hate><want><need><live><think>"
+    "<believe><understand><hope><feel><remember><prefer><mean><seem><own><belong><cost><wish>"
+    "<expect><intend>";
 
 constexpr int kTargetPresent = 1;
 constexpr int kTargetFuture = 3;
@@ -107,12 +115,18 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
       verb.Tense = kTenseAfterVerb;
     }
     if (pVerb && LemmaInList(p, kPhaseVerbs)) verb.AddFeature(kFeatImperfective);
-    if (verb.Tense == kTenseInfinitive && FormInList(p, kImpersonalAdverbAdjectives) &&
-        PhraseInList(p - 2, 2, kItBe)) {
+    // "too late to call": the adjective after "it is" and a word of degree.
+    const int q = FormInList(p - 1, kDegreeBeforeInfinitive) ? p - 1 : p;
+    // After "too" the infinitive is a result ("by"), after "very" what is easy.
+    if (q != p && FormInList(p, kImpersonalAdverbAdjectives) && PhraseInList(q - 2, 2, kItBe))
+      verb.Tense = FormInList(q, "<too><too1>") ? kTenseAfterVerb : kTenseInfinitive;
+    if ((verb.Tense == kTenseInfinitive || q != p) && FormInList(p, kImpersonalAdverbAdjectives) &&
+        PhraseInList(q - 2, 2, kItBe)) {
       // "Łatwo jest…", "Trudno było…": the adverb, and no "to" for "it".
-      if (IsAdjectiveLike(p)) WordAt(p).AddFeature(kFeatLyAdverb);
-      WordAt(p - 2).Output = 0;
+      if (IsAdjectiveLike(p) || ClassIs(p, kClassAdverb)) WordAt(p).AddFeature(kFeatLyAdverb);
+      WordAt(q - 2).Output = 0;
     }
+
   }
 }
 
@@ -185,7 +199,13 @@ void TWypowiedzenieEn::AdjustReportedTense() {
       if (reported && b < count && WordAt(i).Tense == kTensePast) {
         TWypSlowoEn& verb = WordAt(b);
         if (IsPerfectAspect(verb.Aspect)) continue;
-        if (verb.Tense == kTensePast)
+        // The English past of a state or of a continuous form told at the
+        // time of saying is the Polish present ("powiedział, że jest
+        // zmęczony"); a past event stays past ("powiedział, że mnie widział").
+        const bool atThatTime =
+            LemmaInList(b, kStateVerbs) || FormInList(b, "<was><were>") ||
+            verb.HasFeature(kFeatContinuousVerb);
+        if (verb.Tense == kTensePast && atThatTime)
           verb.TargetVerbForm = kTargetPresent;
         else if (verb.Tense == kTenseConditional)
           verb.TargetVerbForm = kTargetFuture;
@@ -245,6 +265,14 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
     }
     std::string first;
     w.GetFirstTranslation(false, first);
+    // A comma before every contrasting "ale" and "lecz", also between two
+    // words (*biedny, ale szczęśliwy*).
+    if (FormIs(i, "but") && PartOfSpeechIs(i, kPosConjunction) && producesOutput(i) &&
+        IsInTagList(first, "<ale><lecz>") && i > 0 && !FormIs(i - 1, ",") &&
+        producesOutput(i - 1)) {
+      w.AddTextBefore(",");
+      continue;
+    }
     // Polish sets off every subordinate clause, not only "który" and "że"
     // (*Pisała list, kiedy zadzwonił telefon*).
     const bool subordinating = PartOfSpeechIs(i, kPosConjunction) && !IsCoordinator(i) &&

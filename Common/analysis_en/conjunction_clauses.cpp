@@ -28,6 +28,9 @@ static_assert(kConjunctionTexts.size() == 3 && kConjunctionTexts[0].size() == 5)
 
 // "until" stands beside the misspelt "untill" of the original list, so that
 // *until he comes* turns future like *till he comes*.
+constexpr std::string_view kStatesNow =
+    "<be><have><have1><havegot0><know><like><like1><love><hate><want><need><think><believe>"
+    "<understand><feel><remember><prefer><mean><seem><own><belong><wish>";
 constexpr std::string_view kFutureTimeConjunctions =
     "<before><as soon as><as long as><untill><till><until>";
 static_assert(TagCount(kFutureTimeConjunctions) == 6);
@@ -73,25 +76,41 @@ void CarryPerson(TWypowiedzenieEn& U, int C, int V, TConjunctionRow Row) {
 // the exception, as written.
 void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
   const int count = Words().WordCount();
+  // The sentence tells of the future, or gives an order, in another clause
+  // than the one of the verb at V: a present after "if", "when", "after",
+  // "unless" is then a Polish future (*If you see Anna, say hello*: "Jeśli
+  // zobaczysz Annę, pozdrów ją").
+  // An order makes no future of a state (*If you are tired, go to bed*:
+  // "Jeśli jesteś zmęczony").
+  const auto futureElsewhere = [&](int V) {
+    if (FindFormInList("<will><shall>") >= 0) return true;
+    if (LemmaInList(V, kStatesNow)) return false;
+    for (int k = 0; k < count; ++k)
+      if (k != V && PartOfSpeechIs(k, kPosVerb) && WordAt(k).Tense == kTenseImperative) return true;
+    return false;
+  };
   for (int i = 0; i < count; ++i) {
     const int b = ScanToPartOfSpeech(i, kVerbMask);
     const bool verbAfter = PartOfSpeechIs(b, kPosVerb);
     if (FormInList(i, "<if>", true)) {
       if (!verbAfter) continue;
-      const TWypSlowoEn& verb = WordAt(b);
+      TWypSlowoEn& verb = WordAt(b);
       if ((verb.Tense == kTensePast && verb.HasFeature(kFeatSubjunctive)) ||
           FindFormInList("<would><should>") >= 0) {
         // *If I were rich*: *gdybym był bogaty*
         ReplaceForm(i, "if2", false);
         CarryPerson(*this, i, b, kRowIf);
+      } else if (verb.Tense == kTensePresent && !HasAuxiliaryLink(b) && futureElsewhere(b)) {
+        verb.Tense = kTenseFuture;
       }
     } else if (FormInList(i, "<as if><as though>", true)) {
       if (!verbAfter) continue;
       CarryPerson(*this, i, b, kRowAsIf);
       TWypSlowoEn& verb = WordAt(b);
       verb.TargetPerson = ClausePerson(verb) < 4 ? 3 : 6;
-    } else if (FormIs(i, "when", true)) {
-      if (verbAfter && WordAt(b).Tense == kTensePresent && FindFormInList("<will><shall>") >= 0)
+    } else if (FormIs(i, "when", true) ||
+               (FormIs(i, "after", true) && PartOfSpeechIs(i, kPosConjunction))) {
+      if (verbAfter && WordAt(b).Tense == kTensePresent && futureElsewhere(b))
         WordAt(b).Tense = kTenseFuture;
     } else if (FormInList(i, kFutureTimeConjunctions, true)) {
       if (verbAfter && WordAt(b).Tense == kTensePresent) WordAt(b).Tense = kTenseFuture;
@@ -108,6 +127,7 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
       // *unless he comes*: *jeśli nie przyjdzie*
       ReplaceForm(i, WordAt(i).Form + "1", false);
       WordAt(v).Negation = 1;
+      if (WordAt(v).Tense == kTensePresent && futureElsewhere(v)) WordAt(v).Tense = kTenseFuture;
       if (WordAt(v).OperatorMark && ClassIs(v, 0)) {
         int k = v + 1;
         while (IsWordIndex(k) && !PartOfSpeechIs(k, kPosVerb) &&

@@ -66,7 +66,16 @@ void TWypowiedzenieEn::ResolveThat(int A) {
   auto afterGroup = [&](int K) { return GroupEndOf(K) + 1; };
   const bool noVerbBefore = ScanToPartOfSpeech(c, kVerbs, true) < 0;
 
-  if (noVerbBefore && PartOfSpeechIn(b, kNounOrAdjective)) {
+  if (FormIs(c - 1, "so") && PartOfSpeechIn(c, kAdjectiveOrAdverb) && !IsLastWord(A)) {
+    // "so hot that we could not sleep": the conjunction "że", and the
+    // adjective alone in its group.
+    set("that4");
+    if (InNounGroup(A) && GroupStartOf(A) < A) {
+      TakeOutOfNounGroup(A);
+      if (IsAdjectivalGroup(c) && GroupKindIn(c, {kKindW, kKindWC}))
+        WordAt(c).GetGroup().SetKind(kKindA);
+    }
+  } else if (noVerbBefore && PartOfSpeechIn(b, kNounOrAdjective)) {
     set("that1");
   } else if (IsLastWord(b) && TrailingTextContains(":")) {
     set("that4");

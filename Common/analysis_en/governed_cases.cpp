@@ -36,7 +36,10 @@ constexpr std::string_view kNoSecondObjectForms =
     "<self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
     "<themselves><oneself>";
 // Verbs an adjectival group after them describes the subject of.
-constexpr std::string_view kLinkingLemmas = "<be><become><feel><grow><appear><lay><lie><stand>";
+// With "seem", "stay", "remain" the adjective agrees as after "be" ("drzwi
+// pozostają otwarte").
+constexpr std::string_view kLinkingLemmas =
+    "<be><become><feel><grow><appear><lay><lie><stand><seem><stay><remain>";
 constexpr std::string_view kLinkingForms = "<be><become><am><is><are><was><were><been><being>";
 // Subjects after which a predicative noun of "be" is rendered as kind 25.
 constexpr std::string_view kRelativePronounForms =

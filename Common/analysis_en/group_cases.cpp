@@ -246,9 +246,15 @@ void TGroupStep::Agreement() {
       Group.Number = 2;
       return;
     }
+    // A singular verb makes the predicative singular, unless the subject's
+    // Polish noun has only a plural (*the door is locked*: "drzwi są
+    // zamknięte").
+    int targetNumber = 0, targetGender = -1;
+    U.WordAt(U.GroupHeadOf(s)).GetTargetGenderAndNumber(targetNumber, targetGender);
     const int verb = U.SkipNotAndAdverbs(first - 1, true);
-    if ((U.FormInList(verb, "<is><was>") && U.WordAt(verb).PersonNumber < 4) ||
-        (U.FormIs(verb, "been") && U.FormIs(verb - 1, "has")))
+    if (((U.FormInList(verb, "<is><was>") && U.WordAt(verb).PersonNumber < 4) ||
+         (U.FormIs(verb, "been") && U.FormIs(verb - 1, "has"))) &&
+        targetNumber != 2)
       Group.Number = 1;
     if (Group.Number >= 2) return;
     int p = U.ScanToPredicateWord(first - 1, true);

@@ -67,6 +67,9 @@ static_assert(TagCount(kSubjRel) == 24);
 // Verbs whose to-infinitive is their object (*begin to sing*).
 constexpr std::string_view kInfinitiveObjectVerbs =
     "<begin><finish><start><continue><permit><like3>";
+// What one is made to do without being told (*it made me laugh*).
+constexpr std::string_view kFeelingVerbs =
+    "<laugh><cry><smile><feel><think><wonder><realize><realise><look><seem>";
 // Intensifiers before a predicative adjective.
 constexpr std::string_view kIntensifiers = "<more><quite><so><very>";
 constexpr std::string_view kClauseMarkers = "<to><in order to><as to><so as to><that>";
@@ -113,6 +116,38 @@ void TWypowiedzenieEn::TransferObjectInfinitives() {
       if (FormIs(to, "to") && FindInfinitive(to) > 0) {
         if (LemmaIs(i, "ask")) WordAt(i).ForceTranslation(kRequestTranslation);
         MakeConjunctionClause("żeby"_cp1250, a, to + 1, kFormCodeZeby);
+        continue;
+      }
+    }
+    // *My boss made me work*: "Szef kazał mi pracować", the person in the
+    // dative and the bare infinitive.
+    if (LemmaIs(i, "make") && InNounGroup(a) &&
+        (HasFeature(GroupHeadOf(a), kFeatPerson) ||
+         FormInList(GroupHeadOf(a), "<me><him><her><her2><us><them><you><you2>"))) {
+      const int b = GroupEndOf(a) + 1;
+      // Not what one is brought to feel (*made me laugh*).
+      if (ClassIs(b, 31) && !InNounGroup(b) &&
+          !LemmaInList(b, kFeelingVerbs)) {
+        WordAt(i).ForceTranslation("kazać *5"_cp1250);
+        WordAt(a).GetGroup().Case = kCaseDative;
+        WordAt(b).Tense = kTenseInfinitive;
+        continue;
+      }
+    }
+    // *She told him to wait*: "Powiedziała mu, żeby poczekał"; *I asked
+    // him to come*: "Poprosiłem go, żeby przyszedł". The person told or
+    // asked keeps its place and case, and is the subject of the clause.
+    if (LemmaInList(i, "<tell><ask>") && InNounGroup(a) &&
+        (HasFeature(GroupHeadOf(a), kFeatPerson) ||
+         FormInList(GroupHeadOf(a), "<me><him><her><her2><us><them><you><you2>"))) {
+      const int to = GroupEndOf(a) + 1;
+      if (FormIs(to, "to") && FindInfinitive(to) == to + 1) {
+        const bool ask = LemmaIs(i, "ask");
+        MakeConjunctionClause("żebyC"_cp1250, a, to + 1, kFormCodeZeby);
+        if (ask) {
+          WordAt(a).GetGroup().Case = kCaseAccusative;
+          WordAt(i).ForceTranslation("prosić *5 < poprosić *6 >"_cp1250);
+        }
         continue;
       }
     }

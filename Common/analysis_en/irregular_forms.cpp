@@ -6,6 +6,7 @@
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -16,6 +17,9 @@ namespace {
 constexpr std::string_view kIrregularPastForms =
     "<spoke><saw><fell><broke><drove><bore><spoke><rose><shook><lay><shot><bit>";
 constexpr TWordClassSet kPastClasses = {51, 52};
+constexpr std::string_view kBeAndHaveForms = "<is><was><are><were><has><had>";
+// Words of degree before an adjective.
+constexpr std::string_view kDegreeAdverbs = "<very><too><so><extremely><really><quite>";
 // Before a base-form reading of an irregular word.
 constexpr std::string_view kBaseFormBefore =
     "<to><in order to><as to><so as to><will><would><shall><should><can><can't><cannot><could>"
@@ -90,6 +94,17 @@ bool ReadsAsVerbAfterSubject(TWypowiedzenieEn& U, int I) {
   return true;
 }
 
+// "Summer is the best season", "Gold is expensive": a noun-or-adjective word
+// alone at the start of its clause, right before the verb, is its subject.
+bool ReadsAsNounSubject(TWypowiedzenieEn& U, int I) {
+  const TWypSlowoEn& word = U.WordAt(I);
+  if (word.PartOfSpeech != kPosAdjective || !word.HasMeaningOfPartOfSpeech(kPosNoun) ||
+      U.ClauseStartBefore(I) != I || word.Form.empty() || IsUpperLetter(word.Form.front()))
+    return false;
+  if (U.InNounGroup(I) && (U.GroupStartOf(I) != I || U.GroupEndOf(I) != I)) return false;
+  return U.FormInList(I + 1, kBeAndHaveForms) || U.ClassIn(I + 1, {32, 52});
+}
+
 void ChooseReadingOfSeveral(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
   if (ReadsAsAdjectiveAfterLinkingVerb(U, I)) {
@@ -149,6 +164,18 @@ void TWypowiedzenieEn::ChooseReadingsOfCombinedWords() {
               : PartsOfSpeechOfClass(static_cast<TWordClass>(word.ClassCode), kLangEnglish);
 
     if (word.PartOfSpeech == kPosSeveral && word.ClassCode != 81) ChooseReadingOfSeveral(*this, i);
+    if (ReadsAsNounSubject(*this, i)) {
+      word.SelectMeaningOfPartOfSpeech(kPosNoun);
+      word.AddRuleTag("[1.ZNACZ]");
+      SetGroupHead(i, true);  // the noun's gender and number, "zima jest zimna"
+    }
+    // A word of degree modifies no noun: "very kind" is the adjective,
+    // "bardzo miły", not the noun "rodzaj".
+    if (word.PartOfSpeech == kPosNoun && FormInList(i - 1, kDegreeAdverbs) &&
+        word.HasMeaningOfPartOfSpeech(kPosAdjective)) {
+      word.SelectMeaningOfPartOfSpeech(kPosAdjective);
+      word.AddRuleTag("[1.ZNACZ]");
+    }
 
     if (SavedClassIn(i, {11, 12, 13}) && word.ClassCode == 21) {
       word.SetClass(53);

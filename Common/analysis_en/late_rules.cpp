@@ -30,6 +30,10 @@ constexpr std::string_view kObjectPronouns = "<me><you><you2><thee><him><her><it
 constexpr std::string_view kAfterVeryMuch = "<a><an><the><,>";
 // Adjectives that "the" turns into a plural noun (*the rich*).
 constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dead><rich><poor>";
+// Adjectives of the weather, the air around and the time of day, said after
+// "it is" as adverbs.
+constexpr std::string_view kWeatherAdjectives =
+    "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark><late>";
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
@@ -472,9 +476,88 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
 
   for (int i = 0; i < Words().WordCount(); ++i) {
     if (!LemmaInList(i, "<it><it1>") || !IsInSubjectGroup(i) || GroupHeadOf(i) != i) continue;
+    // The verb itself, also after an auxiliary or a modal ("it is raining",
+    // "it might rain").
     const int p = SkipNotAndAdverbs(i + 1);
-    if (IsPredicateWord(p) && LemmaInList(p, "<provide><rain>")) WordAt(i).Output = 0;
+    const int main = FindMainPredicateVerb(i);
+    if ((IsPredicateWord(p) && LemmaInList(p, "<provide><rain><snow>")) ||
+        (main > i && LemmaInList(main, "<rain><snow>")))
+      WordAt(i).Output = 0;
   }
+
+  // "It is cold", "it was so hot that…": the weather, said as "jest zimno",
+  // "było tak gorąco", with "it" silent.
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || !IsInSubjectGroup(i) ||
+        WordAt(i).Output == 0)
+      continue;
+    const int be = SkipNotAndAdverbs(i + 1);
+    const int a = SkipFormsInList(be + 1, "<so><very><too1><quite><really><extremely>");
+    if (LemmaIs(be, "be") && IsOneWordNounGroup(a) && GroupKindIs(a, kKindA) &&
+        FormInList(a, kWeatherAdjectives)) {
+      WordAt(i).Output = 0;
+      WordAt(a).AddFeature(kFeatLyAdverb);
+    }
+  }
+
+  // "Although the hotel was cheap, it was very clean": "it" before be and
+  // an adjective, with a thing named in the clause before it, is that
+  // thing: silent, and the verb and the adjective in its gender ("był
+  // bardzo czysty").
+  for (int i = 2; i + 2 < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || !IsInSubjectGroup(i) ||
+        WordAt(i).Output == 0 || !(FormIs(i - 1, ",") || FormInList(i - 1, "<and><but>")))
+      continue;
+    const int be = SkipNotAndAdverbs(i + 1);
+    const int a = SkipFormsInList(be + 1, "<so><very><too1><quite><really><extremely>");
+    if (!LemmaIs(be, "be") || HasAuxiliaryLink(be) || !IsOneWordNounGroup(a) ||
+        !GroupKindIs(a, kKindA))
+      continue;
+    // The nearest noun of the clause before: one thing, no person.
+    int head = -1;
+    const int from = FormIs(i - 2, ",") && !FormIs(i - 1, ",") ? i - 3 : i - 2;
+    for (int k = from; k >= 0 && head < 0; --k) {
+      if (FormInList(k, "<,><;><and><but>") || LemmaInList(k, "<it><it1><this><that>")) break;
+      if (IsNounGroupEnd(k) && PartOfSpeechIs(GroupHeadOf(k), kPosNoun)) head = GroupHeadOf(k);
+    }
+    if (!IsWordIndex(head) || !PartOfSpeechIs(head, kPosNoun) || HasFeature(head, kFeatPerson) ||
+        HasFeature(head, kFeatTimeNoun) || StartsWithUpperLetter(WordAt(head).Form))
+      continue;
+    const TCustomWypGrupa& thing = WordAt(head).GetGroup();
+    if (thing.Number == 2 || thing.Gender < 1 || thing.Gender > 4) continue;
+    WordAt(i).Output = 0;
+    WordAt(be).SubjectGender = thing.Gender;
+    WordAt(a).GetGroup().Gender = thing.Gender;
+  }
+
+  // "It is ten o'clock", "it is half past seven": the time, "jest dziesiąta",
+  // with "it" silent.
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || WordAt(i).Output == 0 ||
+        !FormIs(i + 1, "is"))
+      continue;
+    const int t = FormIs(i + 2, "a") ? i + 3 : i + 2;
+    const bool clock = HasFeature(i + 2, kFeatClockHour) ||
+                       (FormInList(t, "<half><quarter>") && FormInList(t + 1, "<past><to>"));
+    if (clock) WordAt(i).Output = 0;
+  }
+
+  // "Połowa moich przyjaciół mieszka": after "half of" the verb is singular.
+  for (int i = 0; i + 2 < Words().WordCount(); ++i) {
+    if (!FormIs(i, "half") || !FormIs(i + 1, "of") || !IsInSubjectGroup(i) ||
+        !HasFeature(i, kFeatForcedTranslation) || !InNounGroup(i + 2))
+      continue;
+    const int p = ScanToPredicateWord(GroupEndOf(i + 2) + 1);
+    if (IsWordIndex(p)) WordAt(p).TargetPerson = 3;
+  }
+
+  // "Łatwo jest się nauczyć": the adverb of a silent "it is" goes before
+  // the verb when an infinitive tells what is easy.
+  for (int i = 2; i + 1 < Words().WordCount(); ++i)
+    if (HasFeature(i, kFeatLyAdverb) && LemmaIs(i - 1, "be") && LemmaInList(i - 2, "<it><it1>") &&
+        WordAt(i - 2).Output == 0 &&
+        PartOfSpeechIs(ClassIs(i + 1, 0) ? i + 2 : i + 1, kPosVerb))
+      Words().MoveWord(i, i - 1);
 
   for (int i = 0; i + 1 < Words().WordCount(); ++i) {
     if (!FormInList(i, "<English><Dutch>") ||

@@ -10,9 +10,12 @@
 
 #include "analysis_en/utterance_en.h"
 #include "foundation/lang_types.h"
+#include "foundation/language_codes.h"
 #include "foundation/letter_case.h"
+#include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/tokens.h"
+#include "foundation/word_classes.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -37,6 +40,7 @@ constexpr std::array<TArchaicPronoun, 5> kArchaicPronouns = {{
 constexpr std::array<std::string_view, 2> kSentenceStartCommonWords = {"Main", "Major"};
 
 // The units of a number-and-unit compound ("5-year", "ten year plan").
+constexpr std::string_view kPluralTimeUnits = "<years><months><weeks><days><hours><minutes>";
 constexpr std::string_view kMeasureUnits =
     "<year><month><week><day><hour><minute><second><dollar><penny><cent><colour><color><mile>"
     "<foot><acre><yard><inch><centimeter><centimetre><meter><metre><kilometer><kilometre>"
@@ -50,6 +54,10 @@ constexpr std::string_view kNumberWordCode = "55";
 constexpr std::string_view kFixedPhrases =
     "<at last><in short><in full><of old><on the whole><for good>";
 constexpr int kPhraseClass = 252;
+// An interjection the phrase look-up joined ("it is", "see you").
+constexpr int kInterjectionClass = 86;
+// Words of degree before an adjective ("it is too late").
+constexpr std::string_view kDegreeWords = "<very><too><so><quite><really><extremely><rather>";
 
 // Verb-like classes after which "'s" is "has"/"is" and "'d" is "had".
 constexpr TWordClassSet kVerbFormClasses = {11, 12, 13, 14, 51, 53, 56, 57};
@@ -219,6 +227,34 @@ void TWypowiedzenieEn::SplitFixedPhrases() {
                next.DictionaryPartOfSpeech() == kPosAdjective && capitalLast);
     } else if (FormIs(i, "but for")) {
       split = FormIs(i - 1, ",");
+    } else if (FormIs(i + 1, "old") && IsInTagList(pieces.back(), "<years><year>")) {
+      // An age, "two years old": the number and "years" as words.
+      split = true;
+    } else if (pieces.size() == 2 && IsInTagList(pieces.back(), kPluralTimeUnits) &&
+               TextToNumber(pieces.front(), LangCodeOfIndex(kLangEnglish)) > 0 &&
+               !MayBePartOfSpeech(i + 1, kPosNoun)) {
+      // A period with no noun after it ("for two years"): the number and
+      // its unit, not the adjective of a noun ("dwuletni").
+      split = true;
+    } else if (ClassIs(i, kInterjectionClass)) {
+      // An interjection stands outside the clause: after a word of the
+      // clause ("to see you soon"), or before its predicate or complement
+      // ("it is easy", "it is raining"), its words are the clause's own.
+      const auto isWord = [&](int J) {
+        return IsWordIndex(J) && !WordAt(J).Form.empty() && IsLetterOrDigit(WordAt(J).Form.front());
+      };
+      const int j = FormInList(i + 1, kDegreeWords) ? i + 2 : i + 1;
+      const bool predicateAfter =
+          isWord(j) && !StartsWithUpperLetter(WordAt(j).Form) && !FormInList(j, "<much><many>") &&
+          MayBePartOfSpeechIn(j, PartOfSpeechBit(kPosAdjective) | PartOfSpeechBit(kPosVerb) |
+                                     PartOfSpeechBit(kPosDeterminer));
+      // A clock time after it as well ("it is half past seven", "it is ten").
+      const bool timeAfter =
+          isWord(i + 1) && (FormInList(i + 1, "<half><quarter>") ||
+                            TextToNumber(WordAt(i + 1).Form, LangCodeOfIndex(kLangEnglish)) > 0);
+      // Not an operator's contraction ("isn't it"): its parts are no words yet.
+      split = token.Form.find('\'') == std::string::npos &&
+              (isWord(i - 1) || predicateAfter || timeAfter);
     }
     if (!split) continue;
     const std::uint8_t upper = token.FoundUpperCase;

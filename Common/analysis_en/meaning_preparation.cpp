@@ -63,9 +63,10 @@ struct TPreferredLemma {
   std::string_view Form;
   std::string_view Lemma;
 };
-constexpr std::array<TPreferredLemma, 3> kPreferredLemmas = {{
+constexpr std::array<TPreferredLemma, 4> kPreferredLemmas = {{
     {"bore", "bear"},
     {"found", "find"},
+    {"lost", "lose"},
     {"needs", "need"},
 }};
 

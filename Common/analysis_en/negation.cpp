@@ -75,8 +75,10 @@ void TWypowiedzenieEn::ResolveNegation() {
                  (ClassIs(d, 41) && IngMarkIs(d, 1)) || (ClassIs(d, 51) && EdMarkIs(d, 2)) ||
                  plainVerb(d)) {
         WordAt(d).Negation = kNegationByWord;
-      } else if (FormInList(i, kNegativePronouns) || negativePart) {
+      } else if (FormInList(i, kNegativePronouns) || negativePart || FormIs(i, "none")) {
         int e = GroupEndOf(i) + 1;
+        // "None of them came": the verb after the group of "of".
+        if (FormIs(e, "of") && InNounGroup(e + 1)) e = GroupEndOf(e + 1) + 1;
         if (GroupKindIs(i, 6)) e = SkipAdverbials(e);
         if (perfectOrContinuous(e) || EdMarkIs(e, 2) || plainVerb(e))
           WordAt(e).Negation = kNegationByWord;

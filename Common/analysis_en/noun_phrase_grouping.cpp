@@ -35,6 +35,8 @@ constexpr std::string_view kPossessiveBeforeNoun = "<my><your><his><her><its><ou
 constexpr std::string_view kQuantifiersBeforeOf =
     "<some><any><none><many><too many><much><too much><a little><a lot><little><lot><lots>"
     "<all><all2><these><those>";
+constexpr std::string_view kAmountsBeforeOf =
+    "<many><too many><much><too much><a little><a lot><little><lot><lots>";
 
 // A word of these classes after the group's first word ends the group
 // before it.
@@ -487,12 +489,13 @@ void TWypowiedzenieEn::GroupNounPhrases() {
   // Phase 3: the combined words get their classes back.
   RestoreCombinedWords();
 
-  // "all of" and "both of" before a possessive say in Polish what "all my"
-  // says: "wszyscy moi przyjaciele", "obaj jej synowie" (never "z moich").
+  // "all of" and "both of" before a possessive or a determiner say in Polish
+  // what "all my" says: "wszyscy moi przyjaciele", "obaj jej synowie",
+  // "wszyscy studenci" (never "z moich", "ze studentów").
   for (int j = 0; j + 2 < WordList_.WordCount(); ++j) {
     if (!IsOneWordNounGroup(j) || !FormInList(j, "<all><both>") || !FormIs(j + 1, "of") ||
         !InNounGroup(j + 2) || GroupStartOf(j + 2) != j + 2 || IsNounGroupEnd(j + 2) ||
-        !FormInList(j + 2, kPossessiveBeforeNoun))
+        !(FormInList(j + 2, kPossessiveBeforeNoun) || FormInList(j + 2, "<the><these><those>")))
       continue;
     WordList_.DeleteGroup(WordAt(j).GetGroup().GetIndex());
     WordList_.DeleteWord(j + 1);
@@ -504,15 +507,29 @@ void TWypowiedzenieEn::GroupNounPhrases() {
 
   // Phase 4: a quantifier before "of" and a nominal group.
   for (int j = 0; j < remaining; ++j) {
-    if (!IsOneWordNounGroup(j) || !FormInList(j, kQuantifiersBeforeOf) || !FormIs(j + 1, "of") ||
-        !InNounGroup(j + 2))
+    // A number before "of" takes the gender only ("dwaj z moich przyjaciół
+    // przyszli").
+    const bool number = IsCardinalNumeral(j) && !FormInList(j, "<one><1>");
+    if (!IsOneWordNounGroup(j) || !(FormInList(j, kQuantifiersBeforeOf) || number) ||
+        !FormIs(j + 1, "of") || !InNounGroup(j + 2))
       continue;
     TCustomWypGrupa& quantifier = WordAt(j).GetGroup();
     TCustomWypGrupa& of = WordAt(j + 2).GetGroup();
+    // "some of them", "many of us": the many are plural, persons.
+    if (IsOneWordNounGroup(j + 2) && FormInList(j + 2, "<them><us>")) {
+      of.Number = 2;
+      if (of.Gender < 0) of.Gender = 0;
+    }
     quantifier.Gender = of.Gender;
     quantifier.AddFlag(23);
-    // "any of" picks one of the many: "żadnego z sąsiadów".
-    if (!FormInList(j, "<these><those><any>")) {
+    if (number) continue;
+    if (FormInList(j, kAmountsBeforeOf)) {
+      // An amount counts in the genitive and its verb is neuter singular:
+      // "wielu z nich przyszło".
+      quantifier.Number = 1;
+    } else if (!FormInList(j, "<these><those><any><none>")) {
+      // "any of" and "none of" pick one of the many: "żadnego z sąsiadów",
+      // "żaden z nich".
       quantifier.Number = of.Number;
       quantifier.AddFlag(27);
     }

@@ -40,6 +40,8 @@ class TTargetFormBuilder {
   std::string Build();
   // A fixed text is not inflected; it gets the finishing steps only.
   void FinishFixed(std::string& Text) { Finish(Text); }
+  bool UnstressedYou() const;
+  bool WordBeforeInClause() const;
 
  private:
   bool InSubjectGroup(int I) {
@@ -254,6 +256,30 @@ void TTargetFormBuilder::AddDerivation(std::string& Text) {
   }
 }
 
+// "you" as the object right after its verb: no stress on it, so the short
+// form (not at the start, not beside "and"/"or", not after "only"/"even").
+bool TTargetFormBuilder::WordBeforeInClause() const {
+  for (int j = A_ - 1; j >= 0; --j) {
+    const TCustomWypSlowo& before = List_.GetWord(j);
+    if (before.Output != 0) return before.Form != ",";
+    if (before.HasFeature(40)) return false;
+  }
+  return false;
+}
+
+bool TTargetFormBuilder::UnstressedYou() const {
+  if (!IsInTagList(W_.Form, "<you><you2><thee>") || A_ < 1) return false;
+  int j = A_ - 1;
+  while (j >= 0 && List_.GetWord(j).Output == 0) --j;
+  if (j < 0) return false;
+  const TCustomWypSlowo& before = List_.GetWord(j);
+  if (before.PartOfSpeech != kPosVerb) return false;
+  const auto isCoordinator = [](const TCustomWypSlowo& Word) {
+    return IsInTagList(Word.Form, "<and><or><,>");
+  };
+  return A_ + 1 >= List_.WordCount() || !isCoordinator(List_.GetWord(A_ + 1));
+}
+
 std::string TTargetFormBuilder::InflectTargetWords() {
   std::string text;
   int B = o_, C = r_;
@@ -378,7 +404,13 @@ std::string TTargetFormBuilder::Build() {
   constexpr std::string_view kAfterWhich = "po tym jak";
   if (StartsWith(text, kAfterWhich, false))
     text = "po tym, jak" + text.substr(kAfterWhich.size());
-  if (W_.Tense == 11) text = "by " + text;
+  if (W_.Tense == 11) {
+    // A purpose or a result of "by" is a clause of its own: "zbyt późno, by
+    // zadzwonić", "powiedział mi, by został".
+    int j = A_ - 1;
+    while (j >= 0 && List_.GetWord(j).Output == 0) --j;
+    text = (j >= 0 && List_.GetWord(j).Form != "," ? ", by " : "by ") + text;
+  }
   else if (W_.Tense == 12) text = "jak " + text;
   else if (W_.Tense == 99) text = "z " + text;
 
@@ -413,9 +445,17 @@ void TTargetFormBuilder::Finish(std::string& Text) {
       Text += " nie";
     } else if (StartsWith(Text, kLet, true)) {
       Text.insert(kLet.size(), "nie ");
+    } else if (W_.Tense == 11 && StartsWith(Text, ", by ", true)) {
+      Text.insert(4, " nie");
     } else if ((W_.Tense == 11 || W_.Tense == 12) &&
                (StartsWith(Text, "by ", true) || StartsWith(Text, "jak ", true))) {
       Text.insert(Text.find(' '), " nie");
+    } else if (constexpr std::string_view kSie = " się"_cp1250;
+               EndsWith(Text, kSie, false) && Text.find(' ') == Text.size() - kSie.size() &&
+               WordBeforeInClause()) {
+      // "Nic się nie stało": after a word of the clause "się" goes before
+      // the negation of a one-word verb.
+      Text = std::string(kSie.substr(1)) + " nie " + Text.substr(0, Text.size() - kSie.size());
     } else {
       Text = "nie " + Text;
     }
@@ -451,6 +491,12 @@ void TWypSlowaEn::GetTargetForm(int WordIndex, int CandidateIndex, std::string& 
   TTargetFormBuilder builder(*this, WordIndex, *K);
   if (!K->FixedText.empty()) {
     Text = K->FixedText;
+    // After the verb Polish says the short forms: "czekam na ciebie", but
+    // "powiem ci", "widzę cię".
+    if (builder.UnstressedYou()) {
+      if (Text == "ciebie") Text = "cię"_cp1250;
+      else if (Text == "tobie") Text = "ci";
+    }
     builder.FinishFixed(Text);
     return;
   }

@@ -53,6 +53,8 @@ constexpr std::string_view kGivingVerbs =
 constexpr std::string_view kOutOfVerbs = "<be><live>";
 constexpr std::string_view kMeansOfTransport =
     "<rail><tram><tramway><radio><plane><steamer><sea><train>";
+// Vehicles one sits in: "on the bus" is "w autobusie".
+constexpr std::string_view kVehiclesRiddenIn = "<bus><train><plane><tram><coach><underground>";
 constexpr std::string_view kNightAndDay = "<night><day>";
 constexpr std::string_view kSidePrepositions = "<by><at><on>";
 
@@ -191,6 +193,12 @@ void TWypowiedzenieEn::ChoosePrepositions() {
           decisive = true;
         }
       }
+    } else if (FormIs(j, "on")) {
+      // *on the bus*: inside it, "w autobusie".
+      if (groupAfter && IsNounGroupEnd(head) && LemmaInList(head, kVehiclesRiddenIn)) {
+        w.ForceTranslation("w $6");
+        decisive = true;
+      }
     } else if (FormIs(j, "at")) {
       if (groupAfter && StartsWithUpperLetter(WordAt(head).Form)) {
         w.ForceTranslation("w $6");
@@ -215,7 +223,10 @@ void TWypowiedzenieEn::ChoosePrepositions() {
         decisive = true;
       }
     } else if (FormInList(j, "<around><over>")) {
-      if (HasFeature(n, kFeatNumber) || PartOfSpeechIs(n, kPosNumeral))
+      // *over twenty*, *over a hundred*: an amount, not a place.
+      const bool amount = IsCardinalNumeral(n) || (FormInList(n, kIndefiniteOne) &&
+                                                   FormInList(n + 1, "<hundred><thousand><million>"));
+      if (HasFeature(n, kFeatNumber) || PartOfSpeechIs(n, kPosNumeral) || amount)
         w.ForceTranslation(FormIs(j, "around") ? "około $2"_cp1250 : "ponad $4");
     }
 

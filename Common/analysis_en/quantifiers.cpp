@@ -48,9 +48,13 @@ constexpr std::string_view kOneForms = "<one><ones>";
 static_assert(TagCount(kPossessivesBeforeOnly) == 9);
 static_assert(TagCount(kRateQuantities) == 7);
 
-constexpr std::string_view kSeveral = "kilka *95";
 constexpr std::string_view kSomeOf = "trochę"_cp1250;
 constexpr std::string_view kSomeKind = "jakiś *96"_cp1250;
+// "połowa" is feminine.
+constexpr int kHalfGender = 3;
+constexpr int kSingularNumber = 1;
+constexpr std::string_view kSomeOfMany = "niektóry *96"_cp1250;
+constexpr std::string_view kMoreOf = "więcej"_cp1250;
 constexpr std::string_view kVeryMuch = "bardzo dużo"_cp1250;
 
 constexpr int kPlural = 2;
@@ -100,11 +104,21 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
         w.SetForm("due1");
         TakeOutOfNounGroup(i);
       }
+    } else if (FormIs(i, "half") && IsOneWordNounGroup(i) && FormIs(next, "of") &&
+               InNounGroup(i + 2)) {
+      // *Half of the students came*: "Połowa studentów przyszła", the noun
+      // "połowa" and the verb in its gender and number.
+      w.ForceTranslation("połowa *28"_cp1250);
+      TCustomWypGrupa& half = w.GetGroup();
+      half.Gender = kHalfGender;
+      half.Number = kSingularNumber;
+
     } else if (FormInList(i, kOfQuantifiers) && FormIs(next, "of") && InNounGroup(i + 2)) {
       // "any of" picks one of the many: "żadnego z sąsiadów", "któregoś z".
       if (groupNumber(i + 2) == kPlural && !FormIs(i, "any")) {
         w.GetGroup().Number = kPlural;
-        if (FormIs(i, "some")) w.ForceTranslation(kSeveral);
+        // "Niektóre z talerzy są brudne": some of the many, in their gender.
+        if (FormIs(i, "some")) w.ForceTranslation(kSomeOfMany);
       } else if (FormIs(i, "some")) {
         w.ForceTranslation(kSomeOf);
       }
@@ -121,6 +135,12 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
       } else {
         w.SetForm("some1");
       }
+    } else if (FormIs(i, "more") && isNoun(next) && InNounGroup(next) &&
+               (GroupStartOf(next) == next || GroupStartOf(next) <= i)) {
+      // "more" before a noun is an amount that counts it, in its group:
+      // "więcej warzyw", "więcej ludzi przyszło".
+      w.ForceTranslation(kMoreOf);
+      if (GroupStartOf(next) == next) WordAt(next).GetGroup().SetFirstWord(i);
     } else if (FormIs(i, "more") && ClassIs(next, 21) &&
                !FormInList(i + 2, kCoordinatorsAndComma)) {
       w.Output = 0;

@@ -33,8 +33,11 @@ constexpr std::string_view kRelativeCandidates = "<who><whom><what><which>";
 constexpr std::string_view kRelativeThat = "<that3><that5>";
 constexpr std::string_view kAfterPrepositionForms = "<whom><what><which>";
 // The words that open a relative clause inside a clause.
-constexpr std::string_view kEmbeddedClauseOpeners = "<which><that3><that5><RELAT1><who1><whom1>";
-static_assert(TagCount(kEmbeddedClauseOpeners) == 6);
+// "where" after a noun opens a relative clause as "which" does ("Hotel,
+// gdzie mieszkaliśmy, był blisko plaży").
+constexpr std::string_view kEmbeddedClauseOpeners =
+    "<which><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><whom1><where>";
+static_assert(TagCount(kEmbeddedClauseOpeners) == 9);
 
 }  // namespace
 
@@ -165,7 +168,11 @@ void TWypowiedzenieEn::ResolveRelativePronouns() {
     if (FormInList(i, kRelativeCandidates)) {
       bool antecedent = false;
       for (int k = 0; k < i && !antecedent; ++k) antecedent = InNounGroup(k);
-      if (TrailingTextContains("?") || !antecedent) continue;
+      // In a question only right after a noun of its own ("Do you remember
+      // the teacher who taught us?"), not after a pronoun ("ask him who").
+      const bool afterNoun = form != "what" && i > 0 && IsNounGroupEnd(i - 1) &&
+                             PartOfSpeechIs(GroupHeadOf(i - 1), kPosNoun);
+      if ((TrailingTextContains("?") && !afterNoun) || !antecedent) continue;
       if (form == "who") ReplaceForm(i, "who1", false);
       if (form == "whom") ReplaceForm(i, "whom1", false);
       if (!InNounGroup(i)) list.AddGroup(i, kGroupTypeNominal);
@@ -274,11 +281,18 @@ void TWypowiedzenieEn::MarkEmbeddedClauses() {
 
     if (InPlainNounGroup(k)) {
       int r = GroupEndOf(k) + 1;
-      while (r < e && !IsPredicateWord(r) && !FormInList(r, kEmbeddedClauseOpeners)) ++r;
-      if (r <= e && FormInList(r, kEmbeddedClauseOpeners)) {
+      // "where" opens a clause of its own already: the relative clause and
+      // what follows it are that clause's words.
+      int end = e;
+      if (r == e + 1 && FormIs(r, "where")) {
+        int whereStart = 0;
+        GetClauseBounds(r, whereStart, end);
+      }
+      while (r < end && !IsPredicateWord(r) && !FormInList(r, kEmbeddedClauseOpeners)) ++r;
+      if (r <= end && FormInList(r, kEmbeddedClauseOpeners)) {
         int j = r + 1;
-        while (j <= e && !IsPredicateWord(j)) ++j;
-        if (j <= e) {
+        while (j <= end && !IsPredicateWord(j)) ++j;
+        if (j <= end) {
           const int linked = NextLinkedVerb(j);
           if (linked > j) j = linked;
           int m = j + 1;

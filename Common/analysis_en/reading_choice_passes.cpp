@@ -191,6 +191,10 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
       word.SetClass(27);
   } else if (form == "during") {
     word.SelectMeaningOfPartOfSpeech(kPosPreposition);
+  } else if (form == "none" && U.FormIs(a, "of")) {
+    // "none of them": the pronoun, "żaden z nich", whatever class the word
+    // forms give it.
+    word.SetClass(82);
   } else if (form == "use" && U.FormIs(a, "of")) {
     word.SetClass(1);
   } else if (U.FormInList(I, "<except><toward>")) {

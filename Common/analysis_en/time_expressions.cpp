@@ -71,6 +71,7 @@ constexpr std::string_view kThirtyMinutes = "trzydzieści minut"_cp1250;
 constexpr std::string_view kLargeAmount = "duża *7 ilość *2"_cp1250;
 constexpr std::string_view kMajority = "większość *2"_cp1250;
 
+constexpr int kMasculineInanimate = 1;
 constexpr int kFeminine = 3;
 constexpr int kNeuter = 4;
 constexpr int kNominative = 1;
@@ -378,9 +379,8 @@ void TWypowiedzenieEn::ResolveQuantities() {
     const std::string code = w.Meanings.FindSubrecordCode(w.PartOfSpeech);
 
     if (w.Form == "many") {
-      w.ForceTranslation(group.Case == 0 || group.Case == 1 || group.Case == 4 || group.Case == 7
-                             ? "dużo *9"_cp1250
-                             : std::string_view("wiele *95"));
+      // "wielu" of persons, "wiele" of things, in every case.
+      w.ForceTranslation("wiele *95");
     } else if (w.Form == "much" && InPrepositionalGroup(i)) {
       w.ForceTranslation(kLargeAmount);
     } else if (w.Form == "few" && InPrepositionalGroup(i) && group.Number == 2) {
@@ -414,10 +414,15 @@ void TWypowiedzenieEn::ResolveQuantities() {
       }
     }
 
-    if ((w.Form == "1" || w.Form == "one") && IsGroupStart(i) && FormInList(n, kLargeNumerals))
+    if ((w.Form == "1" || w.Form == "one" || FormInList(i, "<a><an>")) && IsGroupStart(i) &&
+        FormInList(n, kLargeNumerals))
       WordAt(n).TargetNumber = kSingular;
+    CombineCompoundNumeral(i);
 
-    if (w.Output != 0 && !IsNounGroupEnd(i)) {
+    // An amount of its own before "of" counts as well ("dużo z nich").
+    const bool amountOf = IsNounGroupEnd(i) && FormIs(n, "of") && InNounGroup(i + 2) &&
+                          (group.HasFlag(kMeasureFlag) || IsCardinalNumeral(i));
+    if (w.Output != 0 && (!IsNounGroupEnd(i) || amountOf)) {
       if (w.Form == "a number of" || yearsOld) {
         w.TargetNumber = kSingular;
         if (yearsOld) w.TargetGender = 1;
@@ -431,6 +436,20 @@ void TWypowiedzenieEn::ResolveQuantities() {
         std::string translation;
         w.GetFirstTranslation(false, translation);
         q = NumeralAgreement(translation, w.NumericValue);
+        // The last part 2 to 4 of a compound numeral counts masculine persons
+        // as five does: "dwudziestu dwóch ludzi przyszło".
+        // A last part "one" stays "jeden" and counts as five does:
+        // "dwadzieścia jeden książek".
+        if (w.NumericValue == 1 && FormInList(b, kDashes) && IsCardinalNumeral(i - 2)) {
+          w.ForceTranslation("jeden");
+          q = 2;
+        }
+        if (q == 0 && w.NumericValue >= 2 && w.NumericValue <= 4 && FormInList(b, kDashes) &&
+            IsCardinalNumeral(i - 2) && group.Gender == 0 &&
+            (group.Case == 0 || group.Case == kNominative)) {
+          q = 1;
+          w.TargetCase = kGenitive;
+        }
       }
       if (q != 0) {
         int end = GroupEndOf(i);
@@ -455,15 +474,33 @@ void TWypowiedzenieEn::ResolveQuantities() {
       }
       // Only a quantity that governs the genitive makes the verb neuter
       // singular: "Moi rodzice spali", "Dwaj chłopcy przyszli".
-      if (q != 0 && group.Kind == kNumeralSubjectKind) {
+      // The first part of a compound numeral leaves that to its last part.
+      const bool compoundHead = (FormInList(n, kDashes) && IsCardinalNumeral(i + 2)) ||
+                                (IsCardinalNumeral(n) && !FormInList(n, kLargeNumerals));
+      // An amount at the start of its clause after "about", "over" or
+      // "around" is the subject all the same: "Około dwudziestu osób czekało".
+      const int approximation = GroupStartOf(i) - 1;
+      const bool approximateSubject =
+          group.Kind == kPrepositionalKind &&
+          (GroupStartOf(i) == i || IsCardinalNumeral(GroupStartOf(i)) ||
+           FormInList(GroupStartOf(i), "<a><an>")) &&
+          FormInList(approximation, "<about><over><around>") &&
+          (approximation == 0 || FormIs(approximation - 1, ","));
+      const bool aboutAmount = approximateSubject && FormIs(approximation, "about");
+      if ((q != 0 || aboutAmount) && (group.Kind == kNumeralSubjectKind || approximateSubject) &&
+          !compoundHead) {
         // "Five people were there": "Pięć osób było tam".
         int p = ScanToPredicateWord(i + 1);
         if (IsWordIndex(p)) {
           const int subject = FindSubject(p, true);
           TWypSlowoEn& verb = WordAt(p);
-          if ((subject >= 0 && &WordAt(subject).GetGroup() == &group && verb.TargetPerson == 6) ||
+          const bool ownSubject = subject >= 0 && &WordAt(subject).GetGroup() == &group;
+          if ((approximateSubject && subject < 0 && p == GroupEndOf(i) + 1) ||
+              (ownSubject && (verb.TargetPerson == 6 || amountOf)) ||
               (verb.TargetPerson == 0 && verb.PersonNumber == 6)) {
-            if (verb.HasFeature(kFeatPerfectAuxiliary)) {
+            if (verb.HasFeature(kFeatPerfectAuxiliary) ||
+                verb.HasFeature(kFeatContinuousAuxiliary)) {
+              // "Dwadzieścia osób czekało": the verb the auxiliary links.
               const int linked = NextLinkedVerb(p + 1);
               if (linked >= 0) {
                 p = linked;
@@ -475,8 +512,12 @@ void TWypowiedzenieEn::ResolveQuantities() {
             WordAt(p).SubjectGender = kNeuter;
             const int after = SkipAdverbs(p + 1);
             if (LemmaIs(p, "be") && GroupKindIs(after, kPredicativeAdjectivalKind) &&
-                InGroup(after))
-              WordAt(after).GetGroup().TargetCase = kGenitive;
+                InGroup(after)) {
+              // "Pięć osób było zmęczonych": the genitive plural.
+              TCustomWypGrupa& predicate = WordAt(after).GetGroup();
+              predicate.TargetCase = kGenitive;
+              predicate.Number = 2;
+            }
           }
         }
       }
@@ -494,6 +535,47 @@ void TWypowiedzenieEn::ResolveQuantities() {
     }
     if (w.HasFeature(kFeatClockHour)) w.TargetGender = kFeminine;
   }
+}
+
+namespace {
+
+// The Polish hundreds from 200 to 900: one word each ("dwieście").
+constexpr std::string_view kPolishHundreds[] = {
+    "dwieście *95"_cp1250, "trzysta *95", "czterysta *95", "pięćset *95"_cp1250,
+    "sześćset *95"_cp1250, "siedemset *95", "osiemset *95", "dziewięćset *95"_cp1250};
+
+}  // namespace
+
+// The parts of an English compound numeral as Polish says them: "two
+// hundred" is one word ("dwieście"), "a hundred and twenty" has no "i", a
+// numeral before "thousand" or "million" agrees with that noun ("trzy
+// tysiące", not "trzej"), and the whole number tells how the last part
+// counts ("dwadzieścia dwie osoby", "dwudziestu dwóch ludzi").
+void TWypowiedzenieEn::CombineCompoundNumeral(int I) {
+  TWypSlowoEn& w = WordAt(I);
+  if (!IsCardinalNumeral(I) || w.Output == 0) return;
+  const TLangCode source = LangCodeOfIndex(kLangEnglish);
+  const double value = TextToNumber(w.Form, source);
+  const int n = I + 1;
+  if (FormIs(n, "hundred") && value >= 2 && value <= 9 && value == static_cast<int>(value) &&
+      InNounGroup(n) && GroupStartOf(n) <= I) {
+    // The numeral word stays silent, "hundred" says the whole.
+    TWypSlowoEn& hundred = WordAt(n);
+    hundred.ForceTranslation(kPolishHundreds[static_cast<int>(value) - 2]);
+    hundred.NumericValue = value * 100;
+    w.Output = 0;
+    return;
+  }
+  if (FormInList(n, "<hundred><thousand><million><billion>") && value == 1 && w.Form != "1" &&
+      InNounGroup(n) &&
+      GroupStartOf(n) <= I) {
+    w.Output = 0;  // "one hundred": "sto", "one thousand": "tysiąc"
+    return;
+  }
+  if (FormInList(n, kLargeNumerals) && InNounGroup(n) && GroupStartOf(n) <= I)
+    w.TargetGender = kMasculineInanimate;
+  if (FormInList(I, "<hundred><thousand>") && FormIs(n, "and") && IsCardinalNumeral(n + 1))
+    WordAt(n).Output = 0;
 }
 
 void TWypowiedzenieEn::MakeDistributiveA(int A) {

@@ -311,6 +311,14 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   // as the preposition "a2"; the unit's group, from A + 1 on, becomes a
   // prepositional group in the accusative.
   void MakeDistributiveA(int A);
+  void CombineCompoundNumeral(int I);
+  // A number, "years" and "old" as three words at C.
+  bool AgeInWords(int C);
+  // Whether be at Be and the number at C tell a person's age without
+  // "years old" ("She is twenty").
+  bool BareAge(int Be, int C);
+  // The value of the number word at I.
+  double AgeValue(int I);
 
   // --- Operators and verb groups (operator_marking.cpp, verb_groups.cpp) ---
   // The first step of BuildVerbGroups: every word's InitialClass, the

@@ -77,7 +77,12 @@ void TWypowiedzenieEn::CompleteVerbFeatures() {
     switch (w.ClassCode) {
       case 31: {
         if (w.Tense == 0 && w.Infinitive < 1) {
-          bool imperative = LastSubjectPerson(i) == 0 || afterPlease;
+          // Also right after a clause put first (*If you see Anna, say
+          // hello*, *Before you leave, turn off the light*).
+          const bool afterFrontedClause = i > 2 && FormIs(SkipAdverbs(i - 1, true), ",") &&
+                                          PartOfSpeechIs(0, kPosConjunction) &&
+                                          !FormInList(0, "<and><or><but>");
+          bool imperative = LastSubjectPerson(i) == 0 || afterPlease || afterFrontedClause;
           if (!imperative && w.HasFeature(kFeatDoVerb)) {
             const int auxiliary = FindLinkedAuxiliary(i);
             imperative =
@@ -184,6 +189,11 @@ void TWypowiedzenieEn::ShareCoordinatedVerbFeatures() {
     if (n < 0) continue;
     TWypSlowoEn& w = WordAt(i);
     TWypSlowoEn& before = WordAt(n);
+    // An imperative after a comma gives the order of its own (*If you are
+    // tired, go to bed*): nothing shared from the clause before.
+    if (w.Tense == kTenseImperative && before.Tense != kTenseImperative &&
+        FormIs(SkipAdverbs(i - 1, true), ","))
+      continue;
     if (!ClassesMatch(w.ClassCode, before.ClassCode)) {
       if (IsConjugatedVerb(i) && IsConjugatedVerb(n) && w.PersonNumber != before.PersonNumber)
         w.AddFeature(kFeatClauseStart);

@@ -8,6 +8,9 @@
 #include "analysis_en/target_cases.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/language_codes.h"
+#include "foundation/letter_case.h"
+#include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -37,12 +40,14 @@ constexpr TBeIdiom kBeIdioms[] = {
     {"wrong", false, "nie mieć *5 racji"_cp1250},
     {"successful", false, "odnosić *5 < odnieść *6 > sukces "_cp1250},
     {"years old", false, "mieć *5"_cp1250},
+    {"late", false, "spóźniać *5 < spóźnić *6 > się"_cp1250},
 };
 // What opens a clause after "know": a question word, or a conjunction
 // whose translation is one of these.
 constexpr std::string_view kFactQuestionWords = "<where><when><what><who><why><how><whether>";
 constexpr std::string_view kFactConjunctions = "<że><czy><kiedy><gdy><gdzie>"_cp1250;
-constexpr std::string_view kBeIdiomWords = "<right><wrong><successful><years old><fine><well>";
+constexpr std::string_view kBeIdiomWords =
+    "<right><wrong><successful><years old><fine><well><late>";
 constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
 
 // Verbs whose -ing object Polish says as an imperfective infinitive.
@@ -126,6 +131,30 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
       const int s = FindSubject(i, false);
       if (IsWordIndex(s) && HasFeature(GroupHeadOf(s), kFeatPerson))
         WordAt(s).GetGroup().Case = kCaseDative;
+    } else if (LemmaIs(i, "be") && AgeInWords(SkipNotAndAdverbs(next))) {
+      // "is ten years old" in three words: "ma dziesięć lat", the years its
+      // object ("nie ma dziesięciu lat").
+      const int c = SkipNotAndAdverbs(next);
+      w.ForceTranslation("mieć *5"_cp1250);
+      WordAt(c).GetGroup().SetKind(kKindD);
+      WordAt(GroupEndOf(c) + 1).Output = 0;
+    } else if (LemmaIs(i, "be") && BareAge(i, SkipNotAndAdverbs(next))) {
+      // "She is twenty" of a person: "ma dwadzieścia lat".
+      const int c = SkipNotAndAdverbs(next);
+      const int end = GroupEndOf(c);
+      const int last = static_cast<int>(AgeValue(end)) % 100;
+      const bool few = last % 10 >= 2 && last % 10 <= 4 && (last < 12 || last > 14);
+      w.ForceTranslation("mieć *5"_cp1250);
+      TCustomWypGrupa& years = WordAt(c).GetGroup();
+      years.SetKind(kKindD);
+      // "nie ma dziesięciu lat"; "ma jeden rok", "nie ma jednego roku".
+      const bool negated = w.Negation > 0;
+      years.Case = negated ? kCaseGenitive : kCaseAccusative;
+      for (int k = c; k <= end; ++k) WordAt(k).TargetGender = 1;
+      const char* unit = last == 1 && end == c ? (negated ? "roku" : "rok")
+                         : few && !negated     ? "lata"
+                                               : "lat";
+      WordAt(end).TargetPostWord += unit;
     } else if (LemmaIs(i, "be")) {
       int c = next;
       while (IsWordIndex(c) && !FormInList(c, kBeIdiomWords) &&
@@ -133,6 +162,11 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
               (IsCardinalNumeral(c) && (IsCardinalNumeral(c + 1) || FormIs(c + 1, "years old")))))
         ++c;
       if (!FormInList(c, kBeIdiomWords)) continue;
+      // "It is late" tells the time: "jest późno"; "you are late" stays
+      // "jesteś spóźniony", "you were late" is "spóźniłeś się".
+      if (FormIs(c, "late") &&
+          (LemmaInList(FindSubject(i, false), "<it><it1>") || w.Tense == kTensePresent))
+        continue;
       if (InNounGroup(c) && !(IsNounGroupEnd(c) && IsAdjectivalGroup(c))) continue;
       const bool yearsOld = FormIs(c, "years old");
       if (!yearsOld && InNounGroup(c + 1)) continue;
@@ -148,6 +182,36 @@ void TWypowiedzenieEn::ChooseVerbIdioms() {
         WordAt(c).Output = 0;
     }
   }
+}
+
+double TWypowiedzenieEn::AgeValue(int I) {
+  const TWypSlowoEn& w = WordAt(I);
+  return w.NumericValue > 0 ? w.NumericValue : TextToNumber(w.Form, LangCodeOfIndex(kLangEnglish));
+}
+
+bool TWypowiedzenieEn::BareAge(int Be, int C) {
+  if (!IsCardinalNumeral(C) || !InNounGroup(C) || GroupStartOf(C) != C) return false;
+  const int end = GroupEndOf(C);
+  for (int k = C; k <= end; ++k)
+    if (!IsCardinalNumeral(k) && !FormInList(k, "<-><\x97>")) return false;
+  const double value = AgeValue(end);
+  if (!IsCardinalNumeral(end) || value < 1 || value > 120) return false;
+  // Nothing of the clause after the number: "She is twenty."
+  const int after = SkipAdverbs(end + 1);
+  if (IsWordIndex(after) && !WordAt(after).Form.empty() && IsLetterOrDigit(WordAt(after).Form.front()))
+    return false;
+  // Of one person: "it is ten" tells the time, "they are three" a count.
+  const int s = FindSubject(Be, false);
+  if (!IsWordIndex(s) || !InNounGroup(s) || WordAt(s).GetGroup().Number == 2) return false;
+  const int head = GroupHeadOf(s);
+  return FormInList(head, "<I><you><he><she>") || HasFeature(head, kFeatPerson);
+}
+
+bool TWypowiedzenieEn::AgeInWords(int C) {
+  if (!IsCardinalNumeral(C) || !InNounGroup(C) || GroupStartOf(C) != C) return false;
+  const int end = GroupEndOf(C);
+  return end == C + 1 && FormInList(end, "<years><year>") && FormIs(end + 1, "old") &&
+         !InNounGroup(end + 2);
 }
 
 void TWypowiedzenieEn::ChoosePassiveVerbs() {

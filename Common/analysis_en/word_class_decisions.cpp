@@ -150,6 +150,11 @@ struct TConjunctionLabels {
 constexpr TConjunctionLabels kConjunctionOrPrepositionLabels = {"[ED_poPKD]", "[PKD_GN_GNP_V]"};
 constexpr TConjunctionLabels kPrepositionConjunctionLabels = {"[ED_poPK]", "[PK_GN_GNP_V]"};
 
+constexpr std::string_view kTimeConjunctionForms = "<before><after><until><till>";
+constexpr std::string_view kObjectPronounForms = "<me><him><her2><us><them><you2><it2>";
+// A finite verb: a base or -s form, or a past.
+constexpr TWordClassSet kFiniteVerbClasses = {31, 32, 51, 52};
+
 // Word I becomes the conjunction (91), the group of I + 1 a subject (kind 6).
 void ReadAsConjunction(TWypowiedzenieEn& U, int I, int Verb, const TConjunctionLabels& Labels) {
   U.WordAt(I).SetClass(91);
@@ -240,11 +245,31 @@ void ResolvePrepositionOrConjunction(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// "before", "after", "until" read as prepositions: before a subject and
+// its finite verb they open a clause (*Before you leave*: "Zanim
+// wyjdziesz", *Wait until he comes*: "Poczekaj, aż on przyjdzie").
+bool ResolveTimeConjunction(TWypowiedzenieEn& U, int I) {
+  if (!U.FormInList(I, kTimeConjunctionForms) || !U.ClassIn(I, {90, 96}) ||
+      !U.InNounGroup(I + 1) || U.GroupStartOf(I + 1) != I + 1 ||
+      U.FormInList(U.GroupEndOf(I + 1), kObjectPronounForms))
+    return false;
+  const int v = VerbAfterGroup(U, I + 1, true);
+  if (!U.PartOfSpeechIs(v, kPosVerb) || !U.ClassIn(v, kFiniteVerbClasses)) return false;
+  ReadAsConjunction(U, I, v,
+                    U.ClassIs(I, 96) ? kConjunctionOrPrepositionLabels
+                                     : kPrepositionConjunctionLabels);
+  TWypSlowoEn& word = U.WordAt(I);
+  // The dictionary may hold no conjunction of the word: the text is fixed.
+  word.FixedText = U.FormIs(I, "before") ? "zanim" : U.FormIs(I, "after") ? "gdy" : "aż"_cp1250;
+  return true;
+}
+
 // The phase-2 rules of ResolveAdverbialWords: the first that matches.
 void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
   const std::string& form = word.Form;
   const TWordClassSet readings = ReadingSet(word);
+  if (ResolveTimeConjunction(U, I)) return;
   if (U.FormInList(I, kPlaceForms) && !U.InNounGroup(I)) {
     word.SetClass(99);
   } else if (U.FormInList(I, "<above><below>") && U.InNounGroup(I)) {
@@ -283,7 +308,9 @@ void ApplyAdverbialRule(TWypowiedzenieEn& U, int I) {
 
 void ResolveAbout(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
-  if (U.IsCardinalNumeral(I + 1)) {
+  // *about twenty*, *about a hundred*: an amount.
+  if (U.IsCardinalNumeral(I + 1) ||
+      (U.FormInList(I + 1, "<a><an>") && U.FormInList(I + 2, "<hundred><thousand><million>"))) {
     word.ForceTranslation("około $2"_cp1250);
   } else if (U.PartOfSpeechIs(I - 1, kPosPreposition)) {
     word.ForceTranslation("około"_cp1250);

@@ -43,7 +43,8 @@ inline constexpr std::string_view kNeuterKeys =
     "ów=owo,niejeden=niejedno,jeden=jedno,sam=samo,ten=to,tamten=tamto,wszystek=wszystko"_cp1250;
 inline constexpr std::string_view kAdverbKeys =
     "wytrzymały=wytrzymale,mocny=mocno,suty=suto,łatwy=łatwo,trudny=trudno,nudny=nudno,"
-    "smutny=smutno,zimny=zimno,wolny=wolno,ciemny=ciemno,równy=równo,gorący=gorąco"_cp1250;
+    "smutny=smutno,zimny=zimno,wolny=wolno,ciemny=ciemno,równy=równo,gorący=gorąco,"
+    "późny=późno,chłodny=chłodno"_cp1250;
 inline constexpr std::string_view kAdverbRules =
     "cały=cało,chytry=chytrze,ciepły=ciepło,czerwony=czerwono,częsty=często,gęsty=gęsto,czysty=czysto,dobry=dobrze,goły=goło,mądry=mądrze,mdły=mdło,miły=miło,okrągły=okrągło,prosty=prosto,szczery=szczerze,szczodry=szczodrze,śmiały=śmiało,wesoły=wesoło,zielony=zielono,świadomy=świadomie,późniejszy=później,zupełny=zupełnie,pełny=pełno,pusty=pusto,tłusty=tłusto,biały=biało,cały=cało,mały=mało,czny=cznie,szny=sznie,rzny=rznie,omy=omo,ony=enie,owy=owo,esny=eśnie,osny=ośnie,sny=sno,zny=źnie,sły=śle,sty=ście,szły=szle,zły=źle,ki=ko,li=lo,ły=le,my=mie,ny=nie,pi=pio,ry=ro,ty=cie,wy=wie,y=o,ni=nio,yi=yjo,gi=go,ki=ko,li=lo,i=io,go=go"_cp1250;
 inline constexpr std::string_view kAdverbRules2 =

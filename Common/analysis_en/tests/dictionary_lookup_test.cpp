@@ -68,6 +68,9 @@ TEST_F(DictionaryLookUpTest, EachPassTakesWhatItMay) {
       // another form keeps its order.
       {"found", false, "find/51/70/0 find/53/50/0 found/31/50/0"},
       {"lay", false, "lie/51/70/0 lay/31/50/0 lie/53/50/0"},
+      // "lost" is first the past of "lose" ("straciłem klucze"), then the
+      // adjective and noun of its own entry.
+      {"lost", false, "lose/51/50/0 lose/53/50/0 lost/2/50/0 lost/2/50/0"},
       // The supplement only in the second pass.
       {"smithers", false, ""},
       {"smithers", true, "smithers/1/50/8"},

@@ -160,6 +160,32 @@ TEST(IrregularForms, WordsOfSeveralPartsOfSpeechAndIrregularPastForms) {
              K.Readings(3, {{5, 50}});
              K.SubrecordCodes(3, {"8"});
            }},
+          // After a word of degree a noun-or-adjective word is the adjective:
+          // "bardzo miły", not "bardzo rodzaj"; a noun of no adjective reading
+          // stays.
+          {"she is very kind",
+           {82, 32, 99, -1},
+           {{3, 3, 0}},
+           "she/82 is/32 very/99 {kind/21}:0",
+           ReadingsOf("kind", {{1, 50}, {21, 50}})},
+          {"so much time",
+           {99, 80, -1},
+           {{2, 2, 0}},
+           "so/99 much/80 {time/1}:0",
+           ReadingsOf("time", {{1, 50}})},
+          // Alone at the start of its clause, before the verb, an
+          // adjective-or-noun word is the subject noun ("Zima jest zimna"); a
+          // capitalised one stays the adjective of a language.
+          {"winter is cold",
+           {-1, 32, 21},
+           {{0, 0, 0}, {2, 2, 0}},
+           "{winter/1}:0 is/32 {cold/21}:0",
+           ReadingsOf("winter", {{21, 50}, {1, 50}})},
+          {"Polish is hard",
+           {-1, 32, 21},
+           {{0, 0, 0}, {2, 2, 0}},
+           "{Polish/21}:0 is/32 {hard/21}:0",
+           ReadingsOf("Polish", {{21, 50}, {1, 50}})},
           // A noun reading that ends its group heads it.
           {"the walks",
            {116, -1},

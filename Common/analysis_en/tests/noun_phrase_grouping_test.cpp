@@ -207,7 +207,8 @@ TEST(NounPhraseGrouping, QuantifierBeforeOfTakesTheGroupAfterIt) {
     bool flag27;
   } cases[] = {
       {"some of the boys", {122, 90, 116, 15}, 2, true},
-      {"much of the boys", {80, 90, 116, 15}, 2, true},
+      // An amount counts as one ("dużo z chłopców przyszło").
+      {"much of the boys", {80, 90, 116, 15}, 1, false},
       // Keeps the number its own head gave it (no translation: singular).
       {"these of the boys", {125, 90, 116, 15}, 1, false},
   };

@@ -60,7 +60,7 @@ TEST_F(Quantifiers, SomeAndTheQuantifiersBeforeOf) {
           {"some of the books",
            {kDet, kPrep, kArt, kPlural},
            {{0, 0, 0}, {2, 3, 4}},
-           "some=kilka *95",
+           std::string("some=niektóry *96"_cp1250),
            number(2, 2),
            [](TKitUtterance& k) { EXPECT_EQ(k.U.WordAt(0).GetGroup().Number, 2); }},
           {"some of the bread",

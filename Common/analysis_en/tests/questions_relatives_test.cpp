@@ -222,15 +222,17 @@ TEST_F(QuestionsAndRelatives, RelativeWordRolesAndAgreement) {
            {{0, 1, 0}, {4, 4, 0}},
            {},
            [](TKitUtterance& k) { EXPECT_EQ(Kinds(k), "{the man}:0 to {whom1}:4 {I}:0 spoke"); }},
-          // A question, or no antecedent: no relative word.
+          // In a question right after a noun: relative all the same (*Do
+          // you know the man who came?*).
           {"the man who came ?",
            {kArt, kNoun, kPron, kPast},
            {{0, 1, 0}},
            {},
            [](TKitUtterance& k) {
-             EXPECT_EQ(Kinds(k), "{the man}:0 who came");
-             EXPECT_FALSE(k.U.HasFeature(2, kFeatRelativeWord));
+             EXPECT_EQ(Kinds(k), "{the man}:0 {who1}:6 came");
+             EXPECT_TRUE(k.U.HasFeature(2, kFeatRelativeWord));
            }},
+          // No antecedent: no relative word.
           {"who came",
            {kPron, kPast},
            {},

@@ -429,7 +429,7 @@ TEST_F(TimeExpressions, QuantityWordsAndTheWordsTheyCount) {
                      {"many books",
                       {kNum, 15},
                       {{0, 1, 0}},
-                      std::string("many=dużo *9"_cp1250),
+                      std::string("many=wiele *95"),
                       {},
                       cases(1, 2)},
                      {"in many books",

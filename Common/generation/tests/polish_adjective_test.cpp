@@ -94,6 +94,8 @@ TEST_F(AdjectiveTest, ComparesAdjectivesAndTheirAdverbs) {
       {"łatwy"_cp1250, 0, 1, "łatwo"_cp1250},    {"trudny", 0, 1, "trudno"},
       {"smutny", 0, 1, "smutno"},                {"ładny"_cp1250, 0, 1, "ładnie"_cp1250},
       {"ciekawy", 0, 1, "ciekawie"},
+      {"późny"_cp1250, 0, 1, "późno"_cp1250},    {"chłodny"_cp1250, 0, 1, "chłodno"_cp1250},
+      {"wczesny", 0, 1, "wcześnie"_cp1250},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.lemma) + " degree " + std::to_string(r.degree) +
