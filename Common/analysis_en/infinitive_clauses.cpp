@@ -39,6 +39,10 @@ constexpr std::string_view kObjectInfinitiveVerbs =
     "<require><want><get><give><order><like><enable><warn><expect><prefer><would like><desire>"
     "<like3><ask><tell><beg><persuade><remind><advise>";
 static_assert(TagCount(kObjectInfinitiveVerbs) == 19);
+// Of those, the verbs whose person keeps its own case: "powiedziała mu,
+// żeby", "poprosiła go, żeby".
+constexpr std::string_view kAddresseeInfinitiveVerbs =
+    "<ask><tell><beg><persuade><remind><advise>";
 // Asking someone to do something is a request, not a question.
 constexpr std::string_view kRequestTranslation = "prosić *5 < poprosić *6 >"_cp1250;
 // Verb and preposition whose prepositional object can be the subject of a
@@ -98,8 +102,9 @@ void TWypowiedzenieEn::MakeConjunctionClause(std::string_view Conjunction, int A
 
   TWypSlowoEn& verb = WordAt(V);
   verb.PersonNumber = person;
-  // "żebym" carries the "I".
-  if (person == 1) WordAt(A).SetClass(0);
+  // "żebym" carries the "I", unless the person keeps its own place
+  // ("powiedziała mi, żebym").
+  if (person == 1 && !formerDative) WordAt(A).SetClass(0);
   if (FormCode == kFormCodeZeby) {
     verb.TargetVerbForm = kTargetVerbFormZeby;
     verb.Tense = kTensePast;
@@ -111,6 +116,22 @@ void TWypowiedzenieEn::MakeConjunctionClause(std::string_view Conjunction, int A
 void TWypowiedzenieEn::TransferObjectInfinitives() {
   for (int i = 0; i < Words().WordCount(); ++i) {
     const int a = i + 1;
+    // *She told him to wait*: "Powiedziała mu, żeby poczekał"; *I asked
+    // him to come*: "Poprosiłem go, żeby przyszedł". The person told or
+    // asked keeps its place and the case its verb governs, and is the
+    // subject of the clause.
+    if (LemmaInList(i, kAddresseeInfinitiveVerbs) && InNounGroup(a) &&
+        (HasFeature(GroupHeadOf(a), kFeatPerson) ||
+         FormInList(GroupHeadOf(a), "<me><him><her><her2><us><them><you><you2>"))) {
+      const int to = GroupEndOf(a) + 1;
+      if (FormIs(to, "to") && FindInfinitive(to) == to + 1) {
+        MakeConjunctionClause("żebyC"_cp1250, a, to + 1, kFormCodeZeby);
+        WordAt(a).GetGroup().Case =
+            LemmaInList(i, "<tell><remind><advise>") ? kCaseDative : kCaseAccusative;
+        if (LemmaIs(i, "ask")) WordAt(i).ForceTranslation(kRequestTranslation);
+        continue;
+      }
+    }
     if (LemmaInList(i, kObjectInfinitiveVerbs) && InNounGroup(a)) {
       const int to = GroupEndOf(a) + 1;
       if (FormIs(to, "to") && FindInfinitive(to) > 0) {
@@ -131,23 +152,6 @@ void TWypowiedzenieEn::TransferObjectInfinitives() {
         WordAt(i).ForceTranslation("kazać *5"_cp1250);
         WordAt(a).GetGroup().Case = kCaseDative;
         WordAt(b).Tense = kTenseInfinitive;
-        continue;
-      }
-    }
-    // *She told him to wait*: "Powiedziała mu, żeby poczekał"; *I asked
-    // him to come*: "Poprosiłem go, żeby przyszedł". The person told or
-    // asked keeps its place and case, and is the subject of the clause.
-    if (LemmaInList(i, "<tell><ask>") && InNounGroup(a) &&
-        (HasFeature(GroupHeadOf(a), kFeatPerson) ||
-         FormInList(GroupHeadOf(a), "<me><him><her><her2><us><them><you><you2>"))) {
-      const int to = GroupEndOf(a) + 1;
-      if (FormIs(to, "to") && FindInfinitive(to) == to + 1) {
-        const bool ask = LemmaIs(i, "ask");
-        MakeConjunctionClause("żebyC"_cp1250, a, to + 1, kFormCodeZeby);
-        if (ask) {
-          WordAt(a).GetGroup().Case = kCaseAccusative;
-          WordAt(i).ForceTranslation("prosić *5 < poprosić *6 >"_cp1250);
-        }
         continue;
       }
     }

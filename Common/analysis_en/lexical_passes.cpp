@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "foundation/lang_types.h"
 #include "foundation/language_codes.h"
 #include "foundation/letter_case.h"
@@ -57,7 +58,6 @@ constexpr int kPhraseClass = 252;
 // An interjection the phrase look-up joined ("it is", "see you").
 constexpr int kInterjectionClass = 86;
 // Words of degree before an adjective ("it is too late").
-constexpr std::string_view kDegreeWords = "<very><too><so><quite><really><extremely><rather>";
 
 // Verb-like classes after which "'s" is "has"/"is" and "'d" is "had".
 constexpr TWordClassSet kVerbFormClasses = {11, 12, 13, 14, 51, 53, 56, 57};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis_en/utterance_en.h"
+#include "analysis_en/word_lists_en.h"
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/search_options.h"
 #include "foundation/product_tables.h"
@@ -84,6 +85,10 @@ bool TWypowiedzenieEn::JoinVerbPhrase(int A, bool SkipObject, bool BeHave, bool 
     objectSkipped = true;
   } else if (SkipAdverbs) {
     d = SkipNotAndAdverbs(A + 1);
+    // "is too late", "was very tired": a graded adjective is no part of a
+    // phrase ("jest zbyt późno", not "spóźnia się też").
+    for (int k = A + 1; k < d; ++k)
+      if (FormInList(k, kDegreeWords)) return false;
   }
   if (!IsWordIndex(d)) return false;
   if (LemmaIs(A, "be") && FormInList(d, kBeConstructionStarts)) return false;

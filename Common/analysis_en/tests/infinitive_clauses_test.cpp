@@ -122,6 +122,35 @@ TEST_F(InfinitiveClauses, ObjectAndInfinitiveBecomeAZebyClause) {
   }
 }
 
+TEST_F(InfinitiveClauses, ThePersonToldOrAskedKeepsItsPlaceAndCase) {
+  struct TCase {
+    const char* text;
+    const char* lemma;
+    int wantedCase;
+    std::string_view conjunction;
+  };
+  const TCase cases[] = {
+      {"she told me to wait", "tell", 3, ", żebym "_cp1250},
+      {"she reminded him to wait", "remind", 3, ", żeby "_cp1250},
+      {"she asked me to wait", "ask", 4, ", żebym "_cp1250},
+      {"she asked them to wait", "ask", 4, ", żeby "_cp1250},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    TKitUtterance k(c.text);
+    Prepare(k, {101, 52, 103, 90, 31}, {{0, 0, 6}, {2, 2, 11}});
+    k.U.WordAt(1).Lemma = c.lemma;
+    k.U.WordAt(4).Tense = 9;
+    k.U.TransferObjectInfinitives();
+    EXPECT_EQ(k.U.WordAt(2).GetGroup().Case, c.wantedCase);
+    EXPECT_EQ(k.U.WordAt(2).TextBefore, "");
+    EXPECT_EQ(k.U.WordAt(4).TextBefore, c.conjunction);
+    // "powiedziała mi, żebym": the pronoun stays although "żebym" says the "I".
+    EXPECT_EQ(k.U.WordAt(2).ClassCode, 103);
+    EXPECT_EQ(k.U.WordAt(4).TargetVerbForm, 11);
+  }
+}
+
 TEST_F(InfinitiveClauses, NoClauseWithoutAnInfinitiveAfterTheObject) {
   // "to" before a noun is a preposition.
   TKitUtterance k("he gave it to John");
