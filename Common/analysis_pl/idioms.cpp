@@ -34,9 +34,29 @@ std::int64_t TWypowiedzeniePl::OrdinalValue(int I) {
   return OrdinalWordToNumber(WordAt(I).Lemma, LangCodeOfIndex(Words().Context.SourceLang));
 }
 
+namespace {
+
+// "o siódmej", "do trzeciej": the sources also have the hour as a feminine
+// noun of its own (siódma "seven o'clock"); its value is the ordinal's.
+std::int64_t HourValue(TWypowiedzeniePl& U, int W) {
+  const std::int64_t value = U.OrdinalValue(W);
+  if (value > 0) return value;
+  std::string lemma = U.WordAt(W).Lemma;
+  if (lemma.size() < 3 || lemma.back() != 'a') return -1;
+  lemma.pop_back();
+  if (lemma.back() != 'i') lemma += 'y';
+  return OrdinalWordToNumber(lemma, LangCodeOfIndex(U.Words().Context.SourceLang));
+}
+
+}  // namespace
+
 void TWypowiedzeniePl::RecogniseClockTime() {
   for (int w = 0; w < Words().WordCount(); ++w) {
-    if (!ClassIn(w, kPlAdjectiveClasses) || !InNounGroup(w)) continue;
+    if (!InNounGroup(w)) continue;
+    // The hour as a noun of its own ("siódma") counts as its ordinal.
+    const bool hourNoun = !ClassIn(w, kPlAdjectiveClasses) && WordAt(w).GetGroup().Gender == 3 &&
+                          HourValue(*this, w) > 0;
+    if (!ClassIn(w, kPlAdjectiveClasses) && !hourNoun) continue;
     const int ordinalClass = WordAt(w).ClassCode;
     const bool second = ClassIs(w + 1, ordinalClass);
     int hour = -1;
@@ -47,12 +67,14 @@ void TWypowiedzeniePl::RecogniseClockTime() {
     else if (second && LemmaIs(w + 2, "godzina"))
       hour = w + 2;
     const bool afterPreposition =
-        ordinalClass == kOrdinalTimeClass && FormInList(GroupStartOf(w) - 1, kClockPrepositions, false, true);
+        (ordinalClass == kOrdinalTimeClass || hourNoun) && FormInList(GroupStartOf(w) - 1, kClockPrepositions, false, true);
     if (hour < 0 && !afterPreposition) continue;
+    // "o godzinie ósmej" with the hour read as a noun of its own group.
+    if (hourNoun && hour >= 0 && GroupStartOf(hour) != GroupStartOf(w)) continue;
     const bool ends = IsNounGroupEnd(w) || (hour >= 0 && IsNounGroupEnd(hour)) || second;
     const bool begins = IsNounGroupStart(w) || (hour >= 0 && IsNounGroupStart(hour));
     if (!ends || !begins) continue;
-    const std::int64_t first = OrdinalValue(w);
+    const std::int64_t first = HourValue(*this, w);
     if (first < 1 || first > 20) continue;
     std::int64_t added = 0;
     if (first == 20 && second) {
@@ -66,6 +88,7 @@ void TWypowiedzeniePl::RecogniseClockTime() {
     if (joined) WordAt(w + 1).Output = 0;
     const int preposition = GroupStartOf(w) - 1;
     if (FormIs(preposition, "o", false, true)) SetWordForm(preposition, "o1G");
+    if (FormIs(preposition, "do", false, true)) SetWordForm(preposition, "do1G");
     if (hour >= 0) {
       SetWordForm(hour, "godzina1");
       Words().GetWord(hour).GetGroup().AddFlag(kFlagClockHour);

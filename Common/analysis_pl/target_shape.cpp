@@ -25,6 +25,7 @@ constexpr int kFeatPluralOnlyNoun = 77;
 constexpr int kFeatPassive = 208;
 
 constexpr int kFlagArticle = 3;
+constexpr int kFlagClockHour = 4;
 constexpr int kFlagOwnSubject = 5;
 constexpr int kFlagNoOf = 6;
 constexpr int kFlagCaseByValency = 15;
@@ -476,6 +477,11 @@ void TWypowiedzeniePl::ChooseArticles() {
     F = L;
     // A superlative or an ordinal singles its group out: "the", with a noun
     // or without one ("the longest").
+    // "o piątej godzinie": at 5 o'clock.
+    if (G.HasFlag(kFlagClockHour)) {
+      G.Determiner = 0;
+      continue;
+    }
     const bool ranked = (WordAt(first).Degree == 2 && PartOfSpeechIs(first, kPosAdjective)) ||
                         (OrdinalValue(first) > 0 && first < L);
     if (ranked && WordAt(first).Meanings.Count() > 0 && G.CaseCodes != "7") {
