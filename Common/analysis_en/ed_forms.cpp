@@ -208,6 +208,18 @@ constexpr TEdRule kEdRules[] = {
     {"[ED(HAD)]",
      [](TEdDecision& D) { return D.U.FormIs(D.I, "had") && !D.U.FormIs(D.I - 1, "be"); },
      kEdVerbal},
+    // *The people we met (in Kraków) invited us*: after the verb of a
+    // contact clause an -ed form with an object pronoun is the main verb,
+    // not a participle.
+    {"[ED(po_foi_OBJ)]",
+     [](TEdDecision& D) {
+       int before = D.U.SkipAdverbs(D.I - 1, true);
+       if (D.U.InPrepositionalGroup(before))
+         before = D.U.SkipAdverbs(D.U.SkipPrepositionalGroups(before, true), true);
+       return (D.U.IsPredicateWord(before) || D.U.IsVerbLike(before)) &&
+              D.U.FormInList(D.I + 1, "<me><him><us><them>");
+     },
+     kEdVerbal},
     {"[ED(F)]",
      [](TEdDecision& D) { return D.U.IsPredicateWord(D.I - 1) || D.U.IsPredicateWord(D.I + 1); },
      kEdAdjectival},
@@ -275,7 +287,7 @@ constexpr TEdRule kEdRules[] = {
     {"", TransitiveForm, 0},
     {"", OtherForm, 0},
 };
-static_assert(std::size(kEdRules) == 24);
+static_assert(std::size(kEdRules) == 25);
 
 }  // namespace
 
