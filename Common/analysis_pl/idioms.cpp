@@ -36,6 +36,21 @@ std::int64_t TWypowiedzeniePl::OrdinalValue(int I) {
 
 namespace {
 
+// The English of a full hour of the 24-hour clock: "seven", "3 pm",
+// "midnight"; empty where it has none.
+std::string_view EnglishHourWord(std::int64_t Hour) {
+  static constexpr std::string_view kAfternoon[] = {"1 pm", "2 pm",  "3 pm",  "4 pm",
+                                                    "5 pm", "6 pm",  "7 pm",  "8 pm",
+                                                    "9 pm", "10 pm", "11 pm", "midnight"};
+  if (Hour >= 1 && Hour <= 12) {
+    for (const TLiczbaWartosc& n : kNumberWords)
+      if (n.LangCode == kLangEnglish && n.Value == Hour) return n.Word;
+    return {};
+  }
+  if (Hour >= 13 && Hour <= 24) return kAfternoon[Hour - 13];
+  return {};
+}
+
 // "o siódmej", "do trzeciej": the sources also have the hour as a feminine
 // noun of its own (siódma "seven o'clock"); its value is the ordinal's.
 std::int64_t HourValue(TWypowiedzeniePl& U, int W) {
@@ -84,7 +99,13 @@ void TWypowiedzeniePl::RecogniseClockTime() {
     }
     const bool joined = added > 0;
     const std::int64_t value = first + added;
-    WordAt(w).FixedText = std::to_string(value);
+    // Minutes after the hour ("o piętnastej dwadzieścia") keep the digits.
+    const bool minutes = PartOfSpeechIs(w + (joined ? 2 : 1), kPosNumeral);
+    const std::string_view word = minutes ? std::string_view() : EnglishHourWord(value);
+    WordAt(w).FixedText = word.empty() ? std::to_string(value) : std::string(word);
+    // "at 3 pm" and "at midnight" say the hour without "o'clock".
+    const bool saysItself = value > 12 && !word.empty();
+    WordAt(w).GetGroup().AddFlag(kFlagClockHour);
     if (joined) WordAt(w + 1).Output = 0;
     const int preposition = GroupStartOf(w) - 1;
     if (FormIs(preposition, "o", false, true)) SetWordForm(preposition, "o1G");
@@ -92,6 +113,7 @@ void TWypowiedzeniePl::RecogniseClockTime() {
     if (hour >= 0) {
       SetWordForm(hour, "godzina1");
       Words().GetWord(hour).GetGroup().AddFlag(kFlagClockHour);
+      if (saysItself) WordAt(hour).Output = 0;
     }
     if (joined) ++w;
   }

@@ -42,10 +42,13 @@ TEST_F(PolishIdioms, ClockTimes) {
     int SecondOutput;  // of word 2
   };
   const Row rows[] = {
-      {"o piątej godzinie"_cp1250, "piąty godzina"_cp1250, "5", "o1G", 1},
-      {"o dwudziestej pierwszej", "dwudziesty pierwszy", "21", "o1G", 0},
+      {"o piątej godzinie"_cp1250, "piąty godzina"_cp1250, "five", "o1G", 1},
+      {"o dwudziestej pierwszej", "dwudziesty pierwszy", "9 pm", "o1G", 0},
       {"o dwudziestej piątej"_cp1250, "dwudziesty piąty"_cp1250, "", "o", 1},
-      {"o dwudziestej", "dwudziesty", "20", "o1G", 1},
+      {"o dwudziestej", "dwudziesty", "8 pm", "o1G", 1},
+      {"do piątej"_cp1250, "piąty"_cp1250, "five", "do1G", 1},
+      // "at 3 pm" says the hour without "o'clock".
+      {"o piętnastej godzinie"_cp1250, "piętnasty godzina"_cp1250, "3 pm", "o1G", 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Text);
