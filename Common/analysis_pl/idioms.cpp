@@ -109,7 +109,20 @@ void TWypowiedzeniePl::RecogniseClockTime() {
     if (joined) WordAt(w + 1).Output = 0;
     const int preposition = GroupStartOf(w) - 1;
     if (FormIs(preposition, "o", false, true)) SetWordForm(preposition, "o1G");
-    if (FormIs(preposition, "do", false, true)) SetWordForm(preposition, "do1G");
+    if (FormIs(preposition, "do", false, true)) {
+      if (FormIs(preposition - 1, "wpół"_cp1250, false, true) && value > 1 && !joined) {
+        // "wpół do dziewiątej": half past eight; "at" unless it is the
+        // time said ("Jest wpół do dziewiątej").
+        const std::string_view before = EnglishHourWord(value - 1);
+        WordAt(w).FixedText = (LemmaIs(preposition - 2, "być"_cp1250) ? "" : "at ") +
+                              std::string("half past ") +
+                              (before.empty() ? std::to_string(value - 1) : std::string(before));
+        WordAt(preposition - 1).Output = 0;
+        WordAt(preposition).Output = 0;
+      } else {
+        SetWordForm(preposition, "do1G");
+      }
+    }
     if (hour >= 0) {
       SetWordForm(hour, "godzina1");
       Words().GetWord(hour).GetGroup().AddFlag(kFlagClockHour);
