@@ -73,15 +73,23 @@ bool InRunningState(int S) { return S >= 1 && S <= 8; }
 
 // The marking of a noun-or-adjective word L of the group First..Last; the
 // rows are tried in order.
-// A capitalised word inside the sentence right after a verb that links no
-// adjective is the name it also is: "I like London" (Londyn, not
-// londyński); "He is German" keeps its adjective.
-bool NameAfterVerb(TWypowiedzenieEn& U, int L) {
-  const TWypSlowoEn& word = U.WordAt(L);
-  return L > 0 && !word.CapitalFlag && !word.Form.empty() && IsUpperLetter(word.Form.front()) &&
+// Right after a verb that links no adjective a word that is first a noun
+// is the object ("We eat dinner"), and a capitalised word inside the
+// sentence the name it also is: "I like London" (Londyn, not londyński);
+// "He is German" keeps its adjective.
+bool AfterVerbThatLinksNoAdjective(TWypowiedzenieEn& U, int L) {
+  return L > 0 &&
          (U.WordAt(L - 1).DictionaryPartOfSpeech() == kPosVerb ||
           U.ClassIn(L - 1, {31, 32, 51, 52})) &&
-         !U.LemmaInList(L - 1, kLinkingVerbLemmas) && !U.FormInList(L - 1, kBeForms);
+         !U.LemmaInList(L - 1, kLinkingVerbLemmas) &&
+         !U.LemmaInList(L - 1, "<go><turn><grow><fall><come><prove><taste><smell>") &&
+         !U.FormInList(L - 1, kBeForms);
+}
+
+bool NameAfterVerb(TWypowiedzenieEn& U, int L) {
+  const TWypSlowoEn& word = U.WordAt(L);
+  return !word.CapitalFlag && !word.Form.empty() && IsUpperLetter(word.Form.front()) &&
+         AfterVerbThatLinksNoAdjective(U, L);
 }
 
 void MarkNounOrAdjective(TWypowiedzenieEn& U, int L, int First, int Last) {
@@ -128,7 +136,9 @@ void MarkNounOrAdjective(TWypowiedzenieEn& U, int L, int First, int Last) {
     } else if (coordinatorNext && U.PartOfSpeechIs(L + 2, kPosAdjective)) {
       keepOr(23, false, adjectiveClass);
     } else if (L != First || U.PartOfSpeechIs(L - 1, kPosPreposition) || word.Form == "plane" ||
-               NameAfterVerb(U, L)) {
+               NameAfterVerb(U, L) || (U.ClassIn(L - 1, {31, 32, 51, 52}) &&
+                                       AfterVerbThatLinksNoAdjective(U, L) &&
+                                       word.DictionaryPartOfSpeech() == kPosNoun)) {
       keepOr(4, true, 1);
     } else {
       keepOr(23, true, adjectiveClass);

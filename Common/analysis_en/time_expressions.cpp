@@ -108,10 +108,14 @@ void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {
       WordAt(i).GetGroup().SetKind(kPrepositionalKind);
     }
   }
-  // A noun right after a participle reads as an adjective.
+  // A noun right after a participle reads as an adjective; after an -ing
+  // form only where that links ("getting dark"), else it is the object
+  // ("eating dinner", "watching television").
   for (int i = 0; i < words.WordCount(); ++i) {
     if (IsOneWordNounGroup(i) && ClassIs(i, 1) && WordAt(i).GroupingNumber == 2 &&
-        ClassIn(i - 1, {41, 51, 53}) && !(FormInList(i + 1, kCoordinators) && ClassIs(i + 2, 1))) {
+        ClassIn(i - 1, {41, 51, 53}) && !(FormInList(i + 1, kCoordinators) && ClassIs(i + 2, 1)) &&
+        (!ClassIs(i - 1, 41) || LemmaInList(i - 1, kLinkingVerbLemmas) ||
+         LemmaInList(i - 1, "<turn><go><grow>"))) {
       WordAt(i).SetClass(21);
       WordAt(i).AddRuleTag("[1>21]");
     }

@@ -39,12 +39,12 @@ inline constexpr std::string_view kRelativeForms =
 // Verbs whose complement is an adjective ("stays open", "is the bank open").
 inline constexpr std::string_view kLinkingVerbLemmas =
     "<be><seem><become><stay><remain><keep><look><appear><sound><feel><get>";
-// The markers of an infinitive.
-// Words that place a clause in the past ("yesterday", "two days ago", "last week").
 // Words that grade the adjective after them ("too late", "very tired").
 inline constexpr std::string_view kDegreeWords =
     "<very><too><too1><so><quite><really><extremely><rather>";
+// Words that place a clause in the past ("yesterday", "two days ago", "last week").
 inline constexpr std::string_view kPastTimeWords = "<yesterday><ago><last><then>";
+// The markers of an infinitive.
 inline constexpr std::string_view kInfinitiveMarkerForms = "<to><in order to><as to><so as to>";
 // The lemmas that name a web site; the paragraph remembers them.
 inline constexpr std::string_view kWebSitePhrases =
