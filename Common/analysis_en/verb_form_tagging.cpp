@@ -76,6 +76,28 @@ int ClassAfterInvertedAuxiliary(TWypowiedzenieEn& U, int A) {
                                                                                : kVerbBase;
 }
 
+// "every morning", "last week": a time, not the object a verb would take
+// ("bought bread every morning").
+bool TimeGroupAt(TWypowiedzenieEn& U, int A) {
+  return U.FormInList(A, "<every><each><this><last><next>") &&
+         (U.HasFeature(A + 1, kFeatTimeNoun) || U.LemmaInCategory(A + 1, "time$"));
+}
+
+// "went to school", "is going to school.": after "to" of a verb of motion
+// a word that is first a noun is where one goes, unless "going to" has an
+// object after it ("going to cook dinner").
+bool DestinationAfterMotionVerb(TWypowiedzenieEn& U, int A) {
+  const int to = U.SkipNotAndAdverbs(A - 1, true);
+  if (!U.FormIs(to, "to") || U.WordAt(A).DictionaryPartOfSpeech() != kPosNoun) return false;
+  const int verb = U.SkipAdverbs(to - 1, true);
+  if (!U.LemmaInList(verb, "<go><come><walk><drive><run><travel><return><move><fly><ride><hurry>"
+                           "<rush><cycle><get>"))
+    return false;
+  if (!U.FormIs(verb, "going")) return true;
+  return !U.IsWordIndex(A + 1) || U.PartOfSpeechIs(A + 1, kPosPreposition) ||
+         U.PartOfSpeechIs(A + 1, kPosAdverb) || U.IsCoordinator(A + 1);
+}
+
 // Titles written before a surname.
 constexpr std::string_view kTitlesBeforeNames =
     "<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Miss><Dr><Dr.><Professor><Prof.><Sir><Lady><Lord>";
@@ -220,7 +242,7 @@ bool TWypowiedzenieEn::VerbContext(int A) {
       (IsCoordinator(b) && ClassIs(A - 2, kVerbBase)) ||
       FormIs(SkipNotAndAdverbs(b, true), "please") ||
       (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
-       !FormIs(A + 1, "whose")) ||
+       !FormIs(A + 1, "whose") && !TimeGroupAt(*this, A + 1)) ||
       ObjectPronounWithoutAuxiliary(*this, A + 1) ||
       (ClassIn(A + 1, {21, 28, 29}) && WordAt(A + 1).SavedClass == 0 &&
        !DictionaryPartOfSpeechIs(*this, A, kPosAdjective)) ||
@@ -403,7 +425,8 @@ void TWypowiedzenieEn::TagVerbForms() {
     } else if (kCombinedNounVerbClasses.Contains(cls) && VerbAfterInvertedSubject(a)) {
       word.SetClass(kVerbBase);
     } else if (kCombinedNounVerbClasses.Contains(cls)) {
-      const bool verb = !NounContext(a) && !AfterThisOne(a) &&
+      const bool verb = !DestinationAfterMotionVerb(*this, a) && !NounContext(a) &&
+                        !AfterThisOne(a) &&
                         (AfterToOrModal(a) || !FullVerbNearby(a)) &&
                         (AfterToOrModal(a) || VerbContext(a) || !EdNeighbour(a));
       // "She put", "I read": a form that is also the past stays open to the

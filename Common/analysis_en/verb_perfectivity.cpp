@@ -51,7 +51,14 @@ static bool Prohibited(TWypowiedzenieEn& U, int I) {
 
 void TWypowiedzenieEn::ChooseVerbAspect() {
   const TTranslationSnapshot& options = WordList_.Context.Settings();
-  const bool frequency = ScanToFormInList(0, FrequencyAdverbs) < Words().WordCount();
+  bool frequency = ScanToFormInList(0, FrequencyAdverbs) < Words().WordCount();
+  // "every evening", "each week", "on Sundays" repeat the action too.
+  for (int j = 0; j + 1 < Words().WordCount() && !frequency; ++j) {
+    const bool timeNext = HasFeature(j + 1, kFeatTimeNoun) || LemmaInCategory(j + 1, "time$");
+    frequency = (FormInList(j, "<every><each>") && timeNext) ||
+                (FormIs(j, "on") && LemmaInCategory(j + 1, "weekday$") &&
+                 WordAt(j + 1).Form.ends_with('s'));
+  }
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoEn& w = WordAt(i);
     if (w.HasFeature(kFeatPerfective) || w.HasFeature(kFeatImperfective)) continue;
