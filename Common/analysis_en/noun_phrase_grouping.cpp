@@ -240,6 +240,13 @@ void TWypowiedzenieEn::GroupNounPhrases() {
       } else if (HasFeature(k, kFeatYear) && FormIs(k - 1, "in")) {
         s = 9;
         goOn = false;
+      } else if (k == j && FormInList(k, "<this><that><that2><these><those>") &&
+                 (FormInList(k + 1, "<my><your><his><her><its><our><their>") ||
+                  ClassIs(k + 1, 65))) {
+        // "Is this your bag?": a demonstrative before a possessive is the
+        // pronoun ("Czy to twoja torba?").
+        s = 9;
+        goOn = false;
       } else if (k == j && IsQuestionLead(k) &&
                  FormInList(k, "<what><which><whose><how much><how many>")) {
         s = 3;
