@@ -569,6 +569,26 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     Words().MoveWord(i, i + 2);
     noun.SetLastWord(i + 1);
   }
+
+  // "Give it to me": "Daj mi to", "gave the book to him": "dał mu
+  // książkę"; the dative pronoun goes before the object after the verb.
+  for (int i = 1; i + 2 < Words().WordCount(); ++i) {
+    if (!InPlainNounGroup(i) || !IsNounGroupStart(i) || !PartOfSpeechIs(i - 1, kPosVerb))
+      continue;
+    const int to = GroupEndOf(i) + 1;
+    if (!FormIs(to, "to") || !IsOneWordNounGroup(to + 1) ||
+        !FormInList(to + 1, "<me><you><you2><him><her><us><them>") ||
+        WordAt(to + 1).GetGroup().Case != kCaseDative)
+      continue;
+    // The dative needs no preposition: the person is the indirect object.
+    Words().DeleteWord(to);
+    WordAt(to).GetGroup().SetKind(kKindC);
+    Words().MoveWord(to, i);
+    // One blank between the moved pronoun and the object after it.
+    if (Words().GetSurroundings(i + 1).Before.find(' ') != std::string::npos)
+      std::erase(Words().GetSurroundings(i).After, ' ');
+    i = to;
+  }
 }
 
 void TWypowiedzenieEn::ArrangeNounModifiers() {
