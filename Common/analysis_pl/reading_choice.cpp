@@ -229,6 +229,14 @@ void TWypowiedzeniePl::ChooseReading(int W) {
     }
   }
 
+  // "Dom zostanie sprzedany": zostać before a passive participle is its
+  // auxiliary, not the noun "zostanie".
+  if (V.Lemma == "zostać"_cp1250 && IsWordIndex(W + 1) &&
+      WordAt(W + 1).Meanings.HasClass(PassiveParticipleClasses)) {
+    forceVerb();
+    return;
+  }
+
   // Another verb in the clause.
   int first, last;
   ClauseSpan(W, first, last);

@@ -298,6 +298,14 @@ void TWypowiedzeniePl::SetVerbGroupTense() {
 // ---- Passive participles ----
 
 void TWypowiedzeniePl::MarkPassiveParticiples() {
+  // "Została lekarzem": zostać with a noun in the instrumental is becoming
+  // it, not remaining.
+  if (Words().Context.TargetLang == kLangEnglish)
+    for (int c = 0; c + 1 < Words().WordCount(); ++c)
+      if (LemmaIs(c, "zostać"_cp1250) && ClassIn(c, kPlFiniteVerbClasses) && InNounGroup(c + 1) &&
+          IsNounGroupStart(c + 1) && WordAt(c + 1).GetGroup().CaseCodes == "5" &&
+          !InPrepositionalGroup(c + 1))
+        WordAt(c).ForceTranslation("become");
   for (int c = 0; c < Words().WordCount(); ++c) {
     if (!LemmaInList(c, "<być><zostać><zostawać>"_cp1250)) continue;
     TWordClassSet agreeing;
@@ -327,6 +335,13 @@ void TWypowiedzeniePl::MarkPassiveParticiples() {
       };
       for (int j = c + 1; j <= last && p < 0; ++j)
         if (aloneInGroup(j) && ClassIn(j, agreeing)) p = j;
+      // "Okno zostało otwarte": after zostać a form read as the adjective
+      // (otwarty) is the participle it also is.
+      const int next = c + 1;
+      if (p < 0 && inClause(next) && !LemmaIs(c, "być"_cp1250) && aloneInGroup(next) &&
+          ClassIn(next, kPlAdjectiveClasses) && WordAt(next).Meanings.HasClass(agreeing) &&
+          WordAt(next).SelectMeaningOfClass(agreeing, false))
+        p = next;
     }
     if (p < 0) continue;
     WordAt(p).AddFeature(kFeatPassiveParticiple);
