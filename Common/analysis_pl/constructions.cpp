@@ -93,6 +93,21 @@ constexpr std::string_view kDemonstrativesAndPossessives =
     "<ten><tamten><ów><mój><twój><swój><nasz><wasz><każdy>"_cp1250;
 constexpr std::string_view kEndPositionAdverbs =
     "<now><today><yesterday><tomorrow><tonight><here><there>";
+// English adverbs of manner go after the verb and its object: "szybko
+// zasnęły" - "fell asleep quickly"; the -ly words that comment on the
+// whole clause or say how often stay before it.
+constexpr std::string_view kMannerWords = "<fast><well><hard><late><loud><quiet><slow>";
+constexpr std::string_view kClauseLyAdverbs =
+    "<only><really><actually><probably><certainly><simply><nearly><hardly><finally><recently>"
+    "<currently><usually><frequently><rarely><early><exactly><possibly><surely><likely>"
+    "<definitely><obviously><apparently><immediately><suddenly><generally><mostly><totally>";
+
+bool IsMannerAdverb(std::string_view Translation) {
+  return IsInTagList(Translation, kMannerWords) ||
+         (Translation.ends_with("ly") && Translation.find(' ') == std::string_view::npos &&
+          !IsInTagList(Translation, kClauseLyAdverbs));
+}
+
 constexpr std::string_view kKtoryLemmas =
     "<który><która><które><który0><który06><który1><który2><który3><który4><kto><co>"_cp1250;
 constexpr std::string_view kPostposedTranslationStarts = "<of><with><to><without><at><in>";
@@ -606,7 +621,7 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
       continue;
     std::string translation;
     WordAt(A).GetFirstTranslation(false, translation);
-    if (!IsInTagList(translation, kEndPositionAdverbs)) continue;
+    if (!IsInTagList(translation, kEndPositionAdverbs) && !IsMannerAdverb(translation)) continue;
     int to = GroupEndOf(V) + 1;
     if (InPlainNounGroup(to) && GroupEndOf(to) <= E) to = GroupEndOf(to) + 1;
     words.MoveWord(A, to);
