@@ -218,8 +218,12 @@ void TWypowiedzeniePl::InsertThereBeforeBe() {
   for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
     const int E = ClauseEndOf(B);
     const int V = FindFiniteVerbInClause(B);
-    if (V < 0 || !LemmaIs(V, "być"_cp1250) || !InVerbGroup(V) || GroupEndOf(V) != V ||
-        !IsOneOf(WordAt(V).GetGroup().VerbForm, {1, 2, 3}))
+    // "Na stole leży książka": a verb of where a thing is, after a place
+    // that opens the clause, says what there is ("There is a book on the
+    // table").
+    const bool position = V > B && LemmaInList(V, "<leżeć><stać><wisieć>"_cp1250);
+    if (V < 0 || !(LemmaIs(V, "być"_cp1250) || position) || !InVerbGroup(V) ||
+        GroupEndOf(V) != V || !IsOneOf(WordAt(V).GetGroup().VerbForm, {1, 2, 3}))
       continue;
     const auto prepositionalUpTo = [this](int From, int To) {
       for (int j = From; j < To;) {
@@ -239,7 +243,16 @@ void TWypowiedzeniePl::InsertThereBeforeBe() {
     for (int j = S; j <= E; ++j)
       plainSubject = plainSubject && !PartOfSpeechIs(j, kPosPronoun) &&
                      !PartOfSpeechIs(j, kPosDeterminer) && !HasFeature(j, kFeatOrz);
+    // Not a known person or thing: "Na przystanku stał mój brat" keeps "my
+    // brother stood".
+    for (int j = S; j <= GroupEndOf(S) && position; ++j)
+      plainSubject = plainSubject &&
+                     !LemmaInList(j, "<ten><tamten><mój><twój><swój><nasz><wasz><jego><jej><ich>"_cp1250) &&
+                     !LemmaInCategory(j, "human$");
     if (!plainSubject) continue;
+    if (position) WordAt(V).ForceTranslation("be");
+    // "Na parkingu stało siedem samochodów": there were seven cars.
+    if (WordAt(S).GetGroup().Number == 2) WordAt(V).GetGroup().PersonNumber = 6;
     WordAt(V).TargetPreWord.insert(0, "there ");
     // Each piece taken from the front goes behind the clause's last word.
     for (int n = V - B; n > 0;) {
@@ -270,6 +283,8 @@ void TWypowiedzeniePl::InsertExistentialThere() {
       HasRelativeSubjectOrObject(0))
     return;
   TWypSlowoPl& verb = WordAt(0);
+  // Already said with "there" above.
+  if (verb.TargetPreWord.starts_with("there ")) return;
   const auto there = [&verb] { verb.TargetPreWord.insert(0, "there "); };
   std::string translation;
   verb.GetFirstTranslation(false, translation);
