@@ -265,6 +265,31 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
         verb.RemoveFeature(kFeatNegation);
         if (!silentNie) WordAt(G).TargetPreWord.insert(0, "no ");
       }
+      // "W lodówce nie ma masła": the place goes behind what there is none
+      // of ("There is no butter in the fridge").
+      const int N = V - 1;
+      const int B = ClauseStartOf(N);
+      const int E = ClauseEndOf(N);
+      int j = B;
+      while (j < N && IsGroupPreposition(j) && IsNounGroupStart(j + 1)) j = GroupEndOf(j + 1) + 1;
+      if (j == N && N > B && words.Context.Settings().ZmieniajSzykPL) {
+        for (int n = N - B; n > 0;) {
+          if (InGroup(B) && GroupStartOf(B) == B) {
+            n -= GroupEndOf(B) - B + 1;
+            words.MoveGroup(B, E + 1);
+          } else {
+            --n;
+            words.MoveWord(B, E + 1);
+          }
+        }
+        if (B == 0) {
+          std::string& before = words.GetSurroundings(0).Before;
+          before.erase(0, before.find_first_not_of(' ') == std::string::npos
+                              ? before.size()
+                              : before.find_first_not_of(' '));
+        }
+        W = E;
+      }
       continue;
     }
     if (!ClassIs(W, kImpersonalReflexiveClass)) continue;
