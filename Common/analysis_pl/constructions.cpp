@@ -350,7 +350,10 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
       WordAt(X).AddFeature(kFeatPassive);
       kindOf(O, kKindDVB);
       kindOf(Y, kKindSVB);
-    } else if (GroupKindIs(O, kKindD) && GroupKindIn(X, kFrontedSubjectKinds)) {
+    } else if (GroupKindIs(O, kKindD) && GroupKindIn(X, kFrontedSubjectKinds) &&
+               // A question word is fronted as a question, not as a theme:
+               // "co robi twój brat?" - "what does your brother do?".
+               !LemmaInList(GroupStartOf(O), "<co><który><jaki><jaki0><jaki0S><czyj>"_cp1250)) {
       if (!verbGroup.HasFlag(kFlagNoPassive)) {
         WordAt(V).AddFeature(kFeatPassive);
         kindOf(O, kKindDVB);

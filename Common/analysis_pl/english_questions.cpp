@@ -253,21 +253,32 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
     }
   }
   // An indirect question keeps the order of a statement: "I don't know who
-  // it is", "do you know where my keys are".
+  // it is", "do you know where my keys are"; a direct one opened by a
+  // question word has its subject before the verb too, for the auxiliary
+  // to go before it: "kiedy przyjeżdża pociąg?" - "when does the train
+  // arrive?" ("be" keeps its place: "where is the station?").
+  const bool question = TrailingTextContains("?");
   for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
-    if (!IsIndirectQuestion(B)) continue;
+    const bool indirect = IsIndirectQuestion(B);
+    const int Q = indirect ? B + 1 : B;
+    if (!indirect &&
+        !(question && B == 0 && (LemmaInList(B, kQuestionWords) || FormInList(B, kQuestionWords)) &&
+          !FormInList(B, "<czy><czy2><czy3><czy4>")))
+      continue;
     const int E = ClauseEndOf(B);
-    const int V = FindFiniteVerbInClause(B + 1);
-    if (V < 0 || !InVerbGroup(V) || V <= B + 1) continue;
+    const int V = FindFiniteVerbInClause(Q);
+    if (V < 0 || !InVerbGroup(V) || V <= Q) continue;
+    if (!indirect && (LemmaIs(V, "być"_cp1250) || !HasFeature(V, kFeatQuestionVerb))) continue;
     int S = -1;
     for (int j = GroupEndOf(V) + 1; j <= E && S < 0; ++j) {
       if (!IsNounGroupStart(j) || InPrepositionalGroup(j)) continue;
       const bool copulaTo = LemmaIs(V, "być"_cp1250) && FormInList(j, "<to><to2>");
       if (copulaTo || IsSubjectGroupAt(j, true, true, true, true, true)) S = j;
     }
-    if (S < 0) continue;
+    // The agent of a passive stays behind it.
+    if (S < 0 || GroupKindIs(S, kKindSVB)) continue;
     int to = GroupStartOf(V);
-    if (to > B + 2 && FormInList(to - 1, "<nie><nie1><nie2>")) --to;
+    if (to > Q + 1 && FormInList(to - 1, "<nie><nie1><nie2>")) --to;
     // A possessive read as a group of its own takes its noun along.
     const int N = GroupEndOf(S) + 1;
     if (IsOneWordNounGroup(S) && PartOfSpeechIs(S, kPosPronoun) && N <= E && IsNounGroupStart(N) &&
