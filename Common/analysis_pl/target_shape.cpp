@@ -464,6 +464,26 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
 
 // ---- Articles ----
 
+std::string_view TWypowiedzeniePl::FamilyPossessive(int First, int L, int N) {
+  static constexpr std::string_view kFamilyLemmas =
+      "<matka><mama><ojciec><tata><tato><brat><siostra><babcia><babka><dziadek><mąż><żona><syn>"
+      "<córka><ciocia><ciotka><wujek><wuj><rodzice><dziadkowie><wnuk><wnuczka><kuzyn><kuzynka>"
+      "<teść><teściowa>"_cp1250;
+  if (!LemmaInList(N, kFamilyLemmas) || WordAt(First).GetGroup().CaseCodes == "7") return {};
+  // Whose family another word says: "brat Marka", "siostra mojej koleżanki".
+  if (InNounGroup(L + 1) && !InPrepositionalGroup(L + 1) && GroupCaseIn(L + 1, "2B")) return {};
+  if (WordAt(First).GetGroup().IsSubject()) return "my";
+  const int V = FindFiniteVerbInClause(First);
+  if (V < 0 || !InVerbGroup(V)) return {};
+  switch (WordAt(V).GetGroup().PersonNumber) {
+    case 1: return "my";
+    case 4: return "our";
+    case 2:
+    case 5: return "your";
+    default: return {};
+  }
+}
+
 void TWypowiedzeniePl::ChooseArticles() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish || !words.Context.Settings().WstawiajPrzedimki)
@@ -475,13 +495,13 @@ void TWypowiedzeniePl::ChooseArticles() {
     TCustomWypGrupa& G = words.GetWord(F).GetGroup();
     const int first = F;
     F = L;
-    // A superlative or an ordinal singles its group out: "the", with a noun
-    // or without one ("the longest").
     // "o piątej godzinie": at 5 o'clock.
     if (G.HasFlag(kFlagClockHour)) {
       G.Determiner = 0;
       continue;
     }
+    // A superlative or an ordinal singles its group out: "the", with a noun
+    // or without one ("the longest").
     const bool ranked = (WordAt(first).Degree == 2 && PartOfSpeechIs(first, kPosAdjective)) ||
                         (OrdinalValue(first) > 0 && first < L);
     if (ranked && WordAt(first).Meanings.Count() > 0 && G.CaseCodes != "7") {
@@ -555,6 +575,19 @@ void TWypowiedzeniePl::ChooseArticles() {
           ((G.Kind == kKindD || G.Kind == kKindSD) && governing >= ClauseStartOf(first) &&
            LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
+      // "Siostra ma długie włosy", "piszę do brata": one's own family needs
+      // no possessive in Polish; English says whose ("my sister", "to my
+      // brother").
+      // "Mam brata" introduces one: "I have a brother".
+      const bool introduced = (G.Kind == kKindD || G.Kind == kKindSD) &&
+                              governing >= ClauseStartOf(first) && LemmaIs(governing, "mieć"_cp1250);
+      const std::string_view own = existential || introduced || n.HasFeature(kFeatOrz)
+                                       ? std::string_view()
+                                       : FamilyPossessive(first, L, N);
+      if (!own.empty()) {
+        G.Determiner = 0;
+        WordAt(first).TargetPreWord += std::string(own) + " ";
+      }
     }
     // A vocative is never preceded by an article.
     if (G.CaseCodes == "7") G.Determiner = 0;

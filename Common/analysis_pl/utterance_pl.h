@@ -227,6 +227,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void SetPronounGroup(int I, std::string_view Cases, int Kind);
   // The ordinal value of word I's lemma (idioms.cpp); -1 no ordinal.
   std::int64_t OrdinalValue(int I);
+  // "my", "our", "your" for a bare kinship noun N of the group First..L
+  // ("siostra", "do brata"); empty where the family is not the speaker's
+  // or the hearer's or another word says whose it is.
+  std::string_view FamilyPossessive(int First, int L, int N);
 
   // --- Collocation matching (collocations_pl.cpp); K the key word ---
   // Every condition tag of C holds at K.
