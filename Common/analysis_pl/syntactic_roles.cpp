@@ -140,6 +140,14 @@ void TWypowiedzeniePl::AssignClauseRoles() {
           if (noOutputClass) group.SetKind(kKindSU);
           continue;
         }
+        // "swój" points back to the subject, so its group is never the subject itself.
+        bool reflexivePossessive = false;
+        for (int j = GroupStartOf(g); j <= GroupEndOf(g); ++j)
+          reflexivePossessive = reflexivePossessive || LemmaIs(j, "swój"_cp1250);
+        if (reflexivePossessive && !noOutputClass) {
+          group.SetKind(kKindD);
+          continue;
+        }
         group.SetKind(noOutputClass ? kKindSDU : kKindSD);
         if (cases == "ADX") cases = "A";
       } else if (group.IsPrepositional()) {
