@@ -96,10 +96,10 @@ constexpr std::string_view kEndPositionAdverbs =
 // English adverbs of manner go after the verb and its object: "szybko
 // zasnęły" - "fell asleep quickly"; the -ly words that comment on the
 // whole clause or say how often stay before it.
-constexpr std::string_view kMannerWords = "<fast><well><hard><late><loud><quiet><slow>";
+constexpr std::string_view kMannerWords = "<fast><well><hard><late><loud><quiet><slow><early>";
 constexpr std::string_view kClauseLyAdverbs =
     "<only><really><actually><probably><certainly><simply><nearly><hardly><finally><recently>"
-    "<currently><usually><frequently><rarely><early><exactly><possibly><surely><likely>"
+    "<currently><usually><frequently><rarely><exactly><possibly><surely><likely>"
     "<definitely><obviously><apparently><immediately><suddenly><generally><mostly><totally>";
 
 bool IsMannerAdverb(std::string_view Translation) {
@@ -651,6 +651,9 @@ void TWypowiedzeniePl::MoveAdverbsAfterVerb() {
     WordAt(A).GetFirstTranslation(false, translation);
     if (!IsInTagList(translation, kEndPositionAdverbs) && !IsMannerAdverb(translation)) continue;
     int to = GroupEndOf(V) + 1;
+    // An infinitive the verb takes comes first: "wcześnie poszliśmy spać" -
+    // "we went to sleep early".
+    if (to <= E && ClassIs(to, 100) && InVerbGroup(to) && GroupEndOf(to) <= E) to = GroupEndOf(to) + 1;
     if (InPlainNounGroup(to) && GroupEndOf(to) <= E) to = GroupEndOf(to) + 1;
     words.MoveWord(A, to);
     // The subject put back behind "często" comes before it: "czy często tu
