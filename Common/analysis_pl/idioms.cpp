@@ -5,7 +5,9 @@
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/utterance_pl.h"
+#include "dictionaries/dictionary_set.h"
 #include "foundation/language_codes.h"
+#include "foundation/letter_case.h"
 #include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
@@ -142,6 +144,9 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
       const int head = HeadNounOfGroup(i + 1);
       if (head >= 0 && (LemmaInCategory(head, "currency$") || LemmaInCategory(head, "distance$")))
         word.Output = 0;
+    } else if (LowerCase1250(word.Form) == "ile" &&
+               (ClauseStartOf(i) == i || FormIs(i - 1, ","))) {
+      CountedNounAfterHowMany(i);
     } else if (word.Form == "z2" && LemmaIs(i - 1, "jeden")) {
       word.FixedText = "of";
     } else if (word.Lemma == "mieć"_cp1250) {
@@ -158,7 +163,7 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
       int Q = -1, L = -1;
       for (int k = B; k <= E; ++k) {
         if (FormIs(k, "ile") && Q < 0 && k < i) Q = k;
-        if (FormIs(k, "lat") && L < 0 && k > i) L = k;
+        if (FormIs(k, "lat") && L < 0 && k > Q && Q >= 0) L = k;
       }
       if (Q < 0 || L < 0 || HasFeature(Q, kFeatTranslationFixed)) continue;
       word.ForceTranslation("be");
@@ -166,6 +171,40 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
       WordAt(L).Output = 0;
     }
   }
+}
+
+// "Ile masz książek?" - "How many books do you have?": English puts the
+// counted thing right after the question word, and asks "how much" of what
+// it does not count ("How much money", "How much does it cost?").
+void TWypowiedzeniePl::CountedNounAfterHowMany(int Q) {
+  const int E = ClauseEndOf(Q);
+  const int V = FindFiniteVerbInClause(Q);
+  if (V < 0 || V > E) return;
+  // The counted thing is in the genitive, singular (2) or plural (B).
+  const auto genitive = [this, E](int G) {
+    return IsNounGroupStart(G) && !InPrepositionalGroup(G) && GroupEndOf(G) <= E &&
+           GroupKindIn(G, TGroupKindSet{kKindG, kKindD, kKindSD, kKindBRAK}) &&
+           HaveCommonChar(Words().GetWord(G).GetGroup().CaseCodes, "2B");
+  };
+  int counted = -1;
+  // Right after "ile" a noun is the counted thing whatever its case reads.
+  if (Q + 1 <= E && IsNounGroupStart(Q + 1) && !InPrepositionalGroup(Q + 1) && PartOfSpeechIs(Q + 1, kPosNoun)) {
+    counted = Q + 1;
+  } else {
+    for (int k = V + 1; k <= E && counted < 0; ++k)
+      if (genitive(k)) counted = k;
+    if (counted >= 0) {
+      Words().MoveGroup(counted, Q + 1);
+      counted = Q + 1;
+    }
+  }
+  bool uncounted = counted < 0;
+  if (counted >= 0) {
+    std::string translation;
+    WordAt(GroupHeadOf(counted)).GetFirstTranslation(false, translation);
+    uncounted = CategoryDictionary().IsInCategory(translation, "uncountable$");
+  }
+  if (uncounted) WordAt(Q).FixedText = "how much";
 }
 
 void TWypowiedzeniePl::MarkHaveBePredicates() {

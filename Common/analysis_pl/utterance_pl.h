@@ -153,6 +153,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void FilterPronounReadings();
   void RecogniseClockTime();
   void TranslateAmountIdioms();
+  void CountedNounAfterHowMany(int Q);
   void MoveCliticsAfterVerb();
   void MoveAdjectivesBeforeNouns();
   void ChooseCasePrepositions();
