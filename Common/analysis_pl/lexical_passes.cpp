@@ -254,7 +254,16 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
   const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoPl& word = WordAt(i);
-    if (FormIs(i, "od")) {
+    // An adverb's comparative ends in -ej ("szybciej", "lepiej"); "dalej od"
+    // is still "further from".
+    const bool comparative = IsWordIndex(i - 1) && !FormInList(i - 1, "<dalej><Dalej>") &&
+                             !LemmaIs(i - 1, "daleko") &&
+                             (WordAt(i - 1).Degree == 1 ||
+                              (ClassIs(i - 1, 218) && WordAt(i - 1).Form.ends_with("ej")));
+    if (FormInList(i, "<od><ode>") && comparative && word.FixedText.empty()) {
+      // After a comparative "od" is "than": "starszy ode mnie" - "older than me".
+      word.FixedText = "than";
+    } else if (FormIs(i, "od")) {
       int b = i + 1;
       while (IsWordIndex(b) && (HasFeature(b, kFeatNumber) || ClassIn(b, kPlNumeralClasses))) ++b;
       const int c = HeadNounOfGroup(b);
