@@ -249,6 +249,13 @@ void TWypowiedzeniePl::PerfectForDuration(int V) {
   if (!IsInTagList(translation, kNoPerfectTranslations)) WordAt(V).AddFeature(kFeatPerfectVerb);
 }
 
+bool TWypowiedzeniePl::LastNextThisTime(int F) {
+  if (!IsNounGroupStart(F) || GroupEndOf(F) != F + 1 || !LemmaInCategory(F + 1, "czas$")) return false;
+  std::string modifier;
+  WordAt(F).GetFirstTranslation(false, modifier);
+  return IsInTagList(modifier, "<last><next><this>");
+}
+
 void TWypowiedzeniePl::AdjustTimeExpressions() {
   if (Words().Context.TargetLang != kLangEnglish) return;
   const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
@@ -260,7 +267,12 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
                              !LemmaIs(i - 1, "daleko") &&
                              (WordAt(i - 1).Degree == 1 ||
                               (ClassIs(i - 1, 218) && WordAt(i - 1).Form.ends_with("ej")));
-    if (FormInList(i, "<od><ode>") && comparative && word.FixedText.empty()) {
+    if (FormInList(i, "<w><w1><w2><W><W1><W2>") && LastNextThisTime(i + 1)) {
+      // "w zeszłym roku" - "last year", "w tym tygodniu" - "this week":
+      // English says such a time with no preposition and no article.
+      word.Output = 0;
+      WordAt(i + 1).GetGroup().Determiner = 0;
+    } else if (FormInList(i, "<od><ode>") && comparative && word.FixedText.empty()) {
       // After a comparative "od" is "than": "starszy ode mnie" - "older than me".
       word.FixedText = "than";
     } else if (FormIs(i, "od")) {

@@ -154,6 +154,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void RecogniseClockTime();
   void TranslateAmountIdioms();
   void CountedNounAfterHowMany(int Q);
+  bool LastNextThisTime(int F);
   void MoveCliticsAfterVerb();
   void MoveAdjectivesBeforeNouns();
   void ChooseCasePrepositions();
