@@ -232,14 +232,19 @@ def drop_name_pieces(readings, capitals):
 
 
 def hand_written_polish_words():
-    """The coded Polish words of the hand-written phrase and valency lines
-    ("oddzwonić *6", "wymeldować *6 się") and the words of the Polish phrase
-    heads: the sources may lack them, and an uncoded word has no forms."""
+    """The coded Polish words of the hand-written phrase, collocation and
+    valency lines ("oddzwonić *6", "wymeldować *6 się") and the words of the
+    Polish phrase heads: the sources may lack them, and an uncoded word has no
+    forms."""
     words = set()
     for head, text in headword_lines(PHRASES):
         words.update(re.findall(r"(\S+) \*\d", text))
     for head, _ in headword_lines(os.path.join(DATA, "poleng", "phrases.txt")):
         words.update(head.split())
+    for name in ("engpol.txt", "engpol_prepositions.txt"):
+        with open(os.path.join(DATA, "collocations", name), encoding="utf-8") as f:
+            for line in f:
+                words.update(re.findall(r"(\S+) \*\d", line.partition("=")[2]))
     for name in ("engpol.txt", "poleng.txt"):
         with open(os.path.join(DATA, "valency", name), encoding="utf-8") as f:
             for line in f:
