@@ -231,8 +231,32 @@ def drop_name_pieces(readings, capitals):
             del readings[word]
 
 
+def hand_written_polish_words():
+    """The coded Polish words of the hand-written phrase, collocation and
+    valency lines ("oddzwonić *6", "wymeldować *6 się") and the words of the
+    Polish phrase heads: the sources may lack them, and an uncoded word has no
+    forms."""
+    words = set()
+    for head, text in headword_lines(PHRASES):
+        words.update(re.findall(r"(\S+) \*\d", text))
+    for head, _ in headword_lines(os.path.join(DATA, "poleng", "phrases.txt")):
+        words.update(head.split())
+    for name in ("engpol.txt", "engpol_prepositions.txt"):
+        with open(os.path.join(DATA, "collocations", name), encoding="utf-8") as f:
+            for line in f:
+                words.update(re.findall(r"(\S+) \*\d", line.partition("=")[2]))
+    for name in ("engpol.txt", "poleng.txt"):
+        with open(os.path.join(DATA, "valency", name), encoding="utf-8") as f:
+            for line in f:
+                if line.strip() and not line.startswith("#"):
+                    column = line.split("\t")[1 if name == "engpol.txt" else 0]
+                    words.update(column.split())
+    return {w for w in words if w not in ("się", "sobie")}
+
+
 def prepare_polish(work, lexcode, dump, engpol, poleng, wordnet, pairs):
     lemmas, capitals = polish_lemmas(engpol, poleng)
+    lemmas |= hand_written_polish_words()
     poleng = poleng[0]
     # The partners of the verbs there, so that both members of a pair are coded.
     for word in pairs.words() & lemmas:
