@@ -274,6 +274,9 @@ bool TTargetFormBuilder::UnstressedYou() const {
   if (j < 0) return false;
   const TCustomWypSlowo& before = List_.GetWord(j);
   if (before.PartOfSpeech != kPosVerb) return false;
+  // After the preposition a verb governs the full form: "oddzwonię do ciebie".
+  const TCustomWypGrupa& group = List_.GetWord(A_).GetGroup();
+  if (group.GroupType != kGroupTypeNone && group.HasFlag(kFlagLeadingWords)) return false;
   const auto isCoordinator = [](const TCustomWypSlowo& Word) {
     return IsInTagList(Word.Form, "<and><or><,>");
   };

@@ -456,6 +456,16 @@ void TWypowiedzeniePl::ApplyValencyPrepositions() {
         }
         takeCase();
       } else if (governedCase > 0) {
+        // With "it" or "them" as the thing, the one given or shown to keeps
+        // "to": "pokazałem to bratu" - "I showed it to my brother".
+        bool pronounThing = false;
+        for (int j = ClauseStartOf(S); j < S && governedCase == 4 && HaveCommonChar(G.CaseCodes, "3C"); ++j)
+          pronounThing = pronounThing || (IsOneWordNounGroup(j) && GroupKindIs(j, kKindD) &&
+                                          FormInList(j, "<to><to2><go><ją><je><je1>"_cp1250));
+        if (pronounThing) {
+          S = GroupEndOf(S);
+          continue;
+        }
         takeCase();
         G.AddFlag(kFlagCaseByValency);
         if (prepositionWord >= 0) WordAt(prepositionWord).Output = 0;

@@ -225,8 +225,19 @@ void TWypowiedzeniePl::InsertThereBeforeBe() {
     if (V < 0 || !(LemmaIs(V, "być"_cp1250) || position) || !InVerbGroup(V) ||
         GroupEndOf(V) != V || !IsOneOf(WordAt(V).GetGroup().VerbForm, {1, 2, 3}))
       continue;
-    const auto prepositionalUpTo = [this](int From, int To) {
+    // A place may also be a joined phrase ("na przystanku" - "at the bus stop").
+    const auto placePhrase = [this](int J) {
+      const std::string& form = WordAt(J).Form;
+      const std::size_t blank = form.find(' ');
+      return ClassIs(J, 218) && blank != std::string::npos &&
+             IsInTagList(LowerCase1250(form.substr(0, blank)), "<na><w><we><nad><pod><przy><u><obok>");
+    };
+    const auto prepositionalUpTo = [this, &placePhrase](int From, int To) {
       for (int j = From; j < To;) {
+        if (placePhrase(j)) {
+          ++j;
+          continue;
+        }
         if (!IsGroupPreposition(j) || !IsNounGroupStart(j + 1)) return false;
         j = GroupEndOf(j + 1) + 1;
       }
