@@ -46,16 +46,14 @@ TCustomWypGrupa& TCustomWypSlowa::EmptyGroup() {
   return *EmptyGroup_;
 }
 
-TCustomWypSlowo& TCustomWypSlowa::WordOrEmpty(int Index) {
-  if (TCustomWypSlowo* word = WordOrNull(Index)) return *word;
+TCustomWypSlowo& TCustomWypSlowa::ResetEmptyWord() {
   TCustomWypSlowo& empty = EmptyWord();
   empty.ResetToDefaults();
   empty.SetGroup(EmptyGroup_.get());
   return empty;
 }
 
-TCustomWypGrupa& TCustomWypSlowa::GroupOrEmpty(int Index) {
-  if (TCustomWypGrupa* group = GroupOrNull(Index)) return *group;
+TCustomWypGrupa& TCustomWypSlowa::ResetEmptyGroup() {
   TCustomWypGrupa& empty = EmptyGroup();
   empty.ResetToDefaults();
   return empty;
@@ -117,16 +115,6 @@ TPrzedPo& TCustomWypSlowa::GetSurroundings(int Index) {
     return *Words_[static_cast<std::size_t>(Index)].Surroundings;
   EmptySurroundings_.Reset();
   return EmptySurroundings_;
-}
-
-TCustomWypSlowo* TCustomWypSlowa::WordOrNull(int Index) const {
-  if (Index < 0 || Index >= WordCount()) return nullptr;
-  return Words_[static_cast<std::size_t>(Index)].Word.get();
-}
-
-TCustomWypGrupa* TCustomWypSlowa::GroupOrNull(int Index) const {
-  if (Index < 0 || Index >= GroupCount()) return nullptr;
-  return Groups_[static_cast<std::size_t>(Index)].get();
 }
 
 TCustomWypGrupa* TCustomWypSlowa::RealGroupOf(int Index) {
