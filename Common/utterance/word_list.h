@@ -108,8 +108,14 @@ class TCustomWypSlowa {
   }
   // The empty objects as they stand (GetWord and GetGroup reset them first).
   // Every word in no group points to EmptyGroup.
-  TCustomWypSlowo& EmptyWord();
-  TCustomWypGrupa& EmptyGroup();
+  TCustomWypSlowo& EmptyWord() {
+    if (!EmptyWord_) CreateEmptyObjects();
+    return *EmptyWord_;
+  }
+  TCustomWypGrupa& EmptyGroup() {
+    if (!EmptyWord_) CreateEmptyObjects();
+    return *EmptyGroup_;
+  }
 
   // --- Filling ---
   // Appends a token of the source. A token without a token character (a
