@@ -168,14 +168,14 @@ void BM_LongEnglishSentence(benchmark::State& State) {
   TranslateLongSentence(State, zendra::EngPol, "everyday_en.txt");
 }
 BENCHMARK(BM_LongEnglishSentence)
-    ->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Arg(5000)
+    ->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LongPolishSentence(benchmark::State& State) {
   TranslateLongSentence(State, zendra::PolEng, "everyday_pl.txt");
 }
 BENCHMARK(BM_LongPolishSentence)
-    ->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Arg(5000)
+    ->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

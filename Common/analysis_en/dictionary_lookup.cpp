@@ -116,7 +116,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
     TTransSlownikGlowny& user = TransUserDictionary();
     if (user.Find(options)) {
       const int index = options.FoundIndex;
-      const TTransSlownikSlowo& entry = user.GetEntry(index);
+      const TTransSlownikSlowo& entry = user.ReadEntry(index);
       if (entry.Subrecords.Count() > 0) {
         spellingFrom(options);
         TZnaczenie& m = AddEntryMeaning(Meanings, DictKindUser, entry.Headword, index, entry);
@@ -135,7 +135,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
     TTransSlownikGlowny& auxiliary = AuxiliaryDictionary();
     if (auxiliary.Find(options)) {
       const int index = options.FoundIndex;
-      const TTransSlownikSlowo& entry = auxiliary.GetEntry(index);
+      const TTransSlownikSlowo& entry = auxiliary.ReadEntry(index);
       if (entry.Subrecords.Count() > 0) {
         spellingFrom(options);
         auxiliaryGave = true;
@@ -191,7 +191,7 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
     TTransSlownikGlowny& main = TransMainDictionary();
     if (main.Find(options)) {
       const int index = options.FoundIndex;
-      const TTransSlownikSlowo& entry = main.GetEntry(index);
+      const TTransSlownikSlowo& entry = main.ReadEntry(index);
       if (TakesEntry(entry, SecondPass)) {
         ReadClassFromCode(AddEntryMeaning(Meanings, DictKindMain, entry.Headword, index, entry));
         dropSentenceCapital(options);

@@ -14,14 +14,6 @@ TWypSlowaEn::~TWypSlowaEn() {
   Clear();
 }
 
-TWypSlowoEn& TWypSlowaEn::GetWord(int Index) {
-  return static_cast<TWypSlowoEn&>(WordOrEmpty(Index));
-}
-
-TWypGrupaEn& TWypSlowaEn::GetGroup(int Index) {
-  return static_cast<TWypGrupaEn&>(GroupOrEmpty(Index));
-}
-
 std::unique_ptr<TCustomWypSlowo> TWypSlowaEn::CreateWord() {
   return std::make_unique<TWypSlowoEn>(this, Context);
 }

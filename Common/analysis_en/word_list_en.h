@@ -23,8 +23,11 @@ class TWypSlowaEn : public TCustomWypSlowa {
 
   // --- Virtual operations, in slot order (SetWord and SetGroup inherited:
   // they leave the list as it is) ---
-  TWypSlowoEn& GetWord(int Index) override;
-  TWypGrupaEn& GetGroup(int Index) override;
+  // Inline and final, so that the passes' calls need no dispatch.
+  TWypSlowoEn& GetWord(int Index) final { return static_cast<TWypSlowoEn&>(WordOrEmpty(Index)); }
+  TWypGrupaEn& GetGroup(int Index) final {
+    return static_cast<TWypGrupaEn&>(GroupOrEmpty(Index));
+  }
   std::unique_ptr<TCustomWypSlowo> CreateWord() override;
   std::unique_ptr<TCustomWypGrupa> CreateGroup() override;
   // The Polish text of candidate CandidateIndex of word WordIndex.

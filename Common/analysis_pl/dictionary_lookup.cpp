@@ -133,9 +133,9 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
   {
     TZnajdzOpcje options = MakeSearchOptions(F, SecondPass, false);
     TTransSlownikGlowny& user = TransUserDictionary();
-    if (user.Find(options) && user.GetEntry(options.FoundIndex).Subrecords.Count() > 0) {
+    if (user.Find(options) && user.ReadEntry(options.FoundIndex).Subrecords.Count() > 0) {
       const int index = options.FoundIndex;
-      const TTransSlownikSlowo& entry = user.GetEntry(index);
+      const TTransSlownikSlowo& entry = user.ReadEntry(index);
       foundDirectly = true;
       note(options);
       TZnaczenie& m = AddEntryMeaning(Meanings, DictKindUser, options.Key, index, entry);
@@ -149,12 +149,12 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
   {
     TZnajdzOpcje options = MakeSearchOptions(F, SecondPass, false);
     TTransSlownikGlowny& auxiliary = AuxiliaryDictionary();
-    if (auxiliary.Find(options) && auxiliary.GetEntry(options.FoundIndex).Subrecords.Count() > 0) {
+    if (auxiliary.Find(options) && auxiliary.ReadEntry(options.FoundIndex).Subrecords.Count() > 0) {
       const int index = options.FoundIndex;
       foundDirectly = true;
       note(options);
       TZnaczenie& m = AddEntryMeaning(Meanings, DictKindAuxiliary, options.Key, index,
-                                      auxiliary.GetEntry(index));
+                                      auxiliary.ReadEntry(index));
       TZnajdzOpcje plain = MakeSearchOptions(m.Lemma, false, false);
       TOdwolania references;
       if (CopyReferences(plain, references))
@@ -224,7 +224,7 @@ bool TWypSlowoPl::LookUpForm(const std::string& F, bool SecondPass, bool NoPrepa
     TZnajdzOpcje options = MakeSearchOptions(F, SecondPass, false);
     if (!Dictionary.Find(options)) return;
     const int index = options.FoundIndex;
-    const TTransSlownikSlowo& entry = Dictionary.GetEntry(index);
+    const TTransSlownikSlowo& entry = Dictionary.ReadEntry(index);
     if (entry.Subrecords.Count() == 0 || !takes(entry)) return;
     note(options);
     TZnaczenie& m = AddEntryMeaning(Meanings, Kind, options.Key, index, entry);

@@ -106,9 +106,7 @@ void TWypSlowoPl::FilterMeanings() {
   // leave without readings.
   TZnaczenie spare;
   if (Meanings.Count() > 0) {
-    spare.Assign(Meanings.Get(0));
-    TTransSlownikPodrekordy& subrecords = spare.Entry.Subrecords;
-    while (subrecords.Count() > 1) subrecords.Delete(subrecords.Count() - 1);
+    spare.Assign(Meanings.Get(0), 1);
     if (spare.Subrecord > 0) spare.Subrecord = -1;
     if (spare.SecondSubrecord > 0) spare.SecondSubrecord = -1;
   }

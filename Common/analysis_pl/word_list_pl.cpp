@@ -14,20 +14,8 @@ TWypSlowaPl::~TWypSlowaPl() {
   Clear();
 }
 
-TWypSlowoPl& TWypSlowaPl::GetWord(int Index) {
-  auto& word = static_cast<TWypSlowoPl&>(WordOrEmpty(Index));
-  if (Index >= 0 && Index < WordCount()) CurrentWord_ = &word;
-  return word;
-}
-
 void TWypSlowaPl::SetWord(int Index, TCustomWypSlowo*) {
   if (TCustomWypSlowo* word = WordOrNull(Index)) CurrentWord_ = static_cast<TWypSlowoPl*>(word);
-}
-
-TWypGrupaPl& TWypSlowaPl::GetGroup(int Index) {
-  auto& group = static_cast<TWypGrupaPl&>(GroupOrEmpty(Index));
-  if (Index >= 0 && Index < GroupCount()) CurrentGroup_ = &group;
-  return group;
 }
 
 void TWypSlowaPl::SetGroup(int Index, TCustomWypGrupa*) {

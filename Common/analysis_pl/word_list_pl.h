@@ -23,10 +23,23 @@ class TWypSlowaPl : public TCustomWypSlowa {
   // --- Virtual operations, in slot order (GetTargetForm the base's) ---
   // The word at Index, remembered as the current word; out of range the
   // list's empty word, the current word unchanged.
-  TWypSlowoPl& GetWord(int Index) override;
+  // Inline and final, so that the passes' calls need no dispatch.
+  TWypSlowoPl& GetWord(int Index) final {
+    if (TCustomWypSlowo* word = WordOrNull(Index)) {
+      CurrentWord_ = static_cast<TWypSlowoPl*>(word);
+      return *CurrentWord_;
+    }
+    return static_cast<TWypSlowoPl&>(WordOrEmpty(Index));
+  }
   // Only the caches: the word or group at Index becomes the current one.
   void SetWord(int Index, TCustomWypSlowo* Word) override;
-  TWypGrupaPl& GetGroup(int Index) override;
+  TWypGrupaPl& GetGroup(int Index) final {
+    if (TCustomWypGrupa* group = GroupOrNull(Index)) {
+      CurrentGroup_ = static_cast<TWypGrupaPl*>(group);
+      return *CurrentGroup_;
+    }
+    return static_cast<TWypGrupaPl&>(GroupOrEmpty(Index));
+  }
   void SetGroup(int Index, TCustomWypGrupa* Group) override;
   std::unique_ptr<TCustomWypSlowo> CreateWord() override;
   std::unique_ptr<TCustomWypGrupa> CreateGroup() override;

@@ -7,6 +7,7 @@
 // stands for a group of values that is read as a whole.
 #include <array>
 #include <new>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include "foundation/product_identity.h"
 #include "foundation/product_tables.h"
 #include "foundation/registry.h"
+#include "foundation/registry_store.h"
 #include "foundation/ui_texts.h"
 
 namespace zendra {
@@ -621,7 +623,10 @@ void TTransUstawienia::ReadTranslatorRegistry(bool Full) {
 bool TTransUstawienia::WriteTranslatorRegistry() {
   const std::string key = ModeRegistryKeys(AppId, WorkingMode);
   bool written = true;
+  // All the values, the profiles' too, in one save of the file.
+  std::optional<TRegistryBatch> batch;
   try {
+    batch.emplace();
     TRegistry reg;
     if (reg.OpenKey(Absolute(key), true)) {
       if (ZapamietujPolozenieOkna) WriteItems(*this, reg, kTranslatorLayout);
@@ -640,6 +645,12 @@ bool TTransUstawienia::WriteTranslatorRegistry() {
     written = false;
   }
   if (AutozapisPreferencji && !Profiles.SaveToRegistry(key)) written = false;
+  try {
+    if (batch) batch->Save();
+  } catch (const ERegistryException& e) {
+    LogStoreFailure("writing the settings of", key, e);
+    written = false;
+  }
   return written;
 }
 
@@ -660,12 +671,15 @@ void TTransUstawienia::ReadDictionaryWindowRegistry(bool Full) {
 bool TTransUstawienia::WriteDictionaryWindowRegistry() {
   const std::string key = ModeRegistryKeys(AppId, WorkingMode);
   try {
+    // All the values in one save of the file.
+    TRegistryBatch batch;
     TRegistry reg;
     if (!reg.OpenKey(Absolute(key), true)) {
       LogLine("the settings key " + key + " could not be opened");
       return false;
     }
     WriteItems(*this, reg, kDictionaryWindowSet);
+    batch.Save();
     return true;
   } catch (const ERegistryException& e) {
     LogStoreFailure("writing the settings of", key, e);

@@ -2,6 +2,7 @@
 // marks, the phrases and the '#' pieces, each piece a sub-record.
 #include "dictionaries/entry_parser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dictionaries/entry_scan.h"
@@ -247,10 +248,11 @@ int TTransSlownikPodrekordy::Insert(int Index, std::string_view Text, std::strin
   return at;
 }
 
-void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& Other) {
+void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& Other, int Limit) {
   if (&Other == this) return;
   Clear();
-  for (int i = 0; i < Other.Count(); ++i) {
+  const int count = Limit >= 0 ? std::min(Limit, Other.Count()) : Other.Count();
+  for (int i = 0; i < count; ++i) {
     Item(InsertAt(Count(), std::make_unique<TTransSlownikPodrekord>()))->Assign(*Other.Item(i));
   }
 }
@@ -277,7 +279,7 @@ void TTransSlownikSlowo::Clear() {
   Filtered = NoPriority = LowPriority = false;
 }
 
-void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& Other) {
+void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& Other, int SubrecordLimit) {
   if (&Other == this) return;
   Clear();
   Headword = Other.Headword;
@@ -286,7 +288,7 @@ void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& Other) {
   HeadTail = Other.HeadTail;
   Notes = Other.Notes;
   MarkedNote = Other.MarkedNote;
-  Subrecords.Assign(Other.Subrecords);
+  Subrecords.Assign(Other.Subrecords, SubrecordLimit);
   Subrecords2.Assign(Other.Subrecords2);
   Phrases.Assign(Other.Phrases);
   Categories = Other.Categories;

@@ -85,7 +85,8 @@ class TTransSlownikPodrekordy : public TOwnedList<TTransSlownikPodrekord, false>
   // The same at Index when that is a valid index, else at the end.
   int Insert(int Index, std::string_view Text, std::string_view DefaultClass,
              const TTransSlownik& Dictionary, bool* Clean = nullptr);
-  void Assign(const TTransSlownikPodrekordy& Other);
+  // Limit >= 0: only the first Limit sub-records.
+  void Assign(const TTransSlownikPodrekordy& Other, int Limit = -1);
   // The sub-records in order, with the bare default-class pieces that a
   // Polish source needs to give each sub-record its class code back.
   std::string ToText(const TTransSlownik& Dictionary) const;
@@ -120,7 +121,8 @@ class TTransSlownikSlowo {
   // Empties the lists, side texts, categories and flags; Headword, Index,
   // Kind and Visible stay.
   void Clear();
-  void Assign(const TTransSlownikSlowo& Other);
+  // SubrecordLimit >= 0: only the first that many of the Subrecords.
+  void Assign(const TTransSlownikSlowo& Other, int SubrecordLimit = -1);
   // Reads a decoded, assembled line. Phrases are read only WithPhrases;
   // otherwise the record is cut at its first phrase marker. Visible becomes
   // false when a category is one of HiddenCategories (the main dictionary's

@@ -72,9 +72,20 @@ int TTransSlownik::VariantRetries(std::string_view K, int e, TZnajdzOpcje& Optio
   return e;
 }
 
+bool TTransSlownik::ReadsStoredHeadwords() const {
+  // A kind answers for all its lines alike, the empty one too: asked once
+  // per class the object is of (during construction it is still its base).
+  const std::type_info* type = &typeid(*this);
+  if (ReadsStoredHeadwordsType_ != type) {
+    ReadsStoredHeadwords_ = HeadwordOfStoredLine({}).has_value();
+    ReadsStoredHeadwordsType_ = type;
+  }
+  return ReadsStoredHeadwords_;
+}
+
 const std::string& TTransSlownik::SortKeyTag() const {
   SortKeyTag_.clear();
-  if (Lines_ && HasHeadwordSortKey(CompareCode) && HeadwordOfStoredLine({}).has_value()) {
+  if (Lines_ && HasHeadwordSortKey(CompareCode) && ReadsStoredHeadwords()) {
     AppendHeadwordTag(SortKeyTag_);
   }
   return SortKeyTag_;

@@ -119,10 +119,34 @@ void TTransSlownikGlowny::AppendParseTag(std::string& Tag) const {
   Tag += NoteMarker;
 }
 
+void TTransSlownikGlowny::DropParsedEntries() {
+  if (LastRead_) {
+    for (auto& [index, kept] : Parsed_) {
+      if (kept.get() == LastRead_) {
+        Retired_ = std::move(kept);
+        break;
+      }
+    }
+    LastRead_ = nullptr;
+  }
+  Parsed_.clear();
+}
+
 void TTransSlownikGlowny::CheckParsedEntries() {
   ParseTagScratch_.clear();
   AppendParseTag(ParseTagScratch_);
-  if (ParsedStamp_.Renew(Lines(), CacheEpoch(), ParseTagScratch_)) Parsed_.clear();
+  if (ParsedStamp_.Renew(Lines(), CacheEpoch(), ParseTagScratch_)) DropParsedEntries();
+}
+
+const TTransSlownikSlowo& TTransSlownikGlowny::ReadEntry(int Index) {
+  if (IsCached(Index) && !Entry.Filtered) return Entry;
+  if (Index < 0 || Index >= Count()) return Entry;
+  CheckParsedEntries();
+  if (const auto kept = Parsed_.find(Index); kept != Parsed_.end()) {
+    LastRead_ = kept->second.get();
+    return *kept->second;
+  }
+  return GetEntry(Index);
 }
 
 TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int Index) {
@@ -145,7 +169,7 @@ TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int Index) {
   SetCachedIndex(Index, generation);
   // Kept only when the list did not change during the read.
   if (generation == ParsedStamp_.Generation && Lines() && Lines()->Generation() == generation) {
-    if (Parsed_.size() >= kMaxParsedEntries) Parsed_.clear();
+    if (Parsed_.size() >= kMaxParsedEntries) DropParsedEntries();
     auto copy = std::make_unique<TTransSlownikSlowo>(Entry.Kind);
     copy->Assign(Entry);
     Parsed_.emplace(Index, std::move(copy));

@@ -86,6 +86,10 @@ class TTransSlownikGlowny : public TTransSlownik {
   // parse reads (the reading fields, the hidden categories, the working mode)
   // changes.
   TTransSlownikSlowo& GetEntry(int Index);
+  // The same entry for reading only: the kept parsed entry itself when there
+  // is one (no copy into Entry, which stays as it was), else GetEntry. Valid
+  // until the next GetEntry or ReadEntry of this object.
+  const TTransSlownikSlowo& ReadEntry(int Index);
 
   // --- Merges of AssembleEntryText; At is a 1-based position in T ---
   // "==%" references: Word (a leading "a ", "an ", "the " asks for its noun
@@ -200,6 +204,12 @@ class TTransSlownikGlowny : public TTransSlownik {
   // Parsed entries by line index, as Parse made them (never handed out).
   TCacheStamp ParsedStamp_;
   std::unordered_map<int, std::unique_ptr<TTransSlownikSlowo>> Parsed_;
+  // The kept entry ReadEntry handed out last; it outlives a drop of the kept
+  // entries, so that a reader holding it while it looks up the next one
+  // holds a live entry.
+  const TTransSlownikSlowo* LastRead_ = nullptr;
+  std::unique_ptr<TTransSlownikSlowo> Retired_;
+  void DropParsedEntries();
   std::string ParseTagScratch_;
   void FireChanged();
   void FireDeleted();

@@ -1,5 +1,6 @@
 #include "dictionaries/trans_slownik.h"
 
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -107,10 +108,16 @@ std::optional<std::string> TTransSlownik::HeadwordOfStoredLine(std::string_view)
 
 void TTransSlownik::AppendHeadwordTag(std::string& Tag) const {
   Tag += typeid(*this).name();
-  Tag += '|';
+  // The fields packed on the stack and appended at once: every look-up
+  // makes the tag.
+  char bytes[sizeof AppId + sizeof KeyVariant + sizeof HeadwordSeparator +
+             3 * sizeof HeadTailChars.bits + sizeof SourceLanguage + sizeof CompareCode + 1];
+  std::size_t at = 0;
   auto add = [&](const auto& value) {
-    Tag.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    std::memcpy(bytes + at, &value, sizeof(value));
+    at += sizeof(value);
   };
+  bytes[at++] = '|';
   add(AppId);
   add(KeyVariant);
   add(HeadwordSeparator);
@@ -119,6 +126,7 @@ void TTransSlownik::AppendHeadwordTag(std::string& Tag) const {
   add(HeadDropChars.bits);
   add(SourceLanguage);
   add(CompareCode);
+  Tag.append(bytes, at);
 }
 
 std::string TTransSlownik::GetEntryHeadAt(int Index) const {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "dictionaries/line_list.h"
@@ -64,7 +65,8 @@ class TTransSlownik {
   virtual void SetSourceLanguage(TLangIndex Lang);
   // The headword that GetHeadword gives for a line, from the stored line
   // alone, without the list; nullopt for a kind that cannot say (the default).
-  // A kind that says lets Find narrow its search on the list's sort keys; its
+  // A kind says for every line or for none: Find asks it once, of an empty
+  // line. A kind that says lets Find narrow its search on the list's sort keys; its
   // GetHeadword must then be HeadwordAt, and AppendHeadwordTag must name
   // every field that this reading depends on.
   virtual std::optional<std::string> HeadwordOfStoredLine(std::string_view Stored) const;
@@ -279,6 +281,10 @@ class TTransSlownik {
   std::uint64_t CachedGeneration_ = 0;
   std::uint64_t CacheEpoch_ = 0;
   mutable std::string SortKeyTag_;
+  // Whether HeadwordOfStoredLine gives headwords, and for which class.
+  bool ReadsStoredHeadwords() const;
+  mutable const std::type_info* ReadsStoredHeadwordsType_ = nullptr;
+  mutable bool ReadsStoredHeadwords_ = false;
 };
 
 }  // namespace zendra

@@ -110,6 +110,10 @@ class TRodzajCasus {
   TRodzajCasus() = default;
 
   void Assign(const TRodzajCasus& source);
+  // Every string empty, as a new record.
+  void Clear() {
+    for (std::string& cases : cases_) cases.clear();
+  }
   // For 255 the sorted union of all five strings; empty for a value that is
   // no gender.
   std::string GetCases(int gender) const;

@@ -120,7 +120,8 @@ void TFileRegistryStore::Refresh(bool always) {
 
 void TFileRegistryStore::Read(const std::function<void(const TRegTree&)>& fn) {
   std::lock_guard lock(mutex_);
-  Refresh(false);
+  // A batch that changed the store holds the file's lock: nobody else wrote.
+  if (!batchLock_) Refresh(false);
   fn(tree_);
 }
 
@@ -131,7 +132,8 @@ std::optional<TDamagedRegistryFile> TFileRegistryStore::SetAsideDamaged() {
   if (file.get() < 0) return std::nullopt;
   // Another program of the suite may be saving it just now.
   const std::string lockName = name + ".lock";
-  FileDescriptor lockFile(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  FileDescriptor lockFile(
+      batchLock_ ? -1 : ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
   if (lockFile.get() >= 0) {
     while (::flock(lockFile.get(), LOCK_EX) != 0 && errno == EINTR) {
     }
@@ -177,27 +179,29 @@ std::optional<TDamagedRegistryFile> TFileRegistryStore::SetAsideDamaged() {
   return damaged;
 }
 
-void TFileRegistryStore::Modify(const std::function<bool(TRegTree&)>& fn) {
-  std::lock_guard lock(mutex_);
+std::unique_ptr<TFileLock> TFileRegistryStore::LockForChange() {
+  const std::string name = file_.string();
+  if (file_.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) throw ERegistryException("cannot save registry file '" + name + "': " + ec.message());
+  }
+  auto fileLock = std::make_unique<TFileLock>(file_);
+  if (!fileLock->Locked()) {
+    throw ERegistryException("cannot save registry file '" + name + "': " + ErrnoText());
+  }
+  // Under the lock every temporary file is a killed save's.
+  RemoveReplacementsOf(file_);
+  // Another program may have saved since our last look: start from its file.
+  Refresh(true);
+  return fileLock;
+}
+
+void TFileRegistryStore::Save(TRegTree tree) {
   const std::string name = file_.string();
   auto fail = [&name](const std::string& what) {
     throw ERegistryException("cannot save registry file '" + name + "': " + what);
   };
-
-  if (file_.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    if (ec) fail(ec.message());
-  }
-  const TFileLock fileLock(file_);
-  if (!fileLock.Locked()) fail(ErrnoText());
-  // Under the lock every temporary file is a killed save's.
-  RemoveReplacementsOf(file_);
-
-  // Another program may have saved since our last look: start from its file.
-  Refresh(true);
-  TRegTree tree = tree_;
-  if (!fn(tree)) return;
   const std::string text = FormatRegFile(tree, RootKeyName(root_));
 
   std::string tempName;
@@ -232,6 +236,44 @@ void TFileRegistryStore::Modify(const std::function<bool(TRegTree&)>& fn) {
     stamp_ = std::make_unique<FileStamp>(FileStamp::Of(st));
   } else {
     stamp_.reset();  // read it again next time
+  }
+}
+
+void TFileRegistryStore::Modify(const std::function<bool(TRegTree&)>& fn) {
+  std::lock_guard lock(mutex_);
+  if (batches_ > 0) {
+    // The file stays locked until the batch ends: what is in memory is its
+    // content.
+    if (!batchLock_) batchLock_ = LockForChange();
+    TRegTree tree = tree_;
+    if (!fn(tree)) return;
+    tree_ = std::move(tree);
+    batchChanged_ = true;
+    return;
+  }
+  const std::unique_ptr<TFileLock> fileLock = LockForChange();
+  TRegTree tree = tree_;
+  if (!fn(tree)) return;
+  Save(std::move(tree));
+}
+
+void TFileRegistryStore::BeginBatch() {
+  std::lock_guard lock(mutex_);
+  ++batches_;
+}
+
+void TFileRegistryStore::EndBatch() {
+  std::lock_guard lock(mutex_);
+  if (batches_ == 0 || --batches_ > 0) return;
+  const std::unique_ptr<TFileLock> fileLock = std::move(batchLock_);
+  if (!batchChanged_) return;
+  batchChanged_ = false;
+  try {
+    Save(tree_);
+  } catch (const ERegistryException&) {
+    // What was not saved is read from the file again next time.
+    stamp_.reset();
+    throw;
   }
 }
 

@@ -71,6 +71,21 @@ std::shared_ptr<TRegistryStore> RegistryStoreOf(HKEY root) {
   return store;
 }
 
+TRegistryBatch::TRegistryBatch(HKEY Root) : store_(RegistryStoreOf(Root)) { store_->BeginBatch(); }
+
+TRegistryBatch::~TRegistryBatch() {
+  if (!store_) return;
+  try {
+    store_->EndBatch();
+  } catch (const ERegistryException&) {
+  }
+}
+
+void TRegistryBatch::Save() {
+  const std::shared_ptr<TRegistryStore> store = std::move(store_);
+  if (store) store->EndBatch();
+}
+
 std::optional<TDamagedRegistryFile> SetAsideDamagedUserRegistry() {
   const std::shared_ptr<TRegistryStore> store = RegistryStoreOf(HKEY_CURRENT_USER);
   if (auto* file = dynamic_cast<TFileRegistryStore*>(store.get())) return file->SetAsideDamaged();

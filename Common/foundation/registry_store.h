@@ -14,6 +14,10 @@
 // changes. A file that does not parse is reported (ERegistryException with
 // file and line) on every access and is never overwritten.
 //
+// A save of many values is one batch (TRegistryBatch): from its first change
+// to its end the file stays locked, the changes go to the store's content in
+// memory, and the end writes and flushes the file once.
+//
 // Stores may be used by several threads at once.
 #pragma once
 
@@ -28,6 +32,8 @@
 #include "foundation/reg_file.h"
 
 namespace zendra {
+
+class TFileLock;
 
 // Registry roots, with their values on Windows.
 enum HKEY : std::uint32_t {
@@ -48,6 +54,26 @@ class TRegistryStore {
   // Calls fn with the freshest content; when fn returns true its changes are
   // kept (saved), otherwise dropped. Nothing else changes the store meanwhile.
   virtual void Modify(const std::function<bool(TRegTree&)>& fn) = 0;
+  // Batches nest; changes of every thread made while one is open are kept
+  // until the outermost one ends. EndBatch saves them (throws
+  // ERegistryException when the save fails: the file is then read again).
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+};
+
+// Opens a batch on the store of Root for its lifetime. Save ends it and
+// reports a failed save; the destructor ends it quietly when Save was not
+// called.
+class TRegistryBatch {
+ public:
+  explicit TRegistryBatch(HKEY Root = HKEY_CURRENT_USER);
+  ~TRegistryBatch();
+  TRegistryBatch(const TRegistryBatch&) = delete;
+  TRegistryBatch& operator=(const TRegistryBatch&) = delete;
+  void Save();
+
+ private:
+  std::shared_ptr<TRegistryStore> store_;
 };
 
 // A store that lives in memory only.
@@ -78,6 +104,8 @@ class TFileRegistryStore : public TRegistryStore {
 
   void Read(const std::function<void(const TRegTree&)>& fn) override;
   void Modify(const std::function<bool(TRegTree&)>& fn) override;
+  void BeginBatch() override;
+  void EndBatch() override;
 
   const std::filesystem::path& File() const { return file_; }
 
@@ -92,12 +120,19 @@ class TFileRegistryStore : public TRegistryStore {
   struct FileStamp;
   // Loads the file when it changed since the last load.
   void Refresh(bool always);
+  // Takes the file's lock (throws when it cannot) and reads the file afresh.
+  std::unique_ptr<TFileLock> LockForChange();
+  // Under the file's lock: writes tree as the file, flushed, and keeps it.
+  void Save(TRegTree tree);
 
   std::filesystem::path file_;
   HKEY root_;
   std::mutex mutex_;
   TRegTree tree_;
   std::unique_ptr<FileStamp> stamp_;  // of the file tree_ was read from
+  int batches_ = 0;                       // open batches
+  std::unique_ptr<TFileLock> batchLock_;  // from the batch's first change on
+  bool batchChanged_ = false;
 };
 
 // SetAsideDamaged of the user root when it is kept in a file.

@@ -39,9 +39,15 @@ bool SameChar(char a, char b, bool ignoreCase) {
   return a == b || (ignoreCase && LowCase1250(a) == LowCase1250(b));
 }
 
+constexpr std::uint32_t kHashSeed = 2166136261u;
+
+constexpr std::uint32_t HashStep(std::uint32_t h, char c) {
+  return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
 std::uint32_t HashOf(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::uint32_t h = kHashSeed;
+  for (char c : s) h = HashStep(h, c);
   return h;
 }
 
@@ -91,37 +97,43 @@ class TTagIndex {
     if (open != std::string_view::npos) return;
     std::size_t size = 16;
     while (size < tags_.size() * 2) size *= 2;
-    slots_.assign(size, 0);
+    slots_.assign(size, Slot{});
     for (std::uint32_t t = 0; t < tags_.size(); ++t) {
-      std::size_t i = HashOf(tags_[t]) & (size - 1);
-      while (slots_[i] != 0) i = (i + 1) & (size - 1);
-      slots_[i] = t + 1;
+      const std::uint32_t hash = HashOf(tags_[t]);
+      std::size_t i = hash & (size - 1);
+      while (slots_[i].tag != 0) i = (i + 1) & (size - 1);
+      slots_[i] = {hash, t + 1};
     }
     usable_ = true;
   }
 
   bool Usable() const { return usable_; }
 
-  // w lower-cased already for the case-blind index; w holds no bracket.
-  bool Contains(std::string_view w) const {
+  // w lower-cased already for the case-blind index; w holds no bracket;
+  // hash is HashOf(w).
+  bool Contains(std::string_view w, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = HashOf(w) & mask; slots_[i] != 0; i = (i + 1) & mask) {
-      if (tags_[slots_[i] - 1] == w) return true;
+    for (std::size_t i = hash & mask; slots_[i].tag != 0; i = (i + 1) & mask) {
+      if (slots_[i].hash == hash && tags_[slots_[i].tag - 1] == w) return true;
     }
     return false;
   }
 
  private:
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t tag = 0;  // tag number + 1, 0 for a free slot
+  };
   std::string lowered_;
   std::vector<std::string_view> tags_;
-  std::vector<std::uint32_t> slots_;  // tag number + 1, 0 for a free slot
+  std::vector<Slot> slots_;
   bool usable_ = false;
 };
 
 // Literal tag lists from this length on are indexed: shorter ones are
 // scanned as fast. Lists built at run time are always scanned, as they change
 // from call to call.
-constexpr std::size_t kIndexedTagListLength = 64;
+constexpr std::size_t kIndexedTagListLength = 8;
 constexpr std::size_t kNeverIndexed = static_cast<std::size_t>(-1);
 
 // The items of a comma list by the lower-cased last letter, for the ending tests.
@@ -167,21 +179,35 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
   const std::string_view w = stripDigits ? WithoutTrailingDigits(word) : word;
   const std::size_t tagSize = w.size() + 2;  // '<' w '>'
   if (tagSize > tagList.size()) return false;
-  if (!HasAngleBracket(w)) {
-    if (ignoreCase) {
-      const auto* index =
-          CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
-      // Lower-cased on the stack: the membership tests allocate nothing.
-      char lowered[64];
-      if (index && index->Usable() && w.size() <= sizeof lowered) {
-        for (std::size_t i = 0; i < w.size(); ++i) lowered[i] = LowCase1250(w[i]);
-        const std::string_view key(lowered, w.size());
-        return index->Contains(key);
+  // The word is hashed (and lowered) in the same pass that looks for an
+  // angle bracket, which sends it to the scan.
+  if (ignoreCase) {
+    const auto* index =
+        CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
+    // Lower-cased on the stack: the membership tests allocate nothing.
+    char lowered[64];
+    if (index && index->Usable() && w.size() <= sizeof lowered) {
+      std::uint32_t hash = kHashSeed;
+      bool bracket = false;
+      for (std::size_t i = 0; i < w.size(); ++i) {
+        const char c = LowCase1250(w[i]);
+        lowered[i] = c;
+        bracket |= c == '<' || c == '>';
+        hash = HashStep(hash, c);
       }
-    } else {
-      const auto* index =
-          CachedIndex<TTagIndex<false>>(tagList, kIndexedTagListLength, kNeverIndexed);
-      if (index && index->Usable()) return index->Contains(w);
+      if (!bracket) return index->Contains(std::string_view(lowered, w.size()), hash);
+    }
+  } else {
+    const auto* index =
+        CachedIndex<TTagIndex<false>>(tagList, kIndexedTagListLength, kNeverIndexed);
+    if (index && index->Usable()) {
+      std::uint32_t hash = kHashSeed;
+      bool bracket = false;
+      for (const char c : w) {
+        bracket |= c == '<' || c == '>';
+        hash = HashStep(hash, c);
+      }
+      if (!bracket) return index->Contains(w, hash);
     }
   }
   const char* const text = tagList.data();
@@ -200,21 +226,23 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
 }
 
 bool IsTagWord(std::string_view word, std::string_view tag, bool ignoreCase, bool stripDigits) {
-  // A tag without brackets holds "<" + w + ">" only as the whole of itself.
-  if (HasAngleBracket(tag)) {
-    std::string list;
-    list.reserve(tag.size() + 2);
-    list += '<';
-    list += tag;
-    list += '>';
-    return IsInTagList(word, list, ignoreCase, stripDigits);
-  }
   const std::string_view w = stripDigits ? WithoutTrailingDigits(word) : word;
-  if (w.size() != tag.size()) return false;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (!SameChar(w[i], tag[i], ignoreCase)) return false;
+  // "<" + w + ">" as long as "<" + tag + ">" occurs in it only as the whole;
+  // a longer one never does.
+  if (w.size() == tag.size()) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (!SameChar(w[i], tag[i], ignoreCase)) return false;
+    }
+    return true;
   }
-  return true;
+  // A shorter one only inside a tag that holds brackets itself.
+  if (w.size() > tag.size() || !HasAngleBracket(tag)) return false;
+  std::string list;
+  list.reserve(tag.size() + 2);
+  list += '<';
+  list += tag;
+  list += '>';
+  return IsInTagList(word, list, ignoreCase, stripDigits);
 }
 
 bool IsInCommaList(std::string_view item, std::string_view list) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "foundation/string_toolkit.h"
@@ -396,14 +397,11 @@ std::string CodeOfPartOfSpeech(TPartOfSpeech partOfSpeech, TLangIndex lang) {
   return {};
 }
 
-TPartOfSpeech PartOfSpeechOfCode(std::string_view code, TLangIndex lang, bool unknownAs13,
-                                 bool stripStar, std::string_view headword) {
+namespace {
+
+TPartOfSpeech PartOfSpeechOfWrittenCode(std::string_view code, TLangIndex lang, bool unknownAs13,
+                                        bool stripStar) {
   const TPartOfSpeech fallback = unknownAs13 ? kPosNone : kPosNoun;
-  if (code.empty()) {
-    const bool phrase =
-        !unknownAs13 && lang == kLangEnglish && headword.find(' ') != std::string_view::npos;
-    return phrase ? kPosMultiWord : fallback;
-  }
   std::string_view c = code;
   if (stripStar) c = WithoutStar(c);
   if (lang == kLangPolish) c = WithoutInflectedWordMarks(c);
@@ -417,6 +415,45 @@ TPartOfSpeech PartOfSpeechOfCode(std::string_view code, TLangIndex lang, bool un
       // The code rules of the other languages are not carried here.
       return fallback;
   }
+}
+
+}  // namespace
+
+TPartOfSpeech PartOfSpeechOfCode(std::string_view code, TLangIndex lang, bool unknownAs13,
+                                 bool stripStar, std::string_view headword) {
+  if (code.empty()) {
+    const bool phrase =
+        !unknownAs13 && lang == kLangEnglish && headword.find(' ') != std::string_view::npos;
+    return phrase ? kPosMultiWord : unknownAs13 ? kPosNone : kPosNoun;
+  }
+  // The sub-record choices ask for the same few codes again and again: the
+  // answers are kept per thread, one slot per short code and its options.
+  struct TKnown {
+    char code[14];
+    std::uint8_t size = 0;  // 0: free
+    std::uint16_t options;
+    TPartOfSpeech partOfSpeech;
+  };
+  constexpr std::size_t kSlots = 256;
+  if (code.size() > sizeof TKnown::code) {
+    return PartOfSpeechOfWrittenCode(code, lang, unknownAs13, stripStar);
+  }
+  const std::uint16_t options =
+      static_cast<std::uint16_t>(lang << 2 | (unknownAs13 ? 2 : 0) | (stripStar ? 1 : 0));
+  std::uint32_t hash = 2166136261u ^ options;
+  for (const char ch : code) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
+  thread_local TKnown known[kSlots];
+  TKnown& slot = known[(hash ^ (hash >> 16)) & (kSlots - 1)];
+  if (slot.size == code.size() && slot.options == options &&
+      std::string_view(slot.code, slot.size) == code) {
+    return slot.partOfSpeech;
+  }
+  const TPartOfSpeech partOfSpeech = PartOfSpeechOfWrittenCode(code, lang, unknownAs13, stripStar);
+  std::copy(code.begin(), code.end(), slot.code);
+  slot.size = static_cast<std::uint8_t>(code.size());
+  slot.options = options;
+  slot.partOfSpeech = partOfSpeech;
+  return partOfSpeech;
 }
 
 TWordClass ClassOfCode(std::string_view code, TLangIndex lang, bool unknownAs13, bool stripStar,

@@ -85,7 +85,7 @@ const TTransSlownikSlowo* FindPlainEntry(TTransSlownikGlowny& Dictionary, const 
   InitPlainSearchOptions(Key, false, options);
   if (!Dictionary.Find(options)) return nullptr;
   Index = options.FoundIndex;
-  return &Dictionary.GetEntry(Index);
+  return &Dictionary.ReadEntry(Index);
 }
 
 }  // namespace zendra

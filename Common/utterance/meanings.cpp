@@ -7,9 +7,9 @@
 
 namespace zendra {
 
-void TZnaczenie::Assign(const TZnaczenie& Source) {
+void TZnaczenie::Assign(const TZnaczenie& Source, int SubrecordLimit) {
   if (&Source == this) return;
-  Entry.Assign(Source.Entry);
+  Entry.Assign(Source.Entry, SubrecordLimit);
   DictionaryKind = Source.DictionaryKind;
   EntryIndex = Source.EntryIndex;
   Weight = Source.Weight;

@@ -53,8 +53,10 @@ class TZnaczenie {
   TWordFeatureSet ExtraFeatures;  // given when its meaning features are derived
   TRodzajCasus GenderCase;
 
-  // Every field, Entry and GenderCase copied into this meaning's own objects.
-  void Assign(const TZnaczenie& Source);
+  // Every field, Entry and GenderCase copied into this meaning's own objects;
+  // with SubrecordLimit >= 0 only the first that many of the entry's
+  // sub-records.
+  void Assign(const TZnaczenie& Source, int SubrecordLimit = -1);
   // The defaults above.
   void Reset();
 

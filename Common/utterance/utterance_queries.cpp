@@ -39,36 +39,45 @@ TCustomWypGrupa* NounGroupOfWord(TCustomWypSlowa& Words, int I) {
 
 }  // namespace
 
+// The queries below reach the word in one step (WordOrNull): they run for
+// every word in every pass.
 bool TCustomWypowiedzenie::IsWordIndex(int I) { return I >= 0 && I < Words().WordCount(); }
 
 bool TCustomWypowiedzenie::IsLastWord(int I) { return I + 1 >= Words().WordCount(); }
 
 bool TCustomWypowiedzenie::ClassIn(int I, const TWordClassSet& Classes) {
-  return IsWordIndex(I) && Classes.Contains(Words().GetWord(I).ClassCode);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && Classes.Contains(word->ClassCode);
 }
 
 bool TCustomWypowiedzenie::ClassIs(int I, int C) {
-  return IsWordIndex(I) && Words().GetWord(I).ClassCode == C;
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->ClassCode == C;
 }
 
 bool TCustomWypowiedzenie::SavedClassIn(int I, const TWordClassSet& Classes) {
-  return IsWordIndex(I) && Classes.Contains(Words().GetWord(I).SavedClass);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && Classes.Contains(word->SavedClass);
 }
 
 bool TCustomWypowiedzenie::SavedClassIs(int I, int C) {
-  return IsWordIndex(I) && Words().GetWord(I).SavedClass == C;
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->SavedClass == C;
 }
 
 bool TCustomWypowiedzenie::VerbScanClassIs(int I, int C) {
-  return IsWordIndex(I) && Words().GetWord(I).InitialClass == C;
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->InitialClass == C;
 }
 
 bool TCustomWypowiedzenie::PartOfSpeechIn(int I, TPartOfSpeechSet Mask) {
-  return IsWordIndex(I) && (PartOfSpeechBit(Words().GetWord(I).PartOfSpeech) & Mask) != 0;
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && (PartOfSpeechBit(word->PartOfSpeech) & Mask) != 0;
 }
 
 bool TCustomWypowiedzenie::PartOfSpeechIs(int I, int P) {
-  return IsWordIndex(I) && Words().GetWord(I).PartOfSpeech == P;
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->PartOfSpeech == P;
 }
 
 bool TCustomWypowiedzenie::MayBePartOfSpeechIn(int I, TPartOfSpeechSet Mask) {
@@ -86,7 +95,8 @@ bool TCustomWypowiedzenie::MayBePartOfSpeech(int I, int P) {
 
 bool TCustomWypowiedzenie::FormInList(int I, std::string_view List, bool IgnoreCase,
                                       bool StripDigits) {
-  return IsWordIndex(I) && Words().GetWord(I).FormInList(List, IgnoreCase, StripDigits);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->FormInList(List, IgnoreCase, StripDigits);
 }
 
 bool TCustomWypowiedzenie::ClassInExceptForms(int I, const TWordClassSet& Classes,
@@ -97,12 +107,14 @@ bool TCustomWypowiedzenie::ClassInExceptForms(int I, const TWordClassSet& Classe
 
 bool TCustomWypowiedzenie::FormIs(int I, std::string_view Word, bool IgnoreCase,
                                   bool StripDigits) {
-  return IsWordIndex(I) && Words().GetWord(I).FormEquals(Word, IgnoreCase, StripDigits);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->FormEquals(Word, IgnoreCase, StripDigits);
 }
 
 bool TCustomWypowiedzenie::FormPartInList(int I, std::string_view List, bool IgnoreCase,
                                           bool StripDigits) {
-  return IsWordIndex(I) && Words().GetWord(I).FormHasTagWord(List, IgnoreCase, StripDigits);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->FormHasTagWord(List, IgnoreCase, StripDigits);
 }
 
 bool TCustomWypowiedzenie::FirstFormPartInList(int I, std::string_view List, bool IgnoreCase,
@@ -150,7 +162,8 @@ bool TCustomWypowiedzenie::FormsAre(int I, std::span<const std::string_view> For
 }
 
 bool TCustomWypowiedzenie::LemmaInList(int I, std::string_view List) {
-  return IsWordIndex(I) && IsInTagList(Words().GetWord(I).Lemma, List);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && IsInTagList(word->Lemma, List);
 }
 
 bool TCustomWypowiedzenie::LemmaIs(int I, std::string_view Word) {
@@ -160,7 +173,8 @@ bool TCustomWypowiedzenie::LemmaIs(int I, std::string_view Word) {
 }
 
 bool TCustomWypowiedzenie::LemmaInCategory(int I, std::string_view Category) {
-  return IsWordIndex(I) && CategoryDictionary().IsInCategory(Words().GetWord(I).Lemma, Category);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && CategoryDictionary().IsInCategory(word->Lemma, Category);
 }
 
 bool TCustomWypowiedzenie::TextBeforeContains(int I, std::string_view Text) {
@@ -183,15 +197,18 @@ bool TCustomWypowiedzenie::TrailingTextContains(std::string_view Text) {
 }
 
 bool TCustomWypowiedzenie::HasFeature(int I, int N) {
-  return IsWordIndex(I) && Words().GetWord(I).HasFeature(N);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->HasFeature(N);
 }
 
 bool TCustomWypowiedzenie::HasAllFeatures(int I, const TWordFeatureSet& Set) {
-  return IsWordIndex(I) && Words().GetWord(I).HasAllFeatures(Set);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->HasAllFeatures(Set);
 }
 
 bool TCustomWypowiedzenie::HasAnyFeature(int I, const TWordFeatureSet& Set) {
-  return IsWordIndex(I) && Words().GetWord(I).HasAnyFeature(Set);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && word->HasAnyFeature(Set);
 }
 
 bool TCustomWypowiedzenie::IsCompoundPart(int I) { return HasFeature(I, kFeatSplitPart); }
@@ -412,7 +429,8 @@ bool TCustomWypowiedzenie::GroupNumberHasFlags(int G, const TGroupFlagSet& Flags
 }
 
 bool TCustomWypowiedzenie::GroupHasFlags(int I, const TGroupFlagSet& Flags) {
-  return IsWordIndex(I) && GroupNumberHasFlags(Words().GetWord(I).GetGroup().GetIndex(), Flags);
+  TCustomWypSlowo* const word = Words().WordOrNull(I);
+  return word && GroupNumberHasFlags(word->GetGroup().GetIndex(), Flags);
 }
 
 bool TCustomWypowiedzenie::GroupHasFlag(int I, int F) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/grammar_features.h"
@@ -20,9 +21,8 @@ namespace zendra {
 
 class TCustomWypSlowa;
 
-// The values of a group, one copyable record, so that a group can be given
-// its defaults in one assignment.
-struct TGroupValues {
+// The plain values of a group: given their defaults by one assignment.
+struct TGroupScalars {
   int FirstWord = -1;  // word indexes in the list; -1 none
   int LastWord = -1;
   std::uint8_t GroupType = 2;  // 0 nominal, 1 verbal, 2 none (the list's empty group)
@@ -36,22 +36,40 @@ struct TGroupValues {
   int Gender = -1;              // "rdz"
   int Number = 0;               // "lba"
   int Case = 0;                 // of an English-source group, "casus"
-  std::string CaseCodes;        // of a Polish-source group, "casus"
   int TargetGender = -1;        // of the translation, "genus"
   int ForcedTargetGender = -1;  // imposed by a rule; taken before TargetGender
   int TargetNumber = 0;         // "num"
   int TargetCase = 0;           // "cas"
-  std::string TargetCaseCodes;
   // Gender and number of the chosen translation of the head word when that is
   // a single word; -1 and 0 undetermined.
   int TranslationGender = -1;
   int TranslationNumber = 0;
   int Determiner = 0;  // English target: 1 "the", 2 "a"/"an", 0 none
+};
+static_assert(std::is_trivially_copyable_v<TGroupScalars>);
+
+// The values of a group, one record, so that a group can be given its
+// defaults in one step.
+struct TGroupValues : TGroupScalars {
+  std::string CaseCodes;  // of a Polish-source group, "casus"
+  std::string TargetCaseCodes;
   TRodzajCasus GenderCase;
   // Written, joined by blanks, before the group's first output word and after
   // its last one.
   std::vector<std::string> TextsBefore;
   std::vector<std::string> TextsAfter;
+
+  // Every value its default. The texts are emptied in place: the list's
+  // empty group is reset each time a word outside any group hands it out.
+  // A field added here must be emptied here too.
+  void ResetValues() {
+    static_cast<TGroupScalars&>(*this) = TGroupScalars();
+    CaseCodes.clear();
+    TargetCaseCodes.clear();
+    GenderCase.Clear();
+    TextsBefore.clear();
+    TextsAfter.clear();
+  }
 };
 
 class TCustomWypGrupa : public TGroupValues {
@@ -97,7 +115,7 @@ class TCustomWypGrupa : public TGroupValues {
   // Every value its default; the list and the change event stay. Not for the
   // rules: the word list gives its empty group a clean state with it. A group
   // class with values of its own resets them too and calls this.
-  virtual void ResetToDefaults() { static_cast<TGroupValues&>(*this) = TGroupValues(); }
+  virtual void ResetToDefaults() { ResetValues(); }
 };
 
 }  // namespace zendra

@@ -2,7 +2,7 @@
 #include "utterance/word_list.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
 #include "dictionaries/dictionary_set.h"
 #include "foundation/letter_case.h"
@@ -36,26 +36,14 @@ void TCustomWypSlowa::CreateEmptyObjects() {
   }
 }
 
-TCustomWypSlowo& TCustomWypSlowa::EmptyWord() {
-  CreateEmptyObjects();
-  return *EmptyWord_;
-}
-
-TCustomWypGrupa& TCustomWypSlowa::EmptyGroup() {
-  CreateEmptyObjects();
-  return *EmptyGroup_;
-}
-
-TCustomWypSlowo& TCustomWypSlowa::WordOrEmpty(int Index) {
-  if (TCustomWypSlowo* word = WordOrNull(Index)) return *word;
+TCustomWypSlowo& TCustomWypSlowa::ResetEmptyWord() {
   TCustomWypSlowo& empty = EmptyWord();
   empty.ResetToDefaults();
   empty.SetGroup(EmptyGroup_.get());
   return empty;
 }
 
-TCustomWypGrupa& TCustomWypSlowa::GroupOrEmpty(int Index) {
-  if (TCustomWypGrupa* group = GroupOrNull(Index)) return *group;
+TCustomWypGrupa& TCustomWypSlowa::ResetEmptyGroup() {
   TCustomWypGrupa& empty = EmptyGroup();
   empty.ResetToDefaults();
   return empty;
@@ -78,7 +66,9 @@ namespace {
 // The place of Object among Count objects (At(i) the i-th), -1 when absent.
 // In a long list the place where each object was last found is tried first,
 // and always checked, so that the rules' many questions about a word or a
-// group do not each walk a sentence of thousands of words.
+// group do not each walk a sentence of thousands of words: a table per
+// thread, one slot per object by its address, a slot taken over by whichever
+// object comes last.
 template <typename At>
 int PlaceOf(const void* Object, int Count, At at) {
   constexpr int kShortList = 32;
@@ -87,14 +77,18 @@ int PlaceOf(const void* Object, int Count, At at) {
       if (at(i) == Object) return i;
     return -1;
   }
-  thread_local std::unordered_map<const void*, int> lastPlaces;
-  const auto known = lastPlaces.find(Object);
-  if (known != lastPlaces.end() && known->second < Count && at(known->second) == Object)
-    return known->second;
+  struct TPlace {
+    const void* Object;
+    int Place;
+  };
+  constexpr std::size_t kSlots = 4096;
+  thread_local TPlace places[kSlots];
+  const auto key = reinterpret_cast<std::uintptr_t>(Object);
+  TPlace& slot = places[((key >> 4) ^ (key >> 16)) & (kSlots - 1)];
+  if (slot.Object == Object && slot.Place < Count && at(slot.Place) == Object) return slot.Place;
   for (int i = 0; i < Count; ++i) {
     if (at(i) != Object) continue;
-    if (lastPlaces.size() >= 65536) lastPlaces.clear();
-    lastPlaces[Object] = i;
+    slot = {Object, i};
     return i;
   }
   return -1;
@@ -117,16 +111,6 @@ TPrzedPo& TCustomWypSlowa::GetSurroundings(int Index) {
     return *Words_[static_cast<std::size_t>(Index)].Surroundings;
   EmptySurroundings_.Reset();
   return EmptySurroundings_;
-}
-
-TCustomWypSlowo* TCustomWypSlowa::WordOrNull(int Index) const {
-  if (Index < 0 || Index >= WordCount()) return nullptr;
-  return Words_[static_cast<std::size_t>(Index)].Word.get();
-}
-
-TCustomWypGrupa* TCustomWypSlowa::GroupOrNull(int Index) const {
-  if (Index < 0 || Index >= GroupCount()) return nullptr;
-  return Groups_[static_cast<std::size_t>(Index)].get();
 }
 
 TCustomWypGrupa* TCustomWypSlowa::RealGroupOf(int Index) {

@@ -95,12 +95,27 @@ class TCustomWypSlowa {
   // The text around word Index, or the empty surroundings.
   TPrzedPo& GetSurroundings(int Index);
   // The word or group at Index; nullptr out of range. Nothing is reset.
-  TCustomWypSlowo* WordOrNull(int Index) const;
-  TCustomWypGrupa* GroupOrNull(int Index) const;
+  // Inline: the rules ask for words hundreds of times per word.
+  TCustomWypSlowo* WordOrNull(int Index) const {
+    return static_cast<std::size_t>(Index) < Words_.size()
+               ? Words_[static_cast<std::size_t>(Index)].Word.get()
+               : nullptr;
+  }
+  TCustomWypGrupa* GroupOrNull(int Index) const {
+    return static_cast<std::size_t>(Index) < Groups_.size()
+               ? Groups_[static_cast<std::size_t>(Index)].get()
+               : nullptr;
+  }
   // The empty objects as they stand (GetWord and GetGroup reset them first).
   // Every word in no group points to EmptyGroup.
-  TCustomWypSlowo& EmptyWord();
-  TCustomWypGrupa& EmptyGroup();
+  TCustomWypSlowo& EmptyWord() {
+    if (!EmptyWord_) CreateEmptyObjects();
+    return *EmptyWord_;
+  }
+  TCustomWypGrupa& EmptyGroup() {
+    if (!EmptyWord_) CreateEmptyObjects();
+    return *EmptyGroup_;
+  }
 
   // --- Filling ---
   // Appends a token of the source. A token without a token character (a
@@ -202,8 +217,18 @@ class TCustomWypSlowa {
  protected:
   // For the GetWord and GetGroup of the languages: the object at Index, or
   // the empty one reset to its defaults.
-  TCustomWypSlowo& WordOrEmpty(int Index);
-  TCustomWypGrupa& GroupOrEmpty(int Index);
+  TCustomWypSlowo& WordOrEmpty(int Index) {
+    if (TCustomWypSlowo* word = WordOrNull(Index)) return *word;
+    return ResetEmptyWord();
+  }
+  TCustomWypGrupa& GroupOrEmpty(int Index) {
+    if (TCustomWypGrupa* group = GroupOrNull(Index)) return *group;
+    return ResetEmptyGroup();
+  }
+
+ private:
+  TCustomWypSlowo& ResetEmptyWord();
+  TCustomWypGrupa& ResetEmptyGroup();
 };
 
 }  // namespace zendra

@@ -306,13 +306,16 @@ TEST(MainDictionaryKeptEntries, AnEntryReadAgainIsTheOneAFreshObjectReads) {
   trans->SetLines(lines.get());
   windows->SetLines(lines.get());
   auto expectFresh = [&](int index) {
-    // Another entry first, so that the one asked for is not still in Entry.
-    trans->GetEntry((index + 1) % trans->Count());
-    const TTransSlownikSlowo& kept = trans->GetEntry(index);
     auto fresh = maintest::EnglishPolishMain();
     fresh->SetLines(trans->Lines());
     fresh->ParsePhrases = trans->ParsePhrases;
     fresh->HiddenCategories = trans->HiddenCategories;
+    // Another entry first, so that the one asked for is not still in Entry;
+    // the kept entry read in place, then copied into Entry.
+    trans->GetEntry((index + 1) % trans->Count());
+    const TTransSlownikSlowo& read = trans->ReadEntry(index);
+    EXPECT_TRUE(read == fresh->GetEntry(index)) << read.Headword;
+    const TTransSlownikSlowo& kept = trans->GetEntry(index);
     EXPECT_TRUE(kept == fresh->GetEntry(index)) << kept.Headword;
     return Outline(kept);
   };
@@ -347,6 +350,24 @@ TEST(MainDictionaryKeptEntries, AnEntryReadAgainIsTheOneAFreshObjectReads) {
   trans->SetLines(other.get());
   EXPECT_EQ(expectFresh(0), "6: jechac");
   EXPECT_EQ(expectFresh(2), "1: zwierzyniec");
+}
+
+// An entry read in place stays whole while its reader looks up the next
+// one, also when that look-up drops the kept entries (the list changed).
+TEST(MainDictionaryKeptEntries, AnEntryReadInPlaceOutlivesTheDropOfTheKeptOnes) {
+  dicttest::UseThisProduct();
+  auto lines = maintest::ListOf({"cat_#1 kot", "dog_#1 pies"}, 1);
+  auto trans = maintest::EnglishPolishMain();
+  auto windows = maintest::EnglishPolishMain();
+  trans->SetLines(lines.get());
+  windows->SetLines(lines.get());
+  trans->GetEntry(0);
+  trans->GetEntry(1);
+  const TTransSlownikSlowo& cat = trans->ReadEntry(0);
+  ASSERT_TRUE(windows->PutLine(1, "dog_#1 kundel"));
+  EXPECT_EQ(Outline(trans->ReadEntry(1)), "1: kundel");
+  EXPECT_EQ(Outline(cat), "1: kot");
+  EXPECT_EQ(Outline(trans->GetEntry(0)), "1: kot");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 // Long enough to be indexed.
 constexpr std::string_view kTags =
     "<dom><Kot><pies><ala ma><><łódź><abcdefghij><klmnopqrst><uvwxyz0123><456789abcd>"_cp1250;
+// Short literal lists are indexed too.
+constexpr std::string_view kShortTags = "<ab><Cd><e f><>";
 // '>' without its '<': such a list is walked as text.
 constexpr std::string_view kStrayBracket =
     "<abcdefghij><klm>nop>qrs<tuv><wxyz0123456789><abcdefghijklmnopqrstuvwxyz>";
@@ -39,12 +41,38 @@ TEST(ListIndex, TagListsAnswerAsTheirText) {
       {"tuv", kStrayBracket, false, false, true},
       {"TUV", kStrayBracket, true, false, true},
       {"nop", kStrayBracket, false, false, false},
+      {"ab", kShortTags, false, false, true},
+      {"cd", kShortTags, false, false, false},
+      {"CD", kShortTags, true, false, true},
+      {"e f", kShortTags, false, false, true},
+      {"ab1", kShortTags, false, true, true},
+      {"ab><Cd", kShortTags, false, false, true},
+      {"b><C", kShortTags, false, false, false},
+      {"a", kShortTags, false, false, false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.word) + " in " + std::string(r.list.substr(0, 12)));
     // Twice: the first answer may come before the index, the second from it.
     EXPECT_EQ(IsInTagList(r.word, r.list, r.ignoreCase, r.stripDigits), r.expected);
     EXPECT_EQ(IsInTagList(r.word, r.list, r.ignoreCase, r.stripDigits), r.expected);
+  }
+}
+
+// A single tag answers as the tag list made of it alone.
+TEST(ListIndex, ATagWordIsTheListOfThatOneTag) {
+  const std::string_view words[] = {"", "a", "ab", "AB", "ab12", "abc", "a><b", "b", "x>"};
+  const std::string_view tags[] = {"", "a", "ab", "Ab", "abc", "a><b", "x><a", ">", "b"};
+  for (const std::string_view word : words) {
+    for (const std::string_view tag : tags) {
+      for (const bool ignoreCase : {false, true}) {
+        for (const bool stripDigits : {false, true}) {
+          SCOPED_TRACE(std::string(word) + " / " + std::string(tag));
+          const std::string list = "<" + std::string(tag) + ">";
+          EXPECT_EQ(IsTagWord(word, tag, ignoreCase, stripDigits),
+                    IsInTagList(word, list, ignoreCase, stripDigits));
+        }
+      }
+    }
   }
 }
 

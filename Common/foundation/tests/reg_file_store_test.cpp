@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/registry.h"
+#include "foundation/registry_store.h"
 #include "foundation/registry_values.h"
 #include "foundation/replace_file.h"
 #include "temp_folder.h"
@@ -201,6 +204,75 @@ TEST_F(RegFileStoreTest, ADamagedFileSetAsideKeepsEveryCopyAndTheStoreWritesASou
   EXPECT_EQ(testing::ReadFileBytes(keptAgain), second);
 }
 
+// A batch keeps its changes in memory, readable at once, and writes the file
+// once at its end (its outermost end when nested); another program's change
+// made meanwhile waits for the file and is kept too.
+TEST_F(RegFileStoreTest, ABatchSavesOnceAtItsEndAndAnotherProgramKeepsItsChange) {
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", true));
+    reg.WriteInteger("Old", 1);
+  }
+  const std::string before = testing::ReadFileBytes(UserFile());
+  struct stat saved {};
+  ASSERT_EQ(::stat(UserFile().c_str(), &saved), 0);
+
+  // The other program starts before the batch and writes once the batch
+  // holds the file.
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(go[1]);
+    char byte = 0;
+    int status = ::read(go[0], &byte, 1) == 1 ? 0 : 3;
+    try {
+      TRegistry other;
+      if (status == 0 && !other.OpenKey("\\K", false)) status = 1;
+      if (status == 0) other.WriteString("Other", "kept");
+    } catch (...) {
+      status = 2;
+    }
+    ::_exit(status);
+  }
+  ::close(go[0]);
+
+  TRegistryBatch batch;
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("\\K", false));
+  for (int i = 0; i < 20; ++i) reg.WriteInteger("V" + std::to_string(i), i);
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  ::close(go[1]);
+  {
+    TRegistryBatch inner;
+    reg.WriteString("Inner", "x");
+    inner.Save();
+  }
+  EXPECT_EQ(reg.ReadInteger("V19"), 19);
+  EXPECT_EQ(reg.ReadString("Inner"), "x");
+  // Nothing reached the file yet.
+  EXPECT_EQ(testing::ReadFileBytes(UserFile()), before);
+  struct stat now {};
+  ASSERT_EQ(::stat(UserFile().c_str(), &now), 0);
+  EXPECT_EQ(now.st_ino, saved.st_ino);
+
+  batch.Save();
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  SetRegistryFiles(UserFile(), folder_ / "system.reg");  // new store objects
+  TRegistry fresh;
+  ASSERT_TRUE(fresh.OpenKey("\\K", false));
+  EXPECT_EQ(fresh.ReadInteger("Old"), 1);
+  EXPECT_EQ(fresh.ReadInteger("V0"), 0);
+  EXPECT_EQ(fresh.ReadInteger("V19"), 19);
+  EXPECT_EQ(fresh.ReadString("Inner"), "x");
+  EXPECT_EQ(fresh.ReadString("Other"), "kept");
+}
+
 TEST_F(RegFileStoreTest, AStoreThatCannotBeSavedRaisesAndKeepsTheOldContent) {
   // A store name so long that no temporary file can be made beside it.
   const auto file = folder_ / (std::string(250, 'u') + ".reg");
@@ -208,17 +280,25 @@ TEST_F(RegFileStoreTest, AStoreThatCannotBeSavedRaisesAndKeepsTheOldContent) {
   testing::WriteFileBytes(file, old);
   SetRegistryFiles(file, folder_ / "system.reg");
 
-  TRegistry reg;
-  ASSERT_TRUE(reg.OpenKey("\\K", false));
-  try {
-    reg.WriteInteger("V", 2);
-    ADD_FAILURE() << "saved";
-  } catch (const ERegistryException& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with("cannot save registry file '" + file.string()))
-        << e.what();
+  // Alone and in a batch.
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched);
+    std::optional<TRegistryBatch> batch;
+    if (batched) batch.emplace();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", false));
+    try {
+      reg.WriteInteger("V", 2);
+      if (batch) batch->Save();
+      ADD_FAILURE() << "saved";
+    } catch (const ERegistryException& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("cannot save registry file '" + file.string()))
+          << e.what();
+    }
+    batch.reset();
+    EXPECT_EQ(reg.ReadInteger("V"), 1);
+    EXPECT_EQ(testing::ReadFileBytes(file), old);
   }
-  EXPECT_EQ(reg.ReadInteger("V"), 1);
-  EXPECT_EQ(testing::ReadFileBytes(file), old);
 }
 
 TEST(RegistryFiles, TheUserStoreLiesInTheConfigurationFolder) {

@@ -103,6 +103,40 @@ TEST(PartOfSpeechOfCode, English) {
   }
 }
 
+TEST(PartOfSpeechOfCode, ACodeAskedAgainWithOtherOptionsGetsItsOwnAnswer) {
+  // The same written code means different things by language and options;
+  // asking in turn, again and again, must not hand one answer to another.
+  const CodeCase cases[] = {
+      {"5", 0, true, false, "", 1},
+      {"5", 1, true, false, "", 3},
+      {"*R", 0, true, false, "", 1},
+      {"*R", 0, true, true, "", 13},
+      {"*R", 0, false, true, "", 0},
+      {"97", 0, true, false, "", 13},
+      {"97", 0, false, false, "", 0},
+      {"*4", 1, true, true, "", 13},
+      {"*4", 1, false, true, "", 0},
+      {"1", 8, true, false, "", 13},
+      {"1", 255, false, false, "", 0},
+      {"1", 0, true, false, "", 0},
+      {"791", 0, true, false, "", 27},
+      {"79", 0, true, false, "", 12},
+      {"91\x86"
+       "xyzghijklmnopqrs",
+       0, true, false, "", 5},
+      {"91\x86"
+       "xyzghijklmnopqrt",
+       0, true, false, "", 5},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const CodeCase& c : cases) {
+      SCOPED_TRACE(testing::PrintToString(c));
+      EXPECT_EQ(PartOfSpeechOfCode(c.code, c.lang, c.unknownAs13, c.stripStar, c.headword),
+                c.expected);
+    }
+  }
+}
+
 TEST(PartOfSpeechOfCode, OtherLanguagesGiveTheDefault) {
   EXPECT_EQ(PartOfSpeechOfCode("1", 8, true, false), kPosNone);
   EXPECT_EQ(PartOfSpeechOfCode("1", 255, false, false), kPosNoun);
