@@ -71,6 +71,13 @@ void TWypowiedzenieEn::SetCaseAndPrefix(int I, int Case, const std::string& Lead
 
 bool TWypowiedzenieEn::ApplyValencyPreposition(int Governor, int Preposition, int Complement) {
   if (!IsWordIndex(Governor) || !IsWordIndex(Preposition)) return false;
+  // "wait for an hour" is a length of time, not the one waited for: the
+  // preposition pass has said it already ("czeka od godziny").
+  if (FormIs(Preposition, "for") && InNounGroup(Complement) &&
+      HasFeature(GroupHeadOf(Complement), kFeatTimeNoun) &&
+      !FormInList(GroupStartOf(Complement),
+                  "<the><this><that><these><those><my><your><his><her><its><our><their>", true))
+    return false;
   std::string polish = WordAt(Preposition).Form;
   int governed = 0;
   if (!WordAt(Governor).FindValencyPreposition(polish, governed)) return false;
