@@ -82,8 +82,11 @@ void ApplyExistentialThere(TWypowiedzenieEn& U, int There) {
   if (U.InPlainNounGroup(n)) {
     // A number that counts in the genitive takes the neuter singular, as it
     // does anywhere (*There are twelve months*: "Jest dwanaście miesięcy").
-    if (U.IsCardinalNumeral(n) && U.IsWordIndex(n + 1) && n + 1 <= U.GroupEndOf(n) &&
-        U.WordAt(n + 1).TargetCase == kCaseGenitive) {
+    // So do "many" and "few" ("There are many people": "Jest
+    // wielu ludzi").
+    if ((U.IsCardinalNumeral(n) && U.IsWordIndex(n + 1) && n + 1 <= U.GroupEndOf(n) &&
+         U.WordAt(n + 1).TargetCase == kCaseGenitive) ||
+        (U.FormInList(n, "<many><few>") && n < U.GroupEndOf(n))) {
       TWypSlowoEn& be = U.WordAt(verb);
       be.TargetPerson = 3;
       be.SubjectGender = kNeuter;
