@@ -117,6 +117,22 @@ bool VeryMuchIsOneAdverb(TWypowiedzenieEn& U, int Very) {
   return U.FormInList(j, kAfterVeryMuch) || j >= U.Words().WordCount();
 }
 
+// "a lot of people", "lots of coffee": the amount counts in the genitive, and
+// as the subject it takes the neuter singular ("Dużo ludzi tam było").
+void CountAfterALotOf(TWypowiedzenieEn& U, int Amount) {
+  const int first = Amount + 1;
+  const int last = U.GroupEndOf(first);
+  for (int k = first; k <= last; ++k) U.WordAt(k).TargetCase = kCaseGenitive;
+  int p = U.ScanToPredicateWord(last + 1);
+  if (!U.IsWordIndex(p) || U.FindSubject(p, true) != first) return;
+  if (U.HasFeature(p, kFeatPerfectAuxiliary) || U.HasFeature(p, kFeatContinuousAuxiliary)) {
+    const int linked = U.NextLinkedVerb(p + 1);
+    if (linked >= 0) p = linked;
+  }
+  U.WordAt(p).TargetPerson = 3;
+  U.WordAt(p).SubjectGender = kNeuter;
+}
+
 // The word-by-word rules; true when the word at I was deleted or moved, so
 // that the same position is looked at again.
 bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
@@ -126,6 +142,9 @@ bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
   } else if (U.FormInListAtStart(I, "<enough>") && U.IsAdjectivalGroup(I - 1)) {
     U.Words().MoveWord(I, I - 1);
     return true;
+  } else if (U.FormInList(I, "<a lot of><lots of>", true) && U.InPlainNounGroup(I + 1) &&
+             U.GroupStartOf(I + 1) == I + 1) {
+    CountAfterALotOf(U, I);
   } else if (U.FormInListAtStart(I, "<very>") && U.FormIs(I + 1, "much")) {
     if (VeryMuchIsOneAdverb(U, I)) {
       w.SetForm("verymuch1");

@@ -76,6 +76,17 @@ int ClassAfterInvertedAuxiliary(TWypowiedzenieEn& U, int A) {
                                                                                : kVerbBase;
 }
 
+// "has come", "have you run", "had just become": no base form follows the
+// perfect "have", so a verb read as its base is the participle its base
+// form also spells.
+bool BaseAfterPerfectHave(TWypowiedzenieEn& U, int A) {
+  constexpr std::string_view kPerfectHave = "<have><has><had><'ve>";
+  const int before = U.SkipNotAndAdverbs(A - 1, true);
+  if (U.FormInList(before, kPerfectHave, true)) return true;
+  const int aux = InvertedAuxiliary(U, A);
+  return aux >= 0 && U.FormInList(aux, kPerfectHave, true);
+}
+
 // "every morning", "last week": a time, not the object a verb would take
 // ("bought bread every morning").
 bool TimeGroupAt(TWypowiedzenieEn& U, int A) {
@@ -333,7 +344,7 @@ void TWypowiedzenieEn::ResolveClass11(int A) {
 
 void TWypowiedzenieEn::ResolveClass14(int A) {
   TWypSlowoEn& word = WordAt(A);
-  if (!AfterByOrBeHave(*this, A))
+  if (!AfterByOrBeHave(*this, A) && !(word.ClassCode == 57 && BaseAfterPerfectHave(*this, A)))
     word.SetClass(word.ClassCode == 57 ? kVerbBase : 4);
   else
     word.SetClass(kVerbParticiple);
@@ -400,6 +411,8 @@ void TWypowiedzenieEn::TagVerbForms() {
     if (word.ClassCode == 27 && AdjectiveContext(a))
       word.SetClass(21);
     else if (word.ClassCode == 51 && word.HasFeature(kFeatPrefixStripped))
+      word.SetClass(kVerbParticiple);
+    else if (word.ClassCode == kVerbBase && BaseAfterPerfectHave(*this, a))
       word.SetClass(kVerbParticiple);
   }
   for (int a = 0; a < count; ++a) {
