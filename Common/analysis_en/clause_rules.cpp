@@ -65,6 +65,13 @@ constexpr std::string_view kStateVerbs =
     "<believe><understand><hope><feel><remember><prefer><mean><seem><own><belong><cost><wish>"
     "<expect><intend>";
 
+// Verbs that report what was said, asked, known or thought.
+constexpr std::string_view kReportingVerbs =
+    "<say><tell><ask><wonder><know><think><believe><realise><realize><understand><hear>"
+    "<notice><explain><forget><remember><write><answer><reply>";
+constexpr std::string_view kReportedQuestionWords =
+    "<where><what><who><when><why><how><whether><if><which>";
+
 constexpr int kTargetPresent = 1;
 constexpr int kTargetFuture = 3;
 
@@ -184,11 +191,16 @@ void TWypowiedzenieEn::AdjustReportedTense() {
       w.Tense = kTensePast;
   }
   for (int i = 0; i < count; ++i) {
-    if (IsVerbWord(i) && LemmaInList(i, "<say><tell>")) {
+    if (IsVerbWord(i) && LemmaInList(i, kReportingVerbs)) {
       bool reported = false;
       int b = i + 1;
+      // A question word right after the verb or its person opens what is
+      // asked or known: "asked me where I lived" - "gdzie mieszkam".
+      int questionWord = i + 1;
+      while (questionWord < count && FormInList(questionWord, "<me><you><you2><him><her><us><them>")) ++questionWord;
       for (; b < count; ++b) {
-        if (FormInList(b, kThatForms) || HasFeature(b, kFeatReportedClauseVerb))
+        if (FormInList(b, kThatForms) || HasFeature(b, kFeatReportedClauseVerb) ||
+            (b == questionWord && FormInList(b, kReportedQuestionWords)))
           reported = true;
         else if (PartOfSpeechIs(b, kPosConjunction) || FormInList(b, kRelativeMarkers))
           reported = false;
