@@ -35,14 +35,18 @@ constexpr std::string_view kDeadlineWords = "<tomorrow><tonight><noon><midnight>
 constexpr std::string_view kMaterials = "<wood><stone><silk><steel><brick><stone>";
 constexpr std::string_view kTimeUnitNouns =
     "<week><month><year><night><day><morning><evening><afternoon><weekend><summer><winter>"
-    "<spring><autumn>";
+    "<spring><autumn><Monday><Tuesday><Wednesday><Thursday><Friday><Saturday><Sunday>";
 // The time nouns said with "w" and the locative after last, next, this
 // (*w przyszłym tygodniu*), and the one said with "w" and the accusative.
 constexpr std::string_view kLocativeTimeNouns = "<week><month><year>";
-constexpr std::string_view kAccusativeTimeNouns = "<weekend>";
+// "w ten weekend", "w zeszły piątek".
+constexpr std::string_view kAccusativeTimeNouns =
+    "<weekend><Monday><Tuesday><Wednesday><Thursday><Friday><Saturday><Sunday>";
 constexpr std::string_view kNamingDeterminers = "<last><next><previous><this>";
 // "last" and "next" of a calendar span: "zeszły", "przyszły".
-constexpr std::string_view kSpanNouns = "<week><month><year><weekend><summer><winter><spring><autumn>";
+constexpr std::string_view kSpanNouns =
+    "<week><month><year><weekend><summer><winter><spring><autumn>"
+    "<Monday><Tuesday><Wednesday><Thursday><Friday><Saturday><Sunday>";
 constexpr std::string_view kTimeDeterminers = "<last><next><previous><every><this><that><another>";
 constexpr std::string_view kSuperlativeStarts = "<the least><the most><themost1>";
 constexpr std::string_view kSuperlativePairs =
