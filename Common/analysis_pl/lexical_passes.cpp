@@ -279,10 +279,19 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       int b = i + 1;
       while (IsWordIndex(b) && (HasFeature(b, kFeatNumber) || ClassIn(b, kPlNumeralClasses))) ++b;
       const int c = HeadNounOfGroup(b);
-      if (c > 0 && LemmaInList(c,
-                               "<rok><lata><miesiąc><dzień><tydzień><dziesięciolecie>"
-                               "<godzina><minuta>"_cp1250)) {
-        word.FixedText = WordAt(c).GetGroup().Number == 2 ? "for" : "since";
+      const bool unit = c > 0 && LemmaInList(c,
+                                             "<rok><lata><miesiąc><dzień><tydzień><dziesięciolecie>"
+                                             "<godzina><minuta>"_cp1250);
+      // "od maja", "od poniedziałku": since a named time.
+      const bool named = c > 0 && b == c && (LemmaInCategory(c, "month$") || LemmaInCategory(c, "weekday$"));
+      if (unit || named) {
+        // "od godziny", "od dwóch lat": how long, "for an hour"; "od tego
+        // dnia": since when.
+        word.FixedText = named || (b < c && WordAt(c).GetGroup().Number != 2) ? "since" : "for";
+        TCustomWypGrupa& span = WordAt(c).GetGroup();
+        // "for an hour"; "since last year".
+        if (word.FixedText == "for" && span.Number != 2) span.Determiner = 2;
+        if (LastNextThisTime(b)) span.Determiner = 0;
         int j = i - 1;
         while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;
         // "Od tygodnia nie pada": the verb may also follow.

@@ -156,13 +156,16 @@ TEST(PolishTimeExpressions, OdBeforeAPeriodIsForOrSince) {
     std::string_view Text;
     std::string_view Lemma;  // of the last word, the group's noun
     int Number;
+    bool NumberBefore;  // the word before the noun is a number
     std::string_view Fixed;
   };
+  // How long: "for a year"; since when: "since that year".
   const Row rows[] = {
-      {"mieszka od lat", "lata", 2, "for"},
-      {"mieszka od roku", "rok", 1, "since"},
-      {"mieszka od 5 lat", "lata", 2, "for"},
-      {"mieszka od domu", "dom", 1, ""},
+      {"mieszka od lat", "lata", 2, false, "for"},
+      {"mieszka od roku", "rok", 1, false, "for"},
+      {"mieszka od 5 lat", "lata", 2, true, "for"},
+      {"mieszka od tego roku", "rok", 1, false, "since"},
+      {"mieszka od domu", "dom", 1, false, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Text);
@@ -170,7 +173,7 @@ TEST(PolishTimeExpressions, OdBeforeAPeriodIsForOrSince) {
     const int noun = k.U.Words().WordCount() - 1;
     k.Classes({103, 211}).Lemma(noun, row.Lemma);
     k.U.WordAt(noun).SetClass(kNoun);
-    if (noun == 3) k.Features(2, {kFeatNumber});
+    if (row.NumberBefore) k.Features(2, {kFeatNumber});
     k.Group(0, 0, 1).Group(2, noun, 0);
     k.GroupOf(2).Number = row.Number;
     k.GroupOf(0).VerbForm = 1;
