@@ -297,6 +297,14 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
         // "Od tygodnia nie pada": the verb may also follow.
         if (!ClassIn(j, kTensedVerbClasses)) j = FindFiniteVerbInClause(i);
         PerfectForDuration(j);
+        // English says how long at the end: "It has not rained for a week."
+        const int last = GroupEndOf(c);
+        const int end = ClauseEndOf(i);
+        if (word.FixedText == "for" && ClauseStartOf(i) == i && IsNounGroupStart(i + 1) && last < end &&
+            j > last && j <= end) {
+          for (int k = i; k <= last; ++k) Words().MoveWord(i, end + 1);
+          i = end;
+        }
       }
     } else if (FormInList(i, "<od dawna><od kiedy>"_cp1250) ||
                (FormInList(i, "<jak><jak0><jak1><jak2>") && FormIs(i + 1, "długo"_cp1250) &&
