@@ -95,6 +95,15 @@ std::string EnglishNumberWordOf(double Value) {
   return {};
 }
 
+// The adverb of a part of today after "this" ("this morning": "dziś rano"),
+// empty for other nouns.
+std::string_view PartOfToday(std::string_view Noun) {
+  if (Noun == "morning") return "rano";
+  if (Noun == "afternoon") return "po południu"_cp1250;
+  if (Noun == "evening") return "wieczorem";
+  return {};
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {
@@ -310,6 +319,17 @@ void TWypowiedzenieEn::ResolveTimeNounsAndOf() {
         ++i;
         TCustomWypGrupa& time = WordAt(i).GetGroup();
         time.SetKind(kPrepositionalKind);
+        // The parts of today are said with "dziś": "dziś rano", "dziś
+        // wieczorem", never "tego rana".
+        const std::string_view today = determiner == "this" && first == a ? PartOfToday(noun) : "";
+        if (!today.empty()) {
+          for (const auto& [k, text] : {std::pair{i - 1, std::string_view("dziś"_cp1250)},
+                                        std::pair{i, today}}) {
+            WordAt(k).ForceTranslation(text);
+            WordAt(k).FixedText = std::string(text);
+          }
+          continue;
+        }
         if (accusative || (named && IsInTagList(noun, kLocativeTimeNouns))) {
           praep.ForceTranslation(accusative ? "w $4" : "w $6");
           praep.FixedText = "w";
