@@ -446,6 +446,34 @@ void NoteSurname(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// A clause-final "yet" goes before its verb: with "not" before the negated
+// verb group ("I haven't read it yet": "Jeszcze nie przeczytałem go"); in a
+// question without "not" it asks whether something has happened by now,
+// "już" before the main verb ("Have you finished yet?": "Czy już
+// skończyłeś?").
+void PlaceYet(TWypowiedzenieEn& U) {
+  for (int i = 1; i < U.Words().WordCount(); ++i) {
+    if (!U.FormIs(i, "yet") || !U.PartOfSpeechIs(i, kPosAdverb) || U.InGroup(i) ||
+        (U.IsWordIndex(i + 1) && !U.FormInList(i + 1, "<,><;><and><but>")))
+      continue;
+    int start = i - 1;
+    while (start > 0 && !U.FormInList(start - 1, "<,><;><and><but>")) --start;
+    int target = -1;
+    for (int k = start; k < i && target < 0; ++k)
+      if (U.FormIs(k, "not"))
+        target = k > start && U.PartOfSpeechIs(k - 1, kPosVerb) && !U.InGroup(k - 1) ? k - 1 : k;
+    if (target < 0 && U.TrailingTextContains("?")) {
+      for (int k = i - 1; k > start && target < 0; --k)
+        if (U.PartOfSpeechIs(k, kPosVerb) && !U.InGroup(k) && U.WordAt(k).Output != 0) target = k;
+      if (target < 0) continue;
+      U.WordAt(i).ForceTranslation("już"_cp1250);
+      U.WordAt(i).FixedText = "już"_cp1250;
+    }
+    if (target < 0) continue;
+    U.Words().MoveWord(i, target);
+  }
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ApplyLateLexicalRules() {
@@ -537,7 +565,9 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
         !FormIs(i + 1, "is"))
       continue;
     const int t = FormIs(i + 2, "a") ? i + 3 : i + 2;
+    // "ten o'clock" may come joined as one word.
     const bool clock = HasFeature(i + 2, kFeatClockHour) ||
+                       WordAt(i + 2).Form.ends_with(" o'clock") ||
                        (FormInList(t, "<half><quarter>") && FormInList(t + 1, "<past><to>"));
     if (clock) WordAt(i).Output = 0;
   }
@@ -589,6 +619,8 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
       std::erase(Words().GetSurroundings(i).After, ' ');
     i = to;
   }
+
+  PlaceYet(*this);
 }
 
 void TWypowiedzenieEn::ArrangeNounModifiers() {
