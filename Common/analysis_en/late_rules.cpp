@@ -474,6 +474,42 @@ void PlaceYet(TWypowiedzenieEn& U) {
   }
 }
 
+// The object pronouns that Polish says as clitics.
+constexpr std::string_view kCliticPronouns =
+    "<me><you><you2><him><her><her2><it><it2><us><them>";
+
+// "Możesz mi pomóc", "obiecał nam pomóc", "żebym jej pomógł": the object
+// pronouns right after an infinitive go before it, in their order, as
+// Polish puts its clitics.
+void PlaceObjectPronounsBeforeInfinitive(TWypowiedzenieEn& U) {
+  for (int v = 1; v + 1 < U.Words().WordCount(); ++v) {
+    // A Polish infinitive (form type 9) or the verb of a "żeby" clause (2);
+    // not a future or a conditional said as one finite verb.
+    const TWypSlowoEn& verb = U.WordAt(v);
+    if (!U.PartOfSpeechIs(v, kPosVerb) || U.InGroup(v) || verb.Output == 0 ||
+        verb.Infinitive != 1 || (verb.Tense != 9 && verb.Tense != 2))
+      continue;
+    int e = v + 1;
+    while (e < v + 3 && U.IsOneWordNounGroup(e) && U.InPlainNounGroup(e) &&
+           U.FormInList(e, kCliticPronouns) && U.WordAt(e).Output != 0) {
+      const int c = U.WordAt(e).GetGroup().Case;
+      if (c != kCaseGenitive && c != kCaseDative && c != kCaseAccusative) break;
+      ++e;
+    }
+    if (e == v + 1) continue;
+    // The text around each place stays where it was.
+    std::vector<TPrzedPo> around;
+    for (int k = v; k < e; ++k) around.push_back(U.Words().GetSurroundings(k));
+    for (int k = v + 1; k < e; ++k) U.Words().MoveWord(k, k - 1);
+    for (int k = v; k < e; ++k) U.Words().GetSurroundings(k) = around[static_cast<std::size_t>(k - v)];
+    // So does the text the verb leads with (", żeby").
+    std::string& lead = U.WordAt(e - 1).TextBefore;
+    U.WordAt(v).TextBefore.insert(0, lead);
+    lead.clear();
+    v = e - 1;
+  }
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ApplyLateLexicalRules() {
@@ -621,6 +657,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
   }
 
   PlaceYet(*this);
+  PlaceObjectPronounsBeforeInfinitive(*this);
 }
 
 void TWypowiedzenieEn::ArrangeNounModifiers() {
