@@ -511,6 +511,22 @@ void TWypowiedzenieEn::ResolveQuantities() {
           FormInList(approximation, "<about><over><around>") &&
           (approximation == 0 || FormIs(approximation - 1, ","));
       const bool aboutAmount = approximateSubject && FormIs(approximation, "about");
+      if (approximateSubject && q == 0 && !compoundHead && group.Gender >= 0 &&
+          w.NumericValue >= 2) {
+        // "Ponad trzy kobiety przyszły": a number that counts in the case of
+        // its noun leaves the verb plural, in the noun's gender; of men it
+        // counts in the genitive: "Ponad dwóch chłopców przyszło".
+        int p = ScanToPredicateWord(i + 1);
+        if (IsWordIndex(p) && p == GroupEndOf(i) + 1 && FindSubject(p, true) < 0) {
+          if (HasFeature(p, kFeatContinuousAuxiliary) || HasFeature(p, kFeatPerfectAuxiliary)) {
+            const int linked = NextLinkedVerb(p + 1);
+            if (linked >= 0) p = linked;
+          }
+          const bool men = group.Gender == 0;
+          WordAt(p).TargetPerson = men ? 3 : 6;
+          WordAt(p).SubjectGender = men ? kNeuter : group.Gender;
+        }
+      }
       if ((q != 0 || aboutAmount) && (group.Kind == kNumeralSubjectKind || approximateSubject) &&
           !compoundHead) {
         // "Five people were there": "Pięć osób było tam".
