@@ -56,7 +56,8 @@ constexpr std::string_view kRelativeMarkers = "<RELAT1><RELAT1co><RELAT1kto><REL
 // words that make one conjunction with them (*even if*: "nawet jeśli").
 constexpr std::string_view kSubordinatingTranslations =
     "<kiedy><gdy><gdzie><czy><ponieważ><bo><jeśli><jeżeli><gdyby><zanim><aż><dopóki>"
-    "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"_cp1250;
+    "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"
+    "<gdybym><gdybyś><gdybyśmy><gdybyście><abym><abyś><abyśmy><abyście>"_cp1250;
 constexpr std::string_view kBeforeSubordinators = "<even><only><just><right><as><so>";
 constexpr std::string_view kThatForms = "<that><that4>";
 // Verbs of a state: their past in reported speech is the time of saying.
@@ -275,8 +276,10 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
     }
     // Polish sets off every subordinate clause, not only "który" and "że"
     // (*Pisała list, kiedy zadzwonił telefon*).
+    // A conjunction that carries the person shows its own text ("gdybyś").
+    const std::string& shown = w.FixedText.empty() ? first : w.FixedText;
     const bool subordinating = PartOfSpeechIs(i, kPosConjunction) && !IsCoordinator(i) &&
-                               IsInTagList(first, kSubordinatingTranslations) &&
+                               IsInTagList(shown, kSubordinatingTranslations) &&
                                !FormInList(i - 1, kBeforeSubordinators);
     if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250 &&
         !subordinating)
