@@ -35,6 +35,7 @@ constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dea
 constexpr std::string_view kWeatherAdjectives =
     "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark><late>";
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
+constexpr int kPersonalPronounClass = 82;
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
 constexpr int kNeuter = 4;
@@ -474,6 +475,54 @@ void PlaceYet(TWypowiedzenieEn& U) {
   }
 }
 
+// Where "be" says that someone or something is somewhere: "at home",
+// "here", "there", or "in"/"at"/"on" and a place.
+bool IsPlaceAfterBe(TWypowiedzenieEn& U, int I) {
+  if (U.FormInList(I, "<at home><here><there>")) return true;
+  return U.FormInList(I, kPlacePrepositions) && U.InPrepositionalGroup(I + 1);
+}
+
+// "She isn't at home": Polish says who is not there in the genitive with
+// "nie ma", "nie było", "nie będzie" ("Nie ma jej w domu", "Toma nie było
+// w szkole"); a pronoun goes behind the verb.
+void SayAbsenceWithNieMa(TWypowiedzenieEn& U) {
+  for (int b = 1; b + 1 < U.Words().WordCount(); ++b) {
+    TWypSlowoEn& be = U.WordAt(b);
+    if (!U.LemmaIs(b, "be") || be.Negation <= 0 || be.InvertedMark ||
+        be.HasFeature(kFeatPassiveAuxiliary) || be.HasFeature(kFeatContinuousAuxiliary) ||
+        U.TrailingTextContains("?"))
+      continue;
+    // "at home" and "here" are adverbs themselves.
+    int place = U.FormIs(b + 1, "not") ? b + 2 : b + 1;
+    if (!IsPlaceAfterBe(U, place)) place = U.SkipNotAndAdverbs(b + 1);
+    if (!IsPlaceAfterBe(U, place)) continue;
+    // Nothing but adverbs after the place, to the end of the clause.
+    int end = U.InPrepositionalGroup(place + 1) ? U.GroupEndOf(place + 1) + 1 : place + 1;
+    end = U.SkipAdverbs(end);
+    if (U.IsWordIndex(end) && !U.FormInList(end, "<,><and><but><because>")) continue;
+    const int subject = U.FindSubject(b, true);
+    if (!U.IsWordIndex(subject) || subject > b || !U.InPlainNounGroup(subject) ||
+        U.LemmaInList(subject, "<it><it1><this><that><there>"))
+      continue;
+    TCustomWypGrupa& group = U.WordAt(subject).GetGroup();
+    const int first = group.FirstWord, last = group.LastWord;
+    bool next = true;
+    for (int k = last + 1; k < b && next; ++k) next = U.FormInList(k, "<will><shall><not>");
+    if (!next) continue;
+    if (U.FormInList(b, "<is><are><am>")) be.ForceTranslation("mieć *5"_cp1250);
+    be.TargetPerson = 3;
+    be.SubjectGender = kNeuter;
+    group.Case = kCaseGenitive;
+    // A dropped subject pronoun (class 0) is said: "Nie ma mnie w domu".
+    const bool dropped = U.ClassIs(first, 0) && U.FormInListAtStart(first, "<I><we><you><you1>");
+    if (first == last && (U.PartOfSpeechIs(first, kPosPronoun) || dropped)) {
+      if (dropped) U.WordAt(first).SetClass(kPersonalPronounClass);
+      U.WordAt(first).Output = 1;
+      U.Words().MoveWord(first, b + 1);
+    }
+  }
+}
+
 // The object pronouns that Polish says as clitics.
 constexpr std::string_view kCliticPronouns =
     "<me><you><you2><him><her><her2><it><it2><us><them>";
@@ -656,6 +705,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     i = to;
   }
 
+  SayAbsenceWithNieMa(*this);
   PlaceYet(*this);
   PlaceObjectPronounsBeforeInfinitive(*this);
 }
