@@ -71,6 +71,13 @@ TWordClassSet ReadingSet(const TWypSlowoEn& Word) {
 }
 
 // The form followed by Suffix, the class kept.
+// The words of all or none that "but" after them excepts from.
+constexpr std::string_view kWholesAndNones =
+    "<everyone><everybody><everything><all><nobody><nothing><no one><anyone><anybody><none>";
+
+constexpr std::string_view kSubjectPronouns =
+    "<I><he><she><we><they><it><someone><somebody><something>";
+
 void GiveNumberedForm(TWypSlowoEn& Word, std::string_view Suffix) {
   const int kept = Word.ClassCode;
   Word.SetForm(Word.Form + std::string(Suffix));
@@ -198,6 +205,11 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
   } else if (form == "use" && U.FormIs(a, "of")) {
     word.SetClass(1);
   } else if (U.FormInList(I, "<except><toward>")) {
+    word.SetClass(90);
+  } else if (form == "but" && U.FormInListAtStart(b, kWholesAndNones) && U.IsWordIndex(a) &&
+             !U.FormInList(a, kWholesAndNones) && !U.FormInList(a, kSubjectPronouns)) {
+    // "Everyone but me", "nothing but water": "oprócz"; a subject after it
+    // opens a clause ("I called everyone but nobody came").
     word.SetClass(90);
   } else if (U.FormInList(I, "<flat><fair><thick><full><ill><double><free>")) {
     word.DeleteMeaningsOfPartOfSpeech(kPosAdverb);
