@@ -475,6 +475,35 @@ void PlaceYet(TWypowiedzenieEn& U) {
   }
 }
 
+// A clause-final "today", "yesterday", "tomorrow" or "now" goes before the
+// adjective of "be" ("Czy bank jest dzisiaj otwarty?") and before a verb that
+// is all its clause says ("It is raining now": "Teraz pada").
+void PlaceTimeAdverbs(TWypowiedzenieEn& U) {
+  const int count = U.Words().WordCount();
+  for (int t = 1; t < count; ++t) {
+    if (!U.FormInList(t, "<today><yesterday><tomorrow><now>") || U.InGroup(t) ||
+        !U.PartOfSpeechIs(t, kPosAdverb) ||
+        (U.IsWordIndex(t + 1) && !U.FormInList(t + 1, "<,><;><and><but>")))
+      continue;
+    const int p = t - 1;
+    if (U.IsOneWordNounGroup(p) && U.PartOfSpeechIs(p, kPosAdjective) && U.LemmaIs(p - 1, "be")) {
+      U.Words().MoveWord(t, p);
+      continue;
+    }
+    if (!U.PartOfSpeechIs(p, kPosVerb) || U.WordAt(p).Output == 0 || U.ClassIs(p, 0) ||
+        U.TrailingTextContains("?"))
+      continue;
+    int start = p;
+    while (start > 0 && !U.HasFeature(start, kFeatClauseStart) &&
+           !U.FormInList(start - 1, "<,><;><and><but>"))
+      --start;
+    bool silent = true;
+    for (int k = start; k < p && silent; ++k)
+      silent = U.WordAt(k).Output == 0 || U.ClassIs(k, 0);
+    if (silent && start < p) U.Words().MoveWord(t, start);
+  }
+}
+
 // Where "be" says that someone or something is somewhere: "at home",
 // "here", "there", or "in"/"at"/"on" and a place.
 bool IsPlaceAfterBe(TWypowiedzenieEn& U, int I) {
@@ -705,6 +734,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     i = to;
   }
 
+  PlaceTimeAdverbs(*this);
   SayAbsenceWithNieMa(*this);
   PlaceYet(*this);
   PlaceObjectPronounsBeforeInfinitive(*this);
