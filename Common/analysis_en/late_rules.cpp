@@ -447,6 +447,19 @@ void NoteSurname(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// Moves word From to place To (From > To); the blanks and marks between the
+// words stay where they stood ("We met again, and…": the comma after the
+// clause stays after it).
+void MoveWordKeepingText(TWypowiedzenieEn& U, int From, int To) {
+  // The move may add a blank before the word after From too.
+  const int last = std::min(From + 1, U.Words().WordCount() - 1);
+  std::vector<TPrzedPo> around;
+  for (int k = To; k <= last; ++k) around.push_back(U.Words().GetSurroundings(k));
+  U.Words().MoveWord(From, To);
+  for (int k = To; k <= last; ++k)
+    U.Words().GetSurroundings(k) = around[static_cast<std::size_t>(k - To)];
+}
+
 // A clause-final "yet" goes before its verb: with "not" before the negated
 // verb group ("I haven't read it yet": "Jeszcze nie przeczytałem go"); in a
 // question without "not" it asks whether something has happened by now,
@@ -471,7 +484,7 @@ void PlaceYet(TWypowiedzenieEn& U) {
       U.WordAt(i).FixedText = "już"_cp1250;
     }
     if (target < 0) continue;
-    U.Words().MoveWord(i, target);
+    MoveWordKeepingText(U, i, target);
   }
 }
 
@@ -487,7 +500,7 @@ void PlaceTimeAdverbs(TWypowiedzenieEn& U) {
       continue;
     const int p = t - 1;
     if (U.IsOneWordNounGroup(p) && U.PartOfSpeechIs(p, kPosAdjective) && U.LemmaIs(p - 1, "be")) {
-      U.Words().MoveWord(t, p);
+      MoveWordKeepingText(U, t, p);
       continue;
     }
     if (!U.PartOfSpeechIs(p, kPosVerb) || U.WordAt(p).Output == 0 || U.ClassIs(p, 0) ||
@@ -500,7 +513,7 @@ void PlaceTimeAdverbs(TWypowiedzenieEn& U) {
     bool silent = true;
     for (int k = start; k < p && silent; ++k)
       silent = U.WordAt(k).Output == 0 || U.ClassIs(k, 0);
-    if (silent && start < p) U.Words().MoveWord(t, start);
+    if (silent && start < p) MoveWordKeepingText(U, t, start);
   }
 }
 
@@ -585,6 +598,23 @@ void PlaceObjectPronounsBeforeInfinitive(TWypowiedzenieEn& U) {
     U.WordAt(v).TextBefore.insert(0, lead);
     lead.clear();
     v = e - 1;
+  }
+}
+
+// A clause-final "again" goes before the verb group of its clause, before
+// "nie" too: "Winda znowu nie działa", "Pralka znowu zepsuła się".
+void PlaceAgain(TWypowiedzenieEn& U) {
+  for (int i = 1; i < U.Words().WordCount(); ++i) {
+    if (!U.FormIs(i, "again") || !U.PartOfSpeechIs(i, kPosAdverb) || U.InGroup(i) ||
+        (U.IsWordIndex(i + 1) && !U.FormInList(i + 1, "<,><;><and><but>")))
+      continue;
+    int start = i - 1;
+    while (start > 0 && !U.FormInList(start - 1, "<,><;><and><but>")) --start;
+    int target = -1;
+    for (int k = start; k < i && target < 0; ++k)
+      if ((U.PartOfSpeechIs(k, kPosVerb) || U.FormIs(k, "not")) && !U.InGroup(k)) target = k;
+    // Only past a subject: an order or a question keeps it after the verb.
+    if (target > start && !U.TrailingTextContains("?")) MoveWordKeepingText(U, i, target);
   }
 }
 
@@ -737,6 +767,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
   PlaceTimeAdverbs(*this);
   SayAbsenceWithNieMa(*this);
   PlaceYet(*this);
+  PlaceAgain(*this);
   PlaceObjectPronounsBeforeInfinitive(*this);
 }
 
