@@ -447,6 +447,33 @@ void NoteSurname(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// Sets the text word I says, whatever its translation.
+void SayText(TWypowiedzenieEn& U, int I, std::string_view Text) {
+  U.WordAt(I).ForceTranslation(Text);
+  U.WordAt(I).FixedText = std::string(Text);
+}
+
+// "What time is it?": "Która godzina?"; "(At) what time does it start?":
+// "O której…", the hour asked for by its ordinal.
+void AskTheTime(TWypowiedzenieEn& U) {
+  const int count = U.Words().WordCount();
+  const int q = U.FormInListAtStart(0, "<at>") ? 1 : 0;
+  if (!U.TrailingTextContains("?") || !U.FormInListAtStart(q, "<what>") ||
+      !U.FormIs(q + 1, "time") || q + 2 >= count)
+    return;
+  if (q == 0 && count == 4 && U.FormIs(2, "is") && U.LemmaInList(3, "<it><it1>")) {
+    SayText(U, 0, "która"_cp1250);
+    SayText(U, 1, "godzina");
+    U.WordAt(2).Output = 0;
+    U.WordAt(3).Output = 0;
+    return;
+  }
+  if (!U.WordAt(q + 2).OperatorMark) return;
+  if (q == 1) U.WordAt(0).Output = 0;
+  SayText(U, q, "o której"_cp1250);
+  U.WordAt(q + 1).Output = 0;
+}
+
 // Moves word From to place To (From > To); the blanks and marks between the
 // words stay where they stood ("We met again, and…": the comma after the
 // clause stays after it).
@@ -764,6 +791,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     i = to;
   }
 
+  AskTheTime(*this);
   PlaceTimeAdverbs(*this);
   SayAbsenceWithNieMa(*this);
   PlaceYet(*this);
