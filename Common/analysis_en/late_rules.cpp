@@ -36,6 +36,7 @@ constexpr std::string_view kWeatherAdjectives =
     "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark><late>";
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
 constexpr int kPersonalPronounClass = 82;
+constexpr int kComparativeClass = 28;
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
 constexpr int kNeuter = 4;
@@ -686,15 +687,23 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
 
   // "It is cold", "it was so hot that…": the weather, said as "jest zimno",
   // "było tak gorąco", with "it" silent.
+  // So is a day that stands where the subject would ("Today is colder than
+  // yesterday": "Dzisiaj jest zimniej"), and a comparative ("It is colder
+  // today": "Jest dzisiaj zimniej").
   for (int i = 0; i + 2 < Words().WordCount(); ++i) {
-    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || !IsInSubjectGroup(i) ||
-        WordAt(i).Output == 0)
-      continue;
-    const int be = SkipNotAndAdverbs(i + 1);
-    const int a = SkipFormsInList(be + 1, "<so><very><too1><quite><really><extremely>");
-    if (LemmaIs(be, "be") && IsOneWordNounGroup(a) && GroupKindIs(a, kKindA) &&
-        FormInList(a, kWeatherAdjectives)) {
-      WordAt(i).Output = 0;
+    const bool it = LemmaInList(i, "<it><it1>") && IsOneWordNounGroup(i) && IsInSubjectGroup(i) &&
+                    WordAt(i).Output != 0;
+    const bool day = FormInListAtStart(i, "<today><tomorrow><yesterday>") && !InGroup(i) &&
+                     FirstSubjectInClause(i) < 0;
+    if (!it && !day) continue;
+    int be = SkipNotAndAdverbs(i + 1);
+    if (FormInList(be, "<will><shall>")) be = SkipNotAndAdverbs(be + 1);
+    const int a =
+        SkipFormsInList(SkipAdverbs(be + 1), "<so><very><too1><quite><really><extremely>");
+    const bool weather = FormInList(a, kWeatherAdjectives) ||
+                         (ClassIs(a, kComparativeClass) && LemmaInList(a, kWeatherAdjectives));
+    if (LemmaIs(be, "be") && IsOneWordNounGroup(a) && GroupKindIs(a, kKindA) && weather) {
+      if (it) WordAt(i).Output = 0;
       WordAt(a).AddFeature(kFeatLyAdverb);
     }
   }
