@@ -448,6 +448,22 @@ void NoteSurname(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// "We are going to Kraków": one goes to a town or a country by some
+// vehicle, "jedziemy do Krakowa", not on foot ("idziemy").
+void GoToAPlaceByVehicle(TWypowiedzenieEn& U) {
+  for (int v = 0; v + 2 < U.Words().WordCount(); ++v) {
+    if (!U.LemmaIs(v, "go") || !U.PartOfSpeechIs(v, kPosVerb)) continue;
+    const int to = U.SkipAdverbs(v + 1);
+    if (!U.FormIs(to, "to") || !U.InPrepositionalGroup(to + 1)) continue;
+    const int h = U.GroupHeadOf(to + 1);
+    const TWypSlowoEn& place = U.WordAt(h);
+    if (!U.IsWordIndex(h) || !U.PartOfSpeechIs(h, kPosNoun) || !StartsWithUpperLetter(place.Form) ||
+        place.HasAnyFeature(kPersonTitleOrGivenName) || place.HasFeature(kFeatSurname))
+      continue;
+    U.WordAt(v).ForceTranslation("jechać *5 < pojechać *6 >"_cp1250);
+  }
+}
+
 // Sets the text word I says, whatever its translation.
 void SayText(TWypowiedzenieEn& U, int I, std::string_view Text) {
   U.WordAt(I).ForceTranslation(Text);
@@ -801,6 +817,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
   }
 
   AskTheTime(*this);
+  GoToAPlaceByVehicle(*this);
   PlaceTimeAdverbs(*this);
   SayAbsenceWithNieMa(*this);
   PlaceYet(*this);
