@@ -161,7 +161,11 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
       w.AddFeatures({kFeatTimeNoun, kFeatDayOfDate});
       WordAt(a).Output = 0;
       WordAt(e).TargetCase = kGenitive;
-      if (FormIs(c, "the") && FormIs(d, "on")) notTranslated(d);
+      if (FormIs(c, "the") && FormIs(d, "on")) {
+        // The day a thing happens is in the genitive: "piątego marca".
+        notTranslated(d);
+        w.TargetCase = kGenitive;
+      }
       continue;
     }
     // "at five (o'clock)"
