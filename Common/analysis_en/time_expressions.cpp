@@ -243,7 +243,10 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
     // The hour word becomes the next hour's, when the dictionary has it.
     const bool halfPast = ref.Form == "half" && FormIs(c, "past") && !nextHour.empty() &&
                           LookUpWordAs(i, nextHour, w.ClassCode, nextHour);
-    const bool quarterTo = LemmaIs(r, "quarter") && FormIs(c, "to") && IsOneWordNounGroup(r);
+    // "a quarter" as "quarter" ("at a quarter to nine").
+    const int at = FormIs(r - 1, "a") && GroupEndOf(r) == r ? r - 2 : r - 1;
+    const bool quarterTo = LemmaIs(r, "quarter") && FormIs(c, "to") &&
+                           (IsOneWordNounGroup(r) || at == r - 2);
     if (halfPast) {
       ref.ForceTranslation("wpół"_cp1250);
       ref.FixedText = "wpół"_cp1250;
@@ -260,15 +263,16 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
       WordAt(c).Output = 0;
       WordAt(c).SetClass(0);
       w.GetGroup().Case = kNominative;
-      if (FormIs(r - 1, "at")) WordAt(r - 1).Output = 0;
+      if (FormIs(at, "at")) WordAt(at).Output = 0;
     } else if (ref.Form == "half") {
       ref.ForceTranslation(kThirtyMinutes);
     } else if (LemmaInList(r, "<quarter><quarters>")) {
       ref.ForceTranslation("kwadrans *11");
       SetGroupHead(r);
-      // *at quarter past five*: "kwadrans po piątej", with no preposition.
-      if (FormIs(r - 1, "at") && FormIs(c, "past") && IsOneWordNounGroup(r)) {
-        WordAt(r - 1).Output = 0;
+      // *at (a) quarter past five*: "kwadrans po piątej", with no
+      // preposition.
+      if (FormIs(at, "at") && FormIs(c, "past") && GroupEndOf(r) == r && GroupStartOf(r) > at) {
+        WordAt(at).Output = 0;
         ref.GetGroup().Case = kAccusative;
       }
     } else if (ref.Form == "at") {
