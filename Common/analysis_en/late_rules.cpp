@@ -464,6 +464,26 @@ void GoToAPlaceByVehicle(TWypowiedzenieEn& U) {
   }
 }
 
+// "in 1938": Polish says the year with "roku", "w 1938 roku". A year that
+// ends the sentence came with the full stop in its token ("1938."), which
+// is no ordinal in English.
+void SayTheYear(TWypowiedzenieEn& U) {
+  const int count = U.Words().WordCount();
+  for (int i = 1; i < count; ++i) {
+    // Not a number of things ("in 1938 boats").
+    if (!U.FormIs(i - 1, "in") || !U.IsOneWordNounGroup(i) ||
+        U.WordAt(i).GetGroup().Case != kCaseLocative || U.PartOfSpeechIs(i + 1, kPosNoun))
+      continue;
+    std::string& text = U.WordAt(i).FixedText;
+    const bool stop = i + 1 == count && text.size() == 5 && text.back() == '.';
+    const std::string digits = stop ? text.substr(0, 4) : text;
+    const bool year = U.HasFeature(i, kFeatYear) ||
+                      (stop && std::all_of(digits.begin(), digits.end(), IsDigit) &&
+                       digits >= "1800" && digits <= "2050");
+    if (year) text = digits + " roku" + (stop ? "." : "");
+  }
+}
+
 // Sets the text word I says, whatever its translation.
 void SayText(TWypowiedzenieEn& U, int I, std::string_view Text) {
   U.WordAt(I).ForceTranslation(Text);
@@ -817,6 +837,7 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
   }
 
   AskTheTime(*this);
+  SayTheYear(*this);
   GoToAPlaceByVehicle(*this);
   PlaceTimeAdverbs(*this);
   SayAbsenceWithNieMa(*this);
