@@ -3,8 +3,10 @@
 // verbal noun), the subject pronouns Polish leaves out, the present that
 // Polish keeps in reported speech, the negation of *not think that* moved
 // into the clause, and the comma Polish writes before a relative or "że".
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
@@ -47,6 +49,7 @@ constexpr int kTenseInfinitive10 = 10;
 // address (ZaimekYou 0 and 1 "ty", 2 "wy").
 constexpr std::string_view kDroppedPronouns = "<I><we><me><us><them>";
 constexpr std::string_view kDroppedYou = "<you><you1><thou>";
+constexpr std::string_view kRepeatedPronouns = "<he><she><they>";
 constexpr int kFirstPoliteAddress = 3;
 
 // The relative words of the relative-pronoun pass, and the conjunction
@@ -56,7 +59,8 @@ constexpr std::string_view kRelativeMarkers = "<RELAT1><RELAT1co><RELAT1kto><REL
 // words that make one conjunction with them (*even if*: "nawet jeśli").
 constexpr std::string_view kSubordinatingTranslations =
     "<kiedy><gdy><gdzie><czy><ponieważ><bo><jeśli><jeżeli><gdyby><zanim><aż><dopóki>"
-    "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"_cp1250;
+    "<chociaż><choć><mimo że><żeby><aby><podczas gdy><odkąd><skoro><dlaczego><ledwo>"
+    "<gdybym><gdybyś><gdybyśmy><gdybyście><abym><abyś><abyśmy><abyście>"_cp1250;
 constexpr std::string_view kBeforeSubordinators = "<even><only><just><right><as><so>";
 constexpr std::string_view kThatForms = "<that><that4>";
 // Verbs of a state: their past in reported speech is the time of saying.
@@ -166,6 +170,25 @@ void TWypowiedzenieEn::DropSubjectPronouns() {
     }
     // The walk goes on from where the search stopped.
     i = k + 1;
+  }
+  // "He said that he would come": the same "he", "she" or "they" as the
+  // subject of an earlier clause of the sentence is said once ("On
+  // powiedział, że przyjdzie"); said again it reads as somebody else.
+  std::vector<std::string> said;
+  for (int k = 0; k < Words().WordCount(); ++k) {
+    if (!IsInSubjectGroup(k) || GroupStartOf(k) != k || GroupEndOf(k) != k ||
+        !FormInListAtStart(k, kRepeatedPronouns) || ClassIs(k, 0))
+      continue;
+    const int groupCase = WordAt(k).GetGroup().Case;
+    if (groupCase != 0 && groupCase != 1) continue;
+    const std::string form = LowerCase1250(WordAt(k).Form);
+    // Not one of subjects joined by "and" (*he and she*, *she and he*).
+    const bool joined = IsCoordinator(k + 1) || (IsCoordinator(k - 1) && IsInSubjectGroup(k - 2));
+    if (joined) continue;
+    if (std::find(said.begin(), said.end(), form) != said.end())
+      WordAt(k).SetClass(0);
+    else
+      said.push_back(form);
   }
   // An inverted operator that is itself the finite verb has its subject
   // after it (*Are you tired?*: "Czy jesteś zmęczony?", no "ty").
@@ -287,8 +310,10 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
     }
     // Polish sets off every subordinate clause, not only "który" and "że"
     // (*Pisała list, kiedy zadzwonił telefon*).
+    // A conjunction that carries the person shows its own text ("gdybyś").
+    const std::string& shown = w.FixedText.empty() ? first : w.FixedText;
     const bool subordinating = PartOfSpeechIs(i, kPosConjunction) && !IsCoordinator(i) &&
-                               IsInTagList(first, kSubordinatingTranslations) &&
+                               IsInTagList(shown, kSubordinatingTranslations) &&
                                !FormInList(i - 1, kBeforeSubordinators);
     if (!FormInList(i, kRelativeMarkers) && first != "który"_cp1250 && first != "że"_cp1250 &&
         !subordinating)

@@ -100,6 +100,11 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
         // *If I were rich*: *gdybym był bogaty*
         ReplaceForm(i, "if2", false);
         CarryPerson(*this, i, b, kRowIf);
+        // *If you had called*: the participle says the verb, "gdybyś
+        // zadzwonił", without the person the conjunction carries.
+        if (HasAuxiliaryLink(b))
+          if (const int linked = NextLinkedVerb(b + 1); linked >= 0)
+            WordAt(linked).AddFeature(kFeatConjunctionCarriesPerson);
       } else if (verb.Tense == kTensePresent && !HasAuxiliaryLink(b) && futureElsewhere(b)) {
         verb.Tense = kTenseFuture;
       }

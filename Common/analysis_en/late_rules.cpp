@@ -35,6 +35,8 @@ constexpr std::string_view kAdjectivesAsPeople = "<curious><Polish><English><dea
 constexpr std::string_view kWeatherAdjectives =
     "<cold><warm><hot><cool><chilly><freezing><windy><sunny><cloudy><foggy><humid><dark><late>";
 constexpr std::string_view kPlacePrepositions = "<under><in><on><at>";
+constexpr int kPersonalPronounClass = 82;
+constexpr int kComparativeClass = 28;
 constexpr TWordClassSet kPluralNounClasses = {15, 16, 60, 62, 66};
 constexpr TWordClassSet kVerbalAdjectiveClasses = {51, 53};
 constexpr int kNeuter = 4;
@@ -468,6 +470,240 @@ void NoteSurname(TWypowiedzenieEn& U, int I) {
   }
 }
 
+// "We are going to Kraków": one goes to a town or a country by some
+// vehicle, "jedziemy do Krakowa", not on foot ("idziemy").
+void GoToAPlaceByVehicle(TWypowiedzenieEn& U) {
+  for (int v = 0; v + 2 < U.Words().WordCount(); ++v) {
+    if (!U.LemmaIs(v, "go") || !U.PartOfSpeechIs(v, kPosVerb)) continue;
+    const int to = U.SkipAdverbs(v + 1);
+    if (!U.FormIs(to, "to") || !U.InPrepositionalGroup(to + 1)) continue;
+    const int h = U.GroupHeadOf(to + 1);
+    const TWypSlowoEn& place = U.WordAt(h);
+    if (!U.IsWordIndex(h) || !U.PartOfSpeechIs(h, kPosNoun) || !StartsWithUpperLetter(place.Form) ||
+        place.HasAnyFeature(kPersonTitleOrGivenName) || place.HasFeature(kFeatSurname))
+      continue;
+    U.WordAt(v).ForceTranslation("jechać *5 < pojechać *6 >"_cp1250);
+  }
+}
+
+// "in 1938": Polish says the year with "roku", "w 1938 roku". A year that
+// ends the sentence came with the full stop in its token ("1938."), which
+// is no ordinal in English.
+void SayTheYear(TWypowiedzenieEn& U) {
+  const int count = U.Words().WordCount();
+  for (int i = 1; i < count; ++i) {
+    // Not a number of things ("in 1938 boats").
+    if (!U.FormIs(i - 1, "in") || !U.IsOneWordNounGroup(i) ||
+        U.WordAt(i).GetGroup().Case != kCaseLocative || U.PartOfSpeechIs(i + 1, kPosNoun))
+      continue;
+    std::string& text = U.WordAt(i).FixedText;
+    const bool stop = i + 1 == count && text.size() == 5 && text.back() == '.';
+    const std::string digits = stop ? text.substr(0, 4) : text;
+    const bool year = U.HasFeature(i, kFeatYear) ||
+                      (stop && std::all_of(digits.begin(), digits.end(), IsDigit) &&
+                       digits >= "1800" && digits <= "2050");
+    if (year) text = digits + " roku" + (stop ? "." : "");
+  }
+}
+
+// Sets the text word I says, whatever its translation.
+void SayText(TWypowiedzenieEn& U, int I, std::string_view Text) {
+  U.WordAt(I).ForceTranslation(Text);
+  U.WordAt(I).FixedText = std::string(Text);
+}
+
+// "What time is it?": "Która godzina?"; "(At) what time does it start?":
+// "O której…", the hour asked for by its ordinal.
+void AskTheTime(TWypowiedzenieEn& U) {
+  const int count = U.Words().WordCount();
+  const int q = U.FormInListAtStart(0, "<at>") ? 1 : 0;
+  if (!U.TrailingTextContains("?") || !U.FormInListAtStart(q, "<what>") ||
+      !U.FormIs(q + 1, "time") || q + 2 >= count)
+    return;
+  if (q == 0 && count == 4 && U.FormIs(2, "is") && U.LemmaInList(3, "<it><it1>")) {
+    SayText(U, 0, "która"_cp1250);
+    SayText(U, 1, "godzina");
+    U.WordAt(2).Output = 0;
+    U.WordAt(3).Output = 0;
+    return;
+  }
+  if (!U.WordAt(q + 2).OperatorMark) return;
+  if (q == 1) U.WordAt(0).Output = 0;
+  SayText(U, q, "o której"_cp1250);
+  U.WordAt(q + 1).Output = 0;
+}
+
+// Moves word From to place To (From > To); the blanks and marks between the
+// words stay where they stood ("We met again, and…": the comma after the
+// clause stays after it).
+void MoveWordKeepingText(TWypowiedzenieEn& U, int From, int To) {
+  // The move may add a blank before the word after From too.
+  const int last = std::min(From + 1, U.Words().WordCount() - 1);
+  std::vector<TPrzedPo> around;
+  for (int k = To; k <= last; ++k) around.push_back(U.Words().GetSurroundings(k));
+  U.Words().MoveWord(From, To);
+  for (int k = To; k <= last; ++k)
+    U.Words().GetSurroundings(k) = around[static_cast<std::size_t>(k - To)];
+}
+
+// A clause-final "yet" goes before its verb: with "not" before the negated
+// verb group ("I haven't read it yet": "Jeszcze nie przeczytałem go"); in a
+// question without "not" it asks whether something has happened by now,
+// "już" before the main verb ("Have you finished yet?": "Czy już
+// skończyłeś?").
+void PlaceYet(TWypowiedzenieEn& U) {
+  for (int i = 1; i < U.Words().WordCount(); ++i) {
+    if (!U.FormIs(i, "yet") || !U.PartOfSpeechIs(i, kPosAdverb) || U.InGroup(i) ||
+        (U.IsWordIndex(i + 1) && !U.FormInList(i + 1, "<,><;><and><but>")))
+      continue;
+    int start = i - 1;
+    while (start > 0 && !U.FormInList(start - 1, "<,><;><and><but>")) --start;
+    int target = -1;
+    for (int k = start; k < i && target < 0; ++k)
+      if (U.FormIs(k, "not"))
+        target = k > start && U.PartOfSpeechIs(k - 1, kPosVerb) && !U.InGroup(k - 1) ? k - 1 : k;
+    if (target < 0 && U.TrailingTextContains("?")) {
+      for (int k = i - 1; k > start && target < 0; --k)
+        if (U.PartOfSpeechIs(k, kPosVerb) && !U.InGroup(k) && U.WordAt(k).Output != 0) target = k;
+      if (target < 0) continue;
+      U.WordAt(i).ForceTranslation("już"_cp1250);
+      U.WordAt(i).FixedText = "już"_cp1250;
+    }
+    if (target < 0) continue;
+    MoveWordKeepingText(U, i, target);
+  }
+}
+
+// A clause-final "today", "yesterday", "tomorrow" or "now" goes before the
+// adjective of "be" ("Czy bank jest dzisiaj otwarty?") and before a verb that
+// is all its clause says ("It is raining now": "Teraz pada").
+void PlaceTimeAdverbs(TWypowiedzenieEn& U) {
+  const int count = U.Words().WordCount();
+  for (int t = 1; t < count; ++t) {
+    if (!U.FormInList(t, "<today><yesterday><tomorrow><now>") || U.InGroup(t) ||
+        !U.PartOfSpeechIs(t, kPosAdverb) ||
+        (U.IsWordIndex(t + 1) && !U.FormInList(t + 1, "<,><;><and><but>")))
+      continue;
+    const int p = t - 1;
+    if (U.IsOneWordNounGroup(p) && U.PartOfSpeechIs(p, kPosAdjective) && U.LemmaIs(p - 1, "be")) {
+      MoveWordKeepingText(U, t, p);
+      continue;
+    }
+    if (!U.PartOfSpeechIs(p, kPosVerb) || U.WordAt(p).Output == 0 || U.ClassIs(p, 0) ||
+        U.TrailingTextContains("?"))
+      continue;
+    int start = p;
+    while (start > 0 && !U.HasFeature(start, kFeatClauseStart) &&
+           !U.FormInList(start - 1, "<,><;><and><but>"))
+      --start;
+    bool silent = true;
+    for (int k = start; k < p && silent; ++k)
+      silent = U.WordAt(k).Output == 0 || U.ClassIs(k, 0);
+    if (silent && start < p) MoveWordKeepingText(U, t, start);
+  }
+}
+
+// Where "be" says that someone or something is somewhere: "at home",
+// "here", "there", or "in"/"at"/"on" and a place.
+bool IsPlaceAfterBe(TWypowiedzenieEn& U, int I) {
+  if (U.FormInList(I, "<at home><here><there>")) return true;
+  return U.FormInList(I, kPlacePrepositions) && U.InPrepositionalGroup(I + 1);
+}
+
+// "She isn't at home": Polish says who is not there in the genitive with
+// "nie ma", "nie było", "nie będzie" ("Nie ma jej w domu", "Toma nie było
+// w szkole"); a pronoun goes behind the verb.
+void SayAbsenceWithNieMa(TWypowiedzenieEn& U) {
+  for (int b = 1; b + 1 < U.Words().WordCount(); ++b) {
+    TWypSlowoEn& be = U.WordAt(b);
+    if (!U.LemmaIs(b, "be") || be.Negation <= 0 || be.InvertedMark ||
+        be.HasFeature(kFeatPassiveAuxiliary) || be.HasFeature(kFeatContinuousAuxiliary) ||
+        U.TrailingTextContains("?"))
+      continue;
+    // "at home" and "here" are adverbs themselves.
+    int place = U.FormIs(b + 1, "not") ? b + 2 : b + 1;
+    if (!IsPlaceAfterBe(U, place)) place = U.SkipNotAndAdverbs(b + 1);
+    if (!IsPlaceAfterBe(U, place)) continue;
+    // Nothing but adverbs after the place, to the end of the clause.
+    int end = U.InPrepositionalGroup(place + 1) ? U.GroupEndOf(place + 1) + 1 : place + 1;
+    end = U.SkipAdverbs(end);
+    if (U.IsWordIndex(end) && !U.FormInList(end, "<,><and><but><because>")) continue;
+    const int subject = U.FindSubject(b, true);
+    if (!U.IsWordIndex(subject) || subject > b || !U.InPlainNounGroup(subject) ||
+        U.LemmaInList(subject, "<it><it1><this><that><there>"))
+      continue;
+    TCustomWypGrupa& group = U.WordAt(subject).GetGroup();
+    const int first = group.FirstWord, last = group.LastWord;
+    bool next = true;
+    for (int k = last + 1; k < b && next; ++k) next = U.FormInList(k, "<will><shall><not>");
+    if (!next) continue;
+    if (U.FormInList(b, "<is><are><am>")) be.ForceTranslation("mieć *5"_cp1250);
+    be.TargetPerson = 3;
+    be.SubjectGender = kNeuter;
+    group.Case = kCaseGenitive;
+    // A dropped subject pronoun (class 0) is said: "Nie ma mnie w domu".
+    const bool dropped = U.ClassIs(first, 0) && U.FormInListAtStart(first, "<I><we><you><you1>");
+    if (first == last && (U.PartOfSpeechIs(first, kPosPronoun) || dropped)) {
+      if (dropped) U.WordAt(first).SetClass(kPersonalPronounClass);
+      U.WordAt(first).Output = 1;
+      U.Words().MoveWord(first, b + 1);
+    }
+  }
+}
+
+// The object pronouns that Polish says as clitics.
+constexpr std::string_view kCliticPronouns =
+    "<me><you><you2><him><her><her2><it><it2><us><them>";
+
+// "Możesz mi pomóc", "obiecał nam pomóc", "żebym jej pomógł": the object
+// pronouns right after an infinitive go before it, in their order, as
+// Polish puts its clitics.
+void PlaceObjectPronounsBeforeInfinitive(TWypowiedzenieEn& U) {
+  for (int v = 1; v + 1 < U.Words().WordCount(); ++v) {
+    // A Polish infinitive (form type 9) or the verb of a "żeby" clause (2);
+    // not a future or a conditional said as one finite verb.
+    const TWypSlowoEn& verb = U.WordAt(v);
+    if (!U.PartOfSpeechIs(v, kPosVerb) || U.InGroup(v) || verb.Output == 0 ||
+        verb.Infinitive != 1 || (verb.Tense != 9 && verb.Tense != 2))
+      continue;
+    int e = v + 1;
+    while (e < v + 3 && U.IsOneWordNounGroup(e) && U.InPlainNounGroup(e) &&
+           U.FormInList(e, kCliticPronouns) && U.WordAt(e).Output != 0) {
+      const int c = U.WordAt(e).GetGroup().Case;
+      if (c != kCaseGenitive && c != kCaseDative && c != kCaseAccusative) break;
+      ++e;
+    }
+    if (e == v + 1) continue;
+    // The text around each place stays where it was.
+    std::vector<TPrzedPo> around;
+    for (int k = v; k < e; ++k) around.push_back(U.Words().GetSurroundings(k));
+    for (int k = v + 1; k < e; ++k) U.Words().MoveWord(k, k - 1);
+    for (int k = v; k < e; ++k) U.Words().GetSurroundings(k) = around[static_cast<std::size_t>(k - v)];
+    // So does the text the verb leads with (", żeby").
+    std::string& lead = U.WordAt(e - 1).TextBefore;
+    U.WordAt(v).TextBefore.insert(0, lead);
+    lead.clear();
+    v = e - 1;
+  }
+}
+
+// A clause-final "again" goes before the verb group of its clause, before
+// "nie" too: "Winda znowu nie działa", "Pralka znowu zepsuła się".
+void PlaceAgain(TWypowiedzenieEn& U) {
+  for (int i = 1; i < U.Words().WordCount(); ++i) {
+    if (!U.FormIs(i, "again") || !U.PartOfSpeechIs(i, kPosAdverb) || U.InGroup(i) ||
+        (U.IsWordIndex(i + 1) && !U.FormInList(i + 1, "<,><;><and><but>")))
+      continue;
+    int start = i - 1;
+    while (start > 0 && !U.FormInList(start - 1, "<,><;><and><but>")) --start;
+    int target = -1;
+    for (int k = start; k < i && target < 0; ++k)
+      if ((U.PartOfSpeechIs(k, kPosVerb) || U.FormIs(k, "not")) && !U.InGroup(k)) target = k;
+    // Only past a subject: an order or a question keeps it after the verb.
+    if (target > start && !U.TrailingTextContains("?")) MoveWordKeepingText(U, i, target);
+  }
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ApplyLateLexicalRules() {
@@ -509,15 +745,23 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
 
   // "It is cold", "it was so hot that…": the weather, said as "jest zimno",
   // "było tak gorąco", with "it" silent.
+  // So is a day that stands where the subject would ("Today is colder than
+  // yesterday": "Dzisiaj jest zimniej"), and a comparative ("It is colder
+  // today": "Jest dzisiaj zimniej").
   for (int i = 0; i + 2 < Words().WordCount(); ++i) {
-    if (!LemmaInList(i, "<it><it1>") || !IsOneWordNounGroup(i) || !IsInSubjectGroup(i) ||
-        WordAt(i).Output == 0)
-      continue;
-    const int be = SkipNotAndAdverbs(i + 1);
-    const int a = SkipFormsInList(be + 1, "<so><very><too1><quite><really><extremely>");
-    if (LemmaIs(be, "be") && IsOneWordNounGroup(a) && GroupKindIs(a, kKindA) &&
-        FormInList(a, kWeatherAdjectives)) {
-      WordAt(i).Output = 0;
+    const bool it = LemmaInList(i, "<it><it1>") && IsOneWordNounGroup(i) && IsInSubjectGroup(i) &&
+                    WordAt(i).Output != 0;
+    const bool day = FormInListAtStart(i, "<today><tomorrow><yesterday>") && !InGroup(i) &&
+                     FirstSubjectInClause(i) < 0;
+    if (!it && !day) continue;
+    int be = SkipNotAndAdverbs(i + 1);
+    if (FormInList(be, "<will><shall>")) be = SkipNotAndAdverbs(be + 1);
+    const int a =
+        SkipFormsInList(SkipAdverbs(be + 1), "<so><very><too1><quite><really><extremely>");
+    const bool weather = FormInList(a, kWeatherAdjectives) ||
+                         (ClassIs(a, kComparativeClass) && LemmaInList(a, kWeatherAdjectives));
+    if (LemmaIs(be, "be") && IsOneWordNounGroup(a) && GroupKindIs(a, kKindA) && weather) {
+      if (it) WordAt(i).Output = 0;
       WordAt(a).AddFeature(kFeatLyAdverb);
     }
   }
@@ -559,7 +803,9 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
         !FormIs(i + 1, "is"))
       continue;
     const int t = FormIs(i + 2, "a") ? i + 3 : i + 2;
+    // "ten o'clock" may come joined as one word.
     const bool clock = HasFeature(i + 2, kFeatClockHour) ||
+                       WordAt(i + 2).Form.ends_with(" o'clock") ||
                        (FormInList(t, "<half><quarter>") && FormInList(t + 1, "<past><to>"));
     if (clock) WordAt(i).Output = 0;
   }
@@ -611,6 +857,15 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
       std::erase(Words().GetSurroundings(i).After, ' ');
     i = to;
   }
+
+  AskTheTime(*this);
+  SayTheYear(*this);
+  GoToAPlaceByVehicle(*this);
+  PlaceTimeAdverbs(*this);
+  SayAbsenceWithNieMa(*this);
+  PlaceYet(*this);
+  PlaceAgain(*this);
+  PlaceObjectPronounsBeforeInfinitive(*this);
 }
 
 void TWypowiedzenieEn::ArrangeNounModifiers() {

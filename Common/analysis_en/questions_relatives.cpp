@@ -57,7 +57,14 @@ void TWypowiedzenieEn::ResolveQuestions() {
     int start = 0, end = 0;
     GetClauseBounds(a, start, end);
     const int verb = FindMainPredicateVerb(a);
-    if (verb >= a && end + 1 == count) {
+    // A clause after it that depends on it (*Did you see the man who lives
+    // here?*, *Do you know where he lives?*) leaves a yes-no question; a
+    // coordinated or asking one makes it another sentence.
+    bool dependentRest = true;
+    for (int k = end + 1; k < count && dependentRest; ++k)
+      if (HasFeature(k, kFeatClauseStart))
+        dependentRest = !IsCoordinator(k) && !IsCoordinator(k - 1) && !WordAt(k).OperatorMark;
+    if (verb >= a && dependentRest) {
       const TLetterCase letterCase =
           LetterCaseFromFlags(first.CapitalFlag != 0 || first.FoundCapitalized != 0,
                               first.FoundUpperCase != 0, first.FoundTitleCase != 0);

@@ -8,6 +8,7 @@
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
 #include "foundation/text_literal.h"
+#include "generation/english_irregular_tables.h"
 #include "utterance/feature_catalogue.h"
 
 namespace zendra {
@@ -71,6 +72,17 @@ TWordClassSet ReadingSet(const TWypSlowoEn& Word) {
 }
 
 // The form followed by Suffix, the class kept.
+// The words of all or none that "but" after them excepts from.
+constexpr std::string_view kWholesAndNones =
+    "<everyone><everybody><everything><all><nobody><nothing><no one><anyone><anybody><none>";
+
+constexpr std::string_view kSubjectPronouns =
+    "<I><he><she><we><they><it><someone><somebody><something>";
+
+constexpr std::string_view kHaveForms = "<has><have><had><'ve><'d>";
+constexpr int kBaseVerbClass = 31;
+constexpr int kBaseOrParticipleClass = 57;
+
 void GiveNumberedForm(TWypSlowoEn& Word, std::string_view Suffix) {
   const int kept = Word.ClassCode;
   Word.SetForm(Word.Form + std::string(Suffix));
@@ -141,7 +153,15 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
   TWypSlowoEn& word = U.WordAt(I);
   const std::string form = word.Form;
   const int b = I - 1, a = I + 1;
-  if (form == "next") {
+  std::string past, participle;
+  if (U.ClassIs(I, kBaseVerbClass) && LookupIrregularVerb(form, past, participle, true) &&
+      participle == form &&
+      (U.FormInList(U.SkipNotAndAdverbs(b, true), kHaveForms) ||
+       (U.FormInList(b, kSubjectPronouns) && U.FormInList(b - 1, kHaveForms, true)))) {
+    // "He has come", "Has he run?": the participle that looks like the base
+    // form, read as either like "become".
+    word.SetClass(kBaseOrParticipleClass);
+  } else if (form == "next") {
     word.SetClass(U.FormInList(a, "<a><an><the><my><your><thy><his>") ? 90 : 80);
   } else if (form == "that" && U.FormInList(b, "<after><before><since><for>")) {
     word.SetForm("that1");
@@ -198,6 +218,11 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
   } else if (form == "use" && U.FormIs(a, "of")) {
     word.SetClass(1);
   } else if (U.FormInList(I, "<except><toward>")) {
+    word.SetClass(90);
+  } else if (form == "but" && U.FormInListAtStart(b, kWholesAndNones) && U.IsWordIndex(a) &&
+             !U.FormInList(a, kWholesAndNones) && !U.FormInList(a, kSubjectPronouns)) {
+    // "Everyone but me", "nothing but water": "oprócz"; a subject after it
+    // opens a clause ("I called everyone but nobody came").
     word.SetClass(90);
   } else if (U.FormInList(I, "<flat><fair><thick><full><ill><double><free>")) {
     word.DeleteMeaningsOfPartOfSpeech(kPosAdverb);

@@ -312,6 +312,9 @@ void TWypowiedzenieEn::MarkSecondSubjects() {
       }
     } else if (LemmaInList(i, kReportingVerbs) && FormIs(c, ",") && InPlainNounGroup(a) &&
                HasFeature(GroupHeadOf(a), kFeatPerson) &&
+               // "When you come, tell him": an order, or an object pronoun,
+               // names the one told, not the teller.
+               WordAt(i).Tense != kTenseImperative && !FormInList(a, kObjectPronounForms) &&
                !IsWordIndex(ScanToPredicateWord(a + 1))) {
       WordAt(c).AddFeature(kFeatClauseStart);
       WordAt(a).GetGroup().SetKind(kKindSubject);

@@ -99,6 +99,15 @@ std::string EnglishNumberWordOf(double Value) {
   return {};
 }
 
+// The adverb of a part of today after "this" ("this morning": "dziś rano"),
+// empty for other nouns.
+std::string_view PartOfToday(std::string_view Noun) {
+  if (Noun == "morning") return "rano";
+  if (Noun == "afternoon") return "po południu"_cp1250;
+  if (Noun == "evening") return "wieczorem";
+  return {};
+}
+
 }  // namespace
 
 void TWypowiedzenieEn::ResolveWeekdaysAndWhat() {
@@ -156,7 +165,11 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
       w.AddFeatures({kFeatTimeNoun, kFeatDayOfDate});
       WordAt(a).Output = 0;
       WordAt(e).TargetCase = kGenitive;
-      if (FormIs(c, "the") && FormIs(d, "on")) notTranslated(d);
+      if (FormIs(c, "the") && FormIs(d, "on")) {
+        // The day a thing happens is in the genitive: "piątego marca".
+        notTranslated(d);
+        w.TargetCase = kGenitive;
+      }
       continue;
     }
     // "at five (o'clock)"
@@ -234,7 +247,10 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
     // The hour word becomes the next hour's, when the dictionary has it.
     const bool halfPast = ref.Form == "half" && FormIs(c, "past") && !nextHour.empty() &&
                           LookUpWordAs(i, nextHour, w.ClassCode, nextHour);
-    const bool quarterTo = LemmaIs(r, "quarter") && FormIs(c, "to") && IsOneWordNounGroup(r);
+    // "a quarter" as "quarter" ("at a quarter to nine").
+    const int at = FormIs(r - 1, "a") && GroupEndOf(r) == r ? r - 2 : r - 1;
+    const bool quarterTo = LemmaIs(r, "quarter") && FormIs(c, "to") &&
+                           (IsOneWordNounGroup(r) || at == r - 2);
     if (halfPast) {
       ref.ForceTranslation("wpół"_cp1250);
       ref.FixedText = "wpół"_cp1250;
@@ -251,15 +267,16 @@ void TWypowiedzenieEn::ResolveDatesAndClockTimes() {
       WordAt(c).Output = 0;
       WordAt(c).SetClass(0);
       w.GetGroup().Case = kNominative;
-      if (FormIs(r - 1, "at")) WordAt(r - 1).Output = 0;
+      if (FormIs(at, "at")) WordAt(at).Output = 0;
     } else if (ref.Form == "half") {
       ref.ForceTranslation(kThirtyMinutes);
     } else if (LemmaInList(r, "<quarter><quarters>")) {
       ref.ForceTranslation("kwadrans *11");
       SetGroupHead(r);
-      // *at quarter past five*: "kwadrans po piątej", with no preposition.
-      if (FormIs(r - 1, "at") && FormIs(c, "past") && IsOneWordNounGroup(r)) {
-        WordAt(r - 1).Output = 0;
+      // *at (a) quarter past five*: "kwadrans po piątej", with no
+      // preposition.
+      if (FormIs(at, "at") && FormIs(c, "past") && GroupEndOf(r) == r && GroupStartOf(r) > at) {
+        WordAt(at).Output = 0;
         ref.GetGroup().Case = kAccusative;
       }
     } else if (ref.Form == "at") {
@@ -314,6 +331,17 @@ void TWypowiedzenieEn::ResolveTimeNounsAndOf() {
         ++i;
         TCustomWypGrupa& time = WordAt(i).GetGroup();
         time.SetKind(kPrepositionalKind);
+        // The parts of today are said with "dziś": "dziś rano", "dziś
+        // wieczorem", never "tego rana".
+        const std::string_view today = determiner == "this" && first == a ? PartOfToday(noun) : "";
+        if (!today.empty()) {
+          for (const auto& [k, text] : {std::pair{i - 1, std::string_view("dziś"_cp1250)},
+                                        std::pair{i, today}}) {
+            WordAt(k).ForceTranslation(text);
+            WordAt(k).FixedText = std::string(text);
+          }
+          continue;
+        }
         if (accusative || (named && IsInTagList(noun, kLocativeTimeNouns))) {
           praep.ForceTranslation(accusative ? "w $4" : "w $6");
           praep.FixedText = "w";
@@ -495,6 +523,22 @@ void TWypowiedzenieEn::ResolveQuantities() {
           FormInList(approximation, "<about><over><around>") &&
           (approximation == 0 || FormIs(approximation - 1, ","));
       const bool aboutAmount = approximateSubject && FormIs(approximation, "about");
+      if (approximateSubject && q == 0 && !compoundHead && group.Gender >= 0 &&
+          w.NumericValue >= 2) {
+        // "Ponad trzy kobiety przyszły": a number that counts in the case of
+        // its noun leaves the verb plural, in the noun's gender; of men it
+        // counts in the genitive: "Ponad dwóch chłopców przyszło".
+        int p = ScanToPredicateWord(i + 1);
+        if (IsWordIndex(p) && p == GroupEndOf(i) + 1 && FindSubject(p, true) < 0) {
+          if (HasFeature(p, kFeatContinuousAuxiliary) || HasFeature(p, kFeatPerfectAuxiliary)) {
+            const int linked = NextLinkedVerb(p + 1);
+            if (linked >= 0) p = linked;
+          }
+          const bool men = group.Gender == 0;
+          WordAt(p).TargetPerson = men ? 3 : 6;
+          WordAt(p).SubjectGender = men ? kNeuter : group.Gender;
+        }
+      }
       if ((q != 0 || aboutAmount) && (group.Kind == kNumeralSubjectKind || approximateSubject) &&
           !compoundHead) {
         // "Five people were there": "Pięć osób było tam".

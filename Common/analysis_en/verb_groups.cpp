@@ -141,7 +141,13 @@ int TWypowiedzenieEn::LinkModal(int A) {
     WordAt(b).SetClass(0);
   }
   if (modal.PersonNumber == 0) modal.PersonNumber = kPersonNumberAny;
-  if (FormInList(A, "<could><might>"))
+  // "might" of what is possible is the present of "móc": "Może padać",
+  // "Tom może być w bibliotece"; "might have" keeps the conditional.
+  const bool possible = FormIs(A, "might") && !LemmaIs(SkipNotAndAdverbs(b), "have") &&
+                        !TrailingTextContains("?");
+  if (possible)
+    modal.Tense = kTensePresent;
+  else if (FormInList(A, "<could><might>"))
     modal.Tense = kTenseCouldMight;
   else if (modal.Tense == 0)
     modal.Tense = kTensePresent;

@@ -50,9 +50,10 @@ constexpr std::string_view kBeIdiomWords =
     "<right><wrong><successful><years old><fine><well><late>";
 constexpr std::string_view kSucceedTranslations = "<podobać się><udawać się><udać się>"_cp1250;
 
-// Verbs whose -ing object Polish says as an imperfective infinitive.
+// Verbs whose -ing object Polish says as an imperfective infinitive ("like1"
+// is "like" read as the verb after its subject or an operator).
 constexpr std::string_view kGerundAsInfinitiveVerbs =
-    "<like><love><hate><enjoy><prefer><start><begin><finish><continue>";
+    "<like><like1><love><hate><enjoy><prefer><start><begin><finish><continue>";
 // Passives whose retained object becomes the Polish subject.
 constexpr std::string_view kGivingVerbs =
     "<grant><give><given><hand><lend><offer><promise><show><sell><buy><pay><accord><allot>"

@@ -37,7 +37,7 @@ TEST_F(Negation, WhichVerbCarriesIt) {
       {"she might not come",
        {101, 31, 99, 31},
        {{0, 0}},
-       "she/101 | might/31 pn=123456 vt=6 va=1 +36 | not/0 | come/31 pn=7 vt=9 N=2 inf=1 +30"},
+       "she/101 | might/31 pn=123456 vt=1 va=1 +36 | not/0 | come/31 pn=7 vt=9 N=2 inf=1 +30"},
       // Negative words: the verb after them, else the verb before.
       {"nobody came", {101, 52}, {{0, 0}}, "nobody/101 | came/52 N=3"},
       {"I saw nobody", {101, 52, 101}, {{0, 0}, {2, 2}}, "I/101 | saw/52 N=3 | nobody/101"},

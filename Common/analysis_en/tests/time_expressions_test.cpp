@@ -238,14 +238,15 @@ TEST_F(TimeExpressions, DatesAndClockTimes) {
                         k.Readings(1, {{99, 50}});
                       },
                       hour(3)},
+                     // With its article too: "za kwadrans piąta", "to" silent.
                      {"a quarter to five",
                       {kArt, 1, kPrep, kNum},
                       {{0, 1, 0}, {3, 3, 0}},
-                      "quarter=kwadrans *11",
+                      "quarter=za kwadrans",
                       [](TKitUtterance& k) { Cardinals(k, {3}); },
                       [&](TKitUtterance& k) {
                         hour(3)(k);
-                        EXPECT_TRUE(k.U.HasFeature(1, kFeatGroupHead));
+                        EXPECT_EQ(k.U.WordAt(2).Output, 0);
                       }},
                      // Minutes before the hour: the "at" goes, the minutes are an
                      // accusative count, genitive from five on.

@@ -51,7 +51,12 @@ TEST_F(VerbGroups, ModalsLeaveAnInfinitive) {
       {"He must not go", {101, 31, 99, 31}, {{0, 0}},
        "He/101 | must2/31 pn=123456 vt=1 va=1 +36 | not/99 | go/31 pn=7 vt=9 inf=1 +30"},
       {"She might not come", {101, 31, 99, 31}, {{0, 0}},
-       "She/101 | might/31 pn=123456 vt=6 va=1 N=4 +36 | not/0 | come/31 pn=7 vt=9 inf=1 +30"},
+       "She/101 | might/31 pn=123456 vt=1 va=1 N=4 +36 | not/0 | come/31 pn=7 vt=9 inf=1 +30"},
+      // "might" of what is possible is a present ("może nie przyjść"); with
+      // a perfect infinitive it keeps the conditional.
+      {"She might have gone", {101, 31, 31, 53}, {{0, 0}},
+       "She/101 | might/31 pn=123456 vt=6 va=1 +36 | have/0 pn=7 vt=9 inf=1 +30 +33 | "
+       "gone/53 pn=7 vt=9 va=3 inf=1 +27"},
       {"He cannot really go", {101, 31, 99, 31}, {{0, 0}},
        "He/101 | cannot/31 pn=123456 vt=1 va=1 N=1 +36 | really/99 | go/31 pn=7 vt=9 inf=1 +30"},
       {"You ought to go", {101, 31, 90, 31}, {{0, 0}},
