@@ -19,6 +19,10 @@ namespace zendra {
 
 namespace {
 
+// Comparatives the word analysis gives no degree.
+constexpr std::string_view kComparativeForms =
+    "<bardziej><mniej><więcej><lepiej><gorzej><szybciej><wolniej><dalej><bliżej><dłużej><krócej>"_cp1250;
+
 struct TContractedPronoun {
   std::string_view Form;
   std::string_view Preposition;
@@ -255,6 +259,20 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
   for (int i = 0; i < Words().WordCount(); ++i) {
     TWypSlowoPl& word = WordAt(i);
     if (FormIs(i, "od")) {
+      // After a comparative "od" is "than" ("większa od Krakowa" - "bigger
+      // than Kraków"); after a verb of preferring it is "to" ("wolą herbatę
+      // od kawy" - "prefer tea to coffee").
+      const int before = i - 1;
+      if (((PartOfSpeechIs(before, kPosAdjective) || PartOfSpeechIs(before, kPosAdverb)) && WordAt(before).Degree == 1) ||
+          FormInList(before, kComparativeForms) || LemmaInList(before, "<lepszy><gorszy>")) {
+        word.FixedText = "than";
+        continue;
+      }
+      const int verb = FindFiniteVerbInClause(i);
+      if (verb >= 0 && verb < i && LemmaInList(verb, "<woleć><preferować>"_cp1250)) {
+        word.FixedText = "to";
+        continue;
+      }
       int b = i + 1;
       while (IsWordIndex(b) && (HasFeature(b, kFeatNumber) || ClassIn(b, kPlNumeralClasses))) ++b;
       const int c = HeadNounOfGroup(b);
