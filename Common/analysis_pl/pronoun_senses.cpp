@@ -100,6 +100,12 @@ void TWypowiedzeniePl::ResolveCopulaTo() {
     } else if (form == "ci") {
       const int verb = FirstVerbOfClause(i);
       if (FormIs(i + 1, ",") && FormIs(i + 2, "którzy"_cp1250)) {
+        // "Ci, którzy przyszli" - "those who came".
+        SetWordForm(i, "ci1");
+        WordAt(i).FixedText = "those";
+      } else if ((InNounGroup(i) && GroupEndOf(i) > i) ||
+                 (InNounGroup(i + 1) && Words().GetWord(i + 1).GetGroup().Gender == 0 && GroupCaseIn(i + 1, "A"))) {
+        // Before its noun it is the demonstrative: "ci ludzie" - "these people".
         SetWordForm(i, "ci1");
       } else if (verb >= 0 && IsOneOf(WordAt(verb).ClassCode, {106, 121, 134, 141})) {
         SetWordForm(i, "ci3");

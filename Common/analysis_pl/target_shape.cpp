@@ -392,12 +392,15 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
         // Only a noun without a singular (drzwi, nożyczki) may be singular in
         // English; any other plural stays plural.
         if (H >= 0 && HasFeature(H, kFeatPluralOnlyNoun) && IsPluralLetter(letter)) {
-          G.TargetNumber = TranslationIsPluralOnly(WordAt(F)) ? 2 : 1;
+          G.TargetNumber = TranslationIsPluralOnly(WordAt(H)) ? 2 : 1;
           // "Drzwi są otwarte": the door is open, the verb singular too.
           std::string translation;
           WordAt(H).GetFirstTranslation(false, translation);
           const int V = FindFiniteVerbInClause(F);
-          if (G.TargetNumber == 1 && G.IsSubject() && !translation.ends_with("s") && V >= 0 &&
+          // "people" is plural without an -s: "niektórzy ludzie lubią" - "some
+          // people like".
+          if (G.TargetNumber == 1 && G.IsSubject() && !translation.ends_with("s") &&
+              !IsInTagList(translation, "<people><police><cattle>") && V >= 0 &&
               InVerbGroup(V) && WordAt(V).GetGroup().PersonNumber == 6)
             WordAt(V).GetGroup().PersonNumber = 3;
         } else if (IsPluralLetter(letter)) {
