@@ -39,6 +39,9 @@ constexpr std::string_view kExistentialTranslations = "<to exist><to come>";
 constexpr std::string_view kClauseOpenerLemmas =
     "<że><jak><kiedy><zanim><nim><aby><żeby><by><który><który0><który1><która><które><który0>"
     "<który1><który2><który3><który4><jeśli><jeżeli><gdzie>"_cp1250;
+// Openers of an adverbial clause before its main clause.
+constexpr std::string_view kSubordinatorLemmas =
+    "<kiedy><gdy><jeśli><jeżeli><chociaż><choć><ponieważ><skoro><zanim><jak><gdyby><dopóki><aż>"_cp1250;
 constexpr std::string_view kRelativeLemmas =
     "<który0><który1><który2><który3><który4><który><która><które><który0><który1><jaki><co>"
     "<kto>"_cp1250;
@@ -376,7 +379,21 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
           words.GetWord(V0).GetGroup().PersonNumber == 6)
         words.GetWord(V0).GetGroup().PersonNumber = 3;
     }
-    const bool hasSubject = HasSubjectInClause(B, true, true, true, true, true);
+    // A predicative adjective alone after "być" is no subject: "jest
+    // zmęczona" - "she is tired".
+    int predicative = -1;
+    bool hasSubject = false;
+    for (int j = B; j <= E; ++j) {
+      if (!IsNounGroupStart(j)) continue;
+      const int head = GroupHeadOf(j);
+      if (IsAdjectivalGroup(j) && head >= 0 && HasFeature(head, kFeatOrz) && V0 >= 0 && j > V0 &&
+          PartOfSpeechIs(head, kPosAdjective) && OrdinalValue(head) < 0 &&
+          !LemmaInList(head, kRelativeLemmas)) {
+        if (predicative < 0) predicative = j;
+      } else if (IsSubjectGroupAt(j, true, true, true, true, true)) {
+        hasSubject = true;
+      }
+    }
     bool placed = false;
     for (int j = B; j <= E; ++j) {
       if (WordAt(j).SubjectPlaceholder.empty()) continue;
@@ -386,6 +403,11 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
     if (placed) continue;
     const int V = FindFiniteVerbInClause(B);
     bool wanted = B == 0 || LemmaInList(SkipCommas(B, false), kClauseOpenerLemmas);
+    // After a clause opened by a subordinator the main clause says its own
+    // subject: "chociaż był chory, poszedł do pracy" - "although he was ill,
+    // he went to work".
+    if (!wanted && previous >= 0 && LemmaInList(SkipCommas(previous, false), kSubordinatorLemmas))
+      wanted = true;
     if (!wanted && previous >= 0) {
       const int V0 = FindFiniteVerbInClause(previous);
       bool relative = false;
@@ -426,8 +448,14 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
         // Without an antecedent, a verb with a direct object has a person
         // as its subject ("gotuje zupę": he cooks), any other "it" ("pada");
         // the weather has no antecedent ("mówi, że pada": it is raining).
+        const int predicativeGender =
+            predicative >= 0 ? words.GetWord(predicative).GetGroup().Gender : -1;
         if (IsInTagList(verb, kWeatherVerbs))
           placeholder = "ono32";
+        else if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc) && IsOneOf(predicativeGender, {0, 1, 3}) &&
+                 words.GetWord(predicative).GetGroup().Number < 2)
+          // The adjective's gender tells who: "jest chory" - "he is ill".
+          placeholder = predicativeGender == 3 ? "ona30" : "on30";
         else if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
           placeholder = FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0
                             ? "on30"
