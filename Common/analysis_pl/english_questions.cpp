@@ -243,6 +243,11 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
   };
   for (int i = 1; i < words.WordCount(); ++i) {
     if (!FormInList(i, kPronounSubjectForms) || !IsOneWordNounGroup(i)) continue;
+    // "pan" before a name is the title of the predicate: "to jest pan
+    // Kowalski" - "this is Mr Kowalski".
+    if (IsWordIndex(i + 1) && !WordAt(i + 1).Form.empty() && IsUpperLetter(WordAt(i + 1).Form[0]) &&
+        FormInList(i, "<pan><pani><panu><pana><panią>"_cp1250))
+      continue;
     if (finite(i - 1)) {
       words.MoveGroup(i, GroupStartOf(i - 1));
     } else if (i > 1 && FormInList(i - 1, kObjectClitics) && finite(i - 2)) {

@@ -295,6 +295,15 @@ void TWypowiedzeniePl::InsertExistentialThere() {
     there();
     return;
   }
+  // A title and the name after it are one subject: "dzwoniła pani Nowak" -
+  // "Mrs Nowak called".
+  if (IsOneWordNounGroup(1) && FormInList(1, "<pan><pani>") && IsNounGroupStart(2) &&
+      GroupEndOf(2) == count - 1 && !WordAt(2).Form.empty() && IsUpperLetter(WordAt(2).Form[0]) &&
+      !GroupHasFlag(0, kFlagNoPassive)) {
+    words.MoveGroup(2, 0);
+    words.MoveGroup(2, 0);
+    return;
+  }
   if (InNounGroup(1) && !GroupKindIs(1, kKindSD)) {
     const int next = GroupEndOf(1) + 1;
     if (!(InNounGroup(next) && !GroupKindIs(next, kKindD))) {
