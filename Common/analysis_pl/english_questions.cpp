@@ -241,6 +241,16 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
     // The re-read "chciałby" ("would like") is a finite verb here too.
     return (ClassIn(V, kVerbClassesButInfinitive) || LemmaIs(V, "chcieć2"_cp1250)) && InVerbGroup(V);
   };
+  // English names the speaker last: "ja i ty jesteśmy" - "you and I are".
+  for (int i = 0; i + 2 < words.WordCount(); ++i) {
+    if (!FormInList(i, "<ja><Ja>") || !IsOneWordNounGroup(i) || !FormIs(i + 1, "i") ||
+        !IsNounGroupStart(i + 2) || InPrepositionalGroup(i + 2))
+      continue;
+    const int last = GroupEndOf(i + 2);
+    if (!finite(last + 1) || words.GetWord(last + 1).GetGroup().PersonNumber != 4) continue;
+    words.MoveGroup(i, last + 1);
+    words.MoveWord(i, last);
+  }
   for (int i = 1; i < words.WordCount(); ++i) {
     if (!FormInList(i, kPronounSubjectForms) || !IsOneWordNounGroup(i)) continue;
     // "pan" before a name is the title of the predicate: "to jest pan
