@@ -152,13 +152,14 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
         WordAt(j).FixedText = "years old";
         continue;
       }
-      // "Ile masz lat?", "ile on ma lat?" - "how old are you?".
+      // "Ile masz lat?", "ile on ma lat?", "ile lat ma twój brat?" - "how old
+      // are you?".
       const int B = ClauseStartOf(i);
       const int E = ClauseEndOf(i);
       int Q = -1, L = -1;
       for (int k = B; k <= E; ++k) {
         if (FormIs(k, "ile") && Q < 0 && k < i) Q = k;
-        if (FormIs(k, "lat") && L < 0 && k > i) L = k;
+        if (FormIs(k, "lat") && L < 0 && (k > i || (Q >= 0 && k == Q + 1))) L = k;
       }
       if (Q < 0 || L < 0 || HasFeature(Q, kFeatTranslationFixed)) continue;
       word.ForceTranslation("be");
