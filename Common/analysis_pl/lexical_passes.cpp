@@ -211,7 +211,7 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
 // A past verb with "już" or "jeszcze nie" (a perfective one), "nigdy", or
 // "kiedyś" in a question speaks of a result or an experience: the present
 // perfect, or the past perfect beside a past "gdy"/"zanim" clause; "kiedyś"
-// of such a question is "ever".
+// of such a question and "kiedykolwiek" are "ever".
 // The subject pronouns put in for a dropped subject (InsertSubjectPronouns).
 constexpr std::string_view kInsertedSubjectForms =
     "<ja0><ty0><my0><wy0><on0><ona0><ono0><oni0><one0>";
@@ -220,6 +220,8 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   const bool question = TrailingTextContains("?");
   const bool kiedys = FormIs(I, "kiedyś"_cp1250);
   if (kiedys && !question) return;
+  // "kiedykolwiek" is "ever" in a statement too: "the best film I have ever seen".
+  const bool ever = kiedys || FormIs(I, "kiedykolwiek");
   const int V = FindFiniteVerbInClause(I);
   if (V < 0 || !InVerbGroup(V)) return;
   // A comma between them: the verb is another clause's, unrecognised as such.
@@ -236,7 +238,7 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   }
   if (!pastBeside) group.VerbForm = group.VerbForm == 2 ? 1 : 21;
   WordAt(V).AddFeature(kFeatPerfectVerb);
-  if (!kiedys) return;
+  if (!ever) return;
   WordAt(I).FixedText = "ever";
   WordAt(I).SetClass(kPlAdverbClass);
   // "ever" stands before the main verb: "have you ever seen".
@@ -309,7 +311,7 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           ++group.VerbForm;
         }
       }
-    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250)) {
+    } else if (FormInList(i, "<już><nigdy><kiedyś><kiedykolwiek>"_cp1250)) {
       PerfectForExperience(i);
     } else if (FormIs(i, "jeszcze", true) &&
                FormInList(i + (FormInList(i + 1, kInsertedSubjectForms) ? 2 : 1),
