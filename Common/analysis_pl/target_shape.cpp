@@ -575,14 +575,14 @@ void TWypowiedzeniePl::ChooseArticles() {
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
           (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
-          ((G.Kind == kKindD || G.Kind == kKindSD) && governing >= ClauseStartOf(first) &&
+          ((G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN) && governing >= ClauseStartOf(first) &&
            LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
       // "Siostra ma długie włosy", "piszę do brata": one's own family needs
       // no possessive in Polish; English says whose ("my sister", "to my
       // brother").
       // "Mam brata" introduces one: "I have a brother".
-      const bool introduced = (G.Kind == kKindD || G.Kind == kKindSD) &&
+      const bool introduced = (G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN) &&
                               governing >= ClauseStartOf(first) && LemmaIs(governing, "mieć"_cp1250);
       const std::string_view own = existential || introduced || n.HasFeature(kFeatOrz)
                                        ? std::string_view()
