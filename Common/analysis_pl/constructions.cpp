@@ -22,6 +22,7 @@ namespace {
 constexpr int kFeatReflexiveUse = 59;
 constexpr int kFeatPassive = 208;
 constexpr int kFeatPassiveParticiple = 209;
+constexpr int kFeatInfinitive = 72;  // the generator says the verb as an infinitive
 constexpr int kFeatRestoredPronoun = 83;  // a subject pronoun put back
 
 constexpr int kFlagArticle = 3;
@@ -180,6 +181,21 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
   if (words.Context.TargetLang != kLangEnglish) return;
   MakeDativeExperiencersSubjects();
   for (int W = 0; W < words.WordCount(); ++W) {
+    // "Nie wolno parkować": a rule for anybody, said to "you": "you must not
+    // park"; the "not" is in "must not".
+    if (FormIs(W, "wolno12") && FormInList(W - 1, kPlNegations) && InVerbGroup(W) &&
+        ClassIs(W + 1, kInfinitiveClass) && !HasSubjectInClause(W, true, true, true, true, true) &&
+        FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindC}, false, true, false) < 0) {
+      WordAt(W - 1).Output = 0;
+      WordAt(W).RemoveFeature(kFeatNegation);
+      WordAt(W).RemoveFeature(kFeatInfinitive);
+      TCustomWypGrupa& group = words.GetWord(W).GetGroup();
+      group.PersonNumber = 2;
+      group.VerbForm = 1;
+      group.TargetTense = 1;
+      WordAt(W).SubjectPlaceholder = "ty0";
+      continue;
+    }
     if (FormInList(W, kImpersonalModals)) {
       const int O = SkipFormsInList(W - 1, kPlNegations, true);
       if (InNounGroup(O) && GroupKindIn(O, kObjectKinds) && ClassIs(W + 1, kInfinitiveClass)) {
