@@ -19,6 +19,13 @@ namespace zendra {
 
 namespace {
 
+// The forms of "powinien" by the present class of their person.
+constexpr std::pair<std::string_view, int> kPowinienForms[] = {
+    {"<powinienem><powinnam>", 101},          {"<powinieneś><powinnaś>"_cp1250, 102},
+    {"<powinien><powinna><powinno>", 103},    {"<powinniśmy><powinnyśmy>"_cp1250, 104},
+    {"<powinniście><powinnyście>"_cp1250, 105}, {"<powinni><powinny>", 106},
+};
+
 // Comparatives the word analysis gives no degree.
 constexpr std::string_view kComparativeForms =
     "<bardziej><mniej><więcej><lepiej><gorzej><szybciej><wolniej><dalej><bliżej><dłużej><krócej>"_cp1250;
@@ -128,6 +135,22 @@ void TWypowiedzeniePl::LexicalFixesPl() {
       word.SetForm("nim2");
     } else if (FormIs(i, "koło"_cp1250)) {
       word.SelectMeaningOfClass(kPlNounClasses, false);
+    } else {
+      // The forms of "powinien" are the present of a modal ("should") whose
+      // person the ending tells: "powinieneś zadzwonić" - "you should call".
+      // With "był" after them they are its past, left as they are.
+      const std::string lower = LowerCase1250(word.Form);
+      for (const auto& [forms, classCode] : kPowinienForms) {
+        if (!IsInTagList(lower, forms) || LemmaIs(i + 1, "być"_cp1250) || FormIs(i + 1, "był"_cp1250)) continue;
+        if (!LookUpWordAs(i, "powinien", classCode, "")) break;
+        // What the reading "po-" + "winna" brought along stays out.
+        word.SearchLines1.clear();
+        word.SearchLines2.clear();
+        word.SearchResultFlags = 0;
+        if (classCode == 103 && lower != "powinien")
+          word.SubjectPlaceholder = lower == "powinna" ? "ona30" : "ono32";
+        break;
+      }
     }
   }
 }
