@@ -67,6 +67,12 @@ constexpr std::pair<std::string_view, std::string_view> kSubjectToObjectPronouns
 };
 constexpr std::string_view kWeatherVerbs = "<rain><snow><hail><thunder><drizzle><pour><freeze><thaw>";
 
+bool FindAntecedent(TWypowiedzeniePl& U, int B, std::initializer_list<int> Genders, int& Gender,
+                    bool& EndsInSc);
+constexpr std::string_view kCopulaOrPositionLemmas =
+    "<być><bywać><zostać><zostawać><stać><stać1><leżeć><wisieć><siedzieć><znajdować><okazać>"
+    "<wydawać><nazywać>"_cp1250;
+
 }  // namespace
 
 // ---- Subject and object around the verb ----
@@ -183,8 +189,25 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
       }
     }
     if (done) continue;
-    if (!HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V)) continue;
+    // A verb the dictionaries do not mark is used without an object when the
+    // clause has none: "w ogrodzie śpi kot" - "the cat sleeps in the
+    // garden". After a neuter past a neuter noun is the subject, with no
+    // earlier one to be "it": "za oknem rosło drzewo" - "a tree grew".
+    // Verbs of being and of where a thing is say "there is" (InsertThereBeforeBe).
+    const bool unmarked = !HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V) &&
+                          !LemmaInList(V, kCopulaOrPositionLemmas);
+    const int N = vLast + 1;
+    if (unmarked && S < 0 && D < 0 && U < 0 && IsNounGroupStart(N) && GroupKindIs(N, kKindSD) &&
+        InPlainNounGroup(N) && ClassIs(V, 116) && words.GetWord(N).GetGroup().Gender == 4 &&
+        words.GetWord(N).GetGroup().Number == 1 && GroupCaseIn(N, "1")) {
+      int gender = -1;
+      bool sc = false;
+      if (!FindAntecedent(*this, B, {4}, gender, sc)) words.GetWord(N).GetGroup().SetKind(kKindS);
+    }
     S = firstOfKind(kKindS);
+    if (!HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V) &&
+        !(unmarked && S == N && D < 0 && U < 0 && firstOfKind(kKindSD) < 0))
+      continue;
     if (S != vLast + 1) continue;
     bool onlyAdverbialsBefore = true;
     for (int j = B; j < vFirst && onlyAdverbialsBefore;) {
@@ -198,8 +221,8 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
     }
     std::string translation;
     WordAt(V).GetFirstTranslation(false, translation);
-    if (onlyAdverbialsBefore && IsOneWordGroup(S) && InPlainNounGroup(S) &&
-        WordAt(S).Meanings.Count() > 0 && !InNounGroup(S + 1) &&
+    if (onlyAdverbialsBefore && (IsOneWordGroup(S) || unmarked) && InPlainNounGroup(S) &&
+        WordAt(S).Meanings.Count() > 0 && !InNounGroup(GroupEndOf(S) + 1) &&
         !IsInTagList(translation, kStativeTranslations)) {
       words.GetWord(S).AddRuleTag("[PS_I]");
       words.MoveGroup(S, vFirst);
