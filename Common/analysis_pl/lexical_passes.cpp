@@ -317,7 +317,10 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       // "pracuje tu od dawna", "jak długo mieszkasz": the state has lasted
       // until now, the present perfect.
       PerfectForDuration(FindFiniteVerbInClause(i));
-    } else if (FormsAre(i, {",", "że"_cp1250})) {
+    } else if (FormIs(i, ",") &&
+               (FormIs(i + 1, "że"_cp1250) || FormInList(i + 1, "<czy><czy2><czy3><czy4>"))) {
+      // Told or asked in the past, the clause shifts back: "zapytał, czy mam
+      // samochód" - "he asked whether I had a car".
       const int b = FindFiniteVerbInClause(i - 1);
       const int c = FindFiniteVerbInClause(i + 2);
       const auto past = [](int Form) { return Form == 2 || Form == 22; };
