@@ -144,6 +144,20 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
         word.Output = 0;
     } else if (word.Form == "z2" && LemmaIs(i - 1, "jeden")) {
       word.FixedText = "of";
+    } else if (FormIs(i, "dużo"_cp1250, true) && Words().Context.TargetLang == kLangEnglish) {
+      // "much" belongs to negations and questions; a statement says "a lot
+      // (of)": "ona dużo czyta" - "she reads a lot", "piję dużo kawy" - "I
+      // drink a lot of coffee" (its genitive singular stays singular).
+      const int V = FindFiniteVerbInClause(i);
+      const bool negated = (V >= 0 && HasFeature(V, kFeatNegation)) || TrailingTextContains("?");
+      const int head = InNounGroup(i) && GroupEndOf(i) > i ? HeadNounOfGroup(i) : -1;
+      const bool nounAfter = head > i || (IsNounGroupStart(i + 1) && PartOfSpeechIs(i + 1, kPosNoun));
+      if (head > i && WordAt(head).Meanings.Count() > 0) {
+        const std::string& cases = WordAt(head).Meanings.Get(0).CaseCodes;
+        if (cases.find('B') == std::string::npos && cases.find('2') != std::string::npos)
+          Words().GetWord(i).GetGroup().TargetNumber = 1;
+      }
+      if (!negated) word.FixedText = nounAfter ? "a lot of" : "a lot";
     } else if (word.Lemma == "mieć"_cp1250) {
       int j = i + 1;
       while (PartOfSpeechIs(j, kPosNumeral) || HasFeature(j, kFeatNumber)) ++j;
