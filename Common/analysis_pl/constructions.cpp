@@ -63,6 +63,8 @@ constexpr std::string_view kDativeObjectControlLemmas =
 constexpr std::string_view kImpersonalPredicatives =
     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
+constexpr std::string_view kTimePlaceAdverbForms =
+    "<tu><tutaj><tam><teraz><dziś><dzisiaj><wczoraj><jutro><zawsze><często>"_cp1250;
 // The dative forms of the personal pronouns, with the subject placeholder
 // and person of each: who feels what "jest mi zimno" says.
 struct TDativeSubject {
@@ -315,7 +317,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
     // with one and no subject the clause is impersonal ("naprawia się zegarki").
     if (sie < 0 && w.Form.ends_with(" się"_cp1250)) {
       if (FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0 &&
-          !HasSubjectInClause(W, true, false, true, false, false))
+          !HasSubjectInClause(W, true, false, true, false, false) && !PassiveForImpersonalSie(W))
         w.AddFeature(kFeatImpersonalPassive);
       continue;
     }
@@ -344,6 +346,38 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       meaning.Subrecord = w.ChooseSubrecord(m, false, true);
     }
   }
+}
+
+// "Tutaj naprawia się zegarki": the object right after an impersonal verb
+// with "się" is the subject of an English passive, said with the verb
+// without "się" ("naprawiać", not the reflexive "naprawiać się"), and the
+// place or time that opened the clause goes to its end: "Watches are
+// repaired here."
+bool TWypowiedzeniePl::PassiveForImpersonalSie(int W) {
+  TWypSlowaPl& words = Words();
+  if (!words.Context.Settings().ZmieniajSzykPL || !InVerbGroup(W) || GroupEndOf(W) != W) return false;
+  const int O = W + 1;
+  const int E = ClauseEndOf(W);
+  if (!IsNounGroupStart(O) || !GroupKindIs(O, kKindD) || !InPlainNounGroup(O) || GroupEndOf(O) != E)
+    return false;
+  const int B = ClauseStartOf(W);
+  for (int j = B; j < W; ++j)
+    if (!PartOfSpeechIs(j, kPosAdverb) && !FormInList(j, kTimePlaceAdverbForms)) return false;
+  const std::string joined = WordAt(W).Form;
+  const std::string plain = joined.substr(0, joined.size() - std::string(" się"_cp1250).size());
+  RereadWord(W, plain);
+  if (WordAt(W).Meanings.Count() == 0 || !ClassIn(W, kPlFiniteVerbClasses)) {
+    RereadWord(W, joined);
+    return false;
+  }
+  WordAt(W).AddFeature(kFeatPassive);
+  words.GetWord(O).GetGroup().SetKind(kKindDVB);
+  words.MoveGroup(O, B);
+  const int opener = GroupEndOf(B) + 1;
+  if (opener < W + (GroupEndOf(B) - B + 1) && FormInList(opener, kTimePlaceAdverbForms) &&
+      (!InGroup(opener) || IsOneWordGroup(opener)))
+    words.MoveWord(opener, E + 1);
+  return true;
 }
 
 // ---- Fronted objects and the agent ----

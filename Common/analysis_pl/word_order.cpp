@@ -455,8 +455,12 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
                  (IsOneOf(c1, {116, 129}) && IsOneOf(c0, {114, 115, 127, 128}));
       }
     }
+    // The object of a passive made from the impersonal is its subject.
+    const bool passiveObject =
+        V >= 0 && HasFeature(V, kFeatPassive) &&
+        FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindDVB}, false, true, false) >= 0;
     if (!wanted || hasSubject || ClauseHasKind19Group(B) || V < 0 || !InGroup(V) ||
-        HasFeature(V, kFeatImpersonalPassive))
+        HasFeature(V, kFeatImpersonalPassive) || passiveObject)
       continue;
     const int pn = words.GetWord(V).GetGroup().PersonNumber;
     const int c = WordAt(V).ClassCode;
