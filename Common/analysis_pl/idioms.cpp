@@ -6,6 +6,7 @@
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/utterance_pl.h"
 #include "foundation/language_codes.h"
+#include "foundation/letter_case.h"
 #include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
@@ -132,6 +133,13 @@ void TWypowiedzeniePl::RecogniseClockTime() {
   }
 }
 
+// The genitive counted by amount word I takes no "of": "a thousand books".
+void TWypowiedzeniePl::NoOfAfterAmount(int I) {
+  constexpr int kFlagNoOf = 6;
+  if (IsNounGroupStart(I + 1) && GroupCaseIn(I + 1, "2B") && GroupStartOf(I + 1) != GroupStartOf(I))
+    Words().GetWord(I + 1).GetGroup().AddFlag(kFlagNoOf);
+}
+
 void TWypowiedzeniePl::TranslateAmountIdioms() {
   const TWordFeatureSet settled{kFeatTranslationFixed, kFeatForcedTranslation, kFeatIdiomMarked};
   for (int i = 0; i < Words().WordCount(); ++i) {
@@ -144,6 +152,20 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
         word.Output = 0;
     } else if (word.Form == "z2" && LemmaIs(i - 1, "jeden")) {
       word.FixedText = "of";
+    } else if (FormInList(i, "<sto><tysiąc><milion>"_cp1250, true) &&
+               Words().Context.TargetLang == kLangEnglish && !PartOfSpeechIs(i - 1, kPosNumeral) &&
+               !HasFeature(i - 1, kFeatNumber) &&
+               PartOfSpeechIn(i + 1, PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosAdjective))) {
+      // A round number alone takes "a": "sto lat temu" - "a hundred years ago".
+      const std::string lower = LowerCase1250(word.Form);
+      word.FixedText = lower == "sto" ? "a hundred" : lower == "milion" ? "a million" : "a thousand";
+      NoOfAfterAmount(i);
+    } else if (FormInList(i, "<tysiące><tysięcy><miliony><milionów>"_cp1250, true) &&
+               Words().Context.TargetLang == kLangEnglish &&
+               (PartOfSpeechIs(i - 1, kPosNumeral) || HasFeature(i - 1, kFeatNumber))) {
+      // After a number English counts them in the singular: "dwa tysiące" - "two thousand".
+      word.FixedText = LowerCase1250(word.Form).starts_with("tys") ? "thousand" : "million";
+      NoOfAfterAmount(i);
     } else if (FormIs(i, "dużo"_cp1250, true) && Words().Context.TargetLang == kLangEnglish) {
       // "much" belongs to negations and questions; a statement says "a lot
       // (of)": "ona dużo czyta" - "she reads a lot", "piję dużo kawy" - "I
