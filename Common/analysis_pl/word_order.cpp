@@ -28,6 +28,7 @@ constexpr int kFeatPassiveAuxiliaryWord = 82;
 constexpr int kFeatPassive = 208;
 constexpr int kFeatPassiveParticiple = 209;
 
+constexpr int kFlagArticle = 3;  // the group may take an English article
 constexpr int kFlagMoveBlocked = 10;
 constexpr int kFlagNoPassive = 11;
 
@@ -398,6 +399,19 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
     // "Wszyscy" before the verb is its subject though the dictionaries give
     // it no case; English "everybody" takes the verb in the singular.
     const int V0 = FindFiniteVerbInClause(B);
+    // Before its noun it is "all the": "wszyscy sąsiedzi przyszli" - "all the
+    // neighbours came"; the noun is the subject the verb agrees with.
+    for (int j = B; j < E; ++j) {
+      if (!FormInList(j, "<wszyscy>", true) || !IsOneWordNounGroup(j) || !IsNounGroupStart(j + 1) ||
+          InPrepositionalGroup(j + 1) || !PartOfSpeechIs(HeadNounOfGroup(j + 1), kPosNoun) ||
+          !GroupCaseIn(j + 1, "A"))
+        continue;
+      WordAt(j).FixedText = "all the";
+      words.GetWord(j).GetGroup().SetKind(kKindBRAK);
+      words.GetWord(j + 1).GetGroup().RemoveFlag(kFlagArticle);
+      if (V0 > j && InVerbGroup(V0) && words.GetWord(V0).GetGroup().PersonNumber == 3)
+        words.GetWord(V0).GetGroup().PersonNumber = 6;
+    }
     for (int j = B; j <= E && V0 >= 0 && j < V0; ++j) {
       if (!FormInList(j, "<wszyscy>", true) || !IsOneWordGroup(j) || !InNounGroup(j) ||
           !words.GetWord(j).GetGroup().CaseCodes.empty())
