@@ -22,6 +22,7 @@ namespace {
 constexpr int kFeatReflexiveUse = 59;
 constexpr int kFeatPassive = 208;
 constexpr int kFeatPassiveParticiple = 209;
+constexpr int kFeatInfinitive = 72;  // the generator says the verb as an infinitive
 constexpr int kFeatRestoredPronoun = 83;  // a subject pronoun put back
 
 constexpr int kFlagArticle = 3;
@@ -62,6 +63,8 @@ constexpr std::string_view kDativeObjectControlLemmas =
 constexpr std::string_view kImpersonalPredicatives =
     "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp1250;
 constexpr std::string_view kReflexiveWords = "<się><sobie>"_cp1250;
+constexpr std::string_view kTimePlaceAdverbForms =
+    "<tu><tutaj><tam><teraz><dziś><dzisiaj><wczoraj><jutro><zawsze><często>"_cp1250;
 // The dative forms of the personal pronouns, with the subject placeholder
 // and person of each: who feels what "jest mi zimno" says.
 struct TDativeSubject {
@@ -180,6 +183,21 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
   if (words.Context.TargetLang != kLangEnglish) return;
   MakeDativeExperiencersSubjects();
   for (int W = 0; W < words.WordCount(); ++W) {
+    // "Nie wolno parkować": a rule for anybody, said to "you": "you must not
+    // park"; the "not" is in "must not".
+    if (FormIs(W, "wolno12") && FormInList(W - 1, kPlNegations) && InVerbGroup(W) &&
+        ClassIs(W + 1, kInfinitiveClass) && !HasSubjectInClause(W, true, true, true, true, true) &&
+        FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindC}, false, true, false) < 0) {
+      WordAt(W - 1).Output = 0;
+      WordAt(W).RemoveFeature(kFeatNegation);
+      WordAt(W).RemoveFeature(kFeatInfinitive);
+      TCustomWypGrupa& group = words.GetWord(W).GetGroup();
+      group.PersonNumber = 2;
+      group.VerbForm = 1;
+      group.TargetTense = 1;
+      WordAt(W).SubjectPlaceholder = "ty0";
+      continue;
+    }
     if (FormInList(W, kImpersonalModals)) {
       const int O = SkipFormsInList(W - 1, kPlNegations, true);
       if (InNounGroup(O) && GroupKindIn(O, kObjectKinds) && ClassIs(W + 1, kInfinitiveClass)) {
@@ -299,7 +317,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
     // with one and no subject the clause is impersonal ("naprawia się zegarki").
     if (sie < 0 && w.Form.ends_with(" się"_cp1250)) {
       if (FindGroup(ClauseStartOf(W), TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0 &&
-          !HasSubjectInClause(W, true, false, true, false, false))
+          !HasSubjectInClause(W, true, false, true, false, false) && !PassiveForImpersonalSie(W))
         w.AddFeature(kFeatImpersonalPassive);
       continue;
     }
@@ -328,6 +346,38 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       meaning.Subrecord = w.ChooseSubrecord(m, false, true);
     }
   }
+}
+
+// "Tutaj naprawia się zegarki": the object right after an impersonal verb
+// with "się" is the subject of an English passive, said with the verb
+// without "się" ("naprawiać", not the reflexive "naprawiać się"), and the
+// place or time that opened the clause goes to its end: "Watches are
+// repaired here."
+bool TWypowiedzeniePl::PassiveForImpersonalSie(int W) {
+  TWypSlowaPl& words = Words();
+  if (!words.Context.Settings().ZmieniajSzykPL || !InVerbGroup(W) || GroupEndOf(W) != W) return false;
+  const int O = W + 1;
+  const int E = ClauseEndOf(W);
+  if (!IsNounGroupStart(O) || !GroupKindIs(O, kKindD) || !InPlainNounGroup(O) || GroupEndOf(O) != E)
+    return false;
+  const int B = ClauseStartOf(W);
+  for (int j = B; j < W; ++j)
+    if (!PartOfSpeechIs(j, kPosAdverb) && !FormInList(j, kTimePlaceAdverbForms)) return false;
+  const std::string joined = WordAt(W).Form;
+  const std::string plain = joined.substr(0, joined.size() - std::string(" się"_cp1250).size());
+  RereadWord(W, plain);
+  if (WordAt(W).Meanings.Count() == 0 || !ClassIn(W, kPlFiniteVerbClasses)) {
+    RereadWord(W, joined);
+    return false;
+  }
+  WordAt(W).AddFeature(kFeatPassive);
+  words.GetWord(O).GetGroup().SetKind(kKindDVB);
+  words.MoveGroup(O, B);
+  const int opener = GroupEndOf(B) + 1;
+  if (opener < W + (GroupEndOf(B) - B + 1) && FormInList(opener, kTimePlaceAdverbForms) &&
+      (!InGroup(opener) || IsOneWordGroup(opener)))
+    words.MoveWord(opener, E + 1);
+  return true;
 }
 
 // ---- Fronted objects and the agent ----

@@ -12,6 +12,7 @@
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/tokens.h"
+#include "generation/english_word_form.h"
 #include "utterance/feature_catalogue.h"
 #include "utterance/utterance_list.h"
 
@@ -191,6 +192,23 @@ void TWypowiedzeniePl::MarkProgressive() {
   for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
     const int E = ClauseEndOf(B);
     const bool now = FindFormInListBetween(B, E, "<teraz>") >= 0;
+    // "coraz" before a comparative is a change going on: "dni są coraz
+    // krótsze" - "the days are getting shorter and shorter".
+    const int c = FindFormInListBetween(B, E, "<coraz>");
+    const int V = FindFiniteVerbInClause(B);
+    if (c >= 0 && c < E && WordAt(c + 1).Degree == 1 &&
+        (PartOfSpeechIs(c + 1, kPosAdjective) || PartOfSpeechIs(c + 1, kPosAdverb)) && V >= 0 &&
+        LemmaIs(V, "być"_cp1250)) {
+      std::string base;
+      WordAt(c + 1).GetFirstTranslation(false, base);
+      const std::string compared = CompareEnglish(base, PartOfSpeechIs(c + 1, kPosAdverb) ? kPosAdverb : kPosAdjective, 1);
+      if (!base.empty() && !compared.starts_with("more ")) {
+        WordAt(c).Output = 0;
+        WordAt(c + 1).TargetPostWord.insert(0, " and " + compared);
+        WordAt(V).ForceTranslation("get");
+        WordAt(V).AddFeature(kFeatContinuousVerb);
+      }
+    }
     for (int j = B; j <= E; ++j) {
       if (!ClassIn(j, kPresentTenseClasses)) continue;
       bool progressive = LemmaInList(j, kProgressiveLemmas);
@@ -241,8 +259,23 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
     // The re-read "chciałby" ("would like") is a finite verb here too.
     return (ClassIn(V, kVerbClassesButInfinitive) || LemmaIs(V, "chcieć2"_cp1250)) && InVerbGroup(V);
   };
+  // English names the speaker last: "ja i ty jesteśmy" - "you and I are".
+  for (int i = 0; i + 2 < words.WordCount(); ++i) {
+    if (!FormInList(i, "<ja><Ja>") || !IsOneWordNounGroup(i) || !FormIs(i + 1, "i") ||
+        !IsNounGroupStart(i + 2) || InPrepositionalGroup(i + 2))
+      continue;
+    const int last = GroupEndOf(i + 2);
+    if (!finite(last + 1) || words.GetWord(last + 1).GetGroup().PersonNumber != 4) continue;
+    words.MoveGroup(i, last + 1);
+    words.MoveWord(i, last);
+  }
   for (int i = 1; i < words.WordCount(); ++i) {
     if (!FormInList(i, kPronounSubjectForms) || !IsOneWordNounGroup(i)) continue;
+    // "pan" before a name is the title of the predicate: "to jest pan
+    // Kowalski" - "this is Mr Kowalski".
+    if (IsWordIndex(i + 1) && !WordAt(i + 1).Form.empty() && IsUpperLetter(WordAt(i + 1).Form[0]) &&
+        FormInList(i, "<pan><pani><panu><pana><panią>"_cp1250))
+      continue;
     if (finite(i - 1)) {
       words.MoveGroup(i, GroupStartOf(i - 1));
     } else if (i > 1 && FormInList(i - 1, kObjectClitics) && finite(i - 2)) {

@@ -82,9 +82,11 @@ void TWypowiedzeniePl::ResolvePossessivePronoun(int A) {
       if (InGroup(A)) Words().GetWord(A).GetGroup().CaseCodes = "3";
       return;
     }
-    if (A > 0 && afterVerb && form != "ich")
+    // "jego" before its noun is "his" after a verb too: "gdzie jest jego
+    // siostra" - "where his sister is".
+    if (A > 0 && afterVerb && form == "jej")
       sense('2');
-    else if (!afterVerb)
+    else if (!afterVerb || form == "jego")
       sense('3');
     if (GroupStartOf(A + 1) != GroupStartOf(A) || !InGroup(A)) {
       DeleteGroupOf(A);

@@ -134,6 +134,13 @@ void TWypowiedzeniePl::RecogniseClockTime() {
   }
 }
 
+// The genitive counted by amount word I takes no "of": "a thousand books".
+void TWypowiedzeniePl::NoOfAfterAmount(int I) {
+  constexpr int kFlagNoOf = 6;
+  if (IsNounGroupStart(I + 1) && GroupCaseIn(I + 1, "2B") && GroupStartOf(I + 1) != GroupStartOf(I))
+    Words().GetWord(I + 1).GetGroup().AddFlag(kFlagNoOf);
+}
+
 void TWypowiedzeniePl::TranslateAmountIdioms() {
   const TWordFeatureSet settled{kFeatTranslationFixed, kFeatForcedTranslation, kFeatIdiomMarked};
   for (int i = 0; i < Words().WordCount(); ++i) {
@@ -149,6 +156,34 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
       CountedNounAfterHowMany(i);
     } else if (word.Form == "z2" && LemmaIs(i - 1, "jeden")) {
       word.FixedText = "of";
+    } else if (FormInList(i, "<sto><tysiąc><milion>"_cp1250, true) &&
+               Words().Context.TargetLang == kLangEnglish && !PartOfSpeechIs(i - 1, kPosNumeral) &&
+               !HasFeature(i - 1, kFeatNumber) &&
+               PartOfSpeechIn(i + 1, PartOfSpeechBit(kPosNoun) | PartOfSpeechBit(kPosAdjective))) {
+      // A round number alone takes "a": "sto lat temu" - "a hundred years ago".
+      const std::string lower = LowerCase1250(word.Form);
+      word.FixedText = lower == "sto" ? "a hundred" : lower == "milion" ? "a million" : "a thousand";
+      NoOfAfterAmount(i);
+    } else if (FormInList(i, "<tysiące><tysięcy><miliony><milionów>"_cp1250, true) &&
+               Words().Context.TargetLang == kLangEnglish &&
+               (PartOfSpeechIs(i - 1, kPosNumeral) || HasFeature(i - 1, kFeatNumber))) {
+      // After a number English counts them in the singular: "dwa tysiące" - "two thousand".
+      word.FixedText = LowerCase1250(word.Form).starts_with("tys") ? "thousand" : "million";
+      NoOfAfterAmount(i);
+    } else if (FormIs(i, "dużo"_cp1250, true) && Words().Context.TargetLang == kLangEnglish) {
+      // "much" belongs to negations and questions; a statement says "a lot
+      // (of)": "ona dużo czyta" - "she reads a lot", "piję dużo kawy" - "I
+      // drink a lot of coffee" (its genitive singular stays singular).
+      const int V = FindFiniteVerbInClause(i);
+      const bool negated = (V >= 0 && HasFeature(V, kFeatNegation)) || TrailingTextContains("?");
+      const int head = InNounGroup(i) && GroupEndOf(i) > i ? HeadNounOfGroup(i) : -1;
+      const bool nounAfter = head > i || (IsNounGroupStart(i + 1) && PartOfSpeechIs(i + 1, kPosNoun));
+      if (head > i && WordAt(head).Meanings.Count() > 0) {
+        const std::string& cases = WordAt(head).Meanings.Get(0).CaseCodes;
+        if (cases.find('B') == std::string::npos && cases.find('2') != std::string::npos)
+          Words().GetWord(i).GetGroup().TargetNumber = 1;
+      }
+      if (!negated) word.FixedText = nounAfter ? "a lot of" : "a lot";
     } else if (word.Lemma == "mieć"_cp1250) {
       int j = i + 1;
       while (PartOfSpeechIs(j, kPosNumeral) || HasFeature(j, kFeatNumber)) ++j;
@@ -157,7 +192,8 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
         WordAt(j).FixedText = "years old";
         continue;
       }
-      // "Ile masz lat?", "ile on ma lat?" - "how old are you?".
+      // "Ile masz lat?", "ile on ma lat?", "ile lat ma twój brat?" - "how old
+      // are you?".
       const int B = ClauseStartOf(i);
       const int E = ClauseEndOf(i);
       int Q = -1, L = -1;

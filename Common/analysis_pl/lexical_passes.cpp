@@ -19,6 +19,17 @@ namespace zendra {
 
 namespace {
 
+// The forms of "powinien" by the present class of their person.
+constexpr std::pair<std::string_view, int> kPowinienForms[] = {
+    {"<powinienem><powinnam>", 101},          {"<powinieneś><powinnaś>"_cp1250, 102},
+    {"<powinien><powinna><powinno>", 103},    {"<powinniśmy><powinnyśmy>"_cp1250, 104},
+    {"<powinniście><powinnyście>"_cp1250, 105}, {"<powinni><powinny>", 106},
+};
+
+// Comparatives the word analysis gives no degree.
+constexpr std::string_view kComparativeForms =
+    "<bardziej><mniej><więcej><lepiej><gorzej><szybciej><wolniej><dalej><bliżej><dłużej><krócej>"_cp1250;
+
 struct TContractedPronoun {
   std::string_view Form;
   std::string_view Preposition;
@@ -124,6 +135,22 @@ void TWypowiedzeniePl::LexicalFixesPl() {
       word.SetForm("nim2");
     } else if (FormIs(i, "koło"_cp1250)) {
       word.SelectMeaningOfClass(kPlNounClasses, false);
+    } else {
+      // The forms of "powinien" are the present of a modal ("should") whose
+      // person the ending tells: "powinieneś zadzwonić" - "you should call".
+      // With "był" after them they are its past, left as they are.
+      const std::string lower = LowerCase1250(word.Form);
+      for (const auto& [forms, classCode] : kPowinienForms) {
+        if (!IsInTagList(lower, forms) || LemmaIs(i + 1, "być"_cp1250) || FormIs(i + 1, "był"_cp1250)) continue;
+        if (!LookUpWordAs(i, "powinien", classCode, "")) break;
+        // What the reading "po-" + "winna" brought along stays out.
+        word.SearchLines1.clear();
+        word.SearchLines2.clear();
+        word.SearchResultFlags = 0;
+        if (classCode == 103 && lower != "powinien")
+          word.SubjectPlaceholder = lower == "powinna" ? "ona30" : "ono32";
+        break;
+      }
     }
   }
 }
@@ -207,7 +234,7 @@ void TWypowiedzeniePl::MarkModifiersAndIdioms() {
 // A past verb with "już" or "jeszcze nie" (a perfective one), "nigdy", or
 // "kiedyś" in a question speaks of a result or an experience: the present
 // perfect, or the past perfect beside a past "gdy"/"zanim" clause; "kiedyś"
-// of such a question is "ever".
+// of such a question and "kiedykolwiek" are "ever".
 // The subject pronouns put in for a dropped subject (InsertSubjectPronouns).
 constexpr std::string_view kInsertedSubjectForms =
     "<ja0><ty0><my0><wy0><on0><ona0><ono0><oni0><one0>";
@@ -216,6 +243,8 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   const bool question = TrailingTextContains("?");
   const bool kiedys = FormIs(I, "kiedyś"_cp1250);
   if (kiedys && !question) return;
+  // "kiedykolwiek" is "ever" in a statement too: "the best film I have ever seen".
+  const bool ever = kiedys || FormIs(I, "kiedykolwiek");
   const int V = FindFiniteVerbInClause(I);
   if (V < 0 || !InVerbGroup(V)) return;
   // A comma between them: the verb is another clause's, unrecognised as such.
@@ -232,7 +261,7 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   }
   if (!pastBeside) group.VerbForm = group.VerbForm == 2 ? 1 : 21;
   WordAt(V).AddFeature(kFeatPerfectVerb);
-  if (!kiedys) return;
+  if (!ever) return;
   WordAt(I).FixedText = "ever";
   WordAt(I).SetClass(kPlAdverbClass);
   // "ever" stands before the main verb: "have you ever seen".
@@ -265,7 +294,8 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
     // is still "further from".
     const bool comparative = IsWordIndex(i - 1) && !FormInList(i - 1, "<dalej><Dalej>") &&
                              !LemmaIs(i - 1, "daleko") &&
-                             (WordAt(i - 1).Degree == 1 ||
+                             (WordAt(i - 1).Degree == 1 || FormInList(i - 1, kComparativeForms) ||
+                              LemmaInList(i - 1, "<lepszy><gorszy>") ||
                               (ClassIs(i - 1, 218) && WordAt(i - 1).Form.ends_with("ej")));
     if (FormInList(i, "<w><w1><w2><W><W1><W2>") && LastNextThisTime(i + 1)) {
       // "w zeszłym roku" - "last year", "w tym tygodniu" - "this week":
@@ -276,6 +306,13 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       // After a comparative "od" is "than": "starszy ode mnie" - "older than me".
       word.FixedText = "than";
     } else if (FormIs(i, "od")) {
+      // After a verb of preferring it is "to": "wolą herbatę od kawy" -
+      // "prefer tea to coffee".
+      const int verb = FindFiniteVerbInClause(i);
+      if (verb >= 0 && verb < i && LemmaInList(verb, "<woleć><preferować>"_cp1250)) {
+        word.FixedText = "to";
+        continue;
+      }
       int b = i + 1;
       while (IsWordIndex(b) && (HasFeature(b, kFeatNumber) || ClassIn(b, kPlNumeralClasses))) ++b;
       const int c = HeadNounOfGroup(b);
@@ -312,7 +349,10 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       // "pracuje tu od dawna", "jak długo mieszkasz": the state has lasted
       // until now, the present perfect.
       PerfectForDuration(FindFiniteVerbInClause(i));
-    } else if (FormsAre(i, {",", "że"_cp1250})) {
+    } else if (FormIs(i, ",") &&
+               (FormIs(i + 1, "że"_cp1250) || FormInList(i + 1, "<czy><czy2><czy3><czy4>"))) {
+      // Told or asked in the past, the clause shifts back: "zapytał, czy mam
+      // samochód" - "he asked whether I had a car".
       const int b = FindFiniteVerbInClause(i - 1);
       const int c = FindFiniteVerbInClause(i + 2);
       const auto past = [](int Form) { return Form == 2 || Form == 22; };
@@ -329,7 +369,7 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           ++group.VerbForm;
         }
       }
-    } else if (FormInList(i, "<już><nigdy><kiedyś>"_cp1250)) {
+    } else if (FormInList(i, "<już><nigdy><kiedyś><kiedykolwiek>"_cp1250)) {
       PerfectForExperience(i);
     } else if (FormIs(i, "jeszcze", true) &&
                FormInList(i + (FormInList(i + 1, kInsertedSubjectForms) ? 2 : 1),

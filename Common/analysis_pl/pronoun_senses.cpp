@@ -85,6 +85,15 @@ void TWypowiedzeniePl::ResolveCopulaTo() {
         else if (group.LastWord == i)
           group.SetLastWord(i - 1);
       }
+      // "To jest dom" presents what is at hand: "This is the house", "To są
+      // moi rodzice" - "These are my parents"; "to jest trudne" stays "it".
+      if (sense == "to2" && i == 0 && FormInList(i + 1, "<jest><są>"_cp1250) && InNounGroup(i + 2)) {
+        // A possessive may still stand in a group of its own here.
+        const int g = IsOneWordGroup(i + 2) && PartOfSpeechIs(i + 2, kPosPronoun) && InNounGroup(i + 3) ? i + 3 : i + 2;
+        const int head = HeadNounOfGroup(g);
+        if (head >= 0 && PartOfSpeechIs(head, kPosNoun) && !InPrepositionalGroup(g))
+          WordAt(i).FixedText = FormIs(i + 1, "jest") ? "this" : "these";
+      }
       if (sense == "to2" && LemmaIs(i - 1, "być"_cp1250) && Words().Context.Settings().ZmieniajSzykPL)
         Words().MoveWord(i, i - 1);
     } else if (form == "Ci") {
@@ -100,6 +109,12 @@ void TWypowiedzeniePl::ResolveCopulaTo() {
     } else if (form == "ci") {
       const int verb = FirstVerbOfClause(i);
       if (FormIs(i + 1, ",") && FormIs(i + 2, "którzy"_cp1250)) {
+        // "Ci, którzy przyszli" - "those who came".
+        SetWordForm(i, "ci1");
+        WordAt(i).FixedText = "those";
+      } else if ((InNounGroup(i) && GroupEndOf(i) > i) ||
+                 (InNounGroup(i + 1) && Words().GetWord(i + 1).GetGroup().Gender == 0 && GroupCaseIn(i + 1, "A"))) {
+        // Before its noun it is the demonstrative: "ci ludzie" - "these people".
         SetWordForm(i, "ci1");
       } else if (verb >= 0 && IsOneOf(WordAt(verb).ClassCode, {106, 121, 134, 141})) {
         SetWordForm(i, "ci3");

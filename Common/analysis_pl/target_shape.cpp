@@ -392,12 +392,15 @@ void TWypowiedzeniePl::ChooseCasePrepositions() {
         // Only a noun without a singular (drzwi, nożyczki) may be singular in
         // English; any other plural stays plural.
         if (H >= 0 && HasFeature(H, kFeatPluralOnlyNoun) && IsPluralLetter(letter)) {
-          G.TargetNumber = TranslationIsPluralOnly(WordAt(F)) ? 2 : 1;
+          G.TargetNumber = TranslationIsPluralOnly(WordAt(H)) ? 2 : 1;
           // "Drzwi są otwarte": the door is open, the verb singular too.
           std::string translation;
           WordAt(H).GetFirstTranslation(false, translation);
           const int V = FindFiniteVerbInClause(F);
-          if (G.TargetNumber == 1 && G.IsSubject() && !translation.ends_with("s") && V >= 0 &&
+          // "people" is plural without an -s: "niektórzy ludzie lubią" - "some
+          // people like".
+          if (G.TargetNumber == 1 && G.IsSubject() && !translation.ends_with("s") &&
+              !IsInTagList(translation, "<people><police><cattle>") && V >= 0 &&
               InVerbGroup(V) && WordAt(V).GetGroup().PersonNumber == 6)
             WordAt(V).GetGroup().PersonNumber = 3;
         } else if (IsPluralLetter(letter)) {
@@ -572,14 +575,14 @@ void TWypowiedzeniePl::ChooseArticles() {
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
           (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
-          ((G.Kind == kKindD || G.Kind == kKindSD) && governing >= ClauseStartOf(first) &&
+          ((G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN) && governing >= ClauseStartOf(first) &&
            LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
       // "Siostra ma długie włosy", "piszę do brata": one's own family needs
       // no possessive in Polish; English says whose ("my sister", "to my
       // brother").
       // "Mam brata" introduces one: "I have a brother".
-      const bool introduced = (G.Kind == kKindD || G.Kind == kKindSD) &&
+      const bool introduced = (G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN) &&
                               governing >= ClauseStartOf(first) && LemmaIs(governing, "mieć"_cp1250);
       const std::string_view own = existential || introduced || n.HasFeature(kFeatOrz)
                                        ? std::string_view()

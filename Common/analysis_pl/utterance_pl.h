@@ -190,6 +190,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // The past continuous of a past interrupted in a "gdy"/"kiedy" sentence
   // (english_questions.cpp).
   void MarkInterruptedPast();
+  // The passive of an impersonal "się" verb W with an object (constructions.cpp).
+  bool PassiveForImpersonalSie(int W);
+  void NoOfAfterAmount(int I);  // idioms.cpp
   // Adverbs after the finite verb put in their English places (constructions.cpp).
   void MoveAdverbsAfterVerb();
   // "there" before an existential "być" after adverbials (word_order.cpp).

@@ -248,6 +248,12 @@ void TWypowiedzeniePl::SetVerbGroupTense() {
               (group.PersonNumber == 4 && FormIs(j, "my")) ||
               (group.PersonNumber == 5 && FormInList(j, "<wy><Wy>")))
             return true;
+          // A coordinated subject with "ja" or "ty" is "we" or "you" itself:
+          // "ja i ty jesteśmy" - "I and you are".
+          const bool coordinated = FormIs(j - 1, "i") || FormIs(j + 1, "i");
+          if (coordinated && ((group.PersonNumber == 4 && FormInList(j, "<ja><Ja>")) ||
+                              (group.PersonNumber == 5 && FormInList(j, "<ty><Ty>"))))
+            return true;
         }
         return false;
       };

@@ -28,6 +28,7 @@ constexpr int kFeatPassiveAuxiliaryWord = 82;
 constexpr int kFeatPassive = 208;
 constexpr int kFeatPassiveParticiple = 209;
 
+constexpr int kFlagArticle = 3;  // the group may take an English article
 constexpr int kFlagMoveBlocked = 10;
 constexpr int kFlagNoPassive = 11;
 
@@ -39,6 +40,9 @@ constexpr std::string_view kExistentialTranslations = "<to exist><to come>";
 constexpr std::string_view kClauseOpenerLemmas =
     "<że><jak><kiedy><zanim><nim><aby><żeby><by><który><który0><który1><która><które><który0>"
     "<który1><który2><który3><który4><jeśli><jeżeli><gdzie>"_cp1250;
+// Openers of an adverbial clause before its main clause.
+constexpr std::string_view kSubordinatorLemmas =
+    "<kiedy><gdy><jeśli><jeżeli><chociaż><choć><ponieważ><skoro><zanim><jak><gdyby><dopóki><aż>"_cp1250;
 constexpr std::string_view kRelativeLemmas =
     "<który0><który1><który2><który3><który4><który><która><które><który0><który1><jaki><co>"
     "<kto>"_cp1250;
@@ -63,6 +67,12 @@ constexpr std::pair<std::string_view, std::string_view> kSubjectToObjectPronouns
     {"<wy><wy0><Wy>", "you"},      {"<oni><one><oni0>", "them"},
 };
 constexpr std::string_view kWeatherVerbs = "<rain><snow><hail><thunder><drizzle><pour><freeze><thaw>";
+
+bool FindAntecedent(TWypowiedzeniePl& U, int B, std::initializer_list<int> Genders, int& Gender,
+                    bool& EndsInSc);
+constexpr std::string_view kCopulaOrPositionLemmas =
+    "<być><bywać><zostać><zostawać><stać><stać1><leżeć><wisieć><siedzieć><znajdować><okazać>"
+    "<wydawać><nazywać>"_cp1250;
 
 }  // namespace
 
@@ -180,8 +190,25 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
       }
     }
     if (done) continue;
-    if (!HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V)) continue;
+    // A verb the dictionaries do not mark is used without an object when the
+    // clause has none: "w ogrodzie śpi kot" - "the cat sleeps in the
+    // garden". After a neuter past a neuter noun is the subject, with no
+    // earlier one to be "it": "za oknem rosło drzewo" - "a tree grew".
+    // Verbs of being and of where a thing is say "there is" (InsertThereBeforeBe).
+    const bool unmarked = !HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V) &&
+                          !LemmaInList(V, kCopulaOrPositionLemmas);
+    const int N = vLast + 1;
+    if (unmarked && S < 0 && D < 0 && U < 0 && IsNounGroupStart(N) && GroupKindIs(N, kKindSD) &&
+        InPlainNounGroup(N) && ClassIs(V, 116) && words.GetWord(N).GetGroup().Gender == 4 &&
+        words.GetWord(N).GetGroup().Number == 1 && GroupCaseIn(N, "1")) {
+      int gender = -1;
+      bool sc = false;
+      if (!FindAntecedent(*this, B, {4}, gender, sc)) words.GetWord(N).GetGroup().SetKind(kKindS);
+    }
     S = firstOfKind(kKindS);
+    if (!HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V) &&
+        !(unmarked && S == N && D < 0 && U < 0 && firstOfKind(kKindSD) < 0))
+      continue;
     if (S != vLast + 1) continue;
     bool onlyAdverbialsBefore = true;
     for (int j = B; j < vFirst && onlyAdverbialsBefore;) {
@@ -195,8 +222,8 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
     }
     std::string translation;
     WordAt(V).GetFirstTranslation(false, translation);
-    if (onlyAdverbialsBefore && IsOneWordGroup(S) && InPlainNounGroup(S) &&
-        WordAt(S).Meanings.Count() > 0 && !InNounGroup(S + 1) &&
+    if (onlyAdverbialsBefore && (IsOneWordGroup(S) || unmarked) && InPlainNounGroup(S) &&
+        WordAt(S).Meanings.Count() > 0 && !InNounGroup(GroupEndOf(S) + 1) &&
         !IsInTagList(translation, kStativeTranslations)) {
       words.GetWord(S).AddRuleTag("[PS_I]");
       words.MoveGroup(S, vFirst);
@@ -303,6 +330,15 @@ void TWypowiedzeniePl::InsertExistentialThere() {
     there();
     return;
   }
+  // A title and the name after it are one subject: "dzwoniła pani Nowak" -
+  // "Mrs Nowak called".
+  if (IsOneWordNounGroup(1) && FormInList(1, "<pan><pani>") && IsNounGroupStart(2) &&
+      GroupEndOf(2) == count - 1 && !WordAt(2).Form.empty() && IsUpperLetter(WordAt(2).Form[0]) &&
+      !GroupHasFlag(0, kFlagNoPassive)) {
+    words.MoveGroup(2, 0);
+    words.MoveGroup(2, 0);
+    return;
+  }
   if (InNounGroup(1) && !GroupKindIs(1, kKindSD)) {
     const int next = GroupEndOf(1) + 1;
     if (!(InNounGroup(next) && !GroupKindIs(next, kKindD))) {
@@ -374,6 +410,19 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
     // "Wszyscy" before the verb is its subject though the dictionaries give
     // it no case; English "everybody" takes the verb in the singular.
     const int V0 = FindFiniteVerbInClause(B);
+    // Before its noun it is "all the": "wszyscy sąsiedzi przyszli" - "all the
+    // neighbours came"; the noun is the subject the verb agrees with.
+    for (int j = B; j < E; ++j) {
+      if (!FormInList(j, "<wszyscy>", true) || !IsOneWordNounGroup(j) || !IsNounGroupStart(j + 1) ||
+          InPrepositionalGroup(j + 1) || !PartOfSpeechIs(HeadNounOfGroup(j + 1), kPosNoun) ||
+          !GroupCaseIn(j + 1, "A"))
+        continue;
+      WordAt(j).FixedText = "all the";
+      words.GetWord(j).GetGroup().SetKind(kKindBRAK);
+      words.GetWord(j + 1).GetGroup().RemoveFlag(kFlagArticle);
+      if (V0 > j && InVerbGroup(V0) && words.GetWord(V0).GetGroup().PersonNumber == 3)
+        words.GetWord(V0).GetGroup().PersonNumber = 6;
+    }
     for (int j = B; j <= E && V0 >= 0 && j < V0; ++j) {
       if (!FormInList(j, "<wszyscy>", true) || !IsOneWordGroup(j) || !InNounGroup(j) ||
           !words.GetWord(j).GetGroup().CaseCodes.empty())
@@ -387,7 +436,21 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
           words.GetWord(V0).GetGroup().PersonNumber == 6)
         words.GetWord(V0).GetGroup().PersonNumber = 3;
     }
-    const bool hasSubject = HasSubjectInClause(B, true, true, true, true, true);
+    // A predicative adjective alone after "być" is no subject: "jest
+    // zmęczona" - "she is tired".
+    int predicative = -1;
+    bool hasSubject = false;
+    for (int j = B; j <= E; ++j) {
+      if (!IsNounGroupStart(j)) continue;
+      const int head = GroupHeadOf(j);
+      if (IsAdjectivalGroup(j) && head >= 0 && HasFeature(head, kFeatOrz) && V0 >= 0 && j > V0 &&
+          PartOfSpeechIs(head, kPosAdjective) && OrdinalValue(head) < 0 &&
+          !LemmaInList(head, kRelativeLemmas)) {
+        if (predicative < 0) predicative = j;
+      } else if (IsSubjectGroupAt(j, true, true, true, true, true)) {
+        hasSubject = true;
+      }
+    }
     bool placed = false;
     for (int j = B; j <= E; ++j) {
       if (WordAt(j).SubjectPlaceholder.empty()) continue;
@@ -397,6 +460,11 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
     if (placed) continue;
     const int V = FindFiniteVerbInClause(B);
     bool wanted = B == 0 || LemmaInList(SkipCommas(B, false), kClauseOpenerLemmas);
+    // After a clause opened by a subordinator the main clause says its own
+    // subject: "chociaż był chory, poszedł do pracy" - "although he was ill,
+    // he went to work".
+    if (!wanted && previous >= 0 && LemmaInList(SkipCommas(previous, false), kSubordinatorLemmas))
+      wanted = true;
     if (!wanted && previous >= 0) {
       const int V0 = FindFiniteVerbInClause(previous);
       bool relative = false;
@@ -412,8 +480,12 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
                  (IsOneOf(c1, {116, 129}) && IsOneOf(c0, {114, 115, 127, 128}));
       }
     }
+    // The object of a passive made from the impersonal is its subject.
+    const bool passiveObject =
+        V >= 0 && HasFeature(V, kFeatPassive) &&
+        FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindDVB}, false, true, false) >= 0;
     if (!wanted || hasSubject || ClauseHasKind19Group(B) || V < 0 || !InGroup(V) ||
-        HasFeature(V, kFeatImpersonalPassive))
+        HasFeature(V, kFeatImpersonalPassive) || passiveObject)
       continue;
     const int pn = words.GetWord(V).GetGroup().PersonNumber;
     const int c = WordAt(V).ClassCode;
@@ -437,8 +509,14 @@ void TWypowiedzeniePl::RestoreThirdPersonSubjects() {
         // Without an antecedent, a verb with a direct object has a person
         // as its subject ("gotuje zupę": he cooks), any other "it" ("pada");
         // the weather has no antecedent ("mówi, że pada": it is raining).
+        const int predicativeGender =
+            predicative >= 0 ? words.GetWord(predicative).GetGroup().Gender : -1;
         if (IsInTagList(verb, kWeatherVerbs))
           placeholder = "ono32";
+        else if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc) && IsOneOf(predicativeGender, {0, 1, 3}) &&
+                 words.GetWord(predicative).GetGroup().Number < 2)
+          // The adjective's gender tells who: "jest chory" - "he is ill".
+          placeholder = predicativeGender == 3 ? "ona30" : "on30";
         else if (!FindAntecedent(*this, B, {0, 1, 2, 3, 4}, gender, sc))
           placeholder = FindGroup(B, TGroupTypeSet{0}, TGroupKindSet{kKindD}, false, true, false) >= 0
                             ? "on30"

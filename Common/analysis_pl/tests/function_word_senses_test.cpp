@@ -120,7 +120,7 @@ TEST(PolishFunctionWords, PossessiveOrObjectPronoun) {
     TKitUtterance k("widzę jego dom"_cp1250);
     k.Classes({kPresentVerb, 210, kNoun}).Group(2, 2, 0, "14");
     k.U.ResolveAmbiguousFunctionWords();
-    EXPECT_EQ(k.Words(), "widzę|jego2|dom"_cp1250);
+    EXPECT_EQ(k.Words(), "widzę|jego3|dom"_cp1250);
     EXPECT_EQ(k.Groups(), "{1-2 14}");
     EXPECT_EQ(k.U.WordAt(1).TargetCase, 2);
   }
