@@ -261,6 +261,14 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
   }
   if (!pastBeside) group.VerbForm = group.VerbForm == 2 ? 1 : 21;
   WordAt(V).AddFeature(kFeatPerfectVerb);
+  // Having been somewhere is "been to": "nigdy nie byłem w Hiszpanii" - "I
+  // have never been to Spain".
+  if (!pastBeside && LemmaIs(V, "być"_cp1250)) {
+    int p = GroupEndOf(V) + 1;
+    while (IsWordIndex(p) && (PartOfSpeechIs(p, kPosAdverb) || p == I)) ++p;
+    if (FormInList(p, "<w><w1><we><we1><na><na1>") && IsNounGroupStart(p + 1) && GroupCaseIn(p + 1, "6F"))
+      WordAt(p).FixedText = "to";
+  }
   if (!ever) return;
   WordAt(I).FixedText = "ever";
   WordAt(I).SetClass(kPlAdverbClass);
