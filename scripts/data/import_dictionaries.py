@@ -426,12 +426,21 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=(), phra
     heads |= set(phrases)
     with open(words_file, "w", encoding="utf-8") as f:
         for head in sorted(heads):
-            poses = set(engpol.items.get(head, {}))
+            by_pos = engpol.items.get(head, {})
+            poses = set(by_pos)
+            written = set(class_order(head, by_pos, True, wordnet) +
+                          class_order(head, by_pos, False, wordnet))
             if head in place_heads and not poses:
                 poses = {"noun"}
             for p, name in (("n", "noun"), ("v", "verb"), ("a", "adj"), ("r", "adv")):
                 if p in wordnet.pos.get(head, set()):
                     poses.add(name)
+            if "noun" in written and "adj" not in written and head not in core:
+                # A noun's entry without an adjective sub-record (WordNet's or
+                # the inverted "komputerowy" computer, which the entry leaves
+                # out) gets no adjective reading: with it a noun before a noun
+                # became an adjective with a noun's translation ("szkołę torbę").
+                poses.discard("adj")
             if head in core:
                 poses &= core[head]
             if head in phrases:
