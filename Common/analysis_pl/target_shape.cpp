@@ -2,6 +2,7 @@
 // "pani" and "państwo" as forms of address or as nouns, the target case and
 // number of every group, the English preposition that stands for a Polish
 // case, the article, and the person and gender the verbs take from them.
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -512,6 +513,12 @@ void TWypowiedzeniePl::ChooseArticles() {
       continue;
     }
     if (!G.HasFlag(kFlagArticle) || FormInList(GroupHeadOf(first), kAbbreviatedHeads)) continue;
+    // The means of going, a bare noun: "jadę pociągiem" - "by train".
+    if (first == L && G.HasFlag(kFlagValencyPreposition) &&
+        std::find(G.TextsBefore.begin(), G.TextsBefore.end(), "by") != G.TextsBefore.end()) {
+      G.Determiner = 0;
+      continue;
+    }
     bool afterRelative = false;
     for (std::size_t k = 0; k < std::size(kKtoryForms) && !afterRelative; ++k) {
       if (!FormIs(first - 1, kKtoryForms[k])) continue;
