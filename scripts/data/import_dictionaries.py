@@ -372,7 +372,7 @@ PHRASES = os.path.join(DATA, "engpol", "phrases.txt")
 
 
 def phrases_left_out(path=os.path.join(DATA, "phrases_left_out.txt")):
-    """The English phrase heads of the sources the import leaves out
+    """The phrase heads of the sources the import leaves out, English or Polish
     (hand-written, one a line before a TAB and the reason)."""
     out = set()
     with open(path, encoding="utf-8") as f:
@@ -1302,7 +1302,7 @@ def main():
         sys.exit("import: bad lines in poleng/phrases.txt:\n" + "\n".join(bad))
     with open(path, encoding="utf-8") as f:
         heads = {line.partition("_")[0] for line in f if "_" in line}
-    for head in heads:
+    for head in heads | phrases_left_out():
         poleng.items.pop(head, None)
     log(len(heads), "hand-written Polish phrase heads (poleng/phrases.txt)")
     hidden = rare_form_headwords(poleng, freq)
