@@ -372,7 +372,7 @@ PHRASES = os.path.join(DATA, "engpol", "phrases.txt")
 
 
 def phrases_left_out(path=os.path.join(DATA, "phrases_left_out.txt")):
-    """The English phrase heads of the sources the import leaves out
+    """The phrase heads of the sources the import leaves out, English or Polish
     (hand-written, one a line before a TAB and the reason)."""
     out = set()
     with open(path, encoding="utf-8") as f:
@@ -843,13 +843,46 @@ def copy_meaning(meaning, words):
     return out
 
 
-def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency=None):
+FIRST_SENSES_EN = os.path.join(DATA, "engpol", "first_senses.txt")
+
+
+def read_first_senses_en(path=FIRST_SENSES_EN):
+    """(English word, part of speech) -> the Polish meaning that leads that
+    sub-record, where the sources' order does not give the common sense
+    first (hand-written: "party", "noun", "przyjęcie")."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if line:
+                head, pos, polish = line.split("\t")
+                out[(head, pos)] = polish
+    return out
+
+
+def lead_with_polish(meanings, polish):
+    """The meanings with the given Polish translation first (added when
+    missing), matched by its words or its first word ("przyjęcie" leads
+    "przyjęcie, partia")."""
+    first = polish.split()[0]
+    found = next((m for m in meanings if m.words == polish or
+                  m.words.split()[0] == first and m.words.split()[1:] == polish.split()[1:]),
+                 None)
+    if found is None:
+        found = notation.Translation(polish)
+        found.own = True
+    return [found] + [m for m in meanings if m is not found]
+
+
+def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency=None,
+                 first_senses=None):
     """The English-Polish lines of one source: its own senses in its order
     (own), or the inverted ones of the other source by frequency; a verb's
     meanings as imperfective and perfective pairs where the Polish verb has a
     partner; a verb of the valency lines led by its Polish verb with the items
     (in the source's own line, else in the inverted one)."""
     valency = valency or {}
+    first_senses = first_senses or {}
     lines = []
     for head in sorted(engpol.items, key=str.lower):
         by_pos = engpol.items[head]
@@ -868,6 +901,13 @@ def write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs,
                 has_own = any(getattr(m, "own", False) for m in by_pos["verb"].values())
                 if head in valency and own == has_own:
                     meanings = with_valency(meanings, *valency[head], pairs)
+            first = first_senses.get((head, pos))
+            # It leads in the line that holds the source's own sub-record.
+            if first and own == any(getattr(m, "own", False) for m in by_pos[pos].values()):
+                if pos == "verb":
+                    meanings = with_valency(meanings, first, [], pairs)
+                else:
+                    meanings = lead_with_polish(meanings, first)
             texts = [notation.polish_meaning(m, lambda text, m=m: code_polish(
                 text, pos, partner=getattr(m, "partner", None))) for m in meanings[:MAX_MEANINGS]]
             if pos in ("noun", "verb"):
@@ -1230,9 +1270,11 @@ def main():
 
     files = []
     valency = read_valency()
+    first_senses_en = read_first_senses_en()
     for own, name in ((True, "freedict-eng-pol.txt"), (False, "wikdict-pol-eng.txt")):
         path = os.path.join(DATA, "engpol", name)
-        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency)
+        write_engpol(engpol, en_codes, code_polish, freq, own, path, wordnet, pairs, valency,
+                     first_senses_en)
         files.append(("engpol", path))
     def code_place(text, pos, floor=False, partner=None):
         # A town the morphological dictionary knows only as a person (a
@@ -1260,7 +1302,7 @@ def main():
         sys.exit("import: bad lines in poleng/phrases.txt:\n" + "\n".join(bad))
     with open(path, encoding="utf-8") as f:
         heads = {line.partition("_")[0] for line in f if "_" in line}
-    for head in heads:
+    for head in heads | phrases_left_out():
         poleng.items.pop(head, None)
     log(len(heads), "hand-written Polish phrase heads (poleng/phrases.txt)")
     hidden = rare_form_headwords(poleng, freq)
