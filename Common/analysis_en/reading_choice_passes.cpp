@@ -27,6 +27,8 @@ constexpr std::string_view kModals =
     "<will><would><shall><should><can><cannot><could><may><might><dare><must><need><must2>"
     "<ought>";
 constexpr int kClassModal = 31;
+// The class "ours" and "hers" take from their entries.
+constexpr int kPossessivePronounClass = 82;
 
 // The subject pronouns before "all"/"both"; the list repeats "thou".
 constexpr std::string_view kAllBothPronouns = "<I><we><he><she><they><you1><thou><it1><you><thou>";
@@ -128,17 +130,35 @@ bool TimeNoun(TWypowiedzenieEn& U, int I) {
   return I == 0 && U.IsConjugatedVerb(U.SkipPartsOfSpeech(1, PartOfSpeechBit(kPosAdverb)));
 }
 
+// Words after which "mine" is the verb.
+constexpr std::string_view kVerbBeforeMine =
+    "<I><we><they><you1><to><will><would><can><could><should><must><may><might>";
+
 // "mine" is the possessive pronoun unless an article stands before it and
-// no noun-like word follows.
+// no noun-like word follows. Its word forms are only the noun's and the
+// verb's (one merged class), so the pronoun is its entry's pronoun
+// sub-record, read as "ours" reads: "Ta książka jest moja", not "kopalnia".
 void ResolveMine(TWypowiedzenieEn& U, int I) {
   const int b = I - 1;
   const int c = U.SkipClasses(b, {21}, true);
   const bool article = U.FormInList(c, "<a><an><the>");
-  if (!U.FormInList(b, "<-><\x97>") &&
-      (!article || U.ClassIn(I + 1, {1, 2, 3, 8, 12, 15, 16, 60})))
-    U.WordAt(I).DeleteMeaningsOfPartOfSpeech(kPosNoun);
-  else
-    U.WordAt(I).SetClass(1);
+  TWypSlowoEn& word = U.WordAt(I);
+  if (U.FormInList(b, "<-><\x97>") ||
+      (article && !U.ClassIn(I + 1, {1, 2, 3, 8, 12, 15, 16, 60}))) {
+    word.SetClass(1);
+    return;
+  }
+  // "They mine coal", "to mine": the verb.
+  if (U.FormInList(b, kVerbBeforeMine)) return;
+  if (!word.PromoteSubrecordOfPartOfSpeech(kPosPronoun)) {
+    word.DeleteMeaningsOfPartOfSpeech(kPosNoun);
+    return;
+  }
+  for (int m = word.Meanings.Count() - 1; m > 0; --m) word.Meanings.Delete(m);
+  TZnaczenie& pronoun = word.Meanings.Get(0);
+  pronoun.ClassCode = kPossessivePronounClass;
+  pronoun.PartOfSpeech = kPosPronoun;
+  word.SelectMeaning(0, false);
 }
 
 // An adjective before a class-41 word or a numeral reads as a participle-

@@ -452,7 +452,9 @@ int TWypowiedzenieEn::LinkBe(int A) {
     joinPhrase("to", "be to", c);
     WordList_.DeleteWord(r);
   } else if (InNounGroup(r)) {
-    next.GetGroup().SetKind(IsAdjectivalGroup(r) ? kKindA : kKindW);
+    const bool possessive =
+        GroupStartOf(r) == GroupEndOf(r) && FormInList(r, kInflectedPossessivePronouns);
+    next.GetGroup().SetKind(IsAdjectivalGroup(r) || possessive ? kKindA : kKindW);
   }
   return r;
 }
