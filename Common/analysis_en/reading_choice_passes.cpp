@@ -27,6 +27,7 @@ constexpr std::string_view kModals =
     "<will><would><shall><should><can><cannot><could><may><might><dare><must><need><must2>"
     "<ought>";
 constexpr int kClassModal = 31;
+constexpr int kComparativeClass = 28;
 // The class "ours" and "hers" take from their entries.
 constexpr int kPossessivePronounClass = 82;
 
@@ -161,6 +162,14 @@ void ResolveMine(TWypowiedzenieEn& U, int I) {
   word.SelectMeaning(0, false);
 }
 
+// Back from I over the words that grade a comparative ("much better").
+int SkipDegreeWords(TWypowiedzenieEn& U, int I) {
+  while (U.IsWordIndex(I) &&
+         (U.ClassIs(I, 99) || U.FormInList(I, "<much><even><far><still><a lot><a bit><a little>")))
+    --I;
+  return I;
+}
+
 // An adjective before a class-41 word or a numeral reads as a participle-
 // like adjective.
 bool AdjectiveBeforeCountable(TWypowiedzenieEn& U, int I) {
@@ -257,10 +266,15 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
       word.Meanings.Move(0, word.Meanings.Count());
   } else if (form == "growing") {
     word.SelectMeaningOfPartOfSpeech(kPosVerb);
-  } else if (form == "better") {
+  } else if (U.FormInList(I, "<better><worse>")) {
     if (U.FormInList(b, "<I><we><he><she><they><you1><thou><it1><you>") &&
-        U.ClassIn(a, kVerbLikeClasses))
-      word.SetClass(99);
+        U.ClassIn(a, kVerbLikeClasses)) {
+      if (form == "better") word.SetClass(99);
+    } else if (U.FormInList(SkipDegreeWords(U, b), kBeForms)) {
+      // After "be" the comparative of "good" or "bad", which agrees with
+      // the subject: "Ta książka jest lepsza", "Pogoda była gorsza".
+      U.LookUpWordAs(I, form == "better" ? "good" : "bad", kComparativeClass, "");
+    }
   } else if (form == "pray") {
     bool nominalBefore = false;
     for (int j = 0; j < I && !nominalBefore; ++j) nominalBefore = U.ClassIn(j, kPrayNominalClasses);
