@@ -743,6 +743,17 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
       WordAt(i).Output = 0;
   }
 
+  // A comparative alone right after a verb that links no predicative says
+  // how it is done: "Nikt nie biega szybciej niż Tom", never "szybszego".
+  for (int i = 1; i < Words().WordCount(); ++i) {
+    if (!ClassIs(i, kComparativeClass) || !IsOneWordNounGroup(i)) continue;
+    const int v = SkipAdverbs(i - 1, true);
+    if (!PartOfSpeechIs(v, kPosVerb) || ClassIs(v, 0) || LemmaInList(v, kLinkingVerbLemmas) ||
+        HasFeature(v, kFeatLinkingVerb))
+      continue;
+    WordAt(i).AddFeature(kFeatLyAdverb);
+  }
+
   // "It is cold", "it was so hot that…": the weather, said as "jest zimno",
   // "było tak gorąco", with "it" silent.
   // So is a day that stands where the subject would ("Today is colder than
