@@ -49,6 +49,10 @@ constexpr std::string_view kTimePhrases =
     "<every moment><every month><every morning><every night><every week><every year>"
     "<following day><last evening><last year><last month><next Tuesday><next week><next year>"
     "<this moment>";
+// Quantities the phrase look-up joined into one token, before the noun they
+// count.
+constexpr std::string_view kQuantityPhrases =
+    "<too much><so much><too many><so many><a lot of><lots of>";
 // Lemmas of words that name a person (feature 169).
 constexpr std::string_view kPersonLemmas =
     "<I><you><you1><you2><thou><thee><he><she><we><me><him><her2><us><who><whom><man><woman>"
@@ -285,6 +289,11 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
   } else if (form == "aged" && U.HasFeature(a, kFeatNumber)) {
     word.EdMark = 1;
     word.SetClass(53);
+  } else if (U.FormInList(b, kQuantityPhrases) && word.HasMeaningOfPartOfSpeech(kPosNoun) &&
+             !U.FormInList(I, "<of><more><less><better><worse>") &&
+             !U.FormInList(I, kAuxiliaryAndModalForms)) {
+    // "too much sugar", "so much work": the noun the quantity counts.
+    word.SelectMeaningOfPartOfSpeech(kPosNoun);
   } else if (U.FormInList(I, kTimePhrases)) {
     if (TimeNoun(U, I)) word.SetClass(1);
   } else if (U.ClassIs(I, 2)) {
