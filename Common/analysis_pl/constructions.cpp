@@ -447,8 +447,10 @@ void TWypowiedzeniePl::MarkAgentPreposition() {
     }
     if (!FormIs(i, "przez")) continue;
     // Before a length of time it is "for": "przez trzy dni" - "for three
-    // days", also in a passive clause.
-    if (InNounGroup(i + 1) && LemmaInCategory(HeadNounOfGroup(i + 1), "czas$")) {
+    // days", also in a passive clause; so before "cały", which says how
+    // long ("przez całe wakacje" - "for the whole holidays").
+    if (InNounGroup(i + 1) &&
+        (LemmaInCategory(HeadNounOfGroup(i + 1), "czas$") || LemmaIs(i + 1, "cały"_cp1250))) {
       WordAt(i).FixedText = "for";
       continue;
     }

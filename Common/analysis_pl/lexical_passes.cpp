@@ -351,6 +351,21 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           i = end;
         }
       }
+    } else if (LemmaIs(i, "cały"_cp1250) && word.FixedText == "all" && IsNounGroupStart(i)) {
+      // "Całe popołudnie sprzątaliśmy mieszkanie": how long goes to the end,
+      // "We cleaned the flat all afternoon."
+      const int start = IsWordIndex(i - 1) && WordAt(i - 1).Output == 0 &&
+                                PartOfSpeechIs(i - 1, kPosPreposition)
+                            ? i - 1
+                            : i;
+      const int last = GroupEndOf(i);
+      const int end = ClauseEndOf(i);
+      const int V = FindFiniteVerbInClause(i);
+      if (ClauseStartOf(i) == start && last < end && V > last && V <= end &&
+          Words().Context.Settings().ZmieniajSzykPL) {
+        for (int k = start; k <= last; ++k) Words().MoveWord(start, end + 1);
+        i = end;
+      }
     } else if (FormInList(i, "<od dawna><od kiedy>"_cp1250) ||
                (FormInList(i, "<jak><jak0><jak1><jak2>") && FormIs(i + 1, "długo"_cp1250) &&
                 TrailingTextContains("?"))) {

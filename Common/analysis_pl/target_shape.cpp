@@ -595,6 +595,28 @@ void TWypowiedzeniePl::ChooseArticles() {
     // A vocative is never preceded by an article.
     if (G.CaseCodes == "7") G.Determiner = 0;
   }
+  // "cały" before its noun: a stretch of time it fills is "all" with no
+  // article or preposition ("całe popołudnie", "przez całą noc" - "all
+  // afternoon", "all night"); a thing with its article is "whole" ("the
+  // whole pizza"), as "the all ..." is no English.
+  for (int F = 0; F < words.WordCount(); ++F) {
+    if (!InNounGroup(F) || !IsNounGroupStart(F) || !LemmaIs(F, "cały"_cp1250)) continue;
+    const int N = HeadNounOfGroup(F);
+    if (N <= F || N > GroupEndOf(F)) continue;
+    TCustomWypGrupa& G = words.GetWord(F).GetGroup();
+    const bool before = F > 0 && PartOfSpeechIs(F - 1, kPosPreposition);
+    const bool span = LemmaInCategory(N, kTimeCategory) && G.TargetNumber != 2 &&
+                      HaveCommonChar(G.CaseCodes, "4") &&
+                      (!before || WordAt(F - 1).FixedText == "for");
+    if (span) {
+      G.Determiner = 0;
+      WordAt(F).FixedText = "all";
+      if (before) WordAt(F - 1).Output = 0;
+    } else if (G.Determiner != 0) {
+      WordAt(F).FixedText = "whole";
+    }
+    F = GroupEndOf(F);
+  }
 }
 
 // ---- Person and gender of the verbs ----
