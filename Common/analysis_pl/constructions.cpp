@@ -26,6 +26,10 @@ constexpr int kFeatInfinitive = 72;  // the generator says the verb as an infini
 constexpr int kFeatRestoredPronoun = 83;  // a subject pronoun put back
 
 constexpr int kFlagArticle = 3;
+// English verbs of going somewhere, whose goal is "to" a place or event.
+constexpr std::string_view kDestinationVerbs =
+    "<go><come><ride><travel><drive><fly><walk><run><hurry><rush><return><arrive><invite>"
+    "<take><bring><move><send>";
 constexpr int kFlagNoOf = 6;
 constexpr int kFlagNoPassive = 11;
 constexpr int kFlagReorderAfterComma = 12;
@@ -444,6 +448,32 @@ void TWypowiedzeniePl::MarkAgentPreposition() {
       const int head = HeadNounOfGroup(i + 1);
       if (LemmaInCategory(head, "weekday$")) WordAt(i).FixedText = "on";
       if (LemmaIs(head, "weekend")) WordAt(i).FixedText = "at";
+    }
+    if (FormIs(i, "na2") && WordAt(i).FixedText.empty() && IsNounGroupStart(i + 1)) {
+      // "onto" is for a surface reached; "na" also gives how long or for how
+      // many ("na miesiąc", "na dwie osoby" - "for a month", "for two
+      // people") and where one goes ("przyszli na imprezę" - "came to the
+      // party"; "leave for").
+      const int head = HeadNounOfGroup(i + 1);
+      const bool counted = HasFeature(i + 1, kFeatNumber) || ClassIn(i + 1, kPlNumeralClasses);
+      const int V = ScanToClass(i - 1, kPlVerbClasses, true);
+      std::string verb;
+      if (V >= 0 && V >= ClauseStartOf(i)) WordAt(V).GetFirstTranslation(false, verb);
+      const std::string first = verb.substr(0, verb.find(' '));
+      // A phrasal verb has its own particle: "wsiadł na rower" - "got on the
+      // bicycle".
+      if (first != verb) {
+        if (IsInTagList(verb.substr(verb.rfind(' ') + 1), "<on><onto><to><into><at><for>"))
+          WordAt(i).Output = 0;
+        continue;
+      }
+      if ((head > i && LemmaInCategory(head, "czas$")) || counted ||
+          IsInTagList(first, "<leave><depart>")) {
+        WordAt(i).FixedText = "for";
+      } else if (IsInTagList(first, kDestinationVerbs)) {
+        WordAt(i).FixedText = "to";
+      }
+      continue;
     }
     if (!FormIs(i, "przez")) continue;
     // Before a length of time it is "for": "przez trzy dni" - "for three

@@ -574,7 +574,9 @@ void TWypowiedzeniePl::ChooseArticles() {
           (n.HasFeature(kFeatOrz) && !ofComplement) || existential ||
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
-          (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
+          // "for the weekend" is the coming one.
+          (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for" &&
+           !LemmaIs(N, "weekend")) ||
           ((G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN) && governing >= ClauseStartOf(first) &&
            LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
