@@ -402,6 +402,9 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     const std::string auxiliary = FirstWordOf(next.OutputText);
     // A silent comma still ends the clause: "the people who live here are".
     if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true) || ClauseStartOf(N) != ClauseStartOf(A)) continue;
+    // Outside a question only a mid-position adverb goes behind the
+    // auxiliary ("is often"): "Dziś jest poniedziałek" - "Today is Monday".
+    if (PartOfSpeechIs(N, kPosVerb) && !next.HasFeature(kFeatQuestionVerb) && !midAdverb(A)) continue;
     if (!PartOfSpeechIs(N, kPosVerb)) {
       // The auxiliary of a question already stands before its subject ("how
       // long have you"); a mid-position adverb goes behind that subject:

@@ -4,12 +4,14 @@
 // expressions of an English target.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/utterance_pl.h"
 #include "foundation/letter_case.h"
+#include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -293,6 +295,37 @@ bool TWypowiedzeniePl::LastNextThisTime(int F) {
   return IsInTagList(modifier, "<last><next><this>");
 }
 
+bool TWypowiedzeniePl::DayOfMonth(int I) {
+  if (!IsNounGroupStart(I) || !ClassIn(I, kPlAdjectiveClasses)) return false;
+  const std::int64_t first = OrdinalValue(I);
+  if (first < 1 || first > 31) return false;
+  // "dwudziesty pierwszy": the tens and the unit.
+  const std::int64_t unit = (first == 20 || first == 30) && ClassIn(I + 1, kPlAdjectiveClasses)
+                                ? OrdinalValue(I + 1)
+                                : 0;
+  const bool joined = unit >= 1 && unit <= 9 && first + unit <= 31;
+  const int M = I + (joined ? 2 : 1);
+  if (!IsWordIndex(M) || !LemmaInCategory(M, "month$") || !GroupCaseIn(M, "2")) return false;
+  std::string ordinal;
+  WordAt(joined ? I + 1 : I).GetFirstTranslation(false, ordinal);
+  if (ordinal.empty() || ordinal.find(' ') != std::string::npos) return false;
+  if (joined) {
+    for (const TLiczbaWartosc& n : kNumberWords)
+      if (n.LangCode == kLangEnglish && n.Value == first) ordinal = std::string(n.Word) + "-" + ordinal;
+    WordAt(I + 1).Output = 0;
+  }
+  // English says the day before the month with "of": "the first of May".
+  const bool sameGroup = GroupStartOf(M) == I;
+  WordAt(I).FixedText = sameGroup ? ordinal + " of" : ordinal;
+  WordAt(I).GetGroup().Determiner = 0;
+  // The day in the genitive says when: "Pierwszego maja" - "On the first of
+  // May"; after a preposition or as what a day is, "the" alone.
+  const bool when = sameGroup && !PartOfSpeechIs(I - 1, kPosPreposition) &&
+                    GroupCaseIn(I, "2") && !WordAt(I).GetGroup().IsSubject();
+  WordAt(I).TargetPreWord += when ? "on the " : "the ";
+  return true;
+}
+
 void TWypowiedzeniePl::AdjustTimeExpressions() {
   if (Words().Context.TargetLang != kLangEnglish) return;
   const TWordFeatureSet yearDate{kFeatDate, kFeatYear};
@@ -351,6 +384,8 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           i = end;
         }
       }
+    } else if (DayOfMonth(i)) {
+      i = GroupEndOf(i);
     } else if (LemmaIs(i, "cały"_cp1250) && word.FixedText == "all" && IsNounGroupStart(i)) {
       // "Całe popołudnie sprzątaliśmy mieszkanie": how long goes to the end,
       // "We cleaned the flat all afternoon."

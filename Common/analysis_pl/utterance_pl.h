@@ -155,6 +155,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void TranslateAmountIdioms();
   void CountedNounAfterHowMany(int Q);
   bool LastNextThisTime(int F);
+  // An ordinal day before a month in the genitive said as English says it
+  // ("on the first of May"); whether there was one at I.
+  bool DayOfMonth(int I);
   void MoveCliticsAfterVerb();
   void MoveAdjectivesBeforeNouns();
   void ChooseCasePrepositions();
