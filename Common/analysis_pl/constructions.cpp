@@ -386,6 +386,37 @@ bool TWypowiedzeniePl::PassiveForImpersonalSie(int W) {
 
 // ---- Fronted objects and the agent ----
 
+bool TWypowiedzeniePl::FrontedObjectBeforeCliticAndSubject(int O, int X) {
+  TWypSlowaPl& words = Words();
+  if (!words.Context.Settings().ZmieniajSzykPL ||
+      LemmaInList(GroupStartOf(O), "<co><który><jaki><jaki0><jaki0S><czyj>"_cp1250))
+    return false;
+  // "Tę kurtkę kupiła mi mama", "Ten obraz namalowała moja ciotka": a
+  // dative clitic or a possessive read alone between the verb and its
+  // subject leaves no room for a passive ("was bought me"); English says
+  // subject, verb, object: "My mother bought me this jacket."
+  int c = X;
+  while (IsWordIndex(c) && IsOneWordGroup(c) && FormInList(c, "<mi><ci><mu><nam><wam><im>"))
+    ++c;
+  // The possessive is known by its English ("moja" may be read alone).
+  std::string own;
+  if (IsWordIndex(c)) WordAt(c).GetFirstTranslation(false, own);
+  const bool possessive = IsOneWordGroup(c) && PartOfSpeechIs(c, kPosPronoun) &&
+                          IsInTagList(own, "<my><your><his><her><its><our><their>") &&
+                          IsNounGroupStart(c + 1);
+  const int S = possessive ? c + 1 : c;
+  if ((c == X && !possessive) || !IsNounGroupStart(S) || !GroupKindIn(S, kFrontedSubjectKinds) ||
+      GroupEndOf(S) > ClauseEndOf(X))
+    return false;
+  const int dStart = GroupStartOf(O);
+  // The object goes behind the clitics; the subject's words keep their
+  // places, then go first.
+  words.MoveGroup(O, c);
+  words.MoveGroup(c, dStart);
+  if (possessive) words.MoveGroup(c + 1, dStart + 1);
+  return true;
+}
+
 void TWypowiedzeniePl::PassiveForFrontedObjects() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish) return;
@@ -416,6 +447,8 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
         WordAt(O).TargetPostWord.insert(0, ",");
         words.MoveGroup(GroupEndOf(V) + 1, GroupStartOf(V));
       }
+    } else if (GroupKindIs(O, kKindD) && FrontedObjectBeforeCliticAndSubject(O, X)) {
+      // Moved to subject, verb, object order.
     } else if (ClassIs(V, kPresentPassiveParticipleClass) && GroupKindIs(O, kKindD)) {
       WordAt(V).AddFeature(kFeatPassive);
       WordAt(V).RemoveFeature(kFeatImpersonalPassive);

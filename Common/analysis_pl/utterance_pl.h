@@ -158,6 +158,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // An ordinal day before a month in the genitive said as English says it
   // ("on the first of May"); whether there was one at I.
   bool DayOfMonth(int I);
+  // A fronted object O with clitics or a lone possessive from X on before
+  // the subject: moved to subject, verb, object order; whether it was.
+  bool FrontedObjectBeforeCliticAndSubject(int O, int X);
   void MoveCliticsAfterVerb();
   void MoveAdjectivesBeforeNouns();
   void ChooseCasePrepositions();
