@@ -68,6 +68,11 @@ constexpr TWordClassSet kTensedVerbClasses =
 constexpr std::string_view kNoPerfectTranslations =
     "<will><would><shall><should><can><cannot><could><may><might><used><dare><must><must2>"
     "<ought><need>";
+// Verbs of a state, which last in the plain perfect ("have known", "have
+// lived"); an activity lasting until now goes on ("have been working").
+constexpr std::string_view kStateTranslations =
+    "<be><have><know><like><love><hate><want><need><believe><own><see><hear><understand>"
+    "<remember><think><live><stay><cost><mean><belong><seem><hurt><rain><snow>";
 
 }  // namespace
 
@@ -281,11 +286,15 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
 }
 
 // A present verb V of a state lasting until now takes the present perfect.
-void TWypowiedzeniePl::PerfectForDuration(int V) {
+void TWypowiedzeniePl::PerfectForDuration(int V, bool GoingOn) {
   if (!ClassIn(V, kTensedVerbClasses) || !InVerbGroup(V) || WordAt(V).GetGroup().VerbForm != 1) return;
   std::string translation;
   WordAt(V).GetFirstTranslation(false, translation);
-  if (!IsInTagList(translation, kNoPerfectTranslations)) WordAt(V).AddFeature(kFeatPerfectVerb);
+  if (IsInTagList(translation, kNoPerfectTranslations)) return;
+  WordAt(V).AddFeature(kFeatPerfectVerb);
+  if (translation.starts_with("to ")) translation.erase(0, 3);
+  if (GoingOn && !IsInTagList(translation.substr(0, translation.find(' ')), kStateTranslations))
+    WordAt(V).AddFeature(kFeatContinuousVerb);
 }
 
 bool TWypowiedzeniePl::LastNextThisTime(int F) {
@@ -293,6 +302,12 @@ bool TWypowiedzeniePl::LastNextThisTime(int F) {
   std::string modifier;
   WordAt(F).GetFirstTranslation(false, modifier);
   return IsInTagList(modifier, "<last><next><this>");
+}
+
+bool TWypowiedzeniePl::SinceText(int I) {
+  std::string text;
+  WordAt(I).GetFirstTranslation(false, text);
+  return text.starts_with("since ");
 }
 
 bool TWypowiedzeniePl::DayOfMonth(int I) {
@@ -374,11 +389,13 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
         while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;
         // "Od tygodnia nie pada": the verb may also follow.
         if (!ClassIn(j, kTensedVerbClasses)) j = FindFiniteVerbInClause(i);
-        PerfectForDuration(j);
-        // English says how long at the end: "It has not rained for a week."
+        PerfectForDuration(j, true);
+        // English says how long or since when at the end: "It has not rained
+        // for a week."
         const int last = GroupEndOf(c);
         const int end = ClauseEndOf(i);
-        if (word.FixedText == "for" && ClauseStartOf(i) == i && IsNounGroupStart(i + 1) && last < end &&
+        if ((word.FixedText == "for" || word.FixedText == "since") && ClauseStartOf(i) == i &&
+            IsNounGroupStart(i + 1) && last < end &&
             j > last && j <= end) {
           for (int k = i; k <= last; ++k) Words().MoveWord(i, end + 1);
           i = end;
@@ -407,6 +424,18 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       // "pracuje tu od dawna", "jak długo mieszkasz": the state has lasted
       // until now, the present perfect.
       PerfectForDuration(FindFiniteVerbInClause(i));
+    } else if (word.Form.starts_with("od ") && SinceText(i)) {
+      // A joined "since" phrase ("od rana" - "since morning"): the present
+      // perfect, and English says since when at the end ("I have been
+      // working in the garden since morning").
+      const int V = FindFiniteVerbInClause(i);
+      PerfectForDuration(V, true);
+      const int end = ClauseEndOf(i);
+      if (ClauseStartOf(i) == i && (!InGroup(i) || IsOneWordGroup(i)) && V > i && V <= end &&
+          i < end && Words().Context.Settings().ZmieniajSzykPL) {
+        Words().MoveWord(i, end + 1);
+        --i;
+      }
     } else if (FormIs(i, ",") &&
                (FormIs(i + 1, "że"_cp1250) || FormInList(i + 1, "<czy><czy2><czy3><czy4>"))) {
       // Told or asked in the past, the clause shifts back: "zapytał, czy mam

@@ -158,6 +158,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // An ordinal day before a month in the genitive said as English says it
   // ("on the first of May"); whether there was one at I.
   bool DayOfMonth(int I);
+  // Whether word I is said "since ..." in English.
+  bool SinceText(int I);
   // A fronted object O with clitics or a lone possessive from X on before
   // the subject: moved to subject, verb, object order; whether it was.
   bool FrontedObjectBeforeCliticAndSubject(int O, int X);
@@ -173,7 +175,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   int QuestionVerbOfClause(int I);
   void MovePronounSubjectsBeforeVerb();
   void MarkModifiersAndIdioms();
-  void PerfectForDuration(int V);
+  // Going on names a time it lasts from ("since morning", "for an hour"):
+  // an activity takes the perfect continuous.
+  void PerfectForDuration(int V, bool GoingOn = false);
   void AdjustTimeExpressions();
   void MarkSobieWithVerb();
 
