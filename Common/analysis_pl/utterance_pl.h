@@ -158,6 +158,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // An ordinal day before a month in the genitive said as English says it
   // ("on the first of May"); whether there was one at I.
   bool DayOfMonth(int I);
+  // Whether the clause of verb V has a dative ("mi", "Annie").
+  bool DativeInClause(int V);
   // Whether word I is said "since ..." in English.
   bool SinceText(int I);
   // A fronted object O with clitics or a lone possessive from X on before
