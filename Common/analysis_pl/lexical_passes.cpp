@@ -304,6 +304,19 @@ bool TWypowiedzeniePl::LastNextThisTime(int F) {
   return IsInTagList(modifier, "<last><next><this>");
 }
 
+bool TWypowiedzeniePl::EveryPartOfDay(int I) {
+  if (!IsWordIndex(I + 1)) return false;
+  std::string day, part;
+  WordAt(I).GetFirstTranslation(false, day);
+  WordAt(I + 1).GetFirstTranslation(false, part);
+  if (day != "every day" || !part.starts_with("in the ") || part.find(' ', 7) != std::string::npos)
+    return false;
+  // "codziennie rano" - "every morning", not "every day in the morning".
+  WordAt(I).FixedText = "every " + part.substr(7);
+  WordAt(I + 1).Output = 0;
+  return true;
+}
+
 bool TWypowiedzeniePl::SinceText(int I) {
   std::string text;
   WordAt(I).GetFirstTranslation(false, text);
@@ -401,6 +414,8 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
           i = end;
         }
       }
+    } else if (EveryPartOfDay(i)) {
+      ++i;
     } else if (DayOfMonth(i)) {
       i = GroupEndOf(i);
     } else if (LemmaIs(i, "cały"_cp1250) && word.FixedText == "all" && IsNounGroupStart(i)) {

@@ -158,6 +158,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   // An ordinal day before a month in the genitive said as English says it
   // ("on the first of May"); whether there was one at I.
   bool DayOfMonth(int I);
+  // "every day" and a part of the day after it said as one ("every
+  // morning"); whether it was.
+  bool EveryPartOfDay(int I);
   // Whether the clause of verb V has a dative ("mi", "Annie").
   bool DativeInClause(int V);
   // Whether word I is said "since ..." in English.
