@@ -179,6 +179,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   bool IsIndirectQuestion(int B);
   int QuestionVerbOfClause(int I);
   void MovePronounSubjectsBeforeVerb();
+  void StrandQuestionPreposition();
   void MarkModifiersAndIdioms();
   // Going on names a time it lasts from ("since morning", "for an hour"):
   // an activity takes the perfect continuous.
