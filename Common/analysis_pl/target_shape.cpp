@@ -597,6 +597,20 @@ void TWypowiedzeniePl::ChooseArticles() {
     // A vocative is never preceded by an article.
     if (G.CaseCodes == "7") G.Determiner = 0;
   }
+  // What English counts as a mass has no plural: "kupiła owoce" - "she
+  // bought fruit", "wyrzuć śmieci" - "throw out garbage". A subject
+  // keeps its number, which its verb agrees with.
+  for (int F = 0; F < words.WordCount(); ++F) {
+    if (!IsNounGroupStart(F)) continue;
+    TCustomWypGrupa& G = words.GetWord(F).GetGroup();
+    const int N = HeadNounOfGroup(F);
+    F = GroupEndOf(F);
+    if (G.TargetNumber != 2 || G.IsSubject() || N < 0 || !ClassIn(N, kPlNounClasses)) continue;
+    std::string translation;
+    WordAt(N).GetFirstTranslation(false, translation);
+    if (!CategoryDictionary().IsInCategory(translation, kUncountableCategory)) continue;
+    G.TargetNumber = 1;
+  }
   // "cały" before its noun: a stretch of time it fills is "all" with no
   // article or preposition ("całe popołudnie", "przez całą noc" - "all
   // afternoon", "all night"); a thing with its article is "whole" ("the
