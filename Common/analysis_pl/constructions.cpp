@@ -841,8 +841,11 @@ void TWypowiedzeniePl::MoveAdjectivesBeforeNouns() {
       }
       continue;
     }
+    // A demonstrative standing for its noun is the subject: "tamten jest
+    // lepszy" - "that is better".
     if (isAdjective(A) && !HasFeature(A, kFeatSub) && !HasFeature(A, kFeatSub2) &&
-        IsOneWordNounGroup(A) && LemmaInList(M, kCopulaLemmas) && InGroup(M)) {
+        IsOneWordNounGroup(A) && LemmaInList(M, kCopulaLemmas) && InGroup(M) &&
+        !IsInTagList(translation, "<this><that><these><those>")) {
       const int end = GroupEndOf(M);
       const bool withPreposition = PartOfSpeechIs(A - 1, kPosPreposition);
       words.MoveGroup(A, end + 1);
