@@ -261,7 +261,12 @@ void TWypowiedzeniePl::ChoosePrepositionSense(int A) {
     else if (HasFeature(A, kFeatPlainText)) sense = "z5";
     else sense = "z1";
   } else if (FormIs(p, "za", true)) {
-    if (meets("5E")) sense = modifier ? "za2" : "za1";
+    // An adjective alone after "za" says how much: "buty są za małe" -
+    // "the shoes are too small".
+    if (modifier && IsOneWordGroup(A) && !PartOfSpeechIs(A + 1, kPosNoun) &&
+        LemmaInList(FindFiniteVerbInClause(p), "<być>"_cp1250))
+      sense = "za5";
+    else if (meets("5E")) sense = modifier ? "za2" : "za1";
     else if (meets("4D")) sense = modifier ? "za4" : "za3";
     else if ((ClassIn(A, adjectiveLike | TWordClassSet{210, 216, kPlAdverbClass})) &&
              WordAt(A).Meanings.FindSubrecordCode(kPosDeterminer) != "96")
@@ -362,6 +367,10 @@ void TWypowiedzeniePl::ResolvePrepositions() {
       else
         NarrowUngovernedGroupCases(GroupStartOf(i));
     }
+    // "za szybko", "za późno": "too" before an adverb of degree.
+    if (FormIs(i, "za", true) && !InGroup(i + 1) && ClassIs(i + 1, kPlAdverbClass) &&
+        !PartOfSpeechIs(i + 2, kPosNoun) && !PartOfSpeechIs(i + 2, kPosAdjective))
+      SetWordForm(i, "za5");
     // A surname after a first name.
     const TWypSlowoPl& word = WordAt(i);
     TWypSlowoPl& next = WordAt(i + 1);
