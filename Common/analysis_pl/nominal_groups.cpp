@@ -187,7 +187,9 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
     makeQuantity();
   }
   if (HasFeature(group.LastWord + 1, kFeatPrefixed)) group.SetLastWord(group.LastWord + 1);
-  if (group.CaseCodes == "B" && group.Gender == 0)
+  // "wielu aktorów": the virile quantity form is the nominative too ("było
+  // wielu aktorów" - "there were many actors").
+  if ((group.CaseCodes == "B" || group.CaseCodes == "BD") && group.Gender == 0)
     for (int k = group.FirstWord; k <= group.LastWord; ++k)
       if (ClassIs(k, 66)) {
         makeQuantity();
