@@ -163,6 +163,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   bool EveryPartOfDay(int I);
   // Whether the clause of verb V has a dative ("mi", "Annie").
   bool DativeInClause(int V);
+  // Whether verb V says nothing in particular (no object, no clause of
+  // what is said after it), and whether its clause has an "o" (about).
+  bool SpeaksWithoutObject(int V);
+  bool AboutInClause(int V);
   // Whether word I is said "since ..." in English.
   bool SinceText(int I);
   // A fronted object O with clitics or a lone possessive from X on before
