@@ -444,6 +444,9 @@ class TCustomWypSlowo : public TWordValues {
   bool AnalyseAgain_ = false;
   // The open analyses of a word in no list.
   int OwnOpenAnalyses_ = 0;
+  // Where the word list last found the word (IndexOfWord checks it).
+  friend class TCustomWypSlowa;
+  mutable int PlaceHint_ = -1;
 };
 
 }  // namespace zendra
