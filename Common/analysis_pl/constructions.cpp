@@ -295,21 +295,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       int j = B;
       while (j < N && IsGroupPreposition(j) && IsNounGroupStart(j + 1)) j = GroupEndOf(j + 1) + 1;
       if (j == N && N > B && words.Context.Settings().ZmieniajSzykPL) {
-        for (int n = N - B; n > 0;) {
-          if (InGroup(B) && GroupStartOf(B) == B) {
-            n -= GroupEndOf(B) - B + 1;
-            words.MoveGroup(B, E + 1);
-          } else {
-            --n;
-            words.MoveWord(B, E + 1);
-          }
-        }
-        if (B == 0) {
-          std::string& before = words.GetSurroundings(0).Before;
-          before.erase(0, before.find_first_not_of(' ') == std::string::npos
-                              ? before.size()
-                              : before.find_first_not_of(' '));
-        }
+        MoveFrontBehind(B, N - B, E);
         W = E;
       }
       continue;

@@ -217,6 +217,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void MoveAdverbsAfterVerb();
   // "there" before an existential "być" after adverbials (word_order.cpp).
   void InsertThereBeforeBe();
+  // The Count words from B, whole groups, behind word E; at the text's start
+  // the new first word loses its blank (word_order.cpp).
+  void MoveFrontBehind(int B, int Count, int E);
 
   // --- Steps of the particle senses (particles.cpp); K the word's index ---
   void MarkTimePrepositions(int I);

@@ -302,21 +302,25 @@ void TWypowiedzeniePl::InsertThereBeforeBe() {
     if (WordAt(S).GetGroup().Number == 2) WordAt(V).GetGroup().PersonNumber = 6;
     WordAt(V).TargetPreWord.insert(0, "there ");
     // Each piece taken from the front goes behind the clause's last word.
-    for (int n = V - B; n > 0;) {
-      if (InGroup(B) && GroupStartOf(B) == B) {
-        n -= GroupEndOf(B) - B + 1;
-        words.MoveGroup(B, E + 1);
-      } else {
-        --n;
-        words.MoveWord(B, E + 1);
-      }
+    MoveFrontBehind(B, V - B, E);
+  }
+}
+
+void TWypowiedzeniePl::MoveFrontBehind(int B, int Count, int E) {
+  TWypSlowaPl& words = Words();
+  for (int n = Count; n > 0;) {
+    if (InGroup(B) && GroupStartOf(B) == B) {
+      n -= GroupEndOf(B) - B + 1;
+      words.MoveGroup(B, E + 1);
+    } else {
+      --n;
+      words.MoveWord(B, E + 1);
     }
-    // The verb now opens the text: no blank before it.
-    if (B == 0) {
-      std::string& before = words.GetSurroundings(0).Before;
-      before.erase(0, before.find_first_not_of(' ') == std::string::npos ? before.size()
-                                                                          : before.find_first_not_of(' '));
-    }
+  }
+  if (B == 0) {
+    std::string& before = words.GetSurroundings(0).Before;
+    const std::size_t text = before.find_first_not_of(' ');
+    before.erase(0, text == std::string::npos ? before.size() : text);
   }
 }
 
