@@ -97,8 +97,8 @@ class TTagIndex {
     }
     if (open != std::string_view::npos) return;
     for (std::string_view tag : tags_) {
-      longest_ = std::max(longest_, tag.size());
-      shortest_ = std::min(shortest_, tag.size());
+      sizes_ |= std::uint64_t{1} << std::min<std::size_t>(tag.size(), 63);
+      if (!tag.empty()) firsts_.Add(tag[0]);
     }
     std::size_t size = 16;
     while (size < tags_.size() * 2) size *= 2;
@@ -113,8 +113,14 @@ class TTagIndex {
   }
 
   bool Usable() const { return usable_; }
-  // No tag is this long: a word of the size without brackets is none of them.
-  bool NoTagOfSize(std::size_t size) const { return size > longest_ || size < shortest_; }
+  // Told without hashing that w, which holds no bracket, is none of the tags:
+  // no tag is as long or begins with its first character (lower-cased for
+  // the case-blind index).
+  bool CannotHold(std::string_view w) const {
+    if ((sizes_ >> std::min<std::size_t>(w.size(), 63) & 1) == 0) return true;
+    if (w.empty()) return false;
+    return !firsts_.Contains(Lowered ? LowCase1250(w[0]) : w[0]);
+  }
 
   // w lower-cased already for the case-blind index; w holds no bracket;
   // hash is HashOf(w).
@@ -134,8 +140,8 @@ class TTagIndex {
   std::string lowered_;
   std::vector<std::string_view> tags_;
   std::vector<Slot> slots_;
-  std::size_t longest_ = 0;
-  std::size_t shortest_ = static_cast<std::size_t>(-1);
+  std::uint64_t sizes_ = 0;  // bit n: a tag of n characters (63: of 63 or more)
+  TCharSet firsts_;          // the first characters of the tags
   bool usable_ = false;
 };
 
@@ -195,7 +201,7 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
         CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
     // Lower-cased on the stack: the membership tests allocate nothing.
     char lowered[64];
-    if (index && index->Usable() && index->NoTagOfSize(w.size()) && !HasAngleBracket(w)) {
+    if (index && index->Usable() && index->CannotHold(w) && !HasAngleBracket(w)) {
       return false;
     }
     if (index && index->Usable() && w.size() <= sizeof lowered) {
@@ -212,7 +218,7 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
   } else {
     const auto* index =
         CachedIndex<TTagIndex<false>>(tagList, kIndexedTagListLength, kNeverIndexed);
-    if (index && index->Usable() && index->NoTagOfSize(w.size()) && !HasAngleBracket(w)) {
+    if (index && index->Usable() && index->CannotHold(w) && !HasAngleBracket(w)) {
       return false;
     }
     if (index && index->Usable()) {

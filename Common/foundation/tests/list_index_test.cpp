@@ -16,7 +16,7 @@ constexpr std::string_view kTags =
     "<dom><Kot><pies><ala ma><><łódź><abcdefghij><klmnopqrst><uvwxyz0123><456789abcd>"_cp1250;
 // Short literal lists are indexed too.
 constexpr std::string_view kShortTags = "<ab><Cd><e f><>";
-// No empty tag: words shorter or longer than every tag.
+// No empty tag: words shorter or longer than every tag, or beginning as none does.
 constexpr std::string_view kMiddleTags = "<abc><Def><ghij><klm>";
 // '>' without its '<': such a list is walked as text.
 constexpr std::string_view kStrayBracket =
@@ -60,6 +60,12 @@ TEST(ListIndex, TagListsAnswerAsTheirText) {
       {"abc><Def", kMiddleTags, false, false, true},  // longer than any tag, spanning two
       {"ABC><DEF", kMiddleTags, true, false, true},
       {"abc><Def><ghij><klm", kMiddleTags, false, false, true},
+      {"xbc", kMiddleTags, false, false, false},  // no tag begins so
+      {"Abc", kMiddleTags, false, false, false},
+      {"ABC", kMiddleTags, true, false, true},
+      {"def", kMiddleTags, false, false, false},
+      {"dEF", kMiddleTags, true, false, true},
+      {"Def", kMiddleTags, false, false, true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.word) + " in " + std::string(r.list.substr(0, 12)));
