@@ -123,7 +123,14 @@ void TWypowiedzenieEn::TransferConditionalAndPurposeClauses() {
                (FormIs(i, "that") && FormInList(i - 1, "<so><in order>"))) {
       int v = i + 1;
       while (v < count - 1 && !PartOfSpeechIs(v, kPosVerb)) ++v;
-      if (PartOfSpeechIs(v, kPosVerb)) CarryPerson(*this, i, v, kRowSoThat);
+      if (PartOfSpeechIs(v, kPosVerb)) {
+        CarryPerson(*this, i, v, kRowSoThat);
+        // *so that we wouldn't miss*: "abyśmy się nie spóźnili", the verb
+        // after the absorbed "would" or "could" without the person too.
+        if (ClassIs(v, 0) && HasAuxiliaryLink(v))
+          if (const int linked = NextLinkedVerb(v + 1); linked >= 0)
+            WordAt(linked).AddFeature(kFeatConjunctionCarriesPerson);
+      }
       if (FormIs(i, "that") && FormInList(i - 1, "<so><in order>")) WordAt(i - 1).SetClass(0);
     } else if (FormInList(i, "<unless><lest>")) {
       if (!InNounGroup(i + 1)) continue;

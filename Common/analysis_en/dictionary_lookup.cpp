@@ -165,9 +165,19 @@ bool TWypSlowoEn::LookUpForm(const std::string& Text, bool SecondPass, bool) {
     TOdwolania references;
     FindReferences(options, references);
     const int before = Meanings.Count();
+    // A word in small letters (or capitalised only by the sentence) is not
+    // the form of a name when a common word has it: "men" is of "man", not
+    // of "Man" ("Trzej mężczyźni", never "Trzej Mani").
+    const bool plainText = !Text.empty() && (!IsUpperLetter(Text.front()) || CapitalFlag != 0);
+    bool commonBase = false;
+    for (int r = 0; r < references.Count(); ++r) {
+      const std::string& base = references.At(r)->Target;
+      commonBase = commonBase || (!base.empty() && !IsUpperLetter(base.front()));
+    }
     for (int r = 0; r < references.Count(); ++r) {
       const TOdwolanie& reference = *references.At(r);
       const std::string& base = reference.Target;
+      if (plainText && commonBase && !base.empty() && IsUpperLetter(base.front())) continue;
       int index = 0;
       AddUserFormsMeaning(Meanings, reference, kLangEnglish, false);
       if (const TTransSlownikSlowo* entry = FindPlainEntry(TransMainDictionary(), base, index)) {

@@ -32,6 +32,7 @@ constexpr TPartOfSpeechSet kNouns = PartOfSpeechBit(kPosNoun);
 constexpr std::string_view kQuestionOperators =
     "<is><was><would><would1><will><shall><should><could><can><does><did>";
 constexpr std::string_view kDemonstratives = "<this><that><these><those>";
+constexpr std::string_view kDemonstrativeForms = "<this><that><that1><these><those>";
 constexpr std::string_view kIndefiniteThings = "<anything><nothing>";
 constexpr std::string_view kLikeSubjects = "<I><we><they><you1><thou>";
 constexpr std::string_view kLikeSubjectsAfter = "<I><you1><thou><we><they>";
@@ -244,17 +245,23 @@ void TWypowiedzenieEn::ResolveLeft(int A) {
 void TWypowiedzenieEn::ResolveOne(int A) {
   if (!IsWordIndex(A)) return;
   TWypSlowoEn& one = WordAt(A);
-  if (FormIs(A, "one") && ClassIs(A + 1, 32)) one.SetForm("one1");
+  // After an adjective or a demonstrative "one" stands for a noun said
+  // before, and Polish says the adjective or the demonstrative alone in that
+  // noun's gender: "nie tamto", "niż stary" (never "tamto jedno", "stary
+  // jeden (telefon)"); "This one is" is no generic "one".
+  const bool standsForNoun =
+      InNounGroup(A) && IsNounGroupEnd(A) && GroupStartOf(A) < A &&
+      (PartOfSpeechIs(A - 1, kPosAdjective) || FormInList(A - 1, kDemonstrativeForms));
+  if (FormIs(A, "one") && ClassIs(A + 1, 32) && !standsForNoun) one.SetForm("one1");
 
   if (FormIs(A + 1, "of") && InNounGroup(A + 2)) {
     one.GetGroup().Gender = WordAt(A + 2).GetGroup().Gender;
   } else if (IsNounGroupEnd(A)) {
     // *the red car and the blue one*: the noun the pronoun stands for.
+    if (standsForNoun) one.Output = 0;
     const int b = ScanToPartOfSpeech(A - 1, kNouns, true);
     if (!IsWordIndex(b)) return;
     one.GetGroup().Gender = WordAt(b).GetGroup().Gender;
-    if (PartOfSpeechIs(b - 1, kPosAdjective) && PartOfSpeechIs(A - 1, kPosAdjective))
-      one.LinkedWord = b;
   }
 }
 

@@ -247,7 +247,9 @@ void TWypowiedzenieEn::MarkPredicatives() {
         break;
       if (!InNounGroup(a) || !GroupKindIn(a, kPredicativeKinds)) continue;
       TCustomWypGrupa& group = WordAt(a).GetGroup();
-      if (IsAdjectivalGroup(a) && linking)
+      const bool possessive = group.FirstWord == group.LastWord &&
+                              FormInList(a, kInflectedPossessivePronouns);
+      if ((IsAdjectivalGroup(a) || possessive) && linking)
         group.SetKind(kKindA);
       else if ((!FormIs(a, "what") || HasFeature(a, kFeatQuestionWordBeforeOperator)) && be &&
                !HasFeature(GroupHeadOf(a), kFeatTimeNoun))

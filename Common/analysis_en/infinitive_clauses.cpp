@@ -10,8 +10,10 @@
 #include <string_view>
 
 #include "analysis_en/target_cases.h"
+#include "analysis_en/translation_tables_en.h"
 #include "analysis_en/utterance_en.h"
 #include "analysis_en/word_lists_en.h"
+#include "foundation/letter_case.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -80,6 +82,34 @@ constexpr std::string_view kClauseMarkers = "<to><in order to><as to><so as to><
 constexpr std::string_view kPronounSubjects = "<I><you1><thou><he><she><it><it1><we><they>";
 // Tenses in which "lay" is no past of "lie".
 constexpr std::array<int, 6> kNoPastOfLieTenses = {3, 4, 7, 9, 10, 11};
+
+// Subjects that do what a verb of both valencies says to an object left
+// unsaid ("We start at nine": "Zaczynamy").
+constexpr std::string_view kPersonSubjects = "<I><you1><thou><he><she><we><they>";
+
+// A verb coded for both valencies that a thing does of itself, with no
+// object, says the sense its entry gives as the same verb with "się": "Film
+// zaczyna się o ósmej", "Wojna skończyła się", never "Film zaczyna".
+void PreferReflexiveSense(TWypSlowoEn& Verb) {
+  for (int m = 0; m < Verb.Meanings.Count(); ++m) {
+    TZnaczenie& meaning = Verb.Meanings.Get(m);
+    if (!meaning.IsFromMainDictionary()) continue;
+    for (int r = 0; r < meaning.Entry.Subrecords.Count(); ++r) {
+      TTransSlownikZnaczenia& senses = meaning.Entry.Subrecords.Item(r)->Meanings;
+      if (meaning.Entry.Subrecords.Item(r)->ClassCode != "8" || senses.Count() < 2) continue;
+      const std::string reflexive =
+          senses.Item(0)->GetWordsText() + " " + std::string(kReflexiveWord);
+      // Among the first few senses only, the alternatives beside them.
+      for (int k = 1; k < senses.Count() && k < 6; ++k) {
+        if (senses.Item(k)->GetWordsText() != reflexive) continue;
+        int end = k + 1;
+        while (end < senses.Count() && senses.Item(end)->IsAlternative) ++end;
+        for (int j = k; j < end; ++j) senses.Move(j, j - k);
+        break;
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -256,6 +286,12 @@ void TWypowiedzenieEn::ResolveLinkingVerbs() {
     } else if (verb.HasFeature(kFeatIntransitive)) {
       verb.RemoveFeature(kFeatTransitive);
       verb.RemoveFeature(kFeatLinkingVerb);
+      const int subject = FindSubject(i, false);
+      if (!object && IsWordIndex(subject) && subject < i && verb.Voice != 2 &&
+          !HasFeature(GroupHeadOf(subject), kFeatPerson) &&
+          !FormInList(GroupHeadOf(subject), kPersonSubjects) &&
+          !StartsWithUpperLetter(WordAt(GroupHeadOf(subject)).Form))
+        PreferReflexiveSense(verb);
     }
   }
 }

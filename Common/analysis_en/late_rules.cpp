@@ -119,8 +119,9 @@ bool VeryMuchIsOneAdverb(TWypowiedzenieEn& U, int Very) {
   return U.FormInList(j, kAfterVeryMuch) || j >= U.Words().WordCount();
 }
 
-// "a lot of people", "lots of coffee": the amount counts in the genitive, and
-// as the subject it takes the neuter singular ("Dużo ludzi tam było").
+// "a lot of people", "lots of coffee", "so much food": the amount counts in
+// the genitive, and as the subject it takes the neuter singular ("Dużo ludzi
+// tam było").
 void CountAfterALotOf(TWypowiedzenieEn& U, int Amount) {
   const int first = Amount + 1;
   const int last = U.GroupEndOf(first);
@@ -144,7 +145,8 @@ bool ApplyWordRule(TWypowiedzenieEn& U, int& I) {
   } else if (U.FormInListAtStart(I, "<enough>") && U.IsAdjectivalGroup(I - 1)) {
     U.Words().MoveWord(I, I - 1);
     return true;
-  } else if (U.FormInList(I, "<a lot of><lots of>", true) && U.InPlainNounGroup(I + 1) &&
+  } else if (U.FormInList(I, "<a lot of><lots of><too much><so much><too many><so many>", true) &&
+             U.InPlainNounGroup(I + 1) &&
              U.GroupStartOf(I + 1) == I + 1) {
     CountAfterALotOf(U, I);
   } else if (U.FormInListAtStart(I, "<very>") && U.FormIs(I + 1, "much")) {
@@ -741,6 +743,17 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
     if ((IsPredicateWord(p) && LemmaInList(p, "<provide><rain><snow>")) ||
         (main > i && LemmaInList(main, "<rain><snow>")))
       WordAt(i).Output = 0;
+  }
+
+  // A comparative alone right after a verb that links no predicative says
+  // how it is done: "Nikt nie biega szybciej niż Tom", never "szybszego".
+  for (int i = 1; i < Words().WordCount(); ++i) {
+    if (!ClassIs(i, kComparativeClass) || !IsOneWordNounGroup(i)) continue;
+    const int v = SkipAdverbs(i - 1, true);
+    if (!PartOfSpeechIs(v, kPosVerb) || ClassIs(v, 0) || LemmaInList(v, kLinkingVerbLemmas) ||
+        HasFeature(v, kFeatLinkingVerb))
+      continue;
+    WordAt(i).AddFeature(kFeatLyAdverb);
   }
 
   // "It is cold", "it was so hot that…": the weather, said as "jest zimno",

@@ -97,7 +97,7 @@ void TWypowiedzenieEn::MarkPersonsAndTitles() {
     const bool capital = BeginsWithCapital(w.Form);
     if (LemmaInList(i, kPersonLemmas)) {
       w.AddFeature(kFeatPerson);
-      if (FormInList(i, kTitleForms)) w.AddFeature(kFeatTitle);
+      if (FormInList(i, kTitleForms, capital)) w.AddFeature(kFeatTitle);
     } else if (LemmaInList(i, kNonPersonLemmas)) {
       w.AddFeature(kFeatThing);
     } else if (FormInList(i, kMaleTitleForms, capital)) {

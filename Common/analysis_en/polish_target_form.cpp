@@ -220,9 +220,10 @@ void TTargetFormBuilder::ChooseVerbForm() {
   // The conjunction carries the person (*gdybym miał*), also for a past
   // form the -ed reading chose.
   if ((tenseRows || V_ == 2) && tense == 2 && W_.HasFeature(56)) u_ = u_ < 4 ? 3 : 6;
-  // After "gdyby" the conditional of "could" is already said by the
-  // conjunction: "Gdybym mógł", not "Gdybym mógłbym".
-  if (tenseRows && tense == 6 && W_.HasFeature(56)) {
+  // After "gdyby" or "aby" the conditional of "could" or "would" is already
+  // said by the conjunction: "Gdybym mógł", "abyśmy się nie spóźnili", not
+  // "Gdybym mógłbym", "abyśmy się nie spóźnilibyśmy".
+  if (tenseRows && (tense == 4 || tense == 6) && W_.HasFeature(56)) {
     V_ = 2;
     u_ = u_ < 4 ? 3 : 6;
   }

@@ -219,7 +219,10 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
                          LemmaInCategory(next, "time$")) ||
                         (IsNounGroupEnd(i - 1) && IsCardinalNumeral(i - 2) && ClassIs(i - 1, 15) &&
                          LemmaInCategory(i - 1, "money$") && IsNounGroupEnd(next) &&
-                         FormInList(next, kRateUnitsAfterMoney));
+                         FormInList(next, kRateUnitsAfterMoney)) ||
+                        // "once a week", "twice a year": "raz na tydzień"
+                        (FormInList(i - 1, "<once><twice>") && IsNounGroupEnd(next) &&
+                         LemmaInCategory(next, "time$"));
       if (rate) {
         MakeDistributiveA(i);
       } else if (FormInList(next, kTitlesAfterA)) {

@@ -27,6 +27,9 @@ constexpr std::string_view kModals =
     "<will><would><shall><should><can><cannot><could><may><might><dare><must><need><must2>"
     "<ought>";
 constexpr int kClassModal = 31;
+constexpr int kComparativeClass = 28;
+// The class "ours" and "hers" take from their entries.
+constexpr int kPossessivePronounClass = 82;
 
 // The subject pronouns before "all"/"both"; the list repeats "thou".
 constexpr std::string_view kAllBothPronouns = "<I><we><he><she><they><you1><thou><it1><you><thou>";
@@ -46,6 +49,10 @@ constexpr std::string_view kTimePhrases =
     "<every moment><every month><every morning><every night><every week><every year>"
     "<following day><last evening><last year><last month><next Tuesday><next week><next year>"
     "<this moment>";
+// Quantities the phrase look-up joined into one token, before the noun they
+// count.
+constexpr std::string_view kQuantityPhrases =
+    "<too much><so much><too many><so many><a lot of><lots of>";
 // Lemmas of words that name a person (feature 169).
 constexpr std::string_view kPersonLemmas =
     "<I><you><you1><you2><thou><thee><he><she><we><me><him><her2><us><who><whom><man><woman>"
@@ -128,17 +135,43 @@ bool TimeNoun(TWypowiedzenieEn& U, int I) {
   return I == 0 && U.IsConjugatedVerb(U.SkipPartsOfSpeech(1, PartOfSpeechBit(kPosAdverb)));
 }
 
+// Words after which "mine" is the verb.
+constexpr std::string_view kVerbBeforeMine =
+    "<I><we><they><you1><to><will><would><can><could><should><must><may><might>";
+
 // "mine" is the possessive pronoun unless an article stands before it and
-// no noun-like word follows.
+// no noun-like word follows. Its word forms are only the noun's and the
+// verb's (one merged class), so the pronoun is its entry's pronoun
+// sub-record, read as "ours" reads: "Ta książka jest moja", not "kopalnia".
 void ResolveMine(TWypowiedzenieEn& U, int I) {
   const int b = I - 1;
   const int c = U.SkipClasses(b, {21}, true);
   const bool article = U.FormInList(c, "<a><an><the>");
-  if (!U.FormInList(b, "<-><\x97>") &&
-      (!article || U.ClassIn(I + 1, {1, 2, 3, 8, 12, 15, 16, 60})))
-    U.WordAt(I).DeleteMeaningsOfPartOfSpeech(kPosNoun);
-  else
-    U.WordAt(I).SetClass(1);
+  TWypSlowoEn& word = U.WordAt(I);
+  if (U.FormInList(b, "<-><\x97>") ||
+      (article && !U.ClassIn(I + 1, {1, 2, 3, 8, 12, 15, 16, 60}))) {
+    word.SetClass(1);
+    return;
+  }
+  // "They mine coal", "to mine": the verb.
+  if (U.FormInList(b, kVerbBeforeMine)) return;
+  if (!word.PromoteSubrecordOfPartOfSpeech(kPosPronoun)) {
+    word.DeleteMeaningsOfPartOfSpeech(kPosNoun);
+    return;
+  }
+  for (int m = word.Meanings.Count() - 1; m > 0; --m) word.Meanings.Delete(m);
+  TZnaczenie& pronoun = word.Meanings.Get(0);
+  pronoun.ClassCode = kPossessivePronounClass;
+  pronoun.PartOfSpeech = kPosPronoun;
+  word.SelectMeaning(0, false);
+}
+
+// Back from I over the words that grade a comparative ("much better").
+int SkipDegreeWords(TWypowiedzenieEn& U, int I) {
+  while (U.IsWordIndex(I) &&
+         (U.ClassIs(I, 99) || U.FormInList(I, "<much><even><far><still><a lot><a bit><a little>")))
+    --I;
+  return I;
 }
 
 // An adjective before a class-41 word or a numeral reads as a participle-
@@ -237,10 +270,15 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
       word.Meanings.Move(0, word.Meanings.Count());
   } else if (form == "growing") {
     word.SelectMeaningOfPartOfSpeech(kPosVerb);
-  } else if (form == "better") {
+  } else if (U.FormInList(I, "<better><worse>")) {
     if (U.FormInList(b, "<I><we><he><she><they><you1><thou><it1><you>") &&
-        U.ClassIn(a, kVerbLikeClasses))
-      word.SetClass(99);
+        U.ClassIn(a, kVerbLikeClasses)) {
+      if (form == "better") word.SetClass(99);
+    } else if (U.FormInList(SkipDegreeWords(U, b), kBeForms)) {
+      // After "be" the comparative of "good" or "bad", which agrees with
+      // the subject: "Ta książka jest lepsza", "Pogoda była gorsza".
+      U.LookUpWordAs(I, form == "better" ? "good" : "bad", kComparativeClass, "");
+    }
   } else if (form == "pray") {
     bool nominalBefore = false;
     for (int j = 0; j < I && !nominalBefore; ++j) nominalBefore = U.ClassIn(j, kPrayNominalClasses);
@@ -251,6 +289,11 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
   } else if (form == "aged" && U.HasFeature(a, kFeatNumber)) {
     word.EdMark = 1;
     word.SetClass(53);
+  } else if (U.FormInList(b, kQuantityPhrases) && word.HasMeaningOfPartOfSpeech(kPosNoun) &&
+             !U.FormInList(I, "<of><more><less><better><worse>") &&
+             !U.FormInList(I, kAuxiliaryAndModalForms)) {
+    // "too much sugar", "so much work": the noun the quantity counts.
+    word.SelectMeaningOfPartOfSpeech(kPosNoun);
   } else if (U.FormInList(I, kTimePhrases)) {
     if (TimeNoun(U, I)) word.SetClass(1);
   } else if (U.ClassIs(I, 2)) {

@@ -85,6 +85,19 @@ bool AddressedName(TWypowiedzenieEn& U, int A, int L) {
   return A > 0 && last && U.FormIs(A - 1, ",") && !NameStartsAt(U, A - 2);
 }
 
+// A lone "mine", "ours" ... after "be" and its subject is the predicative,
+// never a subject of its own: "Książka, która leży na stole, jest moja",
+// "Czy ta torba jest moja?"; "Is mine red?" keeps it the subject.
+bool PredicativePossessive(TWypowiedzenieEn& U, int A, int L) {
+  if (A != L || !U.FormInList(A, kInflectedPossessivePronouns)) return false;
+  const int c = U.SkipNotAndAdverbs(A - 1, true);
+  if (U.FormInList(c, kBeForms))
+    return c > 0 && !U.FormInList(c - 1, "<where><what><which><who><how>");
+  if (!U.InNounGroup(c)) return false;
+  const int be = U.GroupStartOf(c) - 1;
+  return U.FormInList(be, kBeForms) && U.WordAt(be).OperatorMark;
+}
+
 int MasculineOrFeminineI(TWypowiedzenieEn& U) {
   return U.Words().Context.Settings().PodmiotMeski ? 0 : 3;
 }
@@ -99,7 +112,7 @@ void TWypowiedzenieEn::MarkSubjectGroups() {
     const int a = group.FirstWord, l = group.LastWord;
     bool candidate = !FormInList(a, kObjectLeads) && !(FormInList(a, kAllBoth2) && a == l) &&
                      !group.HasFlag(1) && !group.HasFlag(2) && !IsAdjectivalGroup(a) &&
-                     !kNoSubjectKinds.Contains(group.Kind);
+                     !kNoSubjectKinds.Contains(group.Kind) && !PredicativePossessive(*this, a, l);
     if (((group.Kind == 0 || group.Kind == kKindVocative) && FormIs(a - 1, "o")) ||
         AddressedName(*this, a, l)) {
       group.SetKind(kKindVocative);

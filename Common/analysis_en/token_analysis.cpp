@@ -89,6 +89,18 @@ const TEnglishPrefix* FindEnglishPrefix(const std::string& Form) {
   return nullptr;
 }
 
+// The Polish letters of a form written in plain Latin ones: the English
+// entries spell a Polish town without the letters the English code page
+// lacks ("Gdansk", "Wroclaw", "Lodz").
+std::string PlainPolishLetters(const std::string& Form) {
+  static constexpr std::string_view kPolish = "\xA5\xB9\xC6\xE6\xCA\xEA\xA3\xB3\xD1\xF1\xD3\xF3\x8C\x9C\x8F\x9F\xAF\xBF";
+  static constexpr std::string_view kPlain = "AaCcEeLlNnOoSsZzZz";
+  std::string plain = Form;
+  for (char& c : plain)
+    if (const std::size_t at = kPolish.find(c); at != std::string_view::npos) c = kPlain[at];
+  return plain;
+}
+
 }  // namespace
 
 void TWypSlowoEn::AnalyseWord() {
@@ -152,6 +164,14 @@ void TWypSlowoEn::AnalyseToken() {
     return;
   }
 
+  // "Gdańsk", "Łódź", "Wrocław" as the English entries write them; an
+  // unknown word keeps its own spelling.
+  if (const std::string plain = PlainPolishLetters(Form); plain != Form) {
+    const std::string written = Form;
+    Form = plain;
+    if (LookUp()) return;
+    Form = written;
+  }
   if (LookUp()) {
     ExpandContraction();
     const std::string lower = LowerCase1250(Form);

@@ -55,6 +55,9 @@ constexpr std::string_view kFeelingIngLemmas =
     "<humiliate><inspire><interest><intimidate><intrigue><irritate><mislead><overwhelm>"
     "<puzzle><reassure><refresh><satisfy><scare><shock><startle><stun><surprise><terrify>"
     "<thrill><tire>";
+// Degree words between "be" and such an -ing.
+constexpr std::string_view kIngDegreeWords =
+    "<more><most><the most><less><least><the least><very><so><too><quite><really>";
 
 constexpr int kVerbBase = 31;
 constexpr int kVerbParticiple = 53;
@@ -421,7 +424,14 @@ int TWypowiedzenieEn::LinkBe(int A) {
     return r - 1;
   }
   TWypSlowoEn& next = WordAt(r);
-  if (ClassIs(r, kIngForm) && LemmaInList(r, kFeelingIngLemmas) && !InNounGroup(c)) {
+  // "the most interesting museum": a degree word makes the -ing the
+  // adjective of the noun after it ("najciekawsze muzeum").
+  bool graded = false;
+  for (int k = A + 1; k < r; ++k) graded = graded || FormInList(k, kIngDegreeWords);
+  if (graded && ClassIs(r, kIngForm) && LemmaInList(r, kFeelingIngLemmas) && InNounGroup(r) &&
+      GroupStartOf(r) == r && GroupEndOf(r) > r) {
+    next.IngMark = 1;
+  } else if (ClassIs(r, kIngForm) && LemmaInList(r, kFeelingIngLemmas) && !InNounGroup(c)) {
     next.IngMark = 1;
     if (!InGroup(r)) WordList_.AddGroup(r, 0);
     next.GetGroup().SetKind(kKindA);
@@ -452,7 +462,9 @@ int TWypowiedzenieEn::LinkBe(int A) {
     joinPhrase("to", "be to", c);
     WordList_.DeleteWord(r);
   } else if (InNounGroup(r)) {
-    next.GetGroup().SetKind(IsAdjectivalGroup(r) ? kKindA : kKindW);
+    const bool possessive =
+        GroupStartOf(r) == GroupEndOf(r) && FormInList(r, kInflectedPossessivePronouns);
+    next.GetGroup().SetKind(IsAdjectivalGroup(r) || possessive ? kKindA : kKindW);
   }
   return r;
 }

@@ -41,6 +41,8 @@ constexpr std::string_view kForwardModals = "<will><would><can><could>";
 constexpr std::string_view kCloseVerbBefore =
     "<to><in order to><as to><so as to><do><does><did><will><would><shall><should><must><can>"
     "<cannot><may><might><ought><dare><to><in order to><I><we><they><you1><thou>";
+constexpr std::string_view kOperatorsBeforeYouClose =
+    "<do><did><will><would><shall><should><must><can><could><may><might>";
 constexpr TWordClassSet kAdverbAfterBe = {41, 51, 53};
 constexpr std::string_view kForSubjects = "<I><he><she><we><they>";
 
@@ -87,7 +89,11 @@ void ResolveClose(TWypowiedzenieEn& U, int I) {
   const int before = U.SkipNotAndAdverbs(I - 1, true);
   // The verb words first: "to", a modal or a subject pronoun of their own
   // classes would read as the adjective context ("to close", "will close").
-  if (U.FormInList(before, kCloseVerbBefore) || U.VerbAfterInvertedSubject(I))
+  // "Could you close the door?", "You close the door": "you" is not told from
+  // its object form yet.
+  const bool youAfterOperator =
+      U.FormIs(before, "you") && (before == 0 || U.FormInList(before - 1, kOperatorsBeforeYouClose));
+  if (U.FormInList(before, kCloseVerbBefore) || U.VerbAfterInvertedSubject(I) || youAfterOperator)
     word.SelectMeaningOfPartOfSpeech(kPosVerb);
   else if (U.ClassIn(I - 1, kAdjectiveContext2))
     word.SelectMeaningOfPartOfSpeech(kPosAdjective);

@@ -51,6 +51,9 @@ inline constexpr std::string_view kWebSitePhrases =
     "<internet site><Internet site><web site><Web site>";
 // The forms of "have" and "be" that operate a verb group.
 inline constexpr std::string_view kHaveForms = "<have><has><had><had4><having>";
+// Possessive pronouns whose Polish word inflects: alone after a linking verb
+// they agree with the subject as an adjective does ("Ta książka jest nasza").
+inline constexpr std::string_view kInflectedPossessivePronouns = "<mine><ours><yours><thine>";
 inline constexpr std::string_view kBeForms = "<be><am><is><are><was><were><been><being>";
 
 // The English prepositions, simple and multi-word, against which the first

@@ -262,8 +262,50 @@ void TWypowiedzeniePl::ApplyLexicalTransfers() {
       if (afterNumber) word.ForceTranslation("shot");
     } else if (word.Lemma == "mówić"_cp1250 && SpeaksLanguage(w + 1)) {
       word.ForceTranslation("speak");
+    } else if (IsInTagList(word.Lemma, "<mówić><powiedzieć>"_cp1250) && word.PartOfSpeech == kPosVerb &&
+               !word.HasFeature(kFeatForcedTranslation) && DativeInClause(w)) {
+      // One says something to someone but tells someone: "Powiedz mi, co
+      // się stało" - "Tell me what happened".
+      word.ForceTranslation("tell");
+    } else if (word.Lemma == "mówić"_cp1250 && word.PartOfSpeech == kPosVerb &&
+               !word.HasFeature(kFeatForcedTranslation) && SpeaksWithoutObject(w)) {
+      // Saying nothing in particular is speaking, of something talking:
+      // "Mów głośniej!" - "Speak louder!", "mówiliśmy o tobie" - "we
+      // talked about you".
+      word.ForceTranslation(AboutInClause(w) ? "talk" : "speak");
     }
   }
+}
+
+bool TWypowiedzeniePl::SpeaksWithoutObject(int V) {
+  const int B = ClauseStartOf(V);
+  const int E = ClauseEndOf(V);
+  for (int j = B; j <= E; ++j)
+    if (j != V && InNounGroup(j) && GroupKindIs(j, kKindD)) return false;
+  // What is said may be a clause: "mówi, że jest zmęczony".
+  if (FormIs(E + 1, ",")) return false;
+  return !FormInList(E + 1, "<że><żeby><czy><co><kto><gdzie><jak>"_cp1250);
+}
+
+bool TWypowiedzeniePl::AboutInClause(int V) {
+  for (int j = ClauseStartOf(V); j <= ClauseEndOf(V); ++j)
+    if (FormInList(j, "<o><o1>")) return true;
+  return false;
+}
+
+bool TWypowiedzeniePl::DativeInClause(int V) {
+  const int E = ClauseEndOf(V);
+  for (int j = ClauseStartOf(V); j <= E; ++j) {
+    if (j == V) continue;
+    if (FormInList(j, "<mi><ci><mu><jej><nam><wam><im><mnie><tobie><jemu><nikomu>"_cp1250, true) &&
+        (!InGroup(j) || IsOneWordGroup(j)) && !PartOfSpeechIs(j - 1, kPosPreposition))
+      return true;
+    // "powiedział Annie": a dative noun after no preposition.
+    if (IsNounGroupStart(j) && InPlainNounGroup(j) && !PartOfSpeechIs(j - 1, kPosPreposition) &&
+        GroupCaseIn(j, "3") && !GroupCaseIn(j, "14"))
+      return true;
+  }
+  return false;
 }
 
 // "po angielsku", "po niemiecku" after "mówić": the language spoken, which

@@ -26,6 +26,10 @@ constexpr int kFeatInfinitive = 72;  // the generator says the verb as an infini
 constexpr int kFeatRestoredPronoun = 83;  // a subject pronoun put back
 
 constexpr int kFlagArticle = 3;
+// English verbs of going somewhere, whose goal is "to" a place or event.
+constexpr std::string_view kDestinationVerbs =
+    "<go><come><ride><travel><drive><fly><walk><run><hurry><rush><return><arrive><invite>"
+    "<take><bring><move><send>";
 constexpr int kFlagNoOf = 6;
 constexpr int kFlagNoPassive = 11;
 constexpr int kFlagReorderAfterComma = 12;
@@ -382,6 +386,37 @@ bool TWypowiedzeniePl::PassiveForImpersonalSie(int W) {
 
 // ---- Fronted objects and the agent ----
 
+bool TWypowiedzeniePl::FrontedObjectBeforeCliticAndSubject(int O, int X) {
+  TWypSlowaPl& words = Words();
+  if (!words.Context.Settings().ZmieniajSzykPL ||
+      LemmaInList(GroupStartOf(O), "<co><który><jaki><jaki0><jaki0S><czyj>"_cp1250))
+    return false;
+  // "Tę kurtkę kupiła mi mama", "Ten obraz namalowała moja ciotka": a
+  // dative clitic or a possessive read alone between the verb and its
+  // subject leaves no room for a passive ("was bought me"); English says
+  // subject, verb, object: "My mother bought me this jacket."
+  int c = X;
+  while (IsWordIndex(c) && IsOneWordGroup(c) && FormInList(c, "<mi><ci><mu><nam><wam><im>"))
+    ++c;
+  // The possessive is known by its English ("moja" may be read alone).
+  std::string own;
+  if (IsWordIndex(c)) WordAt(c).GetFirstTranslation(false, own);
+  const bool possessive = IsOneWordGroup(c) && PartOfSpeechIs(c, kPosPronoun) &&
+                          IsInTagList(own, "<my><your><his><her><its><our><their>") &&
+                          IsNounGroupStart(c + 1);
+  const int S = possessive ? c + 1 : c;
+  if ((c == X && !possessive) || !IsNounGroupStart(S) || !GroupKindIn(S, kFrontedSubjectKinds) ||
+      GroupEndOf(S) > ClauseEndOf(X))
+    return false;
+  const int dStart = GroupStartOf(O);
+  // The object goes behind the clitics; the subject's words keep their
+  // places, then go first.
+  words.MoveGroup(O, c);
+  words.MoveGroup(c, dStart);
+  if (possessive) words.MoveGroup(c + 1, dStart + 1);
+  return true;
+}
+
 void TWypowiedzeniePl::PassiveForFrontedObjects() {
   TWypSlowaPl& words = Words();
   if (words.Context.TargetLang != kLangEnglish) return;
@@ -412,6 +447,8 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
         WordAt(O).TargetPostWord.insert(0, ",");
         words.MoveGroup(GroupEndOf(V) + 1, GroupStartOf(V));
       }
+    } else if (GroupKindIs(O, kKindD) && FrontedObjectBeforeCliticAndSubject(O, X)) {
+      // Moved to subject, verb, object order.
     } else if (ClassIs(V, kPresentPassiveParticipleClass) && GroupKindIs(O, kKindD)) {
       WordAt(V).AddFeature(kFeatPassive);
       WordAt(V).RemoveFeature(kFeatImpersonalPassive);
@@ -445,10 +482,38 @@ void TWypowiedzeniePl::MarkAgentPreposition() {
       if (LemmaInCategory(head, "weekday$")) WordAt(i).FixedText = "on";
       if (LemmaIs(head, "weekend")) WordAt(i).FixedText = "at";
     }
+    if (FormIs(i, "na2") && WordAt(i).FixedText.empty() && IsNounGroupStart(i + 1)) {
+      // "onto" is for a surface reached; "na" also gives how long or for how
+      // many ("na miesiąc", "na dwie osoby" - "for a month", "for two
+      // people") and where one goes ("przyszli na imprezę" - "came to the
+      // party"; "leave for").
+      const int head = HeadNounOfGroup(i + 1);
+      const bool counted = HasFeature(i + 1, kFeatNumber) || ClassIn(i + 1, kPlNumeralClasses);
+      const int V = ScanToClass(i - 1, kPlVerbClasses, true);
+      std::string verb;
+      if (V >= 0 && V >= ClauseStartOf(i)) WordAt(V).GetFirstTranslation(false, verb);
+      const std::string first = verb.substr(0, verb.find(' '));
+      // A phrasal verb has its own particle: "wsiadł na rower" - "got on the
+      // bicycle".
+      if (first != verb) {
+        if (IsInTagList(verb.substr(verb.rfind(' ') + 1), "<on><onto><to><into><at><for>"))
+          WordAt(i).Output = 0;
+        continue;
+      }
+      if ((head > i && LemmaInCategory(head, "czas$")) || counted ||
+          IsInTagList(first, "<leave><depart>")) {
+        WordAt(i).FixedText = "for";
+      } else if (IsInTagList(first, kDestinationVerbs)) {
+        WordAt(i).FixedText = "to";
+      }
+      continue;
+    }
     if (!FormIs(i, "przez")) continue;
     // Before a length of time it is "for": "przez trzy dni" - "for three
-    // days", also in a passive clause.
-    if (InNounGroup(i + 1) && LemmaInCategory(HeadNounOfGroup(i + 1), "czas$")) {
+    // days", also in a passive clause; so before "cały", which says how
+    // long ("przez całe wakacje" - "for the whole holidays").
+    if (InNounGroup(i + 1) &&
+        (LemmaInCategory(HeadNounOfGroup(i + 1), "czas$") || LemmaIs(i + 1, "cały"_cp1250))) {
       WordAt(i).FixedText = "for";
       continue;
     }
@@ -776,8 +841,11 @@ void TWypowiedzeniePl::MoveAdjectivesBeforeNouns() {
       }
       continue;
     }
+    // A demonstrative standing for its noun is the subject: "tamten jest
+    // lepszy" - "that is better".
     if (isAdjective(A) && !HasFeature(A, kFeatSub) && !HasFeature(A, kFeatSub2) &&
-        IsOneWordNounGroup(A) && LemmaInList(M, kCopulaLemmas) && InGroup(M)) {
+        IsOneWordNounGroup(A) && LemmaInList(M, kCopulaLemmas) && InGroup(M) &&
+        !IsInTagList(translation, "<this><that><these><those>")) {
       const int end = GroupEndOf(M);
       const bool withPreposition = PartOfSpeechIs(A - 1, kPosPreposition);
       words.MoveGroup(A, end + 1);

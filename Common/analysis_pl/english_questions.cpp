@@ -322,6 +322,38 @@ void TWypowiedzeniePl::MovePronounSubjectsBeforeVerb() {
     }
     words.MoveGroup(S, to);
   }
+  if (question) StrandQuestionPreposition();
+}
+
+// A direct question opened by a preposition and "co" or "kto" leaves the
+// preposition at its end: "o czym myślisz?" - "what are you thinking
+// about?", "z kim jedziesz?" - "who are you going with?"; "skąd" is "where
+// ... from".
+void TWypowiedzeniePl::StrandQuestionPreposition() {
+  TWypSlowaPl& words = Words();
+  const int E = ClauseEndOf(0);
+  if (E < 2) return;
+  if (FormIs(0, "skąd"_cp1250, true) && IsOneWordGroup(0)) {
+    // Where one is or comes from; "skąd wiesz?" asks how.
+    const int V = FindFiniteVerbInClause(1);
+    std::string text, verb;
+    WordAt(0).GetFirstTranslation(false, text);
+    if (V >= 0) WordAt(V).GetFirstTranslation(false, verb);
+    if (text != "from where" || !IsInTagList(FirstWordOf(verb), "<be><come><arrive><return>")) return;
+    WordAt(0).FixedText = "where";
+    WordAt(E).TargetPostWord += " from";
+    return;
+  }
+  if (!PartOfSpeechIs(0, kPosPreposition) || !IsOneWordNounGroup(1) ||
+      !FormInList(1, "<co><czego><czemu><czym><kogo><komu><kim>") || GroupEndOf(1) >= E)
+    return;
+  const int V = FindFiniteVerbInClause(2);
+  if (V < 0 || V > E) return;
+  std::string pronoun;
+  WordAt(1).GetFirstTranslation(false, pronoun);
+  if (pronoun == "whom") WordAt(1).FixedText = "who";
+  else if (pronoun != "what" && pronoun != "who") return;
+  words.MoveWord(0, E + 1);
 }
 
 void TWypowiedzeniePl::MarkSobieWithVerb() {
@@ -402,6 +434,9 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     const std::string auxiliary = FirstWordOf(next.OutputText);
     // A silent comma still ends the clause: "the people who live here are".
     if (!IsInTagList(auxiliary, kAdverbAuxiliaries, true) || ClauseStartOf(N) != ClauseStartOf(A)) continue;
+    // Outside a question only a mid-position adverb goes behind the
+    // auxiliary ("is often"): "Dziś jest poniedziałek" - "Today is Monday".
+    if (PartOfSpeechIs(N, kPosVerb) && !next.HasFeature(kFeatQuestionVerb) && !midAdverb(A)) continue;
     if (!PartOfSpeechIs(N, kPosVerb)) {
       // The auxiliary of a question already stands before its subject ("how
       // long have you"); a mid-position adverb goes behind that subject:

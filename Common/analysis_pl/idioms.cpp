@@ -184,6 +184,19 @@ void TWypowiedzeniePl::TranslateAmountIdioms() {
           Words().GetWord(i).GetGroup().TargetNumber = 1;
       }
       if (!negated) word.FixedText = nounAfter ? "a lot of" : "a lot";
+    } else if (FormIs(i, "wiele", true) && Words().Context.TargetLang == kLangEnglish) {
+      // "wiele" counts what is many ("wiele języków" - "many languages") or
+      // measures what is much ("wiele pracy" - "much work"); alone it is "a
+      // lot" ("wiele się nauczyłem" - "I learnt a lot").
+      const int head = InNounGroup(i) && GroupEndOf(i) > i ? HeadNounOfGroup(i)
+                       : IsNounGroupStart(i + 1)              ? HeadNounOfGroup(i + 1)
+                                                              : -1;
+      if (head > i && WordAt(head).Meanings.Count() > 0) {
+        const std::string& cases = WordAt(head).Meanings.Get(0).CaseCodes;
+        word.FixedText = cases.find('B') != std::string::npos ? "many" : "much";
+      } else if (head < 0 && !PartOfSpeechIs(i + 1, kPosNoun)) {
+        word.FixedText = "a lot";
+      }
     } else if (word.Lemma == "mieć"_cp1250) {
       int j = i + 1;
       while (PartOfSpeechIs(j, kPosNumeral) || HasFeature(j, kFeatNumber)) ++j;

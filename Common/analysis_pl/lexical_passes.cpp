@@ -4,12 +4,14 @@
 // expressions of an English target.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "analysis_pl/polish_classes.h"
 #include "analysis_pl/utterance_pl.h"
 #include "foundation/letter_case.h"
+#include "foundation/number_words.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/text_literal.h"
 #include "foundation/word_classes.h"
@@ -66,6 +68,11 @@ constexpr TWordClassSet kTensedVerbClasses =
 constexpr std::string_view kNoPerfectTranslations =
     "<will><would><shall><should><can><cannot><could><may><might><used><dare><must><must2>"
     "<ought><need>";
+// Verbs of a state, which last in the plain perfect ("have known", "have
+// lived"); an activity lasting until now goes on ("have been working").
+constexpr std::string_view kStateTranslations =
+    "<be><have><know><like><love><hate><want><need><believe><own><see><hear><understand>"
+    "<remember><think><live><stay><cost><mean><belong><seem><hurt><rain><snow>";
 
 }  // namespace
 
@@ -279,11 +286,15 @@ void TWypowiedzeniePl::PerfectForExperience(int I) {
 }
 
 // A present verb V of a state lasting until now takes the present perfect.
-void TWypowiedzeniePl::PerfectForDuration(int V) {
+void TWypowiedzeniePl::PerfectForDuration(int V, bool GoingOn) {
   if (!ClassIn(V, kTensedVerbClasses) || !InVerbGroup(V) || WordAt(V).GetGroup().VerbForm != 1) return;
   std::string translation;
   WordAt(V).GetFirstTranslation(false, translation);
-  if (!IsInTagList(translation, kNoPerfectTranslations)) WordAt(V).AddFeature(kFeatPerfectVerb);
+  if (IsInTagList(translation, kNoPerfectTranslations)) return;
+  WordAt(V).AddFeature(kFeatPerfectVerb);
+  if (translation.starts_with("to ")) translation.erase(0, 3);
+  if (GoingOn && !IsInTagList(translation.substr(0, translation.find(' ')), kStateTranslations))
+    WordAt(V).AddFeature(kFeatContinuousVerb);
 }
 
 bool TWypowiedzeniePl::LastNextThisTime(int F) {
@@ -291,6 +302,56 @@ bool TWypowiedzeniePl::LastNextThisTime(int F) {
   std::string modifier;
   WordAt(F).GetFirstTranslation(false, modifier);
   return IsInTagList(modifier, "<last><next><this>");
+}
+
+bool TWypowiedzeniePl::EveryPartOfDay(int I) {
+  if (!IsWordIndex(I + 1)) return false;
+  std::string day, part;
+  WordAt(I).GetFirstTranslation(false, day);
+  WordAt(I + 1).GetFirstTranslation(false, part);
+  if (day != "every day" || !part.starts_with("in the ") || part.find(' ', 7) != std::string::npos)
+    return false;
+  // "codziennie rano" - "every morning", not "every day in the morning".
+  WordAt(I).FixedText = "every " + part.substr(7);
+  WordAt(I + 1).Output = 0;
+  return true;
+}
+
+bool TWypowiedzeniePl::SinceText(int I) {
+  std::string text;
+  WordAt(I).GetFirstTranslation(false, text);
+  return text.starts_with("since ");
+}
+
+bool TWypowiedzeniePl::DayOfMonth(int I) {
+  if (!IsNounGroupStart(I) || !ClassIn(I, kPlAdjectiveClasses)) return false;
+  const std::int64_t first = OrdinalValue(I);
+  if (first < 1 || first > 31) return false;
+  // "dwudziesty pierwszy": the tens and the unit.
+  const std::int64_t unit = (first == 20 || first == 30) && ClassIn(I + 1, kPlAdjectiveClasses)
+                                ? OrdinalValue(I + 1)
+                                : 0;
+  const bool joined = unit >= 1 && unit <= 9 && first + unit <= 31;
+  const int M = I + (joined ? 2 : 1);
+  if (!IsWordIndex(M) || !LemmaInCategory(M, "month$") || !GroupCaseIn(M, "2")) return false;
+  std::string ordinal;
+  WordAt(joined ? I + 1 : I).GetFirstTranslation(false, ordinal);
+  if (ordinal.empty() || ordinal.find(' ') != std::string::npos) return false;
+  if (joined) {
+    for (const TLiczbaWartosc& n : kNumberWords)
+      if (n.LangCode == kLangEnglish && n.Value == first) ordinal = std::string(n.Word) + "-" + ordinal;
+    WordAt(I + 1).Output = 0;
+  }
+  // English says the day before the month with "of": "the first of May".
+  const bool sameGroup = GroupStartOf(M) == I;
+  WordAt(I).FixedText = sameGroup ? ordinal + " of" : ordinal;
+  WordAt(I).GetGroup().Determiner = 0;
+  // The day in the genitive says when: "Pierwszego maja" - "On the first of
+  // May"; after a preposition or as what a day is, "the" alone.
+  const bool when = sameGroup && !PartOfSpeechIs(I - 1, kPosPreposition) &&
+                    GroupCaseIn(I, "2") && !WordAt(I).GetGroup().IsSubject();
+  WordAt(I).TargetPreWord += when ? "on the " : "the ";
+  return true;
 }
 
 void TWypowiedzeniePl::AdjustTimeExpressions() {
@@ -341,15 +402,36 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
         while (IsWordIndex(j) && !ClassIn(j, kVerbClasses) && !StartsClause(j)) --j;
         // "Od tygodnia nie pada": the verb may also follow.
         if (!ClassIn(j, kTensedVerbClasses)) j = FindFiniteVerbInClause(i);
-        PerfectForDuration(j);
-        // English says how long at the end: "It has not rained for a week."
+        PerfectForDuration(j, true);
+        // English says how long or since when at the end: "It has not rained
+        // for a week."
         const int last = GroupEndOf(c);
         const int end = ClauseEndOf(i);
-        if (word.FixedText == "for" && ClauseStartOf(i) == i && IsNounGroupStart(i + 1) && last < end &&
+        if ((word.FixedText == "for" || word.FixedText == "since") && ClauseStartOf(i) == i &&
+            IsNounGroupStart(i + 1) && last < end &&
             j > last && j <= end) {
           for (int k = i; k <= last; ++k) Words().MoveWord(i, end + 1);
           i = end;
         }
+      }
+    } else if (EveryPartOfDay(i)) {
+      ++i;
+    } else if (DayOfMonth(i)) {
+      i = GroupEndOf(i);
+    } else if (LemmaIs(i, "cały"_cp1250) && word.FixedText == "all" && IsNounGroupStart(i)) {
+      // "Całe popołudnie sprzątaliśmy mieszkanie": how long goes to the end,
+      // "We cleaned the flat all afternoon."
+      const int start = IsWordIndex(i - 1) && WordAt(i - 1).Output == 0 &&
+                                PartOfSpeechIs(i - 1, kPosPreposition)
+                            ? i - 1
+                            : i;
+      const int last = GroupEndOf(i);
+      const int end = ClauseEndOf(i);
+      const int V = FindFiniteVerbInClause(i);
+      if (ClauseStartOf(i) == start && last < end && V > last && V <= end &&
+          Words().Context.Settings().ZmieniajSzykPL) {
+        for (int k = start; k <= last; ++k) Words().MoveWord(start, end + 1);
+        i = end;
       }
     } else if (FormInList(i, "<od dawna><od kiedy>"_cp1250) ||
                (FormInList(i, "<jak><jak0><jak1><jak2>") && FormIs(i + 1, "długo"_cp1250) &&
@@ -357,6 +439,18 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       // "pracuje tu od dawna", "jak długo mieszkasz": the state has lasted
       // until now, the present perfect.
       PerfectForDuration(FindFiniteVerbInClause(i));
+    } else if (word.Form.starts_with("od ") && SinceText(i)) {
+      // A joined "since" phrase ("od rana" - "since morning"): the present
+      // perfect, and English says since when at the end ("I have been
+      // working in the garden since morning").
+      const int V = FindFiniteVerbInClause(i);
+      PerfectForDuration(V, true);
+      const int end = ClauseEndOf(i);
+      if (ClauseStartOf(i) == i && (!InGroup(i) || IsOneWordGroup(i)) && V > i && V <= end &&
+          i < end && Words().Context.Settings().ZmieniajSzykPL) {
+        Words().MoveWord(i, end + 1);
+        --i;
+      }
     } else if (FormIs(i, ",") &&
                (FormIs(i + 1, "że"_cp1250) || FormInList(i + 1, "<czy><czy2><czy3><czy4>"))) {
       // Told or asked in the past, the clause shifts back: "zapytał, czy mam

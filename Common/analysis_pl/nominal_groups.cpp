@@ -187,7 +187,9 @@ int TWypowiedzeniePl::GrowNominalGroup(int S) {
     makeQuantity();
   }
   if (HasFeature(group.LastWord + 1, kFeatPrefixed)) group.SetLastWord(group.LastWord + 1);
-  if (group.CaseCodes == "B" && group.Gender == 0)
+  // "wielu aktorów": the virile quantity form is the nominative too ("było
+  // wielu aktorów" - "there were many actors").
+  if ((group.CaseCodes == "B" || group.CaseCodes == "BD") && group.Gender == 0)
     for (int k = group.FirstWord; k <= group.LastWord; ++k)
       if (ClassIs(k, 66)) {
         makeQuantity();
@@ -261,7 +263,12 @@ void TWypowiedzeniePl::ChoosePrepositionSense(int A) {
     else if (HasFeature(A, kFeatPlainText)) sense = "z5";
     else sense = "z1";
   } else if (FormIs(p, "za", true)) {
-    if (meets("5E")) sense = modifier ? "za2" : "za1";
+    // An adjective alone after "za" says how much: "buty są za małe" -
+    // "the shoes are too small".
+    if (modifier && IsOneWordGroup(A) && !PartOfSpeechIs(A + 1, kPosNoun) &&
+        LemmaInList(FindFiniteVerbInClause(p), "<być>"_cp1250))
+      sense = "za5";
+    else if (meets("5E")) sense = modifier ? "za2" : "za1";
     else if (meets("4D")) sense = modifier ? "za4" : "za3";
     else if ((ClassIn(A, adjectiveLike | TWordClassSet{210, 216, kPlAdverbClass})) &&
              WordAt(A).Meanings.FindSubrecordCode(kPosDeterminer) != "96")
@@ -362,6 +369,10 @@ void TWypowiedzeniePl::ResolvePrepositions() {
       else
         NarrowUngovernedGroupCases(GroupStartOf(i));
     }
+    // "za szybko", "za późno": "too" before an adverb of degree.
+    if (FormIs(i, "za", true) && !InGroup(i + 1) && ClassIs(i + 1, kPlAdverbClass) &&
+        !PartOfSpeechIs(i + 2, kPosNoun) && !PartOfSpeechIs(i + 2, kPosAdjective))
+      SetWordForm(i, "za5");
     // A surname after a first name.
     const TWypSlowoPl& word = WordAt(i);
     TWypSlowoPl& next = WordAt(i + 1);

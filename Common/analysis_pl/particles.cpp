@@ -182,10 +182,21 @@ void TWypowiedzeniePl::ResolveNie(int K) {
       --j;
     else if (InPrepositionalGroup(j))
       j = GroupStartOf(j) - 2;
+    // "żaden z nich nie": the preposition of an object pronoun passed.
+    else if (j < K - 1 && PartOfSpeechIs(j, kPosPreposition) && FormInList(j + 1, kPlObjectPronouns))
+      --j;
     else
       break;
   }
-  if (FormInList(j, kNegativeWords)) return settle("nie2");
+  // "Żadne dziecko nie płakało": the negative word may open the group
+  // before, also at the start of the sentence (when it is translated, so
+  // that it can say the "no").
+  const auto negative = [this](int N) {
+    return FormInList(N, kNegativeWords) ||
+           (FormInList(N, kNegativeWords, true) && WordAt(N).Meanings.Count() > 0);
+  };
+  if (IsWordIndex(j) && (negative(j) || (InNounGroup(j) && negative(GroupStartOf(j)))))
+    return settle("nie2");
   int verb = K + 1;
   if (FormIs(verb, "się1"_cp1250)) ++verb;
   if (PartOfSpeechIs(verb, kPosVerb) && !PartOfSpeechIs(K - 1, kPosPreposition)) {

@@ -181,6 +181,13 @@ bool TWypowiedzeniePl::JoinPhraseOnce(int I, bool SkipClitic, bool UseBaseForm) 
       (PartOfSpeechIs(I, kPosVerb) || entry.Subrecords.Item(0)->ClassCode.starts_with("%"));
   if (!usable || IsNonEntryPhrase(lemmaText)) return false;
   if (SkipClitic && n == 3 && PartOfSpeechIs(g, kPosPreposition)) return false;
+  // A verb phrase ending in "za" before an adjective or adverb with no noun
+  // after it has "za" as "too": "buty są za małe" - "the shoes are too
+  // small", not "be in favour of".
+  if (PartOfSpeechIs(I, kPosVerb) && FormIs(g, "za") &&
+      (PartOfSpeechIs(g + 1, kPosAdjective) || PartOfSpeechIs(g + 1, kPosAdverb)) &&
+      !PartOfSpeechIs(g + 2, kPosNoun) && !PartOfSpeechIs(g + 2, kPosAdjective))
+    return false;
 
   for (int k = g; k > I; --k)
     if (k != skipped) Words().DeleteWord(k);

@@ -2,6 +2,7 @@
 // "pani" and "państwo" as forms of address or as nouns, the target case and
 // number of every group, the English preposition that stands for a Polish
 // case, the article, and the person and gender the verbs take from them.
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -512,6 +513,12 @@ void TWypowiedzeniePl::ChooseArticles() {
       continue;
     }
     if (!G.HasFlag(kFlagArticle) || FormInList(GroupHeadOf(first), kAbbreviatedHeads)) continue;
+    // The means of going, a bare noun: "jadę pociągiem" - "by train".
+    if (first == L && G.HasFlag(kFlagValencyPreposition) &&
+        std::find(G.TextsBefore.begin(), G.TextsBefore.end(), "by") != G.TextsBefore.end()) {
+      G.Determiner = 0;
+      continue;
+    }
     bool afterRelative = false;
     for (std::size_t k = 0; k < std::size(kKtoryForms) && !afterRelative; ++k) {
       if (!FormIs(first - 1, kKtoryForms[k])) continue;
@@ -574,7 +581,9 @@ void TWypowiedzeniePl::ChooseArticles() {
           (n.HasFeature(kFeatOrz) && !ofComplement) || existential ||
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
-          (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for") ||
+          // "for the weekend" is the coming one.
+          (LemmaInCategory(N, kTimeCategory) && N > 0 && WordAt(N - 1).FixedText == "for" &&
+           !LemmaIs(N, "weekend")) ||
           ((G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN) && governing >= ClauseStartOf(first) &&
            LemmaInList(governing, kIndefiniteObjectVerbs));
       G.Determiner = indefinite ? 2 : 1;
@@ -594,6 +603,42 @@ void TWypowiedzeniePl::ChooseArticles() {
     }
     // A vocative is never preceded by an article.
     if (G.CaseCodes == "7") G.Determiner = 0;
+  }
+  // What English counts as a mass has no plural: "kupiła owoce" - "she
+  // bought fruit", "wyrzuć śmieci" - "throw out garbage". A subject
+  // keeps its number, which its verb agrees with.
+  for (int F = 0; F < words.WordCount(); ++F) {
+    if (!IsNounGroupStart(F)) continue;
+    TCustomWypGrupa& G = words.GetWord(F).GetGroup();
+    const int N = HeadNounOfGroup(F);
+    F = GroupEndOf(F);
+    if (G.TargetNumber != 2 || G.IsSubject() || N < 0 || !ClassIn(N, kPlNounClasses)) continue;
+    std::string translation;
+    WordAt(N).GetFirstTranslation(false, translation);
+    if (!CategoryDictionary().IsInCategory(translation, kUncountableCategory)) continue;
+    G.TargetNumber = 1;
+  }
+  // "cały" before its noun: a stretch of time it fills is "all" with no
+  // article or preposition ("całe popołudnie", "przez całą noc" - "all
+  // afternoon", "all night"); a thing with its article is "whole" ("the
+  // whole pizza"), as "the all ..." is no English.
+  for (int F = 0; F < words.WordCount(); ++F) {
+    if (!InNounGroup(F) || !IsNounGroupStart(F) || !LemmaIs(F, "cały"_cp1250)) continue;
+    const int N = HeadNounOfGroup(F);
+    if (N <= F || N > GroupEndOf(F)) continue;
+    TCustomWypGrupa& G = words.GetWord(F).GetGroup();
+    const bool before = F > 0 && PartOfSpeechIs(F - 1, kPosPreposition);
+    const bool span = LemmaInCategory(N, kTimeCategory) && G.TargetNumber != 2 &&
+                      HaveCommonChar(G.CaseCodes, "4") &&
+                      (!before || WordAt(F - 1).FixedText == "for");
+    if (span) {
+      G.Determiner = 0;
+      WordAt(F).FixedText = "all";
+      if (before) WordAt(F - 1).Output = 0;
+    } else if (G.Determiner != 0) {
+      WordAt(F).FixedText = "whole";
+    }
+    F = GroupEndOf(F);
   }
 }
 

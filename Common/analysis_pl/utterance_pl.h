@@ -155,6 +155,23 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   void TranslateAmountIdioms();
   void CountedNounAfterHowMany(int Q);
   bool LastNextThisTime(int F);
+  // An ordinal day before a month in the genitive said as English says it
+  // ("on the first of May"); whether there was one at I.
+  bool DayOfMonth(int I);
+  // "every day" and a part of the day after it said as one ("every
+  // morning"); whether it was.
+  bool EveryPartOfDay(int I);
+  // Whether the clause of verb V has a dative ("mi", "Annie").
+  bool DativeInClause(int V);
+  // Whether verb V says nothing in particular (no object, no clause of
+  // what is said after it), and whether its clause has an "o" (about).
+  bool SpeaksWithoutObject(int V);
+  bool AboutInClause(int V);
+  // Whether word I is said "since ..." in English.
+  bool SinceText(int I);
+  // A fronted object O with clitics or a lone possessive from X on before
+  // the subject: moved to subject, verb, object order; whether it was.
+  bool FrontedObjectBeforeCliticAndSubject(int O, int X);
   void MoveCliticsAfterVerb();
   void MoveAdjectivesBeforeNouns();
   void ChooseCasePrepositions();
@@ -166,8 +183,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
   bool IsIndirectQuestion(int B);
   int QuestionVerbOfClause(int I);
   void MovePronounSubjectsBeforeVerb();
+  void StrandQuestionPreposition();
   void MarkModifiersAndIdioms();
-  void PerfectForDuration(int V);
+  // Going on names a time it lasts from ("since morning", "for an hour"):
+  // an activity takes the perfect continuous.
+  void PerfectForDuration(int V, bool GoingOn = false);
   void AdjustTimeExpressions();
   void MarkSobieWithVerb();
 

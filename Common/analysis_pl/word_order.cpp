@@ -91,7 +91,7 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
       return -1;
     };
     int S = firstOfKind(kKindS);
-    const int D = firstOfKind(kKindD);
+    int D = firstOfKind(kKindD);
     const int U = firstOfKind(kKindSU);
     TCustomWypGrupa& verbGroup = words.GetWord(V).GetGroup();
     const int vFirst = GroupStartOf(V);
@@ -198,7 +198,16 @@ void TWypowiedzeniePl::ReorderSubjectAndObject() {
     const bool unmarked = !HasFeature(V, kFeatIntransitive) && !HasReflexiveReading(V) &&
                           !LemmaInList(V, kCopulaOrPositionLemmas);
     const int N = vLast + 1;
-    if (unmarked && S < 0 && D < 0 && U < 0 && IsNounGroupStart(N) && GroupKindIs(N, kKindSD) &&
+    // A quantity the neuter agrees with is the subject as well: "przyszło
+    // wielu gości" - "many guests came".
+    constexpr int kFlagQuantity = 9;
+    if (unmarked && S < 0 && U < 0 && IsNounGroupStart(N) && InPlainNounGroup(N) &&
+        ClassIs(V, 116) && words.GetWord(N).GetGroup().HasFlag(kFlagQuantity) &&
+        GroupKindIn(N, TGroupKindSet{kKindSD, kKindD}) && (D < 0 || D == N) && GroupCaseIn(N, "A") &&
+        !HasFeature(V, kFeatPassiveAuxiliaryWord)) {
+      words.GetWord(N).GetGroup().SetKind(kKindS);
+      D = -1;
+    } else if (unmarked && S < 0 && D < 0 && U < 0 && IsNounGroupStart(N) && GroupKindIs(N, kKindSD) &&
         InPlainNounGroup(N) && ClassIs(V, 116) && words.GetWord(N).GetGroup().Gender == 4 &&
         words.GetWord(N).GetGroup().Number == 1 && GroupCaseIn(N, "1")) {
       int gender = -1;
@@ -354,8 +363,14 @@ void TWypowiedzeniePl::InsertExistentialThere() {
       return;
     }
   }
-  if (GroupKindIs(1, kKindSD) && HasFeature(0, kFeatTransitive)) return;
+  // "być" takes no object, whatever the dictionaries mark: "było wielu
+  // gości" - "there were many guests".
+  if (GroupKindIs(1, kKindSD) && HasFeature(0, kFeatTransitive) && !LemmaIs(0, "być"_cp1250)) return;
   there();
+  // "There were five chairs": the verb agrees with what there is.
+  if (LemmaIs(0, "być"_cp1250) && InVerbGroup(0) && IsNounGroupStart(1) &&
+      WordAt(1).GetGroup().Number == 2)
+    WordAt(0).GetGroup().PersonNumber = 6;
 }
 
 // ---- Dropped subjects ----

@@ -89,7 +89,14 @@ std::string SubrecordText(const TTransSlownikPodrekord& sub, const std::string& 
     out += ' ';
     out += separator;
   }
-  out += " " + sub.Meanings.ToText(D) + " ";
+  const std::string meanings = sub.Meanings.ToText(D);
+  // Meanings that begin with a reference marker would read as one: a
+  // separator first leaves them meanings.
+  if (sub.SpecialCode.empty() && !ReferenceMarkerOf(sub.ClassCode, meanings, D).empty()) {
+    out += ' ';
+    out += PlainSeparator(D);
+  }
+  out += " " + meanings + " ";
   return out;
 }
 

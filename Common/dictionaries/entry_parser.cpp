@@ -184,16 +184,9 @@ bool TTransSlownikPodrekord::Parse(std::string_view Text, std::string_view Defau
     if (code.find(kReflexiveMark) != std::string::npos) Reflexive = true;
   }
   std::string s(Text);
-  if (D.SourceLanguage == kLangEnglish && code.size() == 1 && code[0] == kReferenceClass) {
-    const std::size_t p = SkipTrimmed(s, 0);
-    const std::string_view rest = std::string_view(s).substr(p);
-    for (std::string_view marker : {std::string_view("===%"), std::string_view("==%")}) {
-      if (rest.starts_with(marker)) {
-        SpecialCode = marker;
-        s.erase(0, entry_scan::TokenEnd(s, p));
-        break;
-      }
-    }
+  if (const std::string_view marker = ReferenceMarkerOf(code, s, D); !marker.empty()) {
+    SpecialCode = marker;
+    s.erase(0, entry_scan::TokenEnd(s, SkipTrimmed(s, 0)));
   }
   ClassCode = std::move(code);
   if (D.SourceLanguage == kLangPolish) TakeCaseText(s, CaseText);
@@ -231,6 +224,16 @@ bool TTransSlownikPodrekord::Parse(std::string_view Text, std::string_view Defau
     while (p < n && entry_scan::kTrimmed.Contains(t[p])) ++p;
   }
   return clean;
+}
+
+std::string_view ReferenceMarkerOf(std::string_view ClassCode, std::string_view Text,
+                                   const TTransSlownik& D) {
+  if (D.SourceLanguage != kLangEnglish || ClassCode.size() != 1 || ClassCode[0] != kReferenceClass)
+    return {};
+  const std::string_view rest = Text.substr(SkipTrimmed(Text, 0));
+  for (std::string_view marker : {std::string_view("===%"), std::string_view("==%")})
+    if (rest.starts_with(marker)) return marker;
+  return {};
 }
 
 int TTransSlownikPodrekordy::Add(std::string_view Text, std::string_view DefaultClass,

@@ -74,6 +74,12 @@ class TTransSlownikPodrekord {
   bool operator==(const TTransSlownikPodrekord& Other) const;
 };
 
+// The marker ("==%" or "===%") that makes a sub-record of class ClassCode
+// whose text after the class token is Text a reference sub-record of an
+// English source, or empty.
+std::string_view ReferenceMarkerOf(std::string_view ClassCode, std::string_view Text,
+                                   const TTransSlownik& D);
+
 class TTransSlownikPodrekordy : public TOwnedList<TTransSlownikPodrekord, false> {
  public:
   TTransSlownikPodrekordy() = default;

@@ -35,8 +35,20 @@ auto StoredLineKey(const TTransSlownik& dictionary) {
 // variant that gives 0 ends them. Pass 2 adds the option bits and only runs
 // when there are any. Variant 1 is the exact key (pass 2 only), variant 2 the
 // key with its first letter lowered, variant 3 letter case ignored.
-int TTransSlownik::VariantRetries(std::string_view K, int e, TZnajdzOpcje& Options) {
+int TTransSlownik::VariantRetries(std::string_view K, std::uint64_t Key, int e,
+                                  TZnajdzOpcje& Options) {
   const int count = Count();
+  // Where both keys are known and differ, the comparison has their order
+  // under these flags too (HeadwordSortKey), and the line is not decoded: a
+  // key missing from the list costs a few key reads instead of a walk over
+  // decoded neighbours.
+  auto compareAt = [&](int index, TCompareFlags flags) {
+    if (Key != kNoHeadwordSortKey && HeadwordSortKeyOrders(CompareCode, flags)) {
+      const std::uint64_t h = StoredSortKey(index);
+      if (h != kNoHeadwordSortKey && h != Key) return Key < h ? -1 : 1;
+    }
+    return Compare(K, GetHeadword(index), flags);
+  };
   for (int pass = 1; pass <= 2; ++pass) {
     const bool withOptions = pass == 2;
     if (withOptions && (Options.CompareFlags & kOptionBits) == 0) break;
@@ -46,17 +58,17 @@ int TTransSlownik::VariantRetries(std::string_view K, int e, TZnajdzOpcje& Optio
       if (variant == 3 && !Options.Variant3) continue;
       const TCompareFlags flags =
           RetryFlags(variant == 2, variant == 3, withOptions, Options.CompareFlags);
-      if (SearchIndex >= 0 && SearchIndex < count) e = Compare(K, GetHeadword(SearchIndex), flags);
+      if (SearchIndex >= 0 && SearchIndex < count) e = compareAt(SearchIndex, flags);
       // The variant may sort the key on either side of where the exact key
       // would stand: walk to the neighbours while they are no further away.
       while (SearchIndex > 0 && e < 0) {
-        const int before = Compare(K, GetHeadword(SearchIndex - 1), flags);
+        const int before = compareAt(SearchIndex - 1, flags);
         if (before > 0) break;
         --SearchIndex;
         e = before;
       }
       while (SearchIndex + 1 < count && e > 0) {
-        const int after = Compare(K, GetHeadword(SearchIndex + 1), flags);
+        const int after = compareAt(SearchIndex + 1, flags);
         if (after < 0) break;
         ++SearchIndex;
         e = after;
@@ -143,13 +155,12 @@ void TTransSlownik::NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int&
       });
 }
 
-bool TTransSlownik::SortKeyDiffers(int Index, std::uint64_t Key) const {
-  if (Key == kNoHeadwordSortKey || SortKeyTag_.empty()) return false;
+std::uint64_t TTransSlownik::StoredSortKey(int Index) const {
+  if (SortKeyTag_.empty()) return kNoHeadwordSortKey;
   return Lines_->ReadWithSortKeys(
       SortKeyTag_, StoredLineKey(*this), [&](const TLineList::TLines&, const auto& keys) {
-        if (Index < 0 || static_cast<std::size_t>(Index) >= keys.size()) return false;
-        const std::uint64_t h = keys[static_cast<std::size_t>(Index)];
-        return h != kNoHeadwordSortKey && h != Key;
+        if (Index < 0 || static_cast<std::size_t>(Index) >= keys.size()) return kNoHeadwordSortKey;
+        return keys[static_cast<std::size_t>(Index)];
       });
 }
 
@@ -233,7 +244,7 @@ bool TTransSlownik::Search(const std::string& K, TZnajdzOpcje& Options) {
         Options.Key = std::move(before);
       }
     } else if (lo == hi) {
-      e = VariantRetries(K, e, Options);
+      e = VariantRetries(K, sortKey, e, Options);
     }
     if (e != 0) {
       if (lo >= hi) {

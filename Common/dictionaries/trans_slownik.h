@@ -232,17 +232,26 @@ class TTransSlownik {
 
  private:
   // The retries of Find where the binary search ended; e is the last result
-  // of the comparison and is returned as updated.
-  int VariantRetries(std::string_view K, int e, TZnajdzOpcje& Options);
+  // of the comparison and is returned as updated. Key is the sort key of K:
+  // a headword whose stored key differs is not decoded, the keys give the
+  // comparison's sign.
+  int VariantRetries(std::string_view K, std::uint64_t Key, int e, TZnajdzOpcje& Options);
   // The tag of this object's headword reading; empty when it has none.
   const std::string& SortKeyTag() const;
   // Narrows lo..hi as Find's binary search would, as far as the list's sort
   // keys decide against Key (the sort key of the search key); makes the keys
   // first when they are missing.
   void NarrowBySortKeys(std::uint64_t Key, int Count, int& lo, int& hi);
+  // The stored sort key of line Index for the reading NarrowBySortKeys last
+  // asked for; kNoHeadwordSortKey when there is none.
+  std::uint64_t StoredSortKey(int Index) const;
   // Whether the sort key of line Index tells that its headword is not equal
   // to the search key.
-  bool SortKeyDiffers(int Index, std::uint64_t Key) const;
+  bool SortKeyDiffers(int Index, std::uint64_t Key) const {
+    if (Key == kNoHeadwordSortKey) return false;
+    const std::uint64_t h = StoredSortKey(Index);
+    return h != kNoHeadwordSortKey && h != Key;
+  }
   bool MatchesPattern(std::string_view H, std::string_view P, bool WholeWords) const;
   // The search of Find for the key K without its tail.
   bool Search(const std::string& K, TZnajdzOpcje& Options);

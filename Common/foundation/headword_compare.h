@@ -60,6 +60,14 @@ inline constexpr std::uint64_t kNoHeadwordSortKey = ~std::uint64_t{0};
 std::uint64_t HeadwordSortKey(std::string_view s, TLangCode code);
 // Whether HeadwordSortKey gives keys for the code.
 constexpr bool HasHeadwordSortKey(TLangCode code) { return code == 0 || code == 1 || code == 4; }
+// Whether differing keys also give the sign of CompareByLangCode with Flags:
+// DictCompareFlags with any of the letter-case, accent and German bits
+// (0x0001 to 0x0020) added, the retries of a search. Lowering a letter or
+// folding an accent leaves the places the key packs as they were.
+constexpr bool HeadwordSortKeyOrders(TLangCode code, TCompareFlags flags) {
+  return HasHeadwordSortKey(code) && (flags & DictCompareFlags) == DictCompareFlags &&
+         (flags & ~TCompareFlags{DictCompareFlags | 0x003F}) == 0;
+}
 
 // Language index 0..7 mapped to its code (4, 1, 2, 3, 7, 6, 9, 10); 0 for any
 // other index.

@@ -2,6 +2,7 @@
 // build no strings: they run on every word of every sentence. The constant
 // lists of the generators, hundreds of words long, are read once per thread
 // into an index (see CachedIndex).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -95,6 +96,10 @@ class TTagIndex {
       }
     }
     if (open != std::string_view::npos) return;
+    for (std::string_view tag : tags_) {
+      longest_ = std::max(longest_, tag.size());
+      shortest_ = std::min(shortest_, tag.size());
+    }
     std::size_t size = 16;
     while (size < tags_.size() * 2) size *= 2;
     slots_.assign(size, Slot{});
@@ -108,6 +113,8 @@ class TTagIndex {
   }
 
   bool Usable() const { return usable_; }
+  // No tag is this long: a word of the size without brackets is none of them.
+  bool NoTagOfSize(std::size_t size) const { return size > longest_ || size < shortest_; }
 
   // w lower-cased already for the case-blind index; w holds no bracket;
   // hash is HashOf(w).
@@ -127,6 +134,8 @@ class TTagIndex {
   std::string lowered_;
   std::vector<std::string_view> tags_;
   std::vector<Slot> slots_;
+  std::size_t longest_ = 0;
+  std::size_t shortest_ = static_cast<std::size_t>(-1);
   bool usable_ = false;
 };
 
@@ -186,6 +195,9 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
         CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
     // Lower-cased on the stack: the membership tests allocate nothing.
     char lowered[64];
+    if (index && index->Usable() && index->NoTagOfSize(w.size()) && !HasAngleBracket(w)) {
+      return false;
+    }
     if (index && index->Usable() && w.size() <= sizeof lowered) {
       std::uint32_t hash = kHashSeed;
       bool bracket = false;
@@ -200,6 +212,9 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
   } else {
     const auto* index =
         CachedIndex<TTagIndex<false>>(tagList, kIndexedTagListLength, kNeverIndexed);
+    if (index && index->Usable() && index->NoTagOfSize(w.size()) && !HasAngleBracket(w)) {
+      return false;
+    }
     if (index && index->Usable()) {
       std::uint32_t hash = kHashSeed;
       bool bracket = false;

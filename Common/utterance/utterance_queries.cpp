@@ -108,7 +108,10 @@ bool TCustomWypowiedzenie::ClassInExceptForms(int I, const TWordClassSet& Classe
 bool TCustomWypowiedzenie::FormIs(int I, std::string_view Word, bool IgnoreCase,
                                   bool StripDigits) {
   TCustomWypSlowo* const word = Words().WordOrNull(I);
-  return word && word->FormEquals(Word, IgnoreCase, StripDigits);
+  // Asked of every word by long chains of rules: a longer form is never the
+  // word (IsTagWord), known without the calls.
+  if (!word || (!StripDigits && word->Form.size() > Word.size())) return false;
+  return word->FormEquals(Word, IgnoreCase, StripDigits);
 }
 
 bool TCustomWypowiedzenie::FormPartInList(int I, std::string_view List, bool IgnoreCase,

@@ -1,5 +1,9 @@
 #include "utterance/word.h"
 
+#include <array>
+#include <new>
+#include <vector>
+
 #include "foundation/dictionary_file.h"
 #include "foundation/letter_case.h"
 #include "utterance/feature_catalogue.h"
@@ -16,7 +20,78 @@ constexpr char kSoftHyphen = '\xAD';
 constexpr TWordFeatureSet kKeptAsText = {kFeatPlainText, kFeatKeepAsWritten, kFeatUntranslatable,
                                          kFeatKept222, kFeatNotAnalysed};
 
+// The blocks of freed words, by size (one size per kind of word). The
+// address sanitizer sees every word's own allocation instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepWordBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepWordBlocks = false;
+#else
+constexpr bool kKeepWordBlocks = true;
+#endif
+#else
+constexpr bool kKeepWordBlocks = true;
+#endif
+
+// Enough for the words of a few long sentences.
+constexpr std::size_t kKeptWordBlocks = 2048;
+
+struct TWordBlocks {
+  struct TKind {
+    std::size_t Size = 0;
+    std::vector<void*> Free;
+  };
+  std::array<TKind, 4> Kinds;
+  ~TWordBlocks();
+};
+
+// Set once the thread's blocks are gone: a word freed later in the thread's
+// exit goes back to the allocator.
+thread_local bool t_wordBlocksGone = false;
+thread_local TWordBlocks t_wordBlocks;
+
+TWordBlocks::~TWordBlocks() {
+  t_wordBlocksGone = true;
+  for (TKind& kind : Kinds) {
+    for (void* block : kind.Free) ::operator delete(block);
+  }
+}
+
 }  // namespace
+
+void* TCustomWypSlowo::operator new(std::size_t Size) {
+  if (kKeepWordBlocks && !t_wordBlocksGone) {
+    for (TWordBlocks::TKind& kind : t_wordBlocks.Kinds) {
+      if (kind.Size != Size || kind.Free.empty()) continue;
+      void* block = kind.Free.back();
+      kind.Free.pop_back();
+      return block;
+    }
+  }
+  return ::operator new(Size);
+}
+
+void TCustomWypSlowo::operator delete(void* Block, std::size_t Size) noexcept {
+  if (Block == nullptr) return;
+  if (kKeepWordBlocks && !t_wordBlocksGone) {
+    for (TWordBlocks::TKind& kind : t_wordBlocks.Kinds) {
+      if (kind.Size == 0) {
+        try {
+          kind.Free.reserve(kKeptWordBlocks);
+        } catch (const std::bad_alloc&) {
+          break;
+        }
+        kind.Size = Size;
+      }
+      if (kind.Size != Size) continue;
+      if (kind.Free.size() >= kKeptWordBlocks) break;
+      kind.Free.push_back(Block);  // within the reserved room: no allocation
+      return;
+    }
+  }
+  ::operator delete(Block, Size);
+}
 
 TCustomWypSlowo::TCustomWypSlowo(TCustomWypSlowa* List, const TRunContext& Context)
     : Context(Context), WordList(List), Meanings(Context.SourceLang) {

@@ -168,6 +168,13 @@ class TCustomWypSlowo : public TWordValues {
   TCustomWypSlowo& operator=(const TCustomWypSlowo&) = delete;
   virtual ~TCustomWypSlowo();
 
+  // Words are made and freed by the thousand per paragraph, and at their size
+  // each allocation would have the allocator sort all its free chunks: a
+  // thread keeps the blocks of the words it freed for the next ones of the
+  // same size.
+  static void* operator new(std::size_t Size);
+  static void operator delete(void* Block, std::size_t Size) noexcept;
+
   const TRunContext Context;
   TCustomWypSlowa* WordList;  // not owned
   TZnaczenia Meanings;
@@ -437,6 +444,9 @@ class TCustomWypSlowo : public TWordValues {
   bool AnalyseAgain_ = false;
   // The open analyses of a word in no list.
   int OwnOpenAnalyses_ = 0;
+  // Where the word list last found the word (IndexOfWord checks it).
+  friend class TCustomWypSlowa;
+  mutable int PlaceHint_ = -1;
 };
 
 }  // namespace zendra

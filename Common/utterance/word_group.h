@@ -116,6 +116,11 @@ class TCustomWypGrupa : public TGroupValues {
   // rules: the word list gives its empty group a clean state with it. A group
   // class with values of its own resets them too and calls this.
   virtual void ResetToDefaults() { ResetValues(); }
+
+ private:
+  // Where the word list last found the group (IndexOfGroup checks it).
+  friend class TCustomWypSlowa;
+  mutable int PlaceHint_ = -1;
 };
 
 }  // namespace zendra

@@ -64,31 +64,15 @@ void TCustomWypSlowa::Clear() {
 namespace {
 
 // The place of Object among Count objects (At(i) the i-th), -1 when absent.
-// In a long list the place where each object was last found is tried first,
-// and always checked, so that the rules' many questions about a word or a
-// group do not each walk a sentence of thousands of words: a table per
-// thread, one slot per object by its address, a slot taken over by whichever
-// object comes last.
+// The place where the object was last found (Hint, kept in the object) is
+// tried first, and always checked, so that the rules' many questions about a
+// word or a group do not each walk the sentence.
 template <typename At>
-int PlaceOf(const void* Object, int Count, At at) {
-  constexpr int kShortList = 32;
-  if (Count <= kShortList) {
-    for (int i = 0; i < Count; ++i)
-      if (at(i) == Object) return i;
-    return -1;
-  }
-  struct TPlace {
-    const void* Object;
-    int Place;
-  };
-  constexpr std::size_t kSlots = 4096;
-  thread_local TPlace places[kSlots];
-  const auto key = reinterpret_cast<std::uintptr_t>(Object);
-  TPlace& slot = places[((key >> 4) ^ (key >> 16)) & (kSlots - 1)];
-  if (slot.Object == Object && slot.Place < Count && at(slot.Place) == Object) return slot.Place;
+int PlaceOf(const void* Object, int Count, At at, int& Hint) {
+  if (Hint >= 0 && Hint < Count && at(Hint) == Object) return Hint;
   for (int i = 0; i < Count; ++i) {
     if (at(i) != Object) continue;
-    slot = {Object, i};
+    Hint = i;
     return i;
   }
   return -1;
@@ -97,13 +81,17 @@ int PlaceOf(const void* Object, int Count, At at) {
 }  // namespace
 
 int TCustomWypSlowa::IndexOfWord(const TCustomWypSlowo* Word) const {
-  return PlaceOf(Word, WordCount(),
-                 [this](int i) { return Words_[static_cast<std::size_t>(i)].Word.get(); });
+  if (!Word) return -1;
+  return PlaceOf(
+      Word, WordCount(), [this](int i) { return Words_[static_cast<std::size_t>(i)].Word.get(); },
+      Word->PlaceHint_);
 }
 
 int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* Group) const {
-  return PlaceOf(Group, GroupCount(),
-                 [this](int i) { return Groups_[static_cast<std::size_t>(i)].get(); });
+  if (!Group) return -1;
+  return PlaceOf(
+      Group, GroupCount(), [this](int i) { return Groups_[static_cast<std::size_t>(i)].get(); },
+      Group->PlaceHint_);
 }
 
 TPrzedPo& TCustomWypSlowa::GetSurroundings(int Index) {

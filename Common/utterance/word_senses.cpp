@@ -141,6 +141,11 @@ bool TCustomWypSlowo::FindValencyPrepositionForCases(std::string& Preposition, i
       for (int v = 0; v < valency.Count(); ++v) {
         const TTransSlownikRekcja& item = *valency.Item(v);
         if (item.SourcePreposition != Preposition || (byCase && !caseIsGiven(item))) continue;
+        // Without a preposition only an object read as the accusative (a
+        // genitive of the same form: "słucham kota") takes the item of
+        // another case; never the subject or a time ("pierwszego maja").
+        if (!byCase && item.SourcePreposition.empty() && (!cases.Contains('4') || cases.Contains('1')))
+          continue;
         target = item.TargetPreposition;
         Case = item.TargetCase();
         if (!target.empty() || Case > 0) break;

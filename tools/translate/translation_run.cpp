@@ -66,7 +66,7 @@ std::u16string SourceWordText(TCustomWypSlowo& Word) {
 }
 
 // Whether a word comes out as the source had it: an unanalysed token, a
-// word of characters the source code page lacks (no dictionary holds them),
+// word of characters the source code page lacks that no dictionary found,
 // and a word left untranslated, whose letters the target's code page may
 // lack.
 bool WrittenAsInTheSource(TCustomWypSlowo& Word, TLangIndex Source) {
@@ -74,6 +74,10 @@ bool WrittenAsInTheSource(TCustomWypSlowo& Word, TLangIndex Source) {
   const std::u16string source = SourceWordText(Word);
   const std::string bytes = WideToAnsiLang(source, Source);
   if (Word.OutputText == bytes) return true;
+  // A word a dictionary found under its plain letters ("Gdańsk" as Gdansk)
+  // is its translation.
+  if (Word.Meanings.Count() > 0 && Word.Meanings.Get(0).DictionaryKind != kMeaningWithoutDictionary)
+    return false;
   // Characters the code page gives ASCII for (a prime for the apostrophe)
   // are read so on purpose.
   for (const char16_t c : source) {

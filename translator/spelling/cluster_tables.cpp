@@ -204,7 +204,7 @@ const int PolishFinalClustersCount = 551;
 // 1882 entries, 359/972/488/59/4/0 of 2..7 letters.
 const std::string_view EnglishClusters =
     "<ng><ie><st><ns><io><ia><nt><rs><ll><ss><ea><ou><nd><ch><sh><pr><tr><nc><th><ai>"
-    "<oo><ph><ee><bl><ct><gr><rt><tt><br><au><rr><ls><sc><rm><ts><sp><ck><cr><oe><rd>"
+    "<oo><ph><bl><ee><ct><gr><rt><tt><br><au><rr><ls><sc><rm><ts><sp><ck><cr><oe><rd>"
     "<ngs><mp><ua><sm><cl><rn><nn><str><oa><mm><sl><pl><ue><ui><ms><dr><ei><oi><rg>"
     "<mb><fr><nts><pp><sts><ps><fl><eu><ds><lt><iu><eo><rb><cs><rc><ff><pt><rl><sms>"
     "<gn><ay><gl><ld><cc><nf><sk><gg><nk><sn><ae><ntr><rk><ya><rv><wh><rp><nds><nch>"

@@ -136,8 +136,12 @@ class MainLayoutTest : public testing::MainWindowTest {
     w->Translating = false;
     MainWindowTest::TearDown();
   }
+  // What the window system has queued (the show, a resize), then every
+  // event posted from it, those posted meanwhile too: the layout is done
+  // however many turns it takes.
   static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
   }
   TTranslationPanes& P() const { return *w->Panes; }
   // The height a vertical splitter gives Pane when asked for Asked: never

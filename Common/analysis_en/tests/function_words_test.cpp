@@ -234,23 +234,34 @@ TEST_F(FunctionWords, LeftAsLeaveOrTheAdjective) {
 }
 
 TEST_F(FunctionWords, OneTakesTheNounItStandsFor) {
+  // After an adjective or a demonstrative "one" is silent and its group
+  // takes the gender of the noun it stands for ("i niebieski", "nie tamto").
   RunCases({
       {"the red car and the blue one",
        {kArt, kAdj, kNoun, kConj, kArt, kAdj, kPron},
        {{0, 2, 0}, {4, 6, 0}},
        [](TKitUtterance& k) { k.U.WordAt(0).GetGroup().Gender = 2; },
        [](TKitUtterance& k) {
-         EXPECT_EQ(k.U.WordAt(6).LinkedWord, 2);
+         EXPECT_EQ(k.U.WordAt(6).LinkedWord, -1);
+         EXPECT_EQ(k.U.WordAt(6).Output, 0);
          EXPECT_EQ(k.U.WordAt(6).GetGroup().Gender, 2);
        }},
-      // Without an adjective on both sides no link.
       {"the car and this one",
        {kArt, kNoun, kConj, kArt, kPron},
        {{0, 1, 0}, {3, 4, 0}},
        [](TKitUtterance& k) { k.U.WordAt(0).GetGroup().Gender = 2; },
        [](TKitUtterance& k) {
-         EXPECT_EQ(k.U.WordAt(4).LinkedWord, -1);
+         EXPECT_EQ(k.U.WordAt(4).Output, 0);
          EXPECT_EQ(k.U.WordAt(4).GetGroup().Gender, 2);
+       }},
+      // A group of "one" alone is said.
+      {"the car and one",
+       {kArt, kNoun, kConj, kPron},
+       {{0, 1, 0}, {3, 3, 0}},
+       [](TKitUtterance& k) { k.U.WordAt(0).GetGroup().Gender = 2; },
+       [](TKitUtterance& k) {
+         EXPECT_NE(k.U.WordAt(3).Output, 0);
+         EXPECT_EQ(k.U.WordAt(3).GetGroup().Gender, 2);
        }},
       {"one of the girls",
        {kNum, kPrep, kArt, kNoun},
@@ -262,6 +273,12 @@ TEST_F(FunctionWords, OneTakesTheNounItStandsFor) {
        {},
        {},
        [](TKitUtterance& k) { EXPECT_EQ(k.Words(), "one1|knows"); }},
+      // "This one is ...": the pronoun for a thing, no generic "one".
+      {"this one knows",
+       {kArt, kNum, kVerb3},
+       {{0, 1, 0}},
+       {},
+       [](TKitUtterance& k) { EXPECT_EQ(k.Words(), "this|one|knows"); }},
   });
 }
 

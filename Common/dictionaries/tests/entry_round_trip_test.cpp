@@ -123,6 +123,8 @@ TEST(EntryRoundTrip, ParseBuildParseGivesTheSameEntry) {
       // A control character before the marker of a reference sub-record,
       // which the meanings lose as a blank.
       {en.get(), "\xA5 \f==%<b>"},
+      // A dropped character before it, which leaves the marker a meaning.
+      {en.get(), "\xA5 \xA6\x0E==%<j>"},
       // A low-priority mark made by a deleted note of a user dictionary,
       // which has no brace categories.
       {plUser.get(), " (\xA4{})"},

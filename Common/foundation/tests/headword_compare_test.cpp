@@ -158,14 +158,15 @@ TEST(HeadwordOrder, GivesAPermutationForEveryInput) {
 }
 
 // Where two sort keys differ, the comparison must give their order; the
-// search decides on the keys alone there. Words are drawn from the bytes the
-// walk treats in special ways: capitals and small letters, Polish and
-// accented letters, characters that do not count, quotes that become
-// apostrophes, the soft hyphen, and '-', blank and digits that count.
+// search decides on the keys alone there, its retries with letter case
+// ignored or accents folded too. Words are drawn from the bytes the walk
+// treats in special ways: capitals and small letters, Polish and accented
+// letters, characters that do not count, quotes that become apostrophes, the
+// soft hyphen, and '-', blank and digits that count.
 TEST(HeadwordSortKey, AgreesWithTheComparisonWhereverTheKeysDiffer) {
   const std::string bytes =
       "aAbBzZ09 -'.`\x92\x93\xAD\x97\xA5\xB9\xA3\xB3\x8F\x9F\xAF\xBF\xD3\xF3\xC9\xE9\xC0\xE0"
-      "\xC4\xE4\xCA\xEA\xD2\xD5\xDF\xFF\x01";
+      "\xC4\xE4\xCA\xEA\xD2\xD5\xDF\xFF\x01\xC1\xE1\xC7\xE7\xCB\xEB\xCD\xED\xD6\xF6\xDC\xFC";
   std::mt19937 rng(31);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
   std::uniform_int_distribution<int> length(0, 13);
@@ -175,24 +176,36 @@ TEST(HeadwordSortKey, AgreesWithTheComparisonWhereverTheKeysDiffer) {
     return w;
   };
   std::vector<std::string> words = {"", "\xAD", "-", "'", "a", "A", "-a", "a-", "--a", "ab", "abc",
-                                    "abcdefghijkl", "abcdefghijkm", "abcdefghij"};
+                                    "abcdefghijkl", "abcdefghijkm", "abcdefghij", "\xC9t\xE9",
+                                    "ETE", "ete", "\xE9T\xC9"};
   for (int n = 0; n < 1500; ++n) words.push_back(word());
+  struct Flags {
+    TCompareFlags flags;
+    std::size_t stride;  // every stride-th pair: the retry flags on fewer pairs
+  };
+  const Flags runs[] = {{DictCompareFlags, 11},         {DictCompareFlags | 0x01, 37},
+                        {DictCompareFlags | 0x02, 37},  {DictCompareFlags | 0x04, 37},
+                        {DictCompareFlags | 0x08, 37},  {DictCompareFlags | 0x0D, 37},
+                        {DictCompareFlags | 0x0E, 37},  {DictCompareFlags | 0x3F, 37}};
   for (TLangCode code : {0, 1, 4}) {
-    SCOPED_TRACE("code " + std::to_string(code));
-    int decided = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      const std::uint64_t ka = HeadwordSortKey(words[i], code);
-      ASSERT_NE(ka, kNoHeadwordSortKey) << words[i];
-      for (std::size_t j = i % 11; j < words.size(); j += 11) {
-        const std::uint64_t kb = HeadwordSortKey(words[j], code);
-        if (ka == kb) continue;
-        ++decided;
-        ASSERT_EQ(Sign(CompareByLangCode(words[i], words[j], code, DictCompareFlags)),
-                  ka < kb ? -1 : 1)
-            << "'" << words[i] << "' vs '" << words[j] << "'";
+    for (const Flags& run : runs) {
+      SCOPED_TRACE("code " + std::to_string(code) + " flags " + std::to_string(run.flags));
+      ASSERT_TRUE(HeadwordSortKeyOrders(code, run.flags));
+      int decided = 0;
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::uint64_t ka = HeadwordSortKey(words[i], code);
+        ASSERT_NE(ka, kNoHeadwordSortKey) << words[i];
+        for (std::size_t j = i % run.stride; j < words.size(); j += run.stride) {
+          const std::uint64_t kb = HeadwordSortKey(words[j], code);
+          if (ka == kb) continue;
+          ++decided;
+          ASSERT_EQ(Sign(CompareByLangCode(words[i], words[j], code, run.flags)),
+                    ka < kb ? -1 : 1)
+              << "'" << words[i] << "' vs '" << words[j] << "'";
+        }
       }
+      EXPECT_GT(decided, static_cast<int>(1500 * 1500 / run.stride / 2));
     }
-    EXPECT_GT(decided, 100000);
   }
 }
 

@@ -16,6 +16,8 @@ constexpr std::string_view kTags =
     "<dom><Kot><pies><ala ma><><łódź><abcdefghij><klmnopqrst><uvwxyz0123><456789abcd>"_cp1250;
 // Short literal lists are indexed too.
 constexpr std::string_view kShortTags = "<ab><Cd><e f><>";
+// No empty tag: words shorter or longer than every tag.
+constexpr std::string_view kMiddleTags = "<abc><Def><ghij><klm>";
 // '>' without its '<': such a list is walked as text.
 constexpr std::string_view kStrayBracket =
     "<abcdefghij><klm>nop>qrs<tuv><wxyz0123456789><abcdefghijklmnopqrstuvwxyz>";
@@ -49,6 +51,15 @@ TEST(ListIndex, TagListsAnswerAsTheirText) {
       {"ab><Cd", kShortTags, false, false, true},
       {"b><C", kShortTags, false, false, false},
       {"a", kShortTags, false, false, false},
+      {"ab", kMiddleTags, false, false, false},
+      {"AB", kMiddleTags, true, false, false},
+      {"abcde", kMiddleTags, false, false, false},
+      {"ABCDE", kMiddleTags, true, false, false},
+      {"ghij", kMiddleTags, false, false, true},
+      {"DEF", kMiddleTags, true, false, true},
+      {"abc><Def", kMiddleTags, false, false, true},  // longer than any tag, spanning two
+      {"ABC><DEF", kMiddleTags, true, false, true},
+      {"abc><Def><ghij><klm", kMiddleTags, false, false, true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.word) + " in " + std::string(r.list.substr(0, 12)));

@@ -466,6 +466,10 @@ TEST_F(PolishSenses, ValencyPrepositionForCases) {
       {"na", "D", true, "for"},                         // plural accusative
       {"na", "3", true, "for"},                         // no case fits: the first "na"
       {"z", "5", true, "with"}, {"o", "6", false, ""},  // only the user-dictionary meaning has it
+      {"", "5", true, "by"},                            // a bare instrumental
+      {"", "4", true, "by"},  {"", "D", true, "by"},    // an object: the first bare one
+      {"", "1", false, ""},   {"", "14", false, ""},    // never the subject
+      {"", "2", false, ""},   {"", "", false, ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.preposition) + row.cases);

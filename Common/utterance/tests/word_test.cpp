@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dictionaries/dictionary_set.h"
@@ -289,6 +293,35 @@ TEST_F(Word, LanguagesComeFromTheContext) {
   pl.Form = "dom";
   pl.SetClass(102);
   EXPECT_EQ(pl.PartOfSpeech, kPosVerb);
+}
+
+// A kind of word larger than the test word.
+struct TLargerWord : TTestWypSlowo {
+  std::array<char, 256> Extra{};
+};
+
+// A thread keeps the blocks of the words it freed for the next words: a
+// larger kind of word must never be placed in a smaller one's block, and a
+// word may be freed by another thread than the one that made it.
+TEST_F(Word, FreedWordBlocksServeOnlyWordsOfTheirSize) {
+  std::vector<std::unique_ptr<TCustomWypSlowo>> small;
+  for (int i = 0; i < 50; ++i) small.push_back(std::make_unique<TTestWypSlowo>());
+  std::set<const void*> smallBlocks;
+  for (const auto& w : small) smallBlocks.insert(w.get());
+  small.clear();
+  std::vector<std::unique_ptr<TLargerWord>> large;
+  for (int i = 0; i < 50; ++i) {
+    large.push_back(std::make_unique<TLargerWord>());
+    EXPECT_FALSE(smallBlocks.contains(large.back().get()));
+    large.back()->Extra.fill('x');
+    large.back()->Form = "long enough to live outside the string itself";
+  }
+  std::thread([&] { large.clear(); }).join();
+  for (int i = 0; i < 50; ++i) {
+    small.push_back(std::make_unique<TTestWypSlowo>());
+    small.back()->Form = "long enough to live outside the string itself";
+  }
+  EXPECT_EQ(small.back()->Form, "long enough to live outside the string itself");
 }
 
 }  // namespace
