@@ -416,7 +416,27 @@ def english_class_order(head, poses, engpol, wordnet):
     return out
 
 
-def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=(), phrases=None):
+# A noun's irregular plural is dropped when its regular plural is used this
+# many times more ("brothers", not the archaic "brethren").
+REGULAR_PLURAL_FACTOR = 10
+
+
+def regular_plural(noun):
+    return noun + ("es" if re.search(r"(s|x|z|ch|sh)$", noun) else "s")
+
+
+def current_plurals(head, forms, ranks):
+    """The irregular plurals WordNet lists for a noun, less those far rarer
+    than the regular one the generators give ("brethren" of brother)."""
+    regular = ranks.get(regular_plural(head))
+    # A Greek "-is" noun's "-es" plural stays ("emphases"; "emphasises" is a verb's).
+    if regular is None or head.endswith("is"):
+        return forms
+    return [x for x in forms if ranks.get(x, 10 ** 6) < REGULAR_PLURAL_FACTOR * regular]
+
+
+def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=(), phrases=None,
+                    ranks=None):
     words_file = os.path.join(work, "en_words.tsv")
     core = core_parts_of_speech()
     phrases = phrases or {}
@@ -461,6 +481,8 @@ def prepare_english(work, lexcode, engpol, poleng, wordnet, place_heads=(), phra
                 forms = wordnet.exceptions[{"noun": "n", "verb": "v", "adj": "a", "adv": "r"}[
                     pos]].get(head, [])
                 forms = [x for x in forms if notation.encodable(x, "cp1252")]
+                if pos == "noun" and ranks:
+                    forms = current_plurals(head, forms, ranks)
                 f.write("\t".join([head, pos, transitivity,
                                    "forms=" + "|".join(sorted(set(forms)))]) + "\n")
     out = os.path.join(DATA, "codes", "en.tsv")
@@ -1260,7 +1282,8 @@ def main():
     en_codes = prepare_english(args.work, args.lexcode, engpol, poleng, wordnet,
                                {h for _, e, _ in place_sets for h in e.items} |
                                {t.words for _, _, p in place_sets for by_pos in p.items.values()
-                                for m in by_pos.values() for t in m.values()}, phrases)
+                                for m in by_pos.values() for t in m.values()}, phrases,
+                               ranks_en)
 
     phrase_words = {w for by_pos in engpol.items.values() for m in by_pos.values()
                     for t in m.values() if " " in t.words for w in t.words.split()}
