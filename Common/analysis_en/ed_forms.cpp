@@ -220,6 +220,17 @@ constexpr TEdRule kEdRules[] = {
               D.U.FormInList(D.I + 1, "<me><him><us><them>");
      },
      kEdVerbal},
+    // *The town where my father worked is big*: after "where" or "when" and
+    // the subject group, the -ed form is the verb of that clause.
+    {"[ED(where_GN)]",
+     [](TEdDecision& D) {
+       const int g = D.I - 1;
+       return D.U.InPlainNounGroup(g) && D.U.GroupEndOf(g) == g &&
+              D.U.FormInList(D.U.GroupStartOf(g) - 1, "<where><when>") &&
+              D.U.PartOfSpeechIs(D.U.GroupStartOf(g) - 1, kPosConjunction) &&
+              !D.U.FormIs(D.I + 1, "by");
+     },
+     kEdVerbal},
     {"[ED(F)]",
      [](TEdDecision& D) { return D.U.IsPredicateWord(D.I - 1) || D.U.IsPredicateWord(D.I + 1); },
      kEdAdjectival},
@@ -287,7 +298,7 @@ constexpr TEdRule kEdRules[] = {
     {"", TransitiveForm, 0},
     {"", OtherForm, 0},
 };
-static_assert(std::size(kEdRules) == 25);
+static_assert(std::size(kEdRules) == 26);
 
 }  // namespace
 
