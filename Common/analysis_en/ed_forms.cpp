@@ -216,8 +216,14 @@ constexpr TEdRule kEdRules[] = {
        int before = D.U.SkipAdverbs(D.I - 1, true);
        if (D.U.InPrepositionalGroup(before))
          before = D.U.SkipAdverbs(D.U.SkipPrepositionalGroups(before, true), true);
-       return (D.U.IsPredicateWord(before) || D.U.IsVerbLike(before)) &&
-              D.U.FormInList(D.I + 1, "<me><him><us><them>");
+       if (!D.U.IsPredicateWord(before) && !D.U.IsVerbLike(before)) return false;
+       if (D.U.FormInList(D.I + 1, "<me><him><us><them><everyone><everybody>")) return true;
+       // *What he said surprised the teacher*, *whose bag was stolen called
+       // the police*: a transitive -ed form after a full verb, before an
+       // object with an article, is the main verb.
+       return D.U.HasFeature(D.I, kFeatTransitive) && D.U.PartOfSpeechIs(before, kPosVerb) &&
+              !D.U.LemmaInList(before, kLinkingVerbLemmas) && !D.U.WordAt(before).OperatorMark &&
+              D.U.FormIs(D.I + 1, "the") && D.U.InPlainNounGroup(D.I + 1);
      },
      kEdVerbal},
     // *The town where my father worked is big*: after "where" or "when" and
