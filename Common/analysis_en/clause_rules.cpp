@@ -141,6 +141,17 @@ void TWypowiedzenieEn::ClassifyInfinitives() {
   }
 }
 
+// "than I do", "as she is": the operator after "than" or "as" and a subject
+// pronoun repeats the verb; it is silent and the pronoun stays ("niż ja").
+bool TWypowiedzenieEn::IsEchoedOperator(int Operator) {
+  const int pronoun = Operator - 1;
+  if (!FormInList(pronoun - 1, "<than><as>") || !FormInList(pronoun, kSubjectPronounForms) ||
+      !(FormInList(Operator, kAuxiliaryAndModalForms) || FormInList(Operator, kBeForms)))
+    return false;
+  const int after = Operator + 1;
+  return !IsWordIndex(after) || FormInList(after, "<,><.><?><!><and><but>");
+}
+
 void TWypowiedzenieEn::DropSubjectPronouns() {
   const TTranslationSnapshot& options = WordList_.Context.Settings();
   if (!options.PomijajZaimkiOsobowe) return;
@@ -155,7 +166,8 @@ void TWypowiedzenieEn::DropSubjectPronouns() {
     const bool coordinatedWithGroup =
         IsCoordinator(K - 1) && InGroup(K - 2) && GroupKindIn(K - 2, {kKindBRAK, kKindS});
     if (pronoun && (groupCase == 0 || groupCase == 1) && !IsCoordinator(K + 1) &&
-        !coordinatedWithGroup && !FormInListAtStart(K - 1, "<only>"))
+        !coordinatedWithGroup && !FormInListAtStart(K - 1, "<only>") &&
+        !IsEchoedOperator(K + 1))
       WordAt(K).SetClass(0);
   };
   for (int i = Words().WordCount() - 1; i >= 1; --i) {

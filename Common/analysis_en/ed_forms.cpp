@@ -216,8 +216,25 @@ constexpr TEdRule kEdRules[] = {
        int before = D.U.SkipAdverbs(D.I - 1, true);
        if (D.U.InPrepositionalGroup(before))
          before = D.U.SkipAdverbs(D.U.SkipPrepositionalGroups(before, true), true);
-       return (D.U.IsPredicateWord(before) || D.U.IsVerbLike(before)) &&
-              D.U.FormInList(D.I + 1, "<me><him><us><them>");
+       if (!D.U.IsPredicateWord(before) && !D.U.IsVerbLike(before)) return false;
+       if (D.U.FormInList(D.I + 1, "<me><him><us><them><everyone><everybody>")) return true;
+       // *What he said surprised the teacher*, *whose bag was stolen called
+       // the police*: a transitive -ed form after a full verb, before an
+       // object with an article, is the main verb.
+       return D.U.HasFeature(D.I, kFeatTransitive) && D.U.PartOfSpeechIs(before, kPosVerb) &&
+              !D.U.LemmaInList(before, kLinkingVerbLemmas) && !D.U.WordAt(before).OperatorMark &&
+              D.U.FormIs(D.I + 1, "the") && D.U.InPlainNounGroup(D.I + 1);
+     },
+     kEdVerbal},
+    // *The town where my father worked is big*: after "where" or "when" and
+    // the subject group, the -ed form is the verb of that clause.
+    {"[ED(where_GN)]",
+     [](TEdDecision& D) {
+       const int g = D.I - 1;
+       return D.U.InPlainNounGroup(g) && D.U.GroupEndOf(g) == g &&
+              D.U.FormInList(D.U.GroupStartOf(g) - 1, "<where><when>") &&
+              D.U.PartOfSpeechIs(D.U.GroupStartOf(g) - 1, kPosConjunction) &&
+              !D.U.FormIs(D.I + 1, "by");
      },
      kEdVerbal},
     {"[ED(F)]",
@@ -287,7 +304,7 @@ constexpr TEdRule kEdRules[] = {
     {"", TransitiveForm, 0},
     {"", OtherForm, 0},
 };
-static_assert(std::size(kEdRules) == 25);
+static_assert(std::size(kEdRules) == 26);
 
 }  // namespace
 

@@ -745,6 +745,11 @@ void TWypowiedzenieEn::ApplyLateLexicalRules() {
       WordAt(i).Output = 0;
   }
 
+  // "than I do", "as she is": the operator that repeats the verb is silent
+  // (its pronoun kept by DropSubjectPronouns).
+  for (int i = 0; i < Words().WordCount(); ++i)
+    if (IsEchoedOperator(i)) WordAt(i).Output = 0;
+
   // A comparative alone right after a verb that links no predicative says
   // how it is done: "Nikt nie biega szybciej niż Tom", never "szybszego".
   for (int i = 1; i < Words().WordCount(); ++i) {

@@ -55,6 +55,16 @@ void TWypowiedzenieEn::ResolveNegation() {
       if (IsWordIndex(j)) WordAt(j).Negation = w.Negation;
     }
 
+    if (FormIs(i, "nolonger1") && FormIs(c, "no1")) {
+      WordAt(c).Output = 0;
+      // After "be" or an operator the negation is theirs ("Nie jestem już
+      // zmęczony"); otherwise it goes to the verb that follows.
+      const int v = SkipAdverbs(a, false);
+      if (PartOfSpeechIs(c - 1, kPosVerb) && (WordAt(c - 1).OperatorMark || LemmaIs(c - 1, "be")))
+        WordAt(c - 1).Negation = kNegationByWord;
+      else if (PartOfSpeechIs(v, kPosVerb) && !ClassIs(v, 0))
+        WordAt(v).Negation = kNegationByWord;
+    }
     const bool negativePart = FormPartInList(i, kNegativeParts);
     if (FormIs(i, "nothing but") && PartOfSpeechIs(c, kPosVerb)) {
       WordAt(c).Negation = kNegationByWord;

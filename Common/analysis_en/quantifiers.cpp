@@ -83,7 +83,11 @@ void TWypowiedzenieEn::ResolveQuantifiersAndParticles() {
   TWypSlowaEn& words = WordList_;
   auto isNoun = [&](int K) { return PartOfSpeechIs(K, kPosNoun); };
   auto isAdjective = [&](int K) { return PartOfSpeechIs(K, kPosAdjective); };
-  auto gradable = [&](int K) { return PartOfSpeechIn(K, kGradable); };
+  // An -ing already read as an adjective grades as one ("more interesting":
+  // "bardziej interesujący").
+  auto gradable = [&](int K) {
+    return PartOfSpeechIn(K, kGradable) || (ClassIs(K, 41) && WordAt(K).IngMark == 1);
+  };
   auto afterGroup = [&](int K) { return GroupEndOf(K) + 1; };
   auto groupNumber = [&](int K) { return InNounGroup(K) ? WordAt(K).GetGroup().Number : 0; };
   // The word and its ing-form object, read as a Polish infinitive or noun.

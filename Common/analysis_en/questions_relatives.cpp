@@ -304,7 +304,12 @@ void TWypowiedzenieEn::MarkEmbeddedClauses() {
           if (linked > j) j = linked;
           int m = j + 1;
           while (m < count && !IsInSubjectGroup(m) && !IsPredicateWord(m)) ++m;
-          if (IsPredicateWord(m)) {
+          // "no longer" just before the verb after the clause is that verb's
+          // (*Wieś, gdzie mieszkali, już nie istnieje*).
+          if (IsPredicateWord(m) && m - 1 > j + 1 && FormIs(m - 1, "nolonger1") &&
+              FormIs(m - 2, "no1"))
+            --m;
+          if (IsPredicateWord(m) || FormIs(m, "nolonger1")) {
             // *The man who came yesterday is my friend*
             const int opener = PartOfSpeechIs(r - 1, kPosPreposition) ? r - 1 : r;
             WordAt(opener).AddFeatures({kFeatClauseStart, kFeatEmbeddedClauseStart});

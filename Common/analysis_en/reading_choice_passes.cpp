@@ -221,7 +221,14 @@ void ApplyWordRule(TWypowiedzenieEn& U, int I) {
   } else if (form == "last") {
     ResolveLast(U, I);
   } else if (form == "no") {
-    if (U.IsWordIndex(a) && !U.FormIs(a, ",") && !U.PartOfSpeechIs(a, kPosConjunction)) {
+    // "He no longer works here": "no longer" before its verb or after "be"
+    // is "już" with the verb negated (never "żadne dłuższe prace");
+    // "no longer than" keeps the comparative.
+    if (U.FormIs(a, "longer") && !U.FormIs(I + 2, "than")) {
+      word.SetForm("no1");
+      word.SetClass(99);
+      U.WordAt(a).SetForm("nolonger1");
+    } else if (U.IsWordIndex(a) && !U.FormIs(a, ",") && !U.PartOfSpeechIs(a, kPosConjunction)) {
       word.SetForm("no2");
     } else {
       word.SetForm("no1");

@@ -296,6 +296,9 @@ class TWypowiedzenieEn : public TCustomWypowiedzenie {
   void AssignGroupCases();
   void ResolveQuantities();
   void DropSubjectPronouns();
+  // "than I do", "as she is": the operator at Operator repeats the verb
+  // after "than" or "as" and a subject pronoun, at its clause end.
+  bool IsEchoedOperator(int Operator);
   void AdjustReportedTense();
   void MoveNegationFromThink();
   void ApplyLateLexicalRules();

@@ -482,7 +482,12 @@ void TWypowiedzenieEn::TagVerbForms() {
       }
     } else if (cls == 51) {
       const int d = SkipAdverbs(a - 1, true);
-      if (PartOfSpeechIs(d, kPosDeterminer) &&
+      // "a hotel that had a pool": "that" after a word and before a past
+      // form with its own article is the relative word, not a determiner.
+      const bool relativeThat = FormIs(d, "that") && d > 0 &&
+                                (FormInList(a + 1, "<a><an><the>") ||
+                                 PartOfSpeechIs(a + 1, kPosDeterminer));
+      if (PartOfSpeechIs(d, kPosDeterminer) && !relativeThat &&
           !(FormInList(d, "<all><both><all2><both2>") &&
             FormInList(d - 1, "<it><it1><you><you1><thou><we><they><who><which>")))
         word.SetClass(kVerbParticiple);
