@@ -548,6 +548,19 @@ void MoveWordKeepingText(TWypowiedzenieEn& U, int From, int To) {
     U.Words().GetSurroundings(k) = around[static_cast<std::size_t>(k - To)];
 }
 
+// The first word of the clause that the adverb Form at I ends (a comma, a
+// semicolon, "and" or "but" after it), or -1 when the word at I is no such
+// adverb.
+int ClauseOfFinalAdverb(TWypowiedzenieEn& U, int I, std::string_view Form) {
+  constexpr std::string_view kClauseBreaks = "<,><;><and><but>";
+  if (!U.FormIs(I, Form) || !U.PartOfSpeechIs(I, kPosAdverb) || U.InGroup(I) ||
+      (U.IsWordIndex(I + 1) && !U.FormInList(I + 1, kClauseBreaks)))
+    return -1;
+  int start = I - 1;
+  while (start > 0 && !U.FormInList(start - 1, kClauseBreaks)) --start;
+  return start;
+}
+
 // A clause-final "yet" goes before its verb: with "not" before the negated
 // verb group ("I haven't read it yet": "Jeszcze nie przeczytałem go"); in a
 // question without "not" it asks whether something has happened by now,
@@ -555,11 +568,8 @@ void MoveWordKeepingText(TWypowiedzenieEn& U, int From, int To) {
 // skończyłeś?").
 void PlaceYet(TWypowiedzenieEn& U) {
   for (int i = 1; i < U.Words().WordCount(); ++i) {
-    if (!U.FormIs(i, "yet") || !U.PartOfSpeechIs(i, kPosAdverb) || U.InGroup(i) ||
-        (U.IsWordIndex(i + 1) && !U.FormInList(i + 1, "<,><;><and><but>")))
-      continue;
-    int start = i - 1;
-    while (start > 0 && !U.FormInList(start - 1, "<,><;><and><but>")) --start;
+    const int start = ClauseOfFinalAdverb(U, i, "yet");
+    if (start < 0) continue;
     int target = -1;
     for (int k = start; k < i && target < 0; ++k)
       if (U.FormIs(k, "not"))
@@ -693,11 +703,8 @@ void PlaceObjectPronounsBeforeInfinitive(TWypowiedzenieEn& U) {
 // "nie" too: "Winda znowu nie działa", "Pralka znowu zepsuła się".
 void PlaceAgain(TWypowiedzenieEn& U) {
   for (int i = 1; i < U.Words().WordCount(); ++i) {
-    if (!U.FormIs(i, "again") || !U.PartOfSpeechIs(i, kPosAdverb) || U.InGroup(i) ||
-        (U.IsWordIndex(i + 1) && !U.FormInList(i + 1, "<,><;><and><but>")))
-      continue;
-    int start = i - 1;
-    while (start > 0 && !U.FormInList(start - 1, "<,><;><and><but>")) --start;
+    const int start = ClauseOfFinalAdverb(U, i, "again");
+    if (start < 0) continue;
     int target = -1;
     for (int k = start; k < i && target < 0; ++k)
       if ((U.PartOfSpeechIs(k, kPosVerb) || U.FormIs(k, "not")) && !U.InGroup(k)) target = k;
