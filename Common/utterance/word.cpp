@@ -90,7 +90,7 @@ void TCustomWypSlowo::operator delete(void* Block, std::size_t Size) noexcept {
       return;
     }
   }
-  ::operator delete(Block, Size);
+  ::operator delete(Block);  // clang has sized deallocation off by default
 }
 
 TCustomWypSlowo::TCustomWypSlowo(TCustomWypSlowa* List, const TRunContext& Context)
