@@ -281,7 +281,10 @@ bool TWypowiedzenieEn::PluralNounContext(int A) {
 
 bool TWypowiedzenieEn::ThirdPersonVerbContext(int A) {
   const int b = A - 1;
+  // Adverbs between the pronoun and its verb leave the verb reading: "she
+  // already lives", never the plural noun.
   return FormInList(b, "<he><she><it><this><one>") || ClassIs(b, 124) ||
+         FormInList(SkipAdverbs(b, true), "<he><she><it>") ||
          (IsCoordinator(b) && ClassIs(A - 2, kVerbThirdPerson)) ||
          (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
           !(FormIs(A + 1, "such") && FormIs(A + 2, "as"))) ||
