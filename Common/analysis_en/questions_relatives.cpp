@@ -300,7 +300,9 @@ void TWypowiedzenieEn::MarkEmbeddedClauses() {
         int j = r + 1;
         while (j <= end && !IsPredicateWord(j)) ++j;
         if (j <= end) {
-          const int linked = NextLinkedVerb(j);
+          // Only an auxiliary reaches on to its verb: a plain verb would
+          // reach the verb of the clause after ("where they lived was sold").
+          const int linked = HasAuxiliaryLink(j) ? NextLinkedVerb(j) : -1;
           if (linked > j) j = linked;
           int m = j + 1;
           while (m < count && !IsInSubjectGroup(m) && !IsPredicateWord(m)) ++m;
