@@ -36,8 +36,8 @@ constexpr std::string_view kAfterPrepositionForms = "<whom><what><which>";
 // "where" after a noun opens a relative clause as "which" does ("Hotel,
 // gdzie mieszkaliśmy, był blisko plaży").
 constexpr std::string_view kEmbeddedClauseOpeners =
-    "<which><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><whom1><where>";
-static_assert(TagCount(kEmbeddedClauseOpeners) == 9);
+    "<which><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><whom1><where><whose>";
+static_assert(TagCount(kEmbeddedClauseOpeners) == 10);
 
 }  // namespace
 
