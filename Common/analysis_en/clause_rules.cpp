@@ -335,6 +335,22 @@ void TWypowiedzenieEn::InsertRelativeCommas() {
     bool outputBefore = false;
     for (int j = 0; j < a && !outputBefore; ++j) outputBefore = producesOutput(j);
     if (outputBefore && a > 0 && !FormIs(a - 1, ",")) WordAt(a).AddTextBefore(",");
+    // A subordinate clause that opens the sentence without its English
+    // comma ends before the next subject after its verb: the main clause
+    // (*Kiedy on przyjechał, zaczęliśmy jeść*).
+    if (!subordinating || outputBefore || TrailingTextContains("?")) continue;
+    int p = i + 1;
+    while (IsWordIndex(p) && !IsPredicateWord(p) && !FormIs(p, ",")) ++p;
+    if (!IsWordIndex(p) || FormIs(p, ",")) continue;
+    int m = p + 1;
+    while (IsWordIndex(m) && !FormIs(m, ",") && !IsCoordinator(m) &&
+           !PartOfSpeechIs(m, kPosConjunction) &&
+           !(IsInSubjectGroup(m) && GroupStartOf(m) == m))
+      ++m;
+    if (!IsWordIndex(m) || !IsInSubjectGroup(m) || GroupStartOf(m) != m) continue;
+    int v = GroupEndOf(m) + 1;
+    while (IsWordIndex(v) && PartOfSpeechIs(v, kPosAdverb)) ++v;
+    if (IsPredicateWord(v)) WordAt(m).AddTextBefore(",");
   }
 }
 

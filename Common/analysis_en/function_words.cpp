@@ -78,6 +78,11 @@ void TWypowiedzenieEn::ResolveThat(int A) {
     }
   } else if (noVerbBefore && PartOfSpeechIn(b, kNounOrAdjective)) {
     set("that1");
+  } else if (noVerbBefore && InNounGroup(A) && GroupStartOf(A) == A && GroupEndOf(A) > b &&
+             is(GroupEndOf(A), kPosNoun)) {
+    // "That broken chair is mine": a participle inside the group of "that",
+    // before its noun, leaves "that" the determiner.
+    set("that1");
   } else if (IsLastWord(b) && TrailingTextContains(":")) {
     set("that4");
   } else if (IsLastWord(b)) {

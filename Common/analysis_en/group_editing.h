@@ -9,7 +9,7 @@ namespace zendra {
 
 // Heads that make their group masculine personal (gender 0).
 inline constexpr std::string_view kHeadFormsMasculinePersonal =
-    "<he><him><somebody><anybody><nobody><someone><anyone><any one><no one><everybody>";
+    "<he><him><somebody><anybody><nobody><someone><anyone><any one><no one><everybody><everyone>";
 // Heads that make their group feminine (gender 3).
 inline constexpr std::string_view kHeadFormsFeminine = "<she><her>";
 // Heads that make their group neuter (gender 4).

@@ -273,6 +273,11 @@ void TWypowiedzenieEn::GroupNounPhrases() {
         s = 9;
       } else if (k > j && ClassIn(k, kPronounClassesInside)) {
         s = 0;
+      } else if (k == j + 1 && ClassIs(j, 53) && ClassIs(k, 51) &&
+                 FormInList(j - 1, "<is><are><was><were><been>")) {
+        // "was stolen called the police": the past form after the passive
+        // participle is the next verb, no noun of the participle.
+        s = 0;
       } else if (k > j && ClassIs(k, 129)) {
         s = PartOfSpeechIs(k - 1, kPosAdjective) ||
                     (ClassIs(k - 1, 2) && DictionaryPartOfSpeechIs(*this, k - 1, kPosAdjective)) ||

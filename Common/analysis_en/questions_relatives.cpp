@@ -36,8 +36,8 @@ constexpr std::string_view kAfterPrepositionForms = "<whom><what><which>";
 // "where" after a noun opens a relative clause as "which" does ("Hotel,
 // gdzie mieszkaliśmy, był blisko plaży").
 constexpr std::string_view kEmbeddedClauseOpeners =
-    "<which><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><whom1><where>";
-static_assert(TagCount(kEmbeddedClauseOpeners) == 9);
+    "<which><that3><that5><RELAT1><RELAT1co><RELAT1kto><who1><whom1><where><whose>";
+static_assert(TagCount(kEmbeddedClauseOpeners) == 10);
 
 }  // namespace
 
@@ -300,7 +300,9 @@ void TWypowiedzenieEn::MarkEmbeddedClauses() {
         int j = r + 1;
         while (j <= end && !IsPredicateWord(j)) ++j;
         if (j <= end) {
-          const int linked = NextLinkedVerb(j);
+          // Only an auxiliary reaches on to its verb: a plain verb would
+          // reach the verb of the clause after ("where they lived was sold").
+          const int linked = HasAuxiliaryLink(j) ? NextLinkedVerb(j) : -1;
           if (linked > j) j = linked;
           int m = j + 1;
           while (m < count && !IsInSubjectGroup(m) && !IsPredicateWord(m)) ++m;

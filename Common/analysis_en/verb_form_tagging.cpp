@@ -99,12 +99,17 @@ bool TimeGroupAt(TWypowiedzenieEn& U, int A) {
 // object after it ("going to cook dinner").
 bool DestinationAfterMotionVerb(TWypowiedzenieEn& U, int A) {
   const int to = U.SkipNotAndAdverbs(A - 1, true);
-  if (!U.FormIs(to, "to") || U.WordAt(A).DictionaryPartOfSpeech() != kPosNoun) return false;
+  // "work" is first a verb in the dictionary, but "walk to work" is the place
+  // (after "going" it stays the verb: "going to work" is first the future).
+  const bool workPlace = U.FormIs(A, "work") && U.WordAt(A).HasMeaningOfPartOfSpeech(kPosNoun);
+  if (!U.FormIs(to, "to") || (U.WordAt(A).DictionaryPartOfSpeech() != kPosNoun && !workPlace))
+    return false;
   const int verb = U.SkipAdverbs(to - 1, true);
   if (!U.LemmaInList(verb, "<go><come><walk><drive><run><travel><return><move><fly><ride><hurry>"
                            "<rush><cycle><get>"))
     return false;
   if (!U.FormIs(verb, "going")) return true;
+  if (U.WordAt(A).DictionaryPartOfSpeech() != kPosNoun) return false;
   return !U.IsWordIndex(A + 1) || U.PartOfSpeechIs(A + 1, kPosPreposition) ||
          U.PartOfSpeechIs(A + 1, kPosAdverb) || U.IsCoordinator(A + 1);
 }
@@ -281,7 +286,10 @@ bool TWypowiedzenieEn::PluralNounContext(int A) {
 
 bool TWypowiedzenieEn::ThirdPersonVerbContext(int A) {
   const int b = A - 1;
+  // Adverbs between the pronoun and its verb leave the verb reading: "she
+  // already lives", never the plural noun.
   return FormInList(b, "<he><she><it><this><one>") || ClassIs(b, 124) ||
+         FormInList(SkipAdverbs(b, true), "<he><she><it>") ||
          (IsCoordinator(b) && ClassIs(A - 2, kVerbThirdPerson)) ||
          (ClassIn(A + 1, kObjectClasses1) && NeitherIsNumber(*this, A + 1, b) &&
           !(FormIs(A + 1, "such") && FormIs(A + 2, "as"))) ||
