@@ -47,6 +47,9 @@ constexpr std::string_view kImpersonalModals = "<można><trzeba>"_cp1250;
 constexpr std::string_view kNegatedHave = "<ma><byłoby><było><będzie>"_cp1250;
 constexpr std::string_view kNoneForms =
     "<żaden><żadnego><żadnemu><żadnym><żadna><żadnej><żadną><żadne><żadni><żadnych><żadnymi>"_cp1250;
+// What there is none of when it is "nobody" or "nothing": "nie ma nikogo".
+constexpr std::string_view kNoOneNothing = "<nikogo><niczego><nic>";
+constexpr std::string_view kHereThere = "<tu><tutaj><tam>";
 constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
 
 constexpr std::string_view kClitics =
@@ -218,7 +221,13 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       const int G = GroupEndOf(W + 1) + 1;
       return InNounGroup(G) && FormInList(GroupStartOf(G), kNoneForms);
     };
-    const bool silentNie = FormIs(W, "nie2") && noneFollows();
+    const auto noOneNothing = [&](int j) { return FormInList(j, kNoOneNothing) && IsOneWordGroup(j); };
+    const bool silentNie =
+        FormIs(W, "nie2") && (noneFollows() || noOneNothing(GroupEndOf(W + 1) + 1) || [&] {
+          for (int j = ClauseStartOf(W); j >= 0 && j < W; ++j)
+            if (noOneNothing(j)) return true;
+          return false;
+        }());
     // "ich", "jej" alone after "nie ma" are read as possessives standing for
     // a subject; with no noun after them they are the one not there.
     const auto absentPronoun = [&] {
@@ -230,8 +239,9 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       return false;
     };
     if ((FormIs(W, "nie1") || silentNie) && FormInList(W + 1, kNegatedHave) &&
-        (!HasSubjectInClause(W, true, true, true, true, true) || absentPronoun())) {
-      const int V = W + 1;
+        (!HasSubjectInClause(W, true, true, true, true, true) || absentPronoun() ||
+         (silentNie && noOneNothing(W + 2)))) {
+      int V = W + 1;
       SetWordForm(V, "ma2");
       // "Nie ma go w domu": the one who is not there is the subject - "he
       // is not at home".
@@ -264,9 +274,18 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       // A group after a preposition is not what there is none of ("w
       // Krakowie nie ma metra").
       for (int j = ClauseStartOf(W); j >= 0 && j <= ClauseEndOf(W) && G < 0; ++j)
-        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B") && !InPrepositionalGroup(j)) G = j;
+        if ((IsNounGroupStart(j) && GroupCaseIn(j, "2B") && !InPrepositionalGroup(j)) || noOneNothing(j))
+          G = j;
       ++W;
       if (G < 0) continue;
+      // "Nikogo tu nie ma": "there is nobody here", the "not" said by "nobody".
+      const bool nobody = noOneNothing(G);
+      if (nobody && G < V && words.Context.Settings().ZmieniajSzykPL) {
+        words.MoveGroup(G, V + 1);
+        WordAt(V - 1).RemoveFeature(kFeatNegation);
+        G = V;
+        --V;
+      }
       TCustomWypGrupa& group = words.GetWord(G).GetGroup();
       group.SetKind(kKindSG);
       group.AddFlag(kFlagNoOf);
@@ -277,7 +296,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
         verb.TargetPreWord.insert(0, "there ");
       }
       words.GetWord(V).GetGroup().PersonNumber =
-          group.CaseCodes.find('2') != std::string::npos ? 3 : 6;
+          nobody || group.CaseCodes.find('2') != std::string::npos ? 3 : 6;
       if (G < V) continue;
       const int noun = HeadNounOfGroup(G);
       std::string translation;
@@ -293,7 +312,16 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       const int B = ClauseStartOf(N);
       const int E = ClauseEndOf(N);
       int j = B;
-      while (j < N && IsGroupPreposition(j) && IsNounGroupStart(j + 1)) j = GroupEndOf(j + 1) + 1;
+      // ...and so does an adverb before it ("w domu nie ma nikogo", "tu").
+      for (;;) {
+        if (j < N && IsGroupPreposition(j) && IsNounGroupStart(j + 1))
+          j = GroupEndOf(j + 1) + 1;
+        else if (j < N && (ClassIs(j, kPlAdverbClass) || FormInList(j, kHereThere)) &&
+                 (!InGroup(j) || IsOneWordGroup(j)))
+          ++j;
+        else
+          break;
+      }
       if (j == N && N > B && words.Context.Settings().ZmieniajSzykPL) {
         MoveFrontBehind(B, N - B, E);
         W = E;
