@@ -322,8 +322,10 @@ void TWypowiedzeniePl::NarrowUngovernedGroupCasesPl(int A) {
   const bool afterQuantity = FormInList(A - 1, kPlPolishQuantityWords);
   if (FormIs(A - 1, "dzięki"_cp1250) && HaveCommonChar(c, "3C")) {
     c = IntersectChars(c, "3C");
-  } else if (InNounGroup(A - 1) && !LemmaInList(GroupStartOf(A - 1), kPlPronounForms)) {
-    // A genitive attribute of the group before.
+  } else if (InNounGroup(A - 1) && !LemmaInList(GroupStartOf(A - 1), kPlPronounForms) &&
+             !Words().GetWord(A - 1).GetGroup().CaseCodes.empty()) {
+    // A genitive attribute of the group before (a word of no case, as
+    // "kiedyś", takes none).
     if (IsInTagList(c, "<236A><2367ABD><2A><2AD><AD2><24>")) c = "2";
     else if (IsInTagList(c, "<BD><ABD>")) c = "B";
     // "córka pani Smith": a noun in -i after a group in the nominative is
