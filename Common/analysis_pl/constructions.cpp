@@ -542,6 +542,18 @@ void TWypowiedzeniePl::MarkAgentPreposition() {
 
 // ---- Valency prepositions ----
 
+// The cases of pronoun forms whose groups carry none, for the valency of the
+// verb before them: "boję się go" / "niczego" - "afraid of him", "of nothing".
+struct TPronounCases {
+  std::string_view Forms;
+  std::string_view Cases;
+};
+constexpr TPronounCases kPronounCases[] = {
+    {"<go><jego><niego><nikogo>", "24"}, {"<niczego>", "2"},
+    {"<mu><jemu><niemu><nikomu><niczemu>", "3"}, {"<jej><niej>", "23"},
+    {"<ich><nich>", "BD"}, {"<im>", "C"},
+};
+
 void TWypowiedzeniePl::ApplyValencyPrepositions() {
   TWypSlowaPl& words = Words();
   const TWordClassSet adjectiveLike = kPlAdjectiveClasses | ParticipleClasses;
@@ -561,12 +573,15 @@ void TWypowiedzeniePl::ApplyValencyPrepositions() {
       std::string preposition = polish;
       int governedCase = -1;
       bool found = false;
+      std::string cases = G.CaseCodes;
+      if (cases.empty() && IsOneWordNounGroup(S) && prepositionWord < 0)
+        for (const TPronounCases& row : kPronounCases)
+          if (FormInList(S, row.Forms)) cases = row.Cases;
       if ((!PartOfSpeechIs(R, kPosNoun) && ClassIn(R, adjectiveLike)) || PartOfSpeechIs(R, kPosNoun))
-        found = WordAt(R).FindValencyPrepositionForCases(preposition, governedCase, G.CaseCodes);
+        found = WordAt(R).FindValencyPrepositionForCases(preposition, governedCase, cases);
       if (!found && Governor >= 0 && (!governorUsed || S >= Governor)) {
         preposition = polish;
-        found = WordAt(Governor).FindValencyPrepositionForCases(preposition, governedCase,
-                                                                G.CaseCodes);
+        found = WordAt(Governor).FindValencyPrepositionForCases(preposition, governedCase, cases);
         if (found) governorUsed = true;
       }
       if (!found) continue;
@@ -588,7 +603,7 @@ void TWypowiedzeniePl::ApplyValencyPrepositions() {
         // With "it" or "them" as the thing, the one given or shown to keeps
         // "to": "pokazałem to bratu" - "I showed it to my brother".
         bool pronounThing = false;
-        for (int j = ClauseStartOf(S); j < S && governedCase == 4 && HaveCommonChar(G.CaseCodes, "3C"); ++j)
+        for (int j = ClauseStartOf(S); j < S && governedCase == 4 && HaveCommonChar(cases, "3C"); ++j)
           pronounThing = pronounThing || (IsOneWordNounGroup(j) && GroupKindIs(j, kKindD) &&
                                           FormInList(j, "<to><to2><go><ją><je><je1>"_cp1250));
         if (pronounThing) {
