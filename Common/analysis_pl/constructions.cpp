@@ -678,6 +678,8 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
              (FormInList(J, "<je1><jej><jej2>") || (FormIs(J, "to2") && GroupKindIs(J, kKindD)));
     };
     if ((!clitic(W) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
+    // "nikt z nas": the set a pronoun picks from stays with it.
+    if (W > 0 && WordAt(W - 1).FixedText == "of" && PartOfSpeechIs(W - 1, kPosPreposition)) continue;
     // Before an infinitive, the dative clitic of a verb that tells or lets
     // somebody do it is that verb's object and stays with it: "pozwolił nam
     // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
