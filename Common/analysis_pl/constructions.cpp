@@ -54,7 +54,8 @@ constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musie
 
 constexpr std::string_view kClitics =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
-    "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+    "<was><wam><Was><Wam><im><nikogo><nikomu><niczego><niczemu><nic><bardzo2>"_cp1250;
+constexpr std::string_view kNegativeObjects = "<nikogo><nikomu><niczego><niczemu><nic>";
 // English verbs whose plural subjects with "się" act on one another.
 constexpr std::string_view kReciprocalVerbs =
     "<know><kiss><love><hate><visit><meet><like><understand><respect><hug><trust><help><see>"
@@ -714,6 +715,10 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       continue;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
+    } else if (!sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && FormInList(W + 2, kPlNegations) &&
+               PartOfSpeechIs(W + 3, kPosVerb) && FormInList(W, kNegativeObjects)) {
+      // "Nikomu nie ufam": "I trust nobody", the pronoun put back before the verb.
+      T = W + 3;
     } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
       // The subject pronoun put back before the verb stays before it.
       T = W + 2;
