@@ -731,6 +731,21 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
     W += 1;
   }
   MoveAdverbsAfterVerb();
+  // English says "no" once: after the first negative word of a clause the
+  // others are "any" words ("Nikt nic nie ma." - "Nobody has anything.").
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    bool negated = false;
+    for (int j = B; j >= 0 && j <= ClauseEndOf(B); ++j) {
+      if (WordAt(j).Output == 0) continue;
+      const std::string_view any = FormInList(j, "<nic><niczego><niczemu><niczym>")   ? "anything"
+                                   : FormInList(j, "<nikt><nikogo><nikomu><nikim>") ? "anybody"
+                                   : FormIs(j, "nigdy")                             ? "ever"
+                                                                                    : "";
+      if (any.empty() && !FormInList(j, kNoneForms)) continue;
+      if (negated && !any.empty() && WordAt(j).FixedText.empty()) WordAt(j).FixedText = std::string(any);
+      negated = true;
+    }
+  }
 }
 
 // An adverb that Polish puts right after the finite verb: a frequency adverb
