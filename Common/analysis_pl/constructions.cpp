@@ -47,11 +47,15 @@ constexpr std::string_view kImpersonalModals = "<można><trzeba>"_cp1250;
 constexpr std::string_view kNegatedHave = "<ma><byłoby><było><będzie>"_cp1250;
 constexpr std::string_view kNoneForms =
     "<żaden><żadnego><żadnemu><żadnym><żadna><żadnej><żadną><żadne><żadni><żadnych><żadnymi>"_cp1250;
+// What there is none of when it is "nobody" or "nothing": "nie ma nikogo".
+constexpr std::string_view kNoOneNothing = "<nikogo><niczego><nic>";
+constexpr std::string_view kHereThere = "<tu><tutaj><tam>";
 constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
 
 constexpr std::string_view kClitics =
     "<mi><mnie><mię><ciebie><Ciebie><ci><Ci><ci2><tobie><Tobie><cię><go><mu><jemu><ją><je><nas><nam>"
-    "<was><wam><Was><Wam><im><nikogo><niczego><nic><bardzo2>"_cp1250;
+    "<was><wam><Was><Wam><im><nikogo><nikomu><niczego><niczemu><nic><bardzo2>"_cp1250;
+constexpr std::string_view kNegativeObjects = "<nikogo><nikomu><niczego><niczemu><nic>";
 // English verbs whose plural subjects with "się" act on one another.
 constexpr std::string_view kReciprocalVerbs =
     "<know><kiss><love><hate><visit><meet><like><understand><respect><hug><trust><help><see>"
@@ -218,7 +222,13 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       const int G = GroupEndOf(W + 1) + 1;
       return InNounGroup(G) && FormInList(GroupStartOf(G), kNoneForms);
     };
-    const bool silentNie = FormIs(W, "nie2") && noneFollows();
+    const auto noOneNothing = [&](int j) { return FormInList(j, kNoOneNothing) && IsOneWordGroup(j); };
+    const bool silentNie =
+        FormIs(W, "nie2") && (noneFollows() || noOneNothing(GroupEndOf(W + 1) + 1) || [&] {
+          for (int j = ClauseStartOf(W); j >= 0 && j < W; ++j)
+            if (noOneNothing(j)) return true;
+          return false;
+        }());
     // "ich", "jej" alone after "nie ma" are read as possessives standing for
     // a subject; with no noun after them they are the one not there.
     const auto absentPronoun = [&] {
@@ -230,8 +240,9 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       return false;
     };
     if ((FormIs(W, "nie1") || silentNie) && FormInList(W + 1, kNegatedHave) &&
-        (!HasSubjectInClause(W, true, true, true, true, true) || absentPronoun())) {
-      const int V = W + 1;
+        (!HasSubjectInClause(W, true, true, true, true, true) || absentPronoun() ||
+         (silentNie && noOneNothing(W + 2)))) {
+      int V = W + 1;
       SetWordForm(V, "ma2");
       // "Nie ma go w domu": the one who is not there is the subject - "he
       // is not at home".
@@ -264,9 +275,18 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       // A group after a preposition is not what there is none of ("w
       // Krakowie nie ma metra").
       for (int j = ClauseStartOf(W); j >= 0 && j <= ClauseEndOf(W) && G < 0; ++j)
-        if (IsNounGroupStart(j) && GroupCaseIn(j, "2B") && !InPrepositionalGroup(j)) G = j;
+        if ((IsNounGroupStart(j) && GroupCaseIn(j, "2B") && !InPrepositionalGroup(j)) || noOneNothing(j))
+          G = j;
       ++W;
       if (G < 0) continue;
+      // "Nikogo tu nie ma": "there is nobody here", the "not" said by "nobody".
+      const bool nobody = noOneNothing(G);
+      if (nobody && G < V && words.Context.Settings().ZmieniajSzykPL) {
+        words.MoveGroup(G, V + 1);
+        WordAt(V - 1).RemoveFeature(kFeatNegation);
+        G = V;
+        --V;
+      }
       TCustomWypGrupa& group = words.GetWord(G).GetGroup();
       group.SetKind(kKindSG);
       group.AddFlag(kFlagNoOf);
@@ -277,7 +297,7 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
         verb.TargetPreWord.insert(0, "there ");
       }
       words.GetWord(V).GetGroup().PersonNumber =
-          group.CaseCodes.find('2') != std::string::npos ? 3 : 6;
+          nobody || group.CaseCodes.find('2') != std::string::npos ? 3 : 6;
       if (G < V) continue;
       const int noun = HeadNounOfGroup(G);
       std::string translation;
@@ -293,7 +313,16 @@ void TWypowiedzeniePl::ImpersonalConstructions() {
       const int B = ClauseStartOf(N);
       const int E = ClauseEndOf(N);
       int j = B;
-      while (j < N && IsGroupPreposition(j) && IsNounGroupStart(j + 1)) j = GroupEndOf(j + 1) + 1;
+      // ...and so does an adverb before it ("w domu nie ma nikogo", "tu").
+      for (;;) {
+        if (j < N && IsGroupPreposition(j) && IsNounGroupStart(j + 1))
+          j = GroupEndOf(j + 1) + 1;
+        else if (j < N && (ClassIs(j, kPlAdverbClass) || FormInList(j, kHereThere)) &&
+                 (!InGroup(j) || IsOneWordGroup(j)))
+          ++j;
+        else
+          break;
+      }
       if (j == N && N > B && words.Context.Settings().ZmieniajSzykPL) {
         MoveFrontBehind(B, N - B, E);
         W = E;
@@ -514,6 +543,18 @@ void TWypowiedzeniePl::MarkAgentPreposition() {
 
 // ---- Valency prepositions ----
 
+// The cases of pronoun forms whose groups carry none, for the valency of the
+// verb before them: "boję się go" / "niczego" - "afraid of him", "of nothing".
+struct TPronounCases {
+  std::string_view Forms;
+  std::string_view Cases;
+};
+constexpr TPronounCases kPronounCases[] = {
+    {"<go><jego><niego><nikogo>", "24"}, {"<niczego>", "2"},
+    {"<mu><jemu><niemu><nikomu><niczemu>", "3"}, {"<jej><niej>", "23"},
+    {"<ich><nich>", "BD"}, {"<im>", "C"},
+};
+
 void TWypowiedzeniePl::ApplyValencyPrepositions() {
   TWypSlowaPl& words = Words();
   const TWordClassSet adjectiveLike = kPlAdjectiveClasses | ParticipleClasses;
@@ -533,12 +574,15 @@ void TWypowiedzeniePl::ApplyValencyPrepositions() {
       std::string preposition = polish;
       int governedCase = -1;
       bool found = false;
+      std::string cases = G.CaseCodes;
+      if (cases.empty() && IsOneWordNounGroup(S) && prepositionWord < 0)
+        for (const TPronounCases& row : kPronounCases)
+          if (FormInList(S, row.Forms)) cases = row.Cases;
       if ((!PartOfSpeechIs(R, kPosNoun) && ClassIn(R, adjectiveLike)) || PartOfSpeechIs(R, kPosNoun))
-        found = WordAt(R).FindValencyPrepositionForCases(preposition, governedCase, G.CaseCodes);
+        found = WordAt(R).FindValencyPrepositionForCases(preposition, governedCase, cases);
       if (!found && Governor >= 0 && (!governorUsed || S >= Governor)) {
         preposition = polish;
-        found = WordAt(Governor).FindValencyPrepositionForCases(preposition, governedCase,
-                                                                G.CaseCodes);
+        found = WordAt(Governor).FindValencyPrepositionForCases(preposition, governedCase, cases);
         if (found) governorUsed = true;
       }
       if (!found) continue;
@@ -560,7 +604,7 @@ void TWypowiedzeniePl::ApplyValencyPrepositions() {
         // With "it" or "them" as the thing, the one given or shown to keeps
         // "to": "pokazałem to bratu" - "I showed it to my brother".
         bool pronounThing = false;
-        for (int j = ClauseStartOf(S); j < S && governedCase == 4 && HaveCommonChar(G.CaseCodes, "3C"); ++j)
+        for (int j = ClauseStartOf(S); j < S && governedCase == 4 && HaveCommonChar(cases, "3C"); ++j)
           pronounThing = pronounThing || (IsOneWordNounGroup(j) && GroupKindIs(j, kKindD) &&
                                           FormInList(j, "<to><to2><go><ją><je><je1>"_cp1250));
         if (pronounThing) {
@@ -635,6 +679,8 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
              (FormInList(J, "<je1><jej><jej2>") || (FormIs(J, "to2") && GroupKindIs(J, kKindD)));
     };
     if ((!clitic(W) && !sieObject) || GroupKindIs(W, kKindDVB)) continue;
+    // "nikt z nas": the set a pronoun picks from stays with it.
+    if (W > 0 && WordAt(W - 1).FixedText == "of" && PartOfSpeechIs(W - 1, kPosPreposition)) continue;
     // Before an infinitive, the dative clitic of a verb that tells or lets
     // somebody do it is that verb's object and stays with it: "pozwolił nam
     // wyjść" - "allowed us to leave", "pomogłem mu przenieść" - "helped him
@@ -669,6 +715,10 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
       continue;
     } else if (FormInList(W + 1, kPlNegations) && PartOfSpeechIs(W + 2, kPosVerb)) {
       T = W + 2;
+    } else if (!sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && FormInList(W + 2, kPlNegations) &&
+               PartOfSpeechIs(W + 3, kPosVerb) && FormInList(W, kNegativeObjects)) {
+      // "Nikomu nie ufam": "I trust nobody", the pronoun put back before the verb.
+      T = W + 3;
     } else if (sieObject && HasFeature(W + 1, kFeatRestoredPronoun) && PartOfSpeechIs(W + 2, kPosVerb)) {
       // The subject pronoun put back before the verb stays before it.
       T = W + 2;
@@ -681,6 +731,21 @@ void TWypowiedzeniePl::MoveCliticsAfterVerb() {
     W += 1;
   }
   MoveAdverbsAfterVerb();
+  // English says "no" once: after the first negative word of a clause the
+  // others are "any" words ("Nikt nic nie ma." - "Nobody has anything.").
+  for (int B = 0; B < words.WordCount(); B = ClauseEndOf(B) + 1) {
+    bool negated = false;
+    for (int j = B; j >= 0 && j <= ClauseEndOf(B); ++j) {
+      if (WordAt(j).Output == 0) continue;
+      const std::string_view any = FormInList(j, "<nic><niczego><niczemu><niczym>")   ? "anything"
+                                   : FormInList(j, "<nikt><nikogo><nikomu><nikim>") ? "anybody"
+                                   : FormIs(j, "nigdy")                             ? "ever"
+                                                                                    : "";
+      if (any.empty() && !FormInList(j, kNoneForms)) continue;
+      if (negated && !any.empty() && WordAt(j).FixedText.empty()) WordAt(j).FixedText = std::string(any);
+      negated = true;
+    }
+  }
 }
 
 // An adverb that Polish puts right after the finite verb: a frequency adverb

@@ -401,6 +401,10 @@ void TWypowiedzeniePl::InvertQuestionAuxiliary() {
       return WordAt(A).Output != 0 && IsInTagList(WordAt(A).OutputText, kMidAdverbTexts, true);
     };
     while (S > 0 && midAdverb(S) && InPlainNounGroup(S - 1) && !PartOfSpeechIs(S - 1, kPosAdverb)) --S;
+    // The set the subject is picked from belongs to it: "has one of you been".
+    if (S > 1 && InNounGroup(S) && GroupStartOf(S) >= 2 && WordAt(GroupStartOf(S) - 1).FixedText == "of" &&
+        PartOfSpeechIs(GroupStartOf(S) - 1, kPosPreposition))
+      S = GroupStartOf(S) - 2;
     // An adverb before the verb is passed by InvertAfterAdverb.
     if (!InPlainNounGroup(S) || LemmaInList(S, kQuestionWords) ||
         GroupHasFlag(S, kFlagQuestionWord) || PartOfSpeechIs(S, kPosAdverb))
@@ -456,7 +460,11 @@ void TWypowiedzeniePl::InvertAfterAdverb() {
     if (next.OutputText.empty()) next.Output = 0;
     const bool afterPronoun = next.HasFeature(kFeatQuestionVerb) && A > 0 &&
                               IsInTagList(WordAt(A - 1).OutputText, kSubjectPronounsEn, true);
-    TWypSlowoPl& target = WordAt(afterPronoun ? A - 1 : A);
+    int T = afterPronoun ? A - 1 : A;
+    // "has one of you ever": the pronoun after "of" names the set, not the subject.
+    if (afterPronoun && T >= 2 && WordAt(T - 1).FixedText == "of" && PartOfSpeechIs(T - 1, kPosPreposition))
+      T -= 2;
+    TWypSlowoPl& target = WordAt(T);
     // The pronoun no longer opens the sentence.
     const std::string text =
         afterPronoun && target.OutputText != "I" ? LowerCase1250(target.OutputText) : target.OutputText;

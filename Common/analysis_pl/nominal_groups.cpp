@@ -243,6 +243,18 @@ struct TSense {
 
 }  // namespace
 
+// Pronouns that pick one or none out of a set named by "z": "żaden z nich" -
+// "none of them", "ktoś z was" - "one of you".
+struct TPartitivePronoun {
+  std::string_view Forms;
+  std::string_view English;
+};
+constexpr TPartitivePronoun kPartitivePronouns[] = {
+    {"<żaden><żadna><żadne><żadnego><żadnej><nikt>"_cp1250, "none"},
+    {"<ktoś><jeden><jedna><jedno>"_cp1250, "one"},
+    {"<każdy><każda><każde>"_cp1250, "each"},
+};
+
 void TWypowiedzeniePl::ChoosePrepositionSense(int A) {
   const int p = A - 1;
   const std::string C = Words().GetWord(A).GetGroup().CaseCodes;
@@ -252,6 +264,11 @@ void TWypowiedzeniePl::ChoosePrepositionSense(int A) {
   const bool numeral = PartOfSpeechIs(A, kPosNumeral);
   std::string sense;
   std::string_view cases;
+  const auto partitive = [this](int Q) {
+    for (const TPartitivePronoun& row : kPartitivePronouns)
+      if (FormInList(Q, row.Forms) && (!InGroup(Q) || IsOneWordGroup(Q))) return &row;
+    return static_cast<const TPartitivePronoun*>(nullptr);
+  };
   if (FormIs(p, "o", true)) {
     sense = meets("6F") ? "o1" : meets("4D") ? "o2" : meets("7A") ? "o3" : "o1";
     if (!meets("6F4D7A")) cases = "467ADF";
@@ -262,6 +279,8 @@ void TWypowiedzeniePl::ChoosePrepositionSense(int A) {
     else if (meets("2B")) sense = "z2";
     else if (HasFeature(A, kFeatPlainText)) sense = "z5";
     else sense = "z1";
+    // "żaden z nich", "nikt z nas": one of a set, "none of them".
+    if (partitive(p - 1) && (meets("2B") || FormInList(A, "<nas><was><nich>"))) sense = "z2";
   } else if (FormIs(p, "za", true)) {
     // An adjective alone after "za" says how much: "buty są za małe" -
     // "the shoes are too small".
@@ -295,6 +314,12 @@ void TWypowiedzeniePl::ChoosePrepositionSense(int A) {
     preposition.Lemma = lemma;
   }
   if (!cases.empty()) preposition.CaseCodes = std::string(cases);
+  if (sense == "z2" && partitive(p - 1)) {
+    preposition.FixedText = "of";
+    // A question asks about any of them: "czy ktoś z was" - "has any of you".
+    const bool any = FormIs(p - 1, "ktoś"_cp1250) && TrailingTextContains("?");
+    WordAt(p - 1).FixedText = any ? "any" : std::string(partitive(p - 1)->English);
+  }
 }
 
 void TWypowiedzeniePl::NarrowUngovernedGroupCases(int A) {
@@ -322,8 +347,10 @@ void TWypowiedzeniePl::NarrowUngovernedGroupCasesPl(int A) {
   const bool afterQuantity = FormInList(A - 1, kPlPolishQuantityWords);
   if (FormIs(A - 1, "dzięki"_cp1250) && HaveCommonChar(c, "3C")) {
     c = IntersectChars(c, "3C");
-  } else if (InNounGroup(A - 1) && !LemmaInList(GroupStartOf(A - 1), kPlPronounForms)) {
-    // A genitive attribute of the group before.
+  } else if (InNounGroup(A - 1) && !LemmaInList(GroupStartOf(A - 1), kPlPronounForms) &&
+             !Words().GetWord(A - 1).GetGroup().CaseCodes.empty()) {
+    // A genitive attribute of the group before (a word of no case, as
+    // "kiedyś", takes none).
     if (IsInTagList(c, "<236A><2367ABD><2A><2AD><AD2><24>")) c = "2";
     else if (IsInTagList(c, "<BD><ABD>")) c = "B";
     // "córka pani Smith": a noun in -i after a group in the nominative is

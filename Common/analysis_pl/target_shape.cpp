@@ -577,8 +577,25 @@ void TWypowiedzeniePl::ChooseArticles() {
       // capital of France", "the daughter of the doctor".
       const bool ofComplement = InNounGroup(L + 1) && !InPrepositionalGroup(L + 1) &&
                                 GroupCaseIn(L + 1, "2B") && L + 1 <= ClauseEndOf(first);
+      const bool object = G.Kind == kKindD || G.Kind == kKindSD || G.Kind == kKindDN;
+      // An experience speaks of any one of a kind: "Have you ever read a
+      // book?", "I have never eaten a mango".
+      const auto experience = [&] {
+        // Under "nigdy nie" the object is in the genitive.
+        if ((!object && (G.Kind != kKindG || InNounGroup(first - 1))) || V < 0 || !InVerbGroup(V))
+          return false;
+        // ...but "the daughter of the doctor" is singled out by its "of".
+        if (ofComplement) return false;
+        const int form = WordAt(V).GetGroup().VerbForm;
+        if (form != 2 && form != 22 && !HasFeature(V, kFeatPerfectVerb)) return false;
+        const bool question = TrailingTextContains("?");
+        for (int j = ClauseStartOf(first); j >= 0 && j <= ClauseEndOf(first); ++j)
+          if (FormInList(j, "<nigdy><kiedykolwiek>") || (question && FormIs(j, "kiedyś"_cp1250)))
+            return true;
+        return false;
+      };
       const bool indefinite =
-          (n.HasFeature(kFeatOrz) && !ofComplement) || existential ||
+          (n.HasFeature(kFeatOrz) && !ofComplement) || existential || experience() ||
           (LemmaInCategory(N, kTimeCategory) && FormIs(N + 1, "temu2")) ||
           // A length of time: "przez godzinę" - "for an hour".
           // "for the weekend" is the coming one.
