@@ -160,7 +160,7 @@ TEST(HeadwordOrder, GivesAPermutationForEveryInput) {
 // Where two sort keys differ, the comparison must give their order; the
 // search decides on the keys alone there, its retries with letter case
 // ignored or accents folded too. Words are drawn from the bytes the walk
-// treats in special ways: capitals and small letters, Polish and accented
+// treats apart: capitals and small letters, Polish and accented
 // letters, characters that do not count, quotes that become apostrophes, the
 // soft hyphen, and '-', blank and digits that count.
 TEST(HeadwordSortKey, AgreesWithTheComparisonWhereverTheKeysDiffer) {
