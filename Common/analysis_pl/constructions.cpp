@@ -50,6 +50,8 @@ constexpr std::string_view kNoneForms =
 // What there is none of when it is "nobody" or "nothing": "nie ma nikogo".
 constexpr std::string_view kNoOneNothing = "<nikogo><niczego><nic>";
 constexpr std::string_view kHereThere = "<tu><tutaj><tam>";
+// A fronted group opened by one of these is a question, not a theme.
+constexpr std::string_view kQuestionWordLemmas = "<co><który><jaki><jaki0><jaki0S><czyj>"_cp1250;
 constexpr std::string_view kModalLemmas = "<może1><móc><mieć><powinien><musieć>"_cp1250;
 
 constexpr std::string_view kClitics =
@@ -404,7 +406,7 @@ bool TWypowiedzeniePl::PassiveForImpersonalSie(int W) {
 bool TWypowiedzeniePl::FrontedObjectBeforeCliticAndSubject(int O, int X) {
   TWypSlowaPl& words = Words();
   if (!words.Context.Settings().ZmieniajSzykPL ||
-      LemmaInList(GroupStartOf(O), "<co><który><jaki><jaki0><jaki0S><czyj>"_cp1250))
+      LemmaInList(GroupStartOf(O), kQuestionWordLemmas))
     return false;
   // "Tę kurtkę kupiła mi mama", "Ten obraz namalowała moja ciotka": a
   // dative clitic or a possessive read alone between the verb and its
@@ -453,7 +455,7 @@ void TWypowiedzeniePl::PassiveForFrontedObjects() {
     } else if (GroupKindIs(O, kKindD) && GroupKindIn(X, kFrontedSubjectKinds) &&
                // A question word is fronted as a question, not as a theme:
                // "co robi twój brat?" - "what does your brother do?".
-               !LemmaInList(GroupStartOf(O), "<co><który><jaki><jaki0><jaki0S><czyj>"_cp1250)) {
+               !LemmaInList(GroupStartOf(O), kQuestionWordLemmas)) {
       if (!verbGroup.HasFlag(kFlagNoPassive)) {
         WordAt(V).AddFeature(kFeatPassive);
         kindOf(O, kKindDVB);

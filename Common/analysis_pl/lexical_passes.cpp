@@ -410,7 +410,7 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
         if ((word.FixedText == "for" || word.FixedText == "since") && ClauseStartOf(i) == i &&
             IsNounGroupStart(i + 1) && last < end &&
             j > last && j <= end) {
-          for (int k = i; k <= last; ++k) Words().MoveWord(i, end + 1);
+          MoveFrontBehind(i, last - i + 1, end);
           i = end;
         }
       }
@@ -430,7 +430,7 @@ void TWypowiedzeniePl::AdjustTimeExpressions() {
       const int V = FindFiniteVerbInClause(i);
       if (ClauseStartOf(i) == start && last < end && V > last && V <= end &&
           Words().Context.Settings().ZmieniajSzykPL) {
-        for (int k = start; k <= last; ++k) Words().MoveWord(start, end + 1);
+        MoveFrontBehind(start, last - start + 1, end);
         i = end;
       }
     } else if (FormInList(i, "<od dawna><od kiedy>"_cp1250) ||
