@@ -20,6 +20,11 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+// "cannot <doing> registry file '<name>': <why>"
+ERegistryException FileError(const char* doing, const std::string& name, const std::string& why) {
+  return ERegistryException(std::string("cannot ") + doing + " registry file '" + name + "': " + why);
+}
+
 // Closes a descriptor on every path (closing also drops its flock).
 class FileDescriptor {
  public:
@@ -48,7 +53,7 @@ std::string ReadWhole(int fd, const std::string& name) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw ERegistryException("cannot read registry file '" + name + "': " + ErrnoText());
+      throw FileError("read", name, ErrnoText());
     }
     if (n == 0) return text;
     text.append(buf, static_cast<std::size_t>(n));
@@ -100,7 +105,7 @@ void TFileRegistryStore::Refresh(bool always) {
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) {
-      throw ERegistryException("cannot open registry file '" + name + "': " + ErrnoText());
+      throw FileError("open", name, ErrnoText());
     }
     tree_ = TRegTree();
     stamp_ = std::make_unique<FileStamp>();
@@ -109,7 +114,7 @@ void TFileRegistryStore::Refresh(bool always) {
   FileDescriptor file(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    throw ERegistryException("cannot read registry file '" + name + "': " + ErrnoText());
+    throw FileError("read", name, ErrnoText());
   }
   FileStamp stamp = FileStamp::Of(st);
   if (!always && stamp_ && *stamp_ == stamp) return;
@@ -184,11 +189,11 @@ std::unique_ptr<TFileLock> TFileRegistryStore::LockForChange() {
   if (file_.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    if (ec) throw ERegistryException("cannot save registry file '" + name + "': " + ec.message());
+    if (ec) throw FileError("save", name, ec.message());
   }
   auto fileLock = std::make_unique<TFileLock>(file_);
   if (!fileLock->Locked()) {
-    throw ERegistryException("cannot save registry file '" + name + "': " + ErrnoText());
+    throw FileError("save", name, ErrnoText());
   }
   // Under the lock every temporary file is a killed save's.
   RemoveReplacementsOf(file_);
@@ -200,7 +205,7 @@ std::unique_ptr<TFileLock> TFileRegistryStore::LockForChange() {
 void TFileRegistryStore::Save(TRegTree tree) {
   const std::string name = file_.string();
   auto fail = [&name](const std::string& what) {
-    throw ERegistryException("cannot save registry file '" + name + "': " + what);
+    throw FileError("save", name, what);
   };
   const std::string text = FormatRegFile(tree, RootKeyName(root_));
 

@@ -14,13 +14,11 @@ namespace {
 // One byte per UTF-16 unit, so positions carry over.
 std::string SentenceBytes(std::u16string_view Text) { return WideToAnsiLang(Text, kLangEnglish); }
 
+bool IsTerminator(char c) { return std::string_view("\n\r!.:;?").find(c) != std::string_view::npos; }
+
 // A character that ends the sentence finder's look past a dot (it skips
 // terminators and blanks only).
-bool StopsLookAhead(char c) {
-  return std::string_view("\n\r!.:;? ").find(c) == std::string_view::npos;
-}
-
-bool IsTerminator(char c) { return std::string_view("\n\r!.:;?").find(c) != std::string_view::npos; }
+bool StopsLookAhead(char c) { return !IsTerminator(c) && c != ' '; }
 
 // The exclusive end of the sentence beginning at Start (from 1) in Bytes.
 int SentenceEnd(const std::string& Bytes, int Start) {

@@ -35,13 +35,6 @@ std::u16string ToU16(const QString& s) {
                         static_cast<std::size_t>(s.size()));
 }
 
-// The pane's reading of a paragraph end and a line break (PaneText).
-QString ToPaneChars(QString s) {
-  s.replace(QChar::ParagraphSeparator, QChar(u'\r'));
-  s.replace(QChar::LineSeparator, QChar(u'\v'));
-  return s;
-}
-
 QString FromU16(std::u16string_view s) {
   return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
 }
@@ -102,20 +95,21 @@ struct TTextDocumentFile::TState {
 
   QTextDocument& Document() { return *Editor.document(); }
   // The characters [From, To) as the pane's text has them.
-  std::u16string Read(int From, int To) {
-    QTextCursor cursor(&Document());
-    cursor.setPosition(From);
-    cursor.setPosition(To, QTextCursor::KeepAnchor);
-    return ToU16(ToPaneChars(cursor.selectedText()));
+  std::u16string Read(int From, int To) { return ToU16(PaneRange(Document(), From, To - From)); }
+  auto Reader() {
+    return [this](int From, int To) { return Read(From, To); };
+  }
+  void MarkSentencesCurrent() {
+    SentencesRevision = Document().revision();
+    SentencesEdits = Edits;
   }
   bool SentencesHold() {
     return SentencesRevision == Document().revision() && SentencesEdits == Edits;
   }
   hosts::TKeptSentences& DocumentSentences() {
     if (!SentencesHold()) {
-      Sentences.Reset(PaneLength(Document()), [this](int From, int To) { return Read(From, To); });
-      SentencesRevision = Document().revision();
-      SentencesEdits = Edits;
+      Sentences.Reset(PaneLength(Document()), Reader());
+      MarkSentencesCurrent();
     }
     return Sentences;
   }
@@ -175,9 +169,8 @@ class TTextRange final : public hosts::TComImpl<word::Range> {
     ++State_->Edits;
     if (kept) {
       State_->Sentences.Replace(from, end, edit.position() - from, PaneLength(doc),
-                                [this](int From, int To) { return State_->Read(From, To); });
-      State_->SentencesRevision = doc.revision();
-      State_->SentencesEdits = State_->Edits;
+                                State_->Reader());
+      State_->MarkSentencesCurrent();
     }
     Cursor_.setPosition(start);
     Cursor_.setPosition(edit.position(), QTextCursor::KeepAnchor);
@@ -358,7 +351,6 @@ bool TTextDocumentFile::Save(const QString& Path, std::string& Error) {
 }
 
 std::string TTextDocumentFile::TextBytes() {
-  State_->EndEdits();
   return EditorTextFileBytes(Document(), TextFormatFor(State_->Editor));
 }
 
