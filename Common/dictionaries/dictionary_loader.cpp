@@ -235,7 +235,7 @@ void TDictionarySet::LoadUserDictionaryData(std::string_view Contents) {
   UnreadUserDictionary.clear();
   // Lines from no file: a save finds no file of theirs to write to.
   LoadedUserDictionary_.clear();
-  UserDictionaryLines.Assign(SplitDictionaryFileLines(Contents));
+  UserDictionaryLines.AssignFileContents(std::string(Contents));
   BindUserDictionary();
 }
 

@@ -71,11 +71,10 @@ void TLineList::AssignFileContents(std::string contents) {
   DropKeys();
   block_ = std::move(contents);
   ForEachDictionaryFileLine(block_, [&](std::size_t at, std::size_t size) {
-    // A place the 32 bits cannot name makes the line a string of its own.
-    if (at + size > UINT32_MAX || size >= kOwnLine) {
-      refs_.push_back(PlaceOwn(block_.substr(at, size)));
-    } else {
+    if (FitsBlock(at, size)) {
       refs_.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(size)});
+    } else {
+      refs_.push_back(PlaceOwn(block_.substr(at, size)));
     }
   });
   // Counting the lines first would read the block once more than this.
@@ -159,7 +158,7 @@ void TLineList::Assign(std::vector<std::string> lines) {
   block_.reserve(total);
   refs_.reserve(lines.size());
   for (std::string& line : lines) {
-    if (block_.size() + line.size() > UINT32_MAX || line.size() >= kOwnLine) {
+    if (!FitsBlock(block_.size(), line.size())) {
       refs_.push_back(PlaceOwn(std::move(line)));
       continue;
     }

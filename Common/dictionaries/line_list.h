@@ -66,6 +66,11 @@ class TLineList {
     std::uint32_t Size = 0;
   };
   static constexpr std::uint32_t kOwnLine = std::uint32_t{1} << 31;
+  // Whether a line of size bytes at at can be named in the block; one the 32
+  // bits cannot name becomes a string of its own.
+  static bool FitsBlock(std::size_t at, std::size_t size) {
+    return at + size <= UINT32_MAX && size < kOwnLine;
+  }
 
  public:
   // The lines as readers see them.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/letter_case.h"
@@ -187,6 +188,34 @@ class TEndingIndex {
 
 constexpr std::size_t kIndexedEndingListLength = 64;
 
+// Whether the list's index holds w (lowered when Lowered); nullopt when the
+// list is not indexed or w needs the scan. The word is hashed (and lowered)
+// in the same pass that looks for an angle bracket, which sends it to the
+// scan.
+template <bool Lowered>
+std::optional<bool> IndexedTagAnswer(std::string_view w, std::string_view tagList) {
+  const auto* index =
+      CachedIndex<TTagIndex<Lowered>>(tagList, kIndexedTagListLength, kNeverIndexed);
+  if (!index || !index->Usable()) return std::nullopt;
+  if (index->CannotHold(w) && !HasAngleBracket(w)) return false;
+  // Lower-cased on the stack: the membership tests allocate nothing.
+  char lowered[64];
+  if (Lowered && w.size() > sizeof lowered) return std::nullopt;
+  std::uint32_t hash = kHashSeed;
+  bool bracket = false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    char c = w[i];
+    if constexpr (Lowered) {
+      c = LowCase1250(c);
+      lowered[i] = c;
+    }
+    bracket |= c == '<' || c == '>';
+    hash = HashStep(hash, c);
+  }
+  if (bracket) return std::nullopt;
+  return index->Contains(Lowered ? std::string_view(lowered, w.size()) : w, hash);
+}
+
 }  // namespace
 
 bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCase,
@@ -194,43 +223,9 @@ bool IsInTagList(std::string_view word, std::string_view tagList, bool ignoreCas
   const std::string_view w = stripDigits ? WithoutTrailingDigits(word) : word;
   const std::size_t tagSize = w.size() + 2;  // '<' w '>'
   if (tagSize > tagList.size()) return false;
-  // The word is hashed (and lowered) in the same pass that looks for an
-  // angle bracket, which sends it to the scan.
-  if (ignoreCase) {
-    const auto* index =
-        CachedIndex<TTagIndex<true>>(tagList, kIndexedTagListLength, kNeverIndexed);
-    // Lower-cased on the stack: the membership tests allocate nothing.
-    char lowered[64];
-    if (index && index->Usable() && index->CannotHold(w) && !HasAngleBracket(w)) {
-      return false;
-    }
-    if (index && index->Usable() && w.size() <= sizeof lowered) {
-      std::uint32_t hash = kHashSeed;
-      bool bracket = false;
-      for (std::size_t i = 0; i < w.size(); ++i) {
-        const char c = LowCase1250(w[i]);
-        lowered[i] = c;
-        bracket |= c == '<' || c == '>';
-        hash = HashStep(hash, c);
-      }
-      if (!bracket) return index->Contains(std::string_view(lowered, w.size()), hash);
-    }
-  } else {
-    const auto* index =
-        CachedIndex<TTagIndex<false>>(tagList, kIndexedTagListLength, kNeverIndexed);
-    if (index && index->Usable() && index->CannotHold(w) && !HasAngleBracket(w)) {
-      return false;
-    }
-    if (index && index->Usable()) {
-      std::uint32_t hash = kHashSeed;
-      bool bracket = false;
-      for (const char c : w) {
-        bracket |= c == '<' || c == '>';
-        hash = HashStep(hash, c);
-      }
-      if (!bracket) return index->Contains(w, hash);
-    }
-  }
+  if (const std::optional<bool> known =
+          ignoreCase ? IndexedTagAnswer<true>(w, tagList) : IndexedTagAnswer<false>(w, tagList))
+    return *known;
   const char* const text = tagList.data();
   const std::size_t lastStart = tagList.size() - tagSize;
   const char first = w.empty() ? '>' : w[0];
